@@ -1,0 +1,25 @@
+# One library per layer: every .cpp under src/<name>/ is compiled into target <name>,
+# which links only the layers and libraries given after DEPS.
+function(brindlemoor_layer name)
+  cmake_parse_arguments(LAYER "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp")
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/${name}")
+  target_link_libraries(${name} PUBLIC ${LAYER_DEPS})
+  set_property(GLOBAL APPEND PROPERTY BRINDLEMOOR_LAYERS ${name})
+endfunction()
+
+# One test executable per layer: every .cpp under tests/<name>/ links that layer and GoogleTest.
+function(brindlemoor_layer_tests name)
+  cmake_parse_arguments(LT "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name}_tests ${sources})
+  target_link_libraries(${name}_tests PRIVATE ${name} ${LT_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name}_tests PRIVATE
+    BRINDLEMOOR_TEST_RESOURCES="${CMAKE_SOURCE_DIR}/resources"
+    BRINDLEMOOR_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
+  gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+endfunction()
