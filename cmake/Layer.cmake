@@ -3,6 +3,11 @@
 function(brindlemoor_layer name)
   cmake_parse_arguments(LAYER "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp")
+  if(NOT sources)
+    # A layer whose first code has not arrived yet still exists, so that its users link.
+    set(sources "${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp")
+    file(WRITE "${sources}" "")
+  endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/${name}")
   target_link_libraries(${name} PUBLIC ${LAYER_DEPS})
