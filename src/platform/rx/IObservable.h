@@ -13,19 +13,19 @@ namespace Platform::Rx {
 template <typename T>
 class IObservable {
 public:
-    using OnNext = std::function<void(const T&)>;
-    using OnCompleted = std::function<void()>;
+    using NextHandler = std::function<void(const T&)>;
+    using CompletedHandler = std::function<void()>;
 
     virtual ~IObservable() = default;
 
-    [[nodiscard]] Subscription Subscribe(OnNext onNext) const { return SubscribeCore(std::move(onNext), nullptr); }
-    [[nodiscard]] Subscription Subscribe(OnNext onNext, OnCompleted onCompleted) const {
+    [[nodiscard]] Subscription Subscribe(NextHandler onNext) const { return SubscribeCore(std::move(onNext), nullptr); }
+    [[nodiscard]] Subscription Subscribe(NextHandler onNext, CompletedHandler onCompleted) const {
         return SubscribeCore(std::move(onNext), std::move(onCompleted));
     }
 
 protected:
     // onCompleted may be empty.
-    virtual Subscription SubscribeCore(OnNext onNext, OnCompleted onCompleted) const = 0;
+    virtual Subscription SubscribeCore(NextHandler onNext, CompletedHandler onCompleted) const = 0;
 };
 
 }  // namespace Platform::Rx

@@ -16,22 +16,22 @@ namespace Platform::Rx {
 template <typename T>
 class Observable final : public IObservable<T> {
 public:
-    using typename IObservable<T>::OnNext;
-    using typename IObservable<T>::OnCompleted;
-    using SubscribeFunction = std::function<Subscription(OnNext, OnCompleted)>;
+    using typename IObservable<T>::NextHandler;
+    using typename IObservable<T>::CompletedHandler;
+    using SubscribeFunction = std::function<Subscription(NextHandler, CompletedHandler)>;
 
     explicit Observable(SubscribeFunction subscribe)
         : _subscribe(std::make_shared<const SubscribeFunction>(std::move(subscribe))) {}
 
     static Observable From(const IObservable<T>& source) {
         if (const auto* observable = dynamic_cast<const Observable*>(&source)) return *observable;
-        return Observable([&source](OnNext onNext, OnCompleted onCompleted) {
+        return Observable([&source](NextHandler onNext, CompletedHandler onCompleted) {
             return source.Subscribe(std::move(onNext), std::move(onCompleted));
         });
     }
 
 protected:
-    Subscription SubscribeCore(OnNext onNext, OnCompleted onCompleted) const override {
+    Subscription SubscribeCore(NextHandler onNext, CompletedHandler onCompleted) const override {
         return (*_subscribe)(std::move(onNext), std::move(onCompleted));
     }
 

@@ -22,20 +22,20 @@ namespace Platform::Rx::Detail {
 template <typename T>
 class ObserverList final {
 public:
-    using OnNext = typename IObservable<T>::OnNext;
-    using OnCompleted = typename IObservable<T>::OnCompleted;
+    using NextHandler = typename IObservable<T>::NextHandler;
+    using CompletedHandler = typename IObservable<T>::CompletedHandler;
 
 private:
     struct Node {
-        OnNext onNext;
-        OnCompleted onCompleted;
+        NextHandler onNext;
+        CompletedHandler onCompleted;
         std::uint64_t id;
         bool alive;
     };
 
     class Core final {
     public:
-        std::uint64_t Add(OnNext onNext, OnCompleted onCompleted) {
+        std::uint64_t Add(NextHandler onNext, CompletedHandler onCompleted) {
             const std::uint64_t id = _nextId++;
             _nodes.push_back(std::make_unique<Node>(Node{std::move(onNext), std::move(onCompleted), id, true}));
             ++_liveCount;
@@ -142,7 +142,7 @@ public:
     ~ObserverList() { Release(); }
 
     // Adds an observer; the returned handle removes it. `id` receives its id for NotifyOne.
-    Subscription Add(OnNext onNext, OnCompleted onCompleted, std::uint64_t& id) {
+    Subscription Add(NextHandler onNext, CompletedHandler onCompleted, std::uint64_t& id) {
         if (!_core) _core = std::make_shared<Core>();  // made on first use: most values never get observed
         id = _core->Add(std::move(onNext), std::move(onCompleted));
         return Subscription([weak = std::weak_ptr<Core>(_core), id] {

@@ -27,9 +27,9 @@ namespace Platform::Rx {
 
 template <typename T>
 Observable<T> Skip(const IObservable<T>& source, std::size_t count) {
-    using OnNext = typename IObservable<T>::OnNext;
-    using OnCompleted = typename IObservable<T>::OnCompleted;
-    return Observable<T>([upstream = Observable<T>::From(source), count](OnNext onNext, OnCompleted onCompleted) {
+    using NextHandler = typename IObservable<T>::NextHandler;
+    using CompletedHandler = typename IObservable<T>::CompletedHandler;
+    return Observable<T>([upstream = Observable<T>::From(source), count](NextHandler onNext, CompletedHandler onCompleted) {
         return upstream.Subscribe(
             [remaining = count, onNext = std::move(onNext)](const T& value) mutable {
                 if (remaining > 0) {
@@ -44,9 +44,9 @@ Observable<T> Skip(const IObservable<T>& source, std::size_t count) {
 
 template <typename T, typename Predicate>
 Observable<T> Where(const IObservable<T>& source, Predicate predicate) {
-    using OnNext = typename IObservable<T>::OnNext;
-    using OnCompleted = typename IObservable<T>::OnCompleted;
-    return Observable<T>([upstream = Observable<T>::From(source), predicate](OnNext onNext, OnCompleted onCompleted) {
+    using NextHandler = typename IObservable<T>::NextHandler;
+    using CompletedHandler = typename IObservable<T>::CompletedHandler;
+    return Observable<T>([upstream = Observable<T>::From(source), predicate](NextHandler onNext, CompletedHandler onCompleted) {
         return upstream.Subscribe(
             [predicate, onNext = std::move(onNext)](const T& value) {
                 if (predicate(value)) onNext(value);
@@ -57,9 +57,9 @@ Observable<T> Where(const IObservable<T>& source, Predicate predicate) {
 
 template <typename T, typename Selector, typename U = std::decay_t<std::invoke_result_t<Selector&, const T&>>>
 Observable<U> Select(const IObservable<T>& source, Selector selector) {
-    using OnNext = typename IObservable<U>::OnNext;
-    using OnCompleted = typename IObservable<U>::OnCompleted;
-    return Observable<U>([upstream = Observable<T>::From(source), selector](OnNext onNext, OnCompleted onCompleted) {
+    using NextHandler = typename IObservable<U>::NextHandler;
+    using CompletedHandler = typename IObservable<U>::CompletedHandler;
+    return Observable<U>([upstream = Observable<T>::From(source), selector](NextHandler onNext, CompletedHandler onCompleted) {
         return upstream.Subscribe([selector, onNext = std::move(onNext)](const T& value) { onNext(selector(value)); },
                                   std::move(onCompleted));
     });
@@ -68,14 +68,16 @@ Observable<U> Select(const IObservable<T>& source, Selector selector) {
 template <typename A, typename B, typename Combiner,
           typename R = std::decay_t<std::invoke_result_t<Combiner&, const A&, const B&>>>
 Observable<R> CombineLatest(const IObservable<A>& first, const IObservable<B>& second, Combiner combiner) {
-    using OnNext = typename IObservable<R>::OnNext;
-    using OnCompleted = typename IObservable<R>::OnCompleted;
+    using NextHandler = typename IObservable<R>::NextHandler;
+    using CompletedHandler = typename IObservable<R>::CompletedHandler;
     return Observable<R>([a = Observable<A>::From(first), b = Observable<B>::From(second), combiner](
-                             OnNext onNext, OnCompleted onCompleted) {
+                             NextHandler onNext, CompletedHandler onCompleted) {
         struct State {
+            State(Combiner c, NextHandler next, CompletedHandler completed)
+                : combiner(std::move(c)), onNext(std::move(next)), onCompleted(std::move(completed)) {}
             Combiner combiner;
-            OnNext onNext;
-            OnCompleted onCompleted;
+            NextHandler onNext;
+            CompletedHandler onCompleted;
             std::optional<A> latestA;
             std::optional<B> latestB;
             bool completedA = false;
@@ -96,7 +98,7 @@ Observable<R> CombineLatest(const IObservable<A>& first, const IObservable<B>& s
                 if (completed) completed();
             }
         };
-        auto state = std::make_shared<State>(State{combiner, std::move(onNext), std::move(onCompleted)});
+        auto state = std::make_shared<State>(combiner, std::move(onNext), std::move(onCompleted));
         // The observers hold the state weakly: the state holds their subscriptions.
         std::weak_ptr<State> weak = state;
         state->subscriptionA = a.Subscribe(
@@ -139,9 +141,9 @@ Observable<R> CombineLatest(const IObservable<A>& first, const IObservable<B>& s
 
 template <typename T>
 Observable<T> DistinctUntilChanged(const IObservable<T>& source) {
-    using OnNext = typename IObservable<T>::OnNext;
-    using OnCompleted = typename IObservable<T>::OnCompleted;
-    return Observable<T>([upstream = Observable<T>::From(source)](OnNext onNext, OnCompleted onCompleted) {
+    using NextHandler = typename IObservable<T>::NextHandler;
+    using CompletedHandler = typename IObservable<T>::CompletedHandler;
+    return Observable<T>([upstream = Observable<T>::From(source)](NextHandler onNext, CompletedHandler onCompleted) {
         return upstream.Subscribe(
             [previous = std::optional<T>(), onNext = std::move(onNext)](const T& value) mutable {
                 if (previous && *previous == value) return;
@@ -154,16 +156,18 @@ Observable<T> DistinctUntilChanged(const IObservable<T>& source) {
 
 template <typename T>
 Observable<T> First(const IObservable<T>& source) {
-    using OnNext = typename IObservable<T>::OnNext;
-    using OnCompleted = typename IObservable<T>::OnCompleted;
-    return Observable<T>([upstream = Observable<T>::From(source)](OnNext onNext, OnCompleted onCompleted) {
+    using NextHandler = typename IObservable<T>::NextHandler;
+    using CompletedHandler = typename IObservable<T>::CompletedHandler;
+    return Observable<T>([upstream = Observable<T>::From(source)](NextHandler onNext, CompletedHandler onCompleted) {
         struct State {
-            OnNext onNext;
-            OnCompleted onCompleted;
+            State(NextHandler next, CompletedHandler completed)
+                : onNext(std::move(next)), onCompleted(std::move(completed)) {}
+            NextHandler onNext;
+            CompletedHandler onCompleted;
             bool done = false;
             Subscription upstream;
         };
-        auto state = std::make_shared<State>(State{std::move(onNext), std::move(onCompleted)});
+        auto state = std::make_shared<State>(std::move(onNext), std::move(onCompleted));
         std::weak_ptr<State> weak = state;
         Subscription subscription = upstream.Subscribe(
             [weak](const T& value) {

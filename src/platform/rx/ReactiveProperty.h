@@ -30,8 +30,8 @@ namespace Platform::Rx {
 template <typename T>
 class ReactiveProperty final : public IReadOnlyReactiveProperty<T>, public IDisposable {
 public:
-    using typename IObservable<T>::OnNext;
-    using typename IObservable<T>::OnCompleted;
+    using typename IObservable<T>::NextHandler;
+    using typename IObservable<T>::CompletedHandler;
 
     ReactiveProperty()
         requires std::default_initializable<T>
@@ -73,7 +73,7 @@ public:
     }
 
 protected:
-    Subscription SubscribeCore(OnNext onNext, OnCompleted onCompleted) const override {
+    Subscription SubscribeCore(NextHandler onNext, CompletedHandler onCompleted) const override {
         if (_disposed) {
             if (onCompleted) onCompleted();
             return {};

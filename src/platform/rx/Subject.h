@@ -16,8 +16,8 @@ namespace Platform::Rx {
 template <typename T>
 class Subject final : public IObservable<T> {
 public:
-    using typename IObservable<T>::OnNext;
-    using typename IObservable<T>::OnCompleted;
+    using typename IObservable<T>::NextHandler;
+    using typename IObservable<T>::CompletedHandler;
 
     Subject() = default;
     Subject(const Subject&) = delete;
@@ -38,7 +38,7 @@ public:
     std::size_t ObserverCount() const { return _observers.ObserverCount(); }
 
 protected:
-    Subscription SubscribeCore(OnNext onNext, OnCompleted onCompleted) const override {
+    Subscription SubscribeCore(NextHandler onNext, CompletedHandler onCompleted) const override {
         if (_completed) {
             if (onCompleted) onCompleted();
             return {};
