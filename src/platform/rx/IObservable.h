@@ -6,6 +6,7 @@
 #include <functional>
 #include <utility>
 
+#include "errors/Error.h"
 #include "rx/Subscription.h"
 
 namespace Platform::Rx {
@@ -18,8 +19,10 @@ public:
 
     virtual ~IObservable() = default;
 
-    [[nodiscard]] Subscription Subscribe(NextHandler onNext) const { return SubscribeCore(std::move(onNext), nullptr); }
+    // Throws ArgumentNullError for an empty onNext (it would otherwise fail later, inside a delivery).
+    [[nodiscard]] Subscription Subscribe(NextHandler onNext) const { return Subscribe(std::move(onNext), nullptr); }
     [[nodiscard]] Subscription Subscribe(NextHandler onNext, CompletedHandler onCompleted) const {
+        if (!onNext) throw ArgumentNullError("Value cannot be null. (Parameter 'onNext')");
         return SubscribeCore(std::move(onNext), std::move(onCompleted));
     }
 

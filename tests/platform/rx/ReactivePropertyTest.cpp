@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "errors/Error.h"
 #include "rx/Operators.h"
 #include "rx/ReactiveProperty.h"
 
@@ -143,6 +144,7 @@ TEST(ReactivePropertyTest, ThrowingFirstDeliveryLeavesNoObserverBehind) {
     ReactiveProperty<int> property(1);
     EXPECT_THROW((void)property.Subscribe([](int) { throw std::runtime_error("boom"); }), std::runtime_error);
     EXPECT_FALSE(property.HasObservers());
+    EXPECT_THROW((void)property.Subscribe(nullptr), ArgumentNullError);
     // A throwing handler during Set reaches the caller; the value is stored and the property still works.
     Subscription s = property.Subscribe([](int v) {
         if (v == 2) throw std::runtime_error("boom");
