@@ -114,6 +114,14 @@ struct Balance {
 struct Storage : std::map<Tag, Amount> {};
 struct CostList : std::vector<Cost> {};
 
+// A record extending another one.
+struct Named {
+    std::string Name;
+};
+struct Described : Named {
+    std::string Text;
+};
+
 // A record and a field that differ from each other only by case.
 struct Pair {
     int Id = 0;
@@ -169,6 +177,16 @@ struct Platform::Json::Fields<R::Balance> {
 template <>
 struct Platform::Json::Fields<R::Ranked> {
     static constexpr auto List = std::make_tuple(Field("Rank", &R::Ranked::Rank));
+};
+
+template <>
+struct Platform::Json::Fields<R::Named> {
+    static constexpr auto List = std::make_tuple(Field("Name", &R::Named::Name));
+};
+
+template <>
+struct Platform::Json::Fields<R::Described> {
+    static constexpr auto List = std::tuple_cat(Fields<R::Named>::List, std::make_tuple(Field("Text", &R::Described::Text)));
 };
 
 template <>
@@ -328,6 +346,13 @@ TEST(JsonFieldsTest, RecordThatIsACollection) {
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[1].Count, 3);
     EXPECT_EQ(Write(list).dump(), R"([{"Resource":"a","Qty":"0","Count":1},{"Resource":"b","Qty":"0","Count":3}])");
+}
+
+TEST(JsonFieldsTest, DerivedRecordReusesItsBaseList) {
+    auto described = Read<R::Described>(J(R"({"text": "t", "Name": "n"})"));
+    EXPECT_EQ(described.Name, "n");
+    EXPECT_EQ(described.Text, "t");
+    EXPECT_EQ(Write(described).dump(), R"({"Name":"n","Text":"t"})");
 }
 
 TEST(JsonFieldsTest, NumbersAreCheckedAgainstTheFieldType) {
