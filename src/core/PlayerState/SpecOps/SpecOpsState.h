@@ -59,7 +59,7 @@ struct SpecOpsMissionStateData {
     // World-clock second at which the slot's mission becomes active (0 once unlocked at once).
     ::TypedEntities::TimeStamp ActivationTime;
     // The battle-pass tokens that completing it pays.
-    ::TypedEntities::ItemQuantity PointsReward;
+    ::Balance::ItemQuantity PointsReward;
 };
 
 // The mission slots in slot order.
