@@ -82,6 +82,14 @@ void RoutineRunner::RunEndOfFramePass() {
     _processing.clear();
 }
 
+std::size_t RoutineRunner::WaitingCount() const {
+    auto live = [](const Entry& entry) {
+        return entry.State->Status == RoutineStatus::Running && entry.State->WaitId == entry.WaitId;
+    };
+    return static_cast<std::size_t>(std::count_if(_frameWaits.begin(), _frameWaits.end(), live) +
+                                    std::count_if(_endWaits.begin(), _endWaits.end(), live));
+}
+
 void RoutineRunner::Resume(std::shared_ptr<RoutineState> state) {
     if (state->Status != RoutineStatus::Running || state->Executing > 0 || !state->Current) return;
     state->Wait = WaitKind::None;

@@ -42,7 +42,8 @@ public:
 
     void RunFramePass();       // phase 3
     void RunEndOfFramePass();  // phase 6
-    std::size_t WaitingCount() const { return _frameWaits.size() + _endWaits.size(); }
+    // Routines waiting in either list (entries of ended routines are dropped lazily).
+    std::size_t WaitingCount() const;
 
 private:
     struct Entry {
