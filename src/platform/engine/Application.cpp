@@ -179,8 +179,13 @@ void Application::SyncComponent(Component& component) {
         if (!component._awoken) {
             component._awoken = true;
             Detail::Guarded([&component] { component.Awake(); });
-            // Awake may have deactivated the object, or enabled the component already.
-            if (!shouldBeEnabled() || component._enabled) return;
+            // Awake may have deactivated the object (then routines it started stop), or enabled
+            // the component already.
+            if (!shouldBeEnabled()) {
+                component.StopAllRoutines();
+                return;
+            }
+            if (component._enabled) return;
         }
         component._enabled = true;
         if (!component._started && !component._waitingForStart) {

@@ -329,6 +329,22 @@ TEST_F(RoutineTest, RoutinesStopWhenTheHostIsDeactivatedBeforeOnDisable) {
     EXPECT_EQ(handle.Status(), RoutineStatus::Stopped);  // not restarted
 }
 
+TEST_F(RoutineTest, RoutineStartedInAwakeRunsUnlessAwakeDeactivatesTheObject) {
+    for (bool deactivate : {false, true}) {
+        SCOPED_TRACE(deactivate ? "Awake deactivates" : "Awake only starts");
+        auto& object = GameObject::Create("Object");
+        object.SetActive(false);
+        auto& recorder = object.AddComponent<Recorder>(log, "C");
+        RoutineHandle handle;
+        recorder.OnAwake = [&, deactivate](Recorder& self) {
+            handle = self.StartRoutine(Forever(&log, &destroyed));
+            if (deactivate) self.Owner().SetActive(false);
+        };
+        object.SetActive(true);
+        EXPECT_EQ(handle.IsRunning(), !deactivate);
+    }
+}
+
 TEST_F(RoutineTest, RoutineMayDeactivateOrDestroyItsOwnHost) {
     for (bool deactivate : {true, false}) {
         SCOPED_TRACE(deactivate ? "deactivate" : "destroy");
