@@ -98,7 +98,8 @@ void Application::Frame(double unscaledSeconds) {
     RunStarts();
     for (std::size_t i = 0; i < _components.size(); ++i) {
         Component* component = _components[i];
-        if (component && component->_enabled && component->_started) Detail::Guarded([component] { component->Update(); });
+        if (component && component->_enabled && component->_started)
+            Detail::Guarded([component] { component->Update(); });
     }
 
     // (3) routines waiting for a frame or time, then scheduled actions

@@ -25,7 +25,8 @@ RoutineHandle Component::StartRoutine(Routine routine) { return Launch(std::move
 RoutineHandle Component::Launch(Routine routine, std::shared_ptr<void> closure) {
     if (routine.IsEmpty()) throw ArgumentError("The routine is empty");
     if (!CanRunRoutines())
-        throw InvalidOperationError("A routine cannot start on an inactive component (object '" + _owner->Name() + "')");
+        throw InvalidOperationError("A routine cannot start on an inactive component (object '" + _owner->Name() +
+                                    "')");
     return RoutineHandle(App()._routines.Start(*this, routine.Release(), std::move(closure)));
 }
 

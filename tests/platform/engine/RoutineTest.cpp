@@ -241,8 +241,12 @@ TEST_F(RoutineTest, AwaitingAHandleResumesWhenThatRoutineEndsWhateverTheOutcome)
                                                                    : "?"));
         });
         std::int64_t frame = Time::FrameCount();
-        if (outcome == "stopped") other.StopRoutine(awaited);  // between frames: resumes inside the call
-        else app.Frame(0.1), ++frame;                           // ends in the routine pass of this frame
+        if (outcome == "stopped") {
+            other.StopRoutine(awaited);  // between frames: the awaiter resumes inside the call
+        } else {
+            app.Frame(0.1);  // ends in the routine pass of this frame
+            ++frame;
+        }
         ASSERT_FALSE(log.empty());
         EXPECT_EQ(log.back(), outcome + "@" + std::to_string(frame));
     }
