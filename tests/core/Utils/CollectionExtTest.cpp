@@ -112,7 +112,7 @@ TEST(CollectionExtTest, WeightedPickDrawsOverTheWholeTotalWithoutOverflow) {
     ScriptedRandomProvider atTotal{3};
     EXPECT_EQ(CollectionExt::WeightedRandom(items, WeightOf, atTotal).Name, "b");
     ScriptedRandomProvider beyond{4};
-    EXPECT_THROW(CollectionExt::WeightedRandom(items, WeightOf, beyond), std::logic_error);
+    EXPECT_THROW(CollectionExt::WeightedRandom(items, WeightOf, beyond), Platform::InvalidOperationError);
 
     // Weights summing past the 32-bit range are summed in 64 bits and refused, not wrapped.
     std::vector<Item> huge{{"a", INT_MAX}, {"b", 1}};
