@@ -7,9 +7,11 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "BigNumbers/BigDouble.h"
+#include "json/Fields.h"
 #include "TypedEntities/Ids.h"
 #include "TypedEntities/ItemQuantity.h"
 #include "TypedEntities/Level.h"

@@ -35,3 +35,32 @@ struct ConditionData {
 };
 
 }  // namespace Balance
+
+template <>
+struct Platform::Json::EnumNames<Balance::ConditionType> {
+    static constexpr EnumName<Balance::ConditionType> List[] = {
+        {Balance::ConditionType::None, "None"},
+        {Balance::ConditionType::TutorialCompleted, "TutorialCompleted"},
+        {Balance::ConditionType::IndustryUnlocked, "IndustryUnlocked"},
+        {Balance::ConditionType::ResourceQuantity, "ResourceQuantity"},
+        {Balance::ConditionType::ResourcesEarnedSinceSubscription, "ResourcesEarnedSinceSubscription"},
+        {Balance::ConditionType::ResourcesSpentSinceSubscription, "ResourcesSpentSinceSubscription"},
+        {Balance::ConditionType::TradesSinceSubscription, "TradesSinceSubscription"},
+        {Balance::ConditionType::ResearchersUpgradedSinceSubscription, "ResearchersUpgradedSinceSubscription"},
+        {Balance::ConditionType::ResearcherCardsEarnedSinceSubscription, "ResearcherCardsEarnedSinceSubscription"},
+        {Balance::ConditionType::ResearcherInCardStoreClaimedSinceSubscription, "ResearcherInCardStoreClaimedSinceSubscription"},
+        {Balance::ConditionType::RankReached, "RankReached"},
+        {Balance::ConditionType::RankReachedInLte, "RankReachedInLte"},
+        {Balance::ConditionType::FreeGachaOpenedSinceSubscription, "FreeGachaOpenedSinceSubscription"},
+        {Balance::ConditionType::GachaOpenedSinceSubscription, "GachaOpenedSinceSubscription"},
+        {Balance::ConditionType::CaravansClaimedSinceSubscription, "CaravansClaimedSinceSubscription"},
+    };
+};
+
+template <>
+struct Platform::Json::Fields<Balance::ConditionData> {
+    static constexpr auto List = std::make_tuple(
+        Field("ConditionType", &Balance::ConditionData::ConditionType),
+        Field("Threshold", &Balance::ConditionData::Threshold),
+        Field("ConditionId", &Balance::ConditionData::ConditionId));
+};

@@ -80,3 +80,48 @@ struct GameBalance {
 };
 
 }  // namespace Balance
+
+template <>
+struct Platform::Json::Fields<Balance::GameBalance> {
+    static constexpr auto List = std::make_tuple(
+        Field("Caravans", &Balance::GameBalance::Caravans),
+        Field("OfferPools", &Balance::GameBalance::OfferPools),
+        Field("BoostData", &Balance::GameBalance::BoostData),
+        Field("CaravansModifiers", &Balance::GameBalance::CaravansModifiers),
+        Field("CaravanConfig", &Balance::GameBalance::CaravanConfig),
+        Field("CardStoreCost", &Balance::GameBalance::CardStoreCost),
+        Field("CardStoreStackSize", &Balance::GameBalance::CardStoreStackSize),
+        Field("CardToSoftCurrencyConversion", &Balance::GameBalance::CardToSoftCurrencyConversion),
+        Field("DailyDealSlotChance", &Balance::GameBalance::DailyDealSlotChance),
+        Field("SpecOpsDailyGifts", &Balance::GameBalance::SpecOpsDailyGifts),
+        Field("DailyGiftsConfig", &Balance::GameBalance::DailyGiftsConfig),
+        Field("FreeGachaData", &Balance::GameBalance::FreeGachaData),
+        Field("GachaFreeCycle", &Balance::GameBalance::GachaFreeCycle),
+        Field("GachaHardCurrencyFreeCycle", &Balance::GameBalance::GachaHardCurrencyFreeCycle),
+        Field("GachaLootTable", &Balance::GameBalance::GachaLootTable),
+        Field("GachaScripts", &Balance::GameBalance::GachaScripts),
+        Field("GachaStackSplit", &Balance::GameBalance::GachaStackSplit),
+        Field("GeneratorObjectiveLimits", &Balance::GameBalance::GeneratorObjectiveLimits),
+        Field("Generators", &Balance::GameBalance::Generators),
+        Field("Industries", &Balance::GameBalance::Industries),
+        Field("MiscBalance", &Balance::GameBalance::MiscBalance),
+        Field("Missions", &Balance::GameBalance::Missions),
+        Field("Ranks", &Balance::GameBalance::Ranks),
+        Field("ResearcherRankCosts", &Balance::GameBalance::ResearcherRankCosts),
+        Field("Researchers", &Balance::GameBalance::Researchers),
+        Field("Resources", &Balance::GameBalance::Resources),
+        Field("SpecOpsData", &Balance::GameBalance::SpecOpsData),
+        Field("SpecOpsRewardSizeConfig", &Balance::GameBalance::SpecOpsRewardSizeConfig),
+        Field("SpecOpsRewardTrackCycle", &Balance::GameBalance::SpecOpsRewardTrackCycle),
+        Field("SpecOpsRewardTrackSegments", &Balance::GameBalance::SpecOpsRewardTrackSegments),
+        Field("SpecOpsRewardTrackSystemConfig", &Balance::GameBalance::SpecOpsRewardTrackSystemConfig),
+        Field("SpecOpsRewardTrackTiers", &Balance::GameBalance::SpecOpsRewardTrackTiers),
+        Field("SpecOpsSystemConfig", &Balance::GameBalance::SpecOpsSystemConfig),
+        Field("SpecOpsTypeSelection", &Balance::GameBalance::SpecOpsTypeSelection),
+        Field("Store", &Balance::GameBalance::Store),
+        Field("PurchaseData", &Balance::GameBalance::PurchaseData),
+        Field("BattlepassConfig", &Balance::GameBalance::BattlepassConfig),
+        Field("Trades", &Balance::GameBalance::Trades),
+        Field("TimeSkips", &Balance::GameBalance::TimeSkips),
+        Field("Segments", &Balance::GameBalance::Segments));
+};

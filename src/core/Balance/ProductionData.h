@@ -83,3 +83,94 @@ struct TimeSkipData {
 };
 
 }  // namespace Balance
+
+template <>
+struct Platform::Json::EnumNames<Balance::GeneratorType> {
+    static constexpr EnumName<Balance::GeneratorType> List[] = {
+        {Balance::GeneratorType::Automatic, "Automatic"},
+        {Balance::GeneratorType::Manual, "Manual"},
+    };
+};
+
+template <>
+struct Platform::Json::Fields<Balance::CritData> {
+    static constexpr auto List = std::make_tuple(
+        Field("ChancePercent", &Balance::CritData::ChancePercent),
+        Field("Multiplier", &Balance::CritData::Multiplier));
+};
+
+template <>
+struct Platform::Json::Fields<Balance::GeneratorData> {
+    static constexpr auto List = std::make_tuple(
+        Field("Id", &Balance::GeneratorData::Id),
+        Field("Name", &Balance::GeneratorData::Name),
+        Field("ResourceType", &Balance::GeneratorData::ResourceType),
+        Field("GeneratorType", &Balance::GeneratorData::GeneratorType),
+        Field("IndustryId", &Balance::GeneratorData::IndustryId),
+        Field("Cost", &Balance::GeneratorData::Cost),
+        Field("Generate", &Balance::GeneratorData::Generate),
+        Field("BaseCompletionTime", &Balance::GeneratorData::BaseCompletionTime),
+        Field("Visible", &Balance::GeneratorData::Visible),
+        Field("Unlock", &Balance::GeneratorData::Unlock),
+        Field("IncludeInAll", &Balance::GeneratorData::IncludeInAll),
+        Field("Crit", &Balance::GeneratorData::Crit),
+        Field("ObjectiveReward", &Balance::GeneratorData::ObjectiveReward));
+};
+
+template <>
+struct Platform::Json::Fields<Balance::GeneratorObjectiveLimitData> {
+    static constexpr auto List = std::make_tuple(
+        Field("GeneratorId", &Balance::GeneratorObjectiveLimitData::GeneratorId),
+        Field("MaximumObjectivesForRank", &Balance::GeneratorObjectiveLimitData::MaximumObjectivesForRank));
+};
+
+template <>
+struct Platform::Json::Fields<Balance::IndustryData> {
+    static constexpr auto List = std::make_tuple(
+        Field("Id", &Balance::IndustryData::Id),
+        Field("ProducingItem", &Balance::IndustryData::ProducingItem),
+        Field("SortingOrder", &Balance::IndustryData::SortingOrder),
+        Field("VisibleConditions", &Balance::IndustryData::VisibleConditions),
+        Field("InteractableConditions", &Balance::IndustryData::InteractableConditions),
+        Field("UnlockCostResourceId", &Balance::IndustryData::UnlockCostResourceId),
+        Field("UnlockCostResourceQty", &Balance::IndustryData::UnlockCostResourceQty));
+};
+
+template <>
+struct Platform::Json::Fields<Balance::ResourceData> {
+    static constexpr auto List = std::make_tuple(
+        Field("Id", &Balance::ResourceData::Id),
+        Field("Singular", &Balance::ResourceData::Singular),
+        Field("Plural", &Balance::ResourceData::Plural),
+        Field("Action", &Balance::ResourceData::Action),
+        Field("ActionIng", &Balance::ResourceData::ActionIng),
+        Field("StartingQty", &Balance::ResourceData::StartingQty),
+        Field("CurrencyCode", &Balance::ResourceData::CurrencyCode),
+        Field("Resettable", &Balance::ResourceData::Resettable),
+        Field("SharedData", &Balance::ResourceData::SharedData));
+};
+
+template <>
+struct Platform::Json::Fields<Balance::TradesData> {
+    static constexpr auto List = std::make_tuple(
+        Field("Resource", &Balance::TradesData::Resource),
+        Field("CostExponent", &Balance::TradesData::CostExponent),
+        Field("CostMultiplier", &Balance::TradesData::CostMultiplier),
+        Field("PrimaryCurrencyAdd", &Balance::TradesData::PrimaryCurrencyAdd),
+        Field("MaxLevel", &Balance::TradesData::MaxLevel));
+};
+
+template <>
+struct Platform::Json::Fields<Balance::BoostData> {
+    static constexpr auto List = std::make_tuple(
+        Field("MaxTime", &Balance::BoostData::MaxTime),
+        Field("TimePerAd", &Balance::BoostData::TimePerAd),
+        Field("AdPlacement", &Balance::BoostData::AdPlacement));
+};
+
+template <>
+struct Platform::Json::Fields<Balance::TimeSkipData> {
+    static constexpr auto List = std::make_tuple(
+        Field("Id", &Balance::TimeSkipData::Id),
+        Field("Duration", &Balance::TimeSkipData::Duration));
+};

@@ -41,3 +41,35 @@ struct MissionData {
 };
 
 }  // namespace Balance
+
+template <>
+struct Platform::Json::Fields<Balance::RankData> {
+    static constexpr auto List = std::make_tuple(
+        Field("Rank", &Balance::RankData::Rank),
+        Field("Name", &Balance::RankData::Name),
+        Field("SpriteName", &Balance::RankData::SpriteName),
+        Field("Missions", &Balance::RankData::Missions),
+        Field("ActiveMissionCount", &Balance::RankData::ActiveMissionCount),
+        Field("RewardType", &Balance::RankData::RewardType),
+        Field("RewardId", &Balance::RankData::RewardId),
+        Field("RewardQuantity", &Balance::RankData::RewardQuantity),
+        Field("NormalGachaMultiplier", &Balance::RankData::NormalGachaMultiplier),
+        Field("PremiumGachaMultiplier", &Balance::RankData::PremiumGachaMultiplier),
+        Field("EpicGachaMultiplier", &Balance::RankData::EpicGachaMultiplier),
+        Field("NormalGachaMultiplierSoftCurrency", &Balance::RankData::NormalGachaMultiplierSoftCurrency),
+        Field("PremiumGachaMultiplierSoftCurrency", &Balance::RankData::PremiumGachaMultiplierSoftCurrency),
+        Field("GachaMultiplierPoints", &Balance::RankData::GachaMultiplierPoints),
+        Field("GachaMultiplierTrophy", &Balance::RankData::GachaMultiplierTrophy),
+        Field("AirDropScience", &Balance::RankData::AirDropScience),
+        Field("AirDropRankUpCoolDown", &Balance::RankData::AirDropRankUpCoolDown));
+};
+
+template <>
+struct Platform::Json::Fields<Balance::MissionData> {
+    static constexpr auto List = std::make_tuple(
+        Field("Id", &Balance::MissionData::Id),
+        Field("Rank", &Balance::MissionData::Rank),
+        Field("AbTestConfig", &Balance::MissionData::AbTestConfig),
+        Field("Condition", &Balance::MissionData::Condition),
+        Field("Reward", &Balance::MissionData::Reward));
+};

@@ -19,3 +19,19 @@ struct PurchaseData {
 };
 
 }  // namespace Balance
+
+template <>
+struct Platform::Json::EnumNames<Balance::ProductType> {
+    static constexpr EnumName<Balance::ProductType> List[] = {
+        {Balance::ProductType::Consumable, "Consumable"},
+        {Balance::ProductType::NonConsumable, "NonConsumable"},
+        {Balance::ProductType::Subscription, "Subscription"},
+    };
+};
+
+template <>
+struct Platform::Json::Fields<Balance::PurchaseData> {
+    static constexpr auto List = std::make_tuple(
+        Field("Id", &Balance::PurchaseData::Id),
+        Field("ProductType", &Balance::PurchaseData::ProductType));
+};

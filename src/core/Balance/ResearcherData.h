@@ -63,3 +63,67 @@ struct ResearcherRankData {
 };
 
 }  // namespace Balance
+
+template <>
+struct Platform::Json::EnumNames<Balance::Rarity> {
+    static constexpr EnumName<Balance::Rarity> List[] = {
+        {Balance::Rarity::CommonCard, "CommonCard"},
+        {Balance::Rarity::RareCard, "RareCard"},
+        {Balance::Rarity::EpicCard, "EpicCard"},
+        {Balance::Rarity::LegendaryCard, "LegendaryCard"},
+        {Balance::Rarity::EventCard, "EventCard"},
+        {Balance::Rarity::LteCommonCard, "LteCommonCard"},
+        {Balance::Rarity::LteRareCard, "LteRareCard"},
+    };
+};
+
+template <>
+struct Platform::Json::EnumNames<Balance::ResearcherModeType> {
+    static constexpr EnumName<Balance::ResearcherModeType> List[] = {
+        {Balance::ResearcherModeType::TradePayoutMultiplier, "TradePayoutMultiplier"},
+        {Balance::ResearcherModeType::GenManagerAndSpeedMult, "GenManagerAndSpeedMult"},
+        {Balance::ResearcherModeType::GeneratorPayoutMultiplier, "GeneratorPayoutMultiplier"},
+        {Balance::ResearcherModeType::GeneratorCritChance, "GeneratorCritChance"},
+        {Balance::ResearcherModeType::GeneratorCostReduction, "GeneratorCostReduction"},
+        {Balance::ResearcherModeType::GeneratorCritPowerMult, "GeneratorCritPowerMult"},
+        {Balance::ResearcherModeType::GachaCardsPayoutMultiplier, "GachaCardsPayoutMultiplier"},
+        {Balance::ResearcherModeType::GachaSciencePayoutMultiplier, "GachaSciencePayoutMultiplier"},
+        {Balance::ResearcherModeType::GachaResourcePayoutMultiplier, "GachaResourcePayoutMultiplier"},
+        {Balance::ResearcherModeType::PrimaryCurrencyOfflineBoost, "PrimaryCurrencyOfflineBoost"},
+    };
+};
+
+template <>
+struct Platform::Json::EnumNames<Balance::ResearcherOutputType> {
+    static constexpr EnumName<Balance::ResearcherOutputType> List[] = {
+        {Balance::ResearcherOutputType::Constant, "Constant"},
+    };
+};
+
+template <>
+struct Platform::Json::Fields<Balance::ResearcherData> {
+    static constexpr auto List = std::make_tuple(
+        Field("Id", &Balance::ResearcherData::Id),
+        Field("Name", &Balance::ResearcherData::Name),
+        Field("Description", &Balance::ResearcherData::Description),
+        Field("ModDataValues", &Balance::ResearcherData::ModDataValues),
+        Field("ModType", &Balance::ResearcherData::ModType),
+        Field("TargetIds", &Balance::ResearcherData::TargetIds),
+        Field("ExpoMultiplier", &Balance::ResearcherData::ExpoMultiplier),
+        Field("ExpoGrowth", &Balance::ResearcherData::ExpoGrowth),
+        Field("UpgradePower", &Balance::ResearcherData::UpgradePower),
+        Field("CurveModifier", &Balance::ResearcherData::CurveModifier),
+        Field("BasePower", &Balance::ResearcherData::BasePower),
+        Field("Rarity", &Balance::ResearcherData::Rarity),
+        Field("PlayerRankUnlock", &Balance::ResearcherData::PlayerRankUnlock),
+        Field("ResearchOutputType", &Balance::ResearcherData::ResearchOutputType),
+        Field("ResearchOutputRate", &Balance::ResearcherData::ResearchOutputRate));
+};
+
+template <>
+struct Platform::Json::Fields<Balance::ResearcherRankData> {
+    static constexpr auto List = std::make_tuple(
+        Field("Rarity", &Balance::ResearcherRankData::Rarity),
+        Field("Quantity", &Balance::ResearcherRankData::Quantity),
+        Field("SoftCurrency", &Balance::ResearcherRankData::SoftCurrency));
+};

@@ -2,6 +2,8 @@
 
 // The shop section that the show-shop-at-category flow scrolls to.
 
+#include "json/Fields.h"
+
 namespace Logic::Models::Game::Shop {
 
 enum class ShopCategory : int {
@@ -16,3 +18,17 @@ enum class ShopCategory : int {
 };
 
 }  // namespace Logic::Models::Game::Shop
+
+template <>
+struct Platform::Json::EnumNames<Logic::Models::Game::Shop::ShopCategory> {
+    static constexpr EnumName<Logic::Models::Game::Shop::ShopCategory> List[] = {
+        {Logic::Models::Game::Shop::ShopCategory::BattlePass, "BattlePass"},
+        {Logic::Models::Game::Shop::ShopCategory::Offer, "Offer"},
+        {Logic::Models::Game::Shop::ShopCategory::Managers, "Managers"},
+        {Logic::Models::Game::Shop::ShopCategory::Chests, "Chests"},
+        {Logic::Models::Game::Shop::ShopCategory::TimeWrap, "TimeWrap"},
+        {Logic::Models::Game::Shop::ShopCategory::Hard, "Hard"},
+        {Logic::Models::Game::Shop::ShopCategory::ManaOrEfir, "ManaOrEfir"},
+        {Logic::Models::Game::Shop::ShopCategory::Crystals, "Crystals"},
+    };
+};

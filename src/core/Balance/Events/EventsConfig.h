@@ -74,3 +74,75 @@ struct EventsConfig {
 };
 
 }  // namespace Balance::Events
+
+// Weekdays in the events document are numbers or English day names.
+template <>
+struct Platform::Json::EnumNames<Platform::DayOfWeek> {
+    static constexpr EnumName<Platform::DayOfWeek> List[] = {
+        {Platform::DayOfWeek::Sunday, "Sunday"},
+        {Platform::DayOfWeek::Monday, "Monday"},
+        {Platform::DayOfWeek::Tuesday, "Tuesday"},
+        {Platform::DayOfWeek::Wednesday, "Wednesday"},
+        {Platform::DayOfWeek::Thursday, "Thursday"},
+        {Platform::DayOfWeek::Friday, "Friday"},
+        {Platform::DayOfWeek::Saturday, "Saturday"},
+    };
+};
+
+template <>
+struct Platform::Json::Fields<Balance::Events::EventScheduleData> {
+    static constexpr auto List = std::make_tuple(
+        Field("EventType", &Balance::Events::EventScheduleData::EventType),
+        Field("StartDay", &Balance::Events::EventScheduleData::StartDay),
+        Field("StartTime", &Balance::Events::EventScheduleData::StartTime),
+        Field("Duration", &Balance::Events::EventScheduleData::Duration),
+        Field("Events", &Balance::Events::EventScheduleData::Events));
+};
+
+template <>
+struct Platform::Json::Fields<Balance::Events::EventRankRewardData> {
+    static constexpr auto List = std::make_tuple(
+        Field("EventType", &Balance::Events::EventRankRewardData::EventType),
+        Field("Rank", &Balance::Events::EventRankRewardData::Rank),
+        Field("RewardData", &Balance::Events::EventRankRewardData::RewardData));
+};
+
+template <>
+struct Platform::Json::Fields<Balance::Events::LeaderboardReward> {
+    static constexpr auto List = std::make_tuple(
+        Field("EventType", &Balance::Events::LeaderboardReward::EventType),
+        Field("SlotId", &Balance::Events::LeaderboardReward::SlotId),
+        Field("Position", &Balance::Events::LeaderboardReward::Position),
+        Field("RequiredItemId", &Balance::Events::LeaderboardReward::RequiredItemId),
+        Field("RewardData", &Balance::Events::LeaderboardReward::RewardData));
+};
+
+template <>
+struct Platform::Json::Fields<Balance::Events::LeaderboardTime> {
+    static constexpr auto List = std::make_tuple(
+        Field("Time", &Balance::Events::LeaderboardTime::Time),
+        Field("Amount", &Balance::Events::LeaderboardTime::Amount));
+};
+
+template <>
+struct Platform::Json::Fields<Balance::Events::LeaderboardTimeData> {
+    static constexpr auto List = std::make_tuple(
+        Field("EventType", &Balance::Events::LeaderboardTimeData::EventType),
+        Field("SlotId", &Balance::Events::LeaderboardTimeData::SlotId),
+        Field("Leaderboard", &Balance::Events::LeaderboardTimeData::Leaderboard));
+};
+
+template <>
+struct Platform::Json::Fields<Balance::Events::LeaderboardConfig> {
+    static constexpr auto List = std::make_tuple(
+        Field("Leaderboard", &Balance::Events::LeaderboardConfig::Leaderboard));
+};
+
+template <>
+struct Platform::Json::Fields<Balance::Events::EventsConfig> {
+    static constexpr auto List = std::make_tuple(
+        Field("EventsSchedule", &Balance::Events::EventsConfig::EventsSchedule),
+        Field("EventRankRewards", &Balance::Events::EventsConfig::EventRankRewards),
+        Field("EventLeaderboardRewards", &Balance::Events::EventsConfig::EventLeaderboardRewards),
+        Field("EventLeaderboardTimes", &Balance::Events::EventsConfig::EventLeaderboardTimes));
+};

@@ -29,3 +29,32 @@ struct OfferData {
 };
 
 }  // namespace Balance::Offer
+
+template <>
+struct Platform::Json::EnumNames<Balance::Offer::OfferType> {
+    static constexpr EnumName<Balance::Offer::OfferType> List[] = {
+        {Balance::Offer::OfferType::RankUp, "RankUp"},
+        {Balance::Offer::OfferType::Weekday, "Weekday"},
+        {Balance::Offer::OfferType::Weekend, "Weekend"},
+        {Balance::Offer::OfferType::RankFixed, "RankFixed"},
+        {Balance::Offer::OfferType::Permanent, "Permanent"},
+    };
+};
+
+template <>
+struct Platform::Json::Fields<Balance::Offer::Offer> {
+    static constexpr auto List = std::make_tuple(
+        Field("Duration", &Balance::Offer::Offer::Duration),
+        Field("ItemId", &Balance::Offer::Offer::ItemId),
+        Field("ProfitValue", &Balance::Offer::Offer::ProfitValue));
+};
+
+template <>
+struct Platform::Json::Fields<Balance::Offer::OfferData> {
+    static constexpr auto List = std::make_tuple(
+        Field("OfferType", &Balance::Offer::OfferData::OfferType),
+        Field("SegmentId", &Balance::Offer::OfferData::SegmentId),
+        Field("Rank", &Balance::Offer::OfferData::Rank),
+        Field("ShowTakeover", &Balance::Offer::OfferData::ShowTakeover),
+        Field("OfferDataList", &Balance::Offer::OfferData::OfferDataList));
+};

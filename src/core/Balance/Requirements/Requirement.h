@@ -13,3 +13,10 @@ struct Requirement {
 };
 
 }  // namespace Balance::Requirements
+
+template <>
+struct Platform::Json::Fields<Balance::Requirements::Requirement> {
+    static constexpr auto List = std::make_tuple(
+        Field("ItemAmount", &Balance::Requirements::Requirement::ItemAmount),
+        Field("Level", &Balance::Requirements::Requirement::Level));
+};

@@ -24,3 +24,23 @@ struct RewardData {
 };
 
 }  // namespace Balance::Rewards
+
+template <>
+struct Platform::Json::EnumNames<Balance::Rewards::RewardType> {
+    static constexpr EnumName<Balance::Rewards::RewardType> List[] = {
+        {Balance::Rewards::RewardType::None, "None"},
+        {Balance::Rewards::RewardType::Resources, "Resources"},
+        {Balance::Rewards::RewardType::ResearcherByRarity, "ResearcherByRarity"},
+        {Balance::Rewards::RewardType::Experiment, "Experiment"},
+        {Balance::Rewards::RewardType::Researcher, "Researcher"},
+        {Balance::Rewards::RewardType::Gacha, "Gacha"},
+    };
+};
+
+template <>
+struct Platform::Json::Fields<Balance::Rewards::RewardData> {
+    static constexpr auto List = std::make_tuple(
+        Field("Reward", &Balance::Rewards::RewardData::Reward),
+        Field("RewardId", &Balance::Rewards::RewardData::RewardId),
+        Field("Value", &Balance::Rewards::RewardData::Value));
+};

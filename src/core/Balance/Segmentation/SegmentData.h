@@ -21,3 +21,19 @@ struct SegmentData {
 };
 
 }  // namespace Balance::Segmentation
+
+template <>
+struct Platform::Json::Fields<Balance::Segmentation::TriggerData> {
+    static constexpr auto List = std::make_tuple(
+        Field("Type", &Balance::Segmentation::TriggerData::Type),
+        Field("Operator", &Balance::Segmentation::TriggerData::Operator),
+        Field("Value", &Balance::Segmentation::TriggerData::Value));
+};
+
+template <>
+struct Platform::Json::Fields<Balance::Segmentation::SegmentData> {
+    static constexpr auto List = std::make_tuple(
+        Field("Id", &Balance::Segmentation::SegmentData::Id),
+        Field("Priority", &Balance::Segmentation::SegmentData::Priority),
+        Field("Triggers", &Balance::Segmentation::SegmentData::Triggers));
+};

@@ -40,8 +40,41 @@ struct DailyDealSlotChanceData {
 };
 
 // A dictionary from rarity to rate, stored as a JSON object keyed by rarity names or numbers.
-struct CardToScienceConversionData {
-    std::map<::Balance::Rarity, BigDouble> Rates;
-};
+struct CardToScienceConversionData : std::map<::Balance::Rarity, BigDouble> {};
 
 }  // namespace Balance::Store
+
+template <>
+struct Platform::Json::Fields<Balance::Store::CardStoreCostData> {
+    static constexpr auto List = std::make_tuple(
+        Field("Rarity", &Balance::Store::CardStoreCostData::Rarity),
+        Field("SoftCurrencyCost", &Balance::Store::CardStoreCostData::SoftCurrencyCost),
+        Field("HardCurrencyCost", &Balance::Store::CardStoreCostData::HardCurrencyCost),
+        Field("AdWatchStackModifier", &Balance::Store::CardStoreCostData::AdWatchStackModifier));
+};
+
+template <>
+struct Platform::Json::Fields<Balance::Store::CardStoreStackData> {
+    static constexpr auto List = std::make_tuple(
+        Field("Rank", &Balance::Store::CardStoreStackData::Rank),
+        Field("CommonCard", &Balance::Store::CardStoreStackData::CommonCard),
+        Field("RareCard", &Balance::Store::CardStoreStackData::RareCard),
+        Field("EpicCard", &Balance::Store::CardStoreStackData::EpicCard),
+        Field("LegendaryCard", &Balance::Store::CardStoreStackData::LegendaryCard),
+        Field("LteCommonCard", &Balance::Store::CardStoreStackData::LteCommonCard),
+        Field("LteRareCard", &Balance::Store::CardStoreStackData::LteRareCard));
+};
+
+template <>
+struct Platform::Json::Fields<Balance::Store::DailyDealSlotChanceData> {
+    static constexpr auto List = std::make_tuple(
+        Field("Slot", &Balance::Store::DailyDealSlotChanceData::Slot),
+        Field("CommonCard", &Balance::Store::DailyDealSlotChanceData::CommonCard),
+        Field("RareCard", &Balance::Store::DailyDealSlotChanceData::RareCard),
+        Field("EpicCard", &Balance::Store::DailyDealSlotChanceData::EpicCard),
+        Field("LegendaryCard", &Balance::Store::DailyDealSlotChanceData::LegendaryCard),
+        Field("LteCommonCard", &Balance::Store::DailyDealSlotChanceData::LteCommonCard),
+        Field("LteRareCard", &Balance::Store::DailyDealSlotChanceData::LteRareCard),
+        Field("HardCurrencyCostChance", &Balance::Store::DailyDealSlotChanceData::HardCurrencyCostChance),
+        Field("AdWatchChance", &Balance::Store::DailyDealSlotChanceData::AdWatchChance));
+};

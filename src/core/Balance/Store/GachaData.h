@@ -75,3 +75,86 @@ struct GachaHardCurrencyFreeCycle {
 };
 
 }  // namespace Balance::Store
+
+template <>
+struct Platform::Json::EnumNames<Balance::Store::GachaLootType> {
+    static constexpr EnumName<Balance::Store::GachaLootType> List[] = {
+        {Balance::Store::GachaLootType::Normal, "Normal"},
+        {Balance::Store::GachaLootType::Premium, "Premium"},
+        {Balance::Store::GachaLootType::Fixed, "Fixed"},
+        {Balance::Store::GachaLootType::Scripted, "Scripted"},
+        {Balance::Store::GachaLootType::Epic, "Epic"},
+    };
+};
+
+template <>
+struct Platform::Json::Fields<Balance::Store::GachaLootTableData> {
+    static constexpr auto List = std::make_tuple(
+        Field("Id", &Balance::Store::GachaLootTableData::Id),
+        Field("SortingOrder", &Balance::Store::GachaLootTableData::SortingOrder),
+        Field("CommonCardWeight", &Balance::Store::GachaLootTableData::CommonCardWeight),
+        Field("RareCardWeight", &Balance::Store::GachaLootTableData::RareCardWeight),
+        Field("EpicCardWeight", &Balance::Store::GachaLootTableData::EpicCardWeight),
+        Field("LegendaryCardWeight", &Balance::Store::GachaLootTableData::LegendaryCardWeight),
+        Field("LteRareCardWeight", &Balance::Store::GachaLootTableData::LteRareCardWeight),
+        Field("SoftCurrencyMin", &Balance::Store::GachaLootTableData::SoftCurrencyMin),
+        Field("SoftCurrencyMax", &Balance::Store::GachaLootTableData::SoftCurrencyMax),
+        Field("PointsMin", &Balance::Store::GachaLootTableData::PointsMin),
+        Field("PointsMax", &Balance::Store::GachaLootTableData::PointsMax),
+        Field("TrophyMin", &Balance::Store::GachaLootTableData::TrophyMin),
+        Field("TrophyMax", &Balance::Store::GachaLootTableData::TrophyMax),
+        Field("HardCurrencyMin", &Balance::Store::GachaLootTableData::HardCurrencyMin),
+        Field("HardCurrencyMax", &Balance::Store::GachaLootTableData::HardCurrencyMax),
+        Field("ChanceMultiplier", &Balance::Store::GachaLootTableData::ChanceMultiplier),
+        Field("WeightDivider", &Balance::Store::GachaLootTableData::WeightDivider),
+        Field("Type", &Balance::Store::GachaLootTableData::Type),
+        Field("PremiumSoftCurrencyWeightModifier", &Balance::Store::GachaLootTableData::PremiumSoftCurrencyWeightModifier));
+};
+
+template <>
+struct Platform::Json::Fields<Balance::Store::GachaCardData> {
+    static constexpr auto List = std::make_tuple(
+        Field("Id", &Balance::Store::GachaCardData::Id),
+        Field("Value", &Balance::Store::GachaCardData::Value));
+};
+
+template <>
+struct Platform::Json::Fields<Balance::Store::GachaScriptData> {
+    static constexpr auto List = std::make_tuple(
+        Field("GachaId", &Balance::Store::GachaScriptData::GachaId),
+        Field("MimicGachaId", &Balance::Store::GachaScriptData::MimicGachaId),
+        Field("SoftCurrency", &Balance::Store::GachaScriptData::SoftCurrency),
+        Field("HardCurrency", &Balance::Store::GachaScriptData::HardCurrency),
+        Field("Points", &Balance::Store::GachaScriptData::Points),
+        Field("Trophy", &Balance::Store::GachaScriptData::Trophy),
+        Field("Card", &Balance::Store::GachaScriptData::Card));
+};
+
+template <>
+struct Platform::Json::Fields<Balance::Store::GachaStackSplitData> {
+    static constexpr auto List = std::make_tuple(
+        Field("CardSplit", &Balance::Store::GachaStackSplitData::CardSplit),
+        Field("CommonCardSplit", &Balance::Store::GachaStackSplitData::CommonCardSplit),
+        Field("RareCardSplit", &Balance::Store::GachaStackSplitData::RareCardSplit),
+        Field("EpicCardSplit", &Balance::Store::GachaStackSplitData::EpicCardSplit));
+};
+
+template <>
+struct Platform::Json::Fields<Balance::Store::FreeGachaData> {
+    static constexpr auto List = std::make_tuple(
+        Field("TimeBetweenGachas", &Balance::Store::FreeGachaData::TimeBetweenGachas),
+        Field("MaxStackCount", &Balance::Store::FreeGachaData::MaxStackCount));
+};
+
+template <>
+struct Platform::Json::Fields<Balance::Store::GachaFreeCycleData> {
+    static constexpr auto List = std::make_tuple(
+        Field("Cycle", &Balance::Store::GachaFreeCycleData::Cycle),
+        Field("ScriptId", &Balance::Store::GachaFreeCycleData::ScriptId));
+};
+
+template <>
+struct Platform::Json::Fields<Balance::Store::GachaHardCurrencyFreeCycle> {
+    static constexpr auto List = std::make_tuple(
+        Field("Cycle", &Balance::Store::GachaHardCurrencyFreeCycle::Cycle));
+};

@@ -32,3 +32,30 @@ struct DailyGiftData {
 };
 
 }  // namespace Balance::Store
+
+template <>
+struct Platform::Json::Fields<Balance::Store::DailyGiftsConfig> {
+    static constexpr auto List = std::make_tuple(
+        Field("DailyGiftsTime", &Balance::Store::DailyGiftsConfig::DailyGiftsTime),
+        Field("DailyGiftResetTime", &Balance::Store::DailyGiftsConfig::DailyGiftResetTime));
+};
+
+template <>
+struct Platform::Json::Fields<Balance::Store::SpecOpsDailyGifts> {
+    static constexpr auto List = std::make_tuple(
+        Field("GroupId", &Balance::Store::SpecOpsDailyGifts::GroupId),
+        Field("RankMin", &Balance::Store::SpecOpsDailyGifts::RankMin),
+        Field("RankMax", &Balance::Store::SpecOpsDailyGifts::RankMax),
+        Field("Rewards", &Balance::Store::SpecOpsDailyGifts::Rewards),
+        Field("Trophy", &Balance::Store::SpecOpsDailyGifts::Trophy));
+};
+
+template <>
+struct Platform::Json::Fields<Balance::Store::DailyGiftData> {
+    static constexpr auto List = std::make_tuple(
+        Field("GroupId", &Balance::Store::DailyGiftData::GroupId),
+        Field("RankMin", &Balance::Store::DailyGiftData::RankMin),
+        Field("RankMax", &Balance::Store::DailyGiftData::RankMax),
+        Field("Rewards", &Balance::Store::DailyGiftData::Rewards),
+        Field("Points", &Balance::Store::DailyGiftData::Points));
+};

@@ -34,3 +34,33 @@ struct StoreData {
 };
 
 }  // namespace Balance::Store
+
+template <>
+struct Platform::Json::EnumNames<Balance::Store::StoreItemType> {
+    static constexpr EnumName<Balance::Store::StoreItemType> List[] = {
+        {Balance::Store::StoreItemType::VirtualCurrencyHard, "VirtualCurrencyHard"},
+        {Balance::Store::StoreItemType::Experiment, "Experiment"},
+        {Balance::Store::StoreItemType::VirtualCurrencySoft, "VirtualCurrencySoft"},
+        {Balance::Store::StoreItemType::VirtualCurrencyBundle, "VirtualCurrencyBundle"},
+        {Balance::Store::StoreItemType::BattlePass, "BattlePass"},
+        {Balance::Store::StoreItemType::Gacha, "Gacha"},
+        {Balance::Store::StoreItemType::FreeGacha, "FreeGacha"},
+        {Balance::Store::StoreItemType::Researcher, "Researcher"},
+    };
+};
+
+template <>
+struct Platform::Json::Fields<Balance::Store::StoreData> {
+    static constexpr auto List = std::make_tuple(
+        Field("Name", &Balance::Store::StoreData::Name),
+        Field("InternalId", &Balance::Store::StoreData::InternalId),
+        Field("ItemClass", &Balance::Store::StoreData::ItemClass),
+        Field("Price", &Balance::Store::StoreData::Price),
+        Field("InnerPrice", &Balance::Store::StoreData::InnerPrice),
+        Field("Currency", &Balance::Store::StoreData::Currency),
+        Field("Tags", &Balance::Store::StoreData::Tags),
+        Field("Rewards", &Balance::Store::StoreData::Rewards),
+        Field("CustomData", &Balance::Store::StoreData::CustomData),
+        Field("BundleTheme", &Balance::Store::StoreData::BundleTheme),
+        Field("IsBought", &Balance::Store::StoreData::IsBought));
+};
