@@ -1,0 +1,47 @@
+#include "json/JsonPath.h"
+
+#include <vector>
+
+#include "errors/Error.h"
+
+namespace Platform::Json {
+
+std::string JsonPath::ToString() const {
+    std::vector<const JsonPath*> nodes;
+    for (const JsonPath* node = this; node != nullptr && node->_kind != Kind::Root; node = node->_parent) {
+        nodes.push_back(node);
+    }
+    std::string text;
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        const JsonPath& node = **it;
+        switch (node._kind) {
+            case Kind::Member:
+                if (!text.empty()) text += '.';
+                text += node._text;
+                break;
+            case Kind::Index:
+                text += '[';
+                text += std::to_string(node._index);
+                text += ']';
+                break;
+            case Kind::Key:
+                text += "[\"";
+                text += node._text;
+                text += "\"]";
+                break;
+            case Kind::Root:
+                break;
+        }
+    }
+    return text;
+}
+
+void JsonPath::Fail(std::string_view message) const {
+    std::string path = ToString();
+    if (path.empty()) throw FormatError(std::string(message));
+    path += ": ";
+    path += message;
+    throw FormatError(path);
+}
+
+}  // namespace Platform::Json

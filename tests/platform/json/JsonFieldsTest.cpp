@@ -1,0 +1,390 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "errors/Error.h"
+#include "json/Json.h"
+
+// Small records of the tests' own, shaped like the game's balance and save records.
+namespace JsonTestRecords {
+
+enum class Kind { None = 0, Gold = 1, Gems = 2 };
+enum class Flags : std::uint8_t { Visible = 1, Unlocked = 2 };
+
+// A value type with its own converters, stored as a string like a big number; null reads as zero.
+struct Amount {
+    double Value = 0;
+    bool operator==(const Amount&) const = default;
+};
+
+template <typename BasicJson>
+void to_json(BasicJson& json, const Amount& value) {
+    json = std::to_string(static_cast<long long>(value.Value));
+}
+
+template <typename BasicJson>
+void from_json(const BasicJson& json, Amount& value) {
+    if (json.is_null()) {
+        value.Value = 0;
+        return;
+    }
+    if (!json.is_string()) throw Platform::FormatError("An amount must be a string");
+    value.Value = std::stod(json.template get<std::string>());
+}
+
+// A value type whose converter lets nlohmann's own errors through.
+struct Rank {
+    int Value = 0;
+};
+
+template <typename BasicJson>
+void from_json(const BasicJson& json, Rank& value) {
+    value.Value = json.template get<int>();
+}
+
+template <typename BasicJson>
+void to_json(BasicJson& json, const Rank& value) {
+    json = value.Value;
+}
+
+struct Ranked {
+    ::JsonTestRecords::Rank Rank;
+};
+
+// A key type following the shared convention; like an item id it lower-cases its text.
+struct Tag {
+    std::string Value;
+    auto operator<=>(const Tag&) const = default;
+};
+
+inline std::string Lower(std::string_view text) {
+    std::string lower;
+    for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+inline std::string ToJsonKey(const Tag& tag) { return Lower(tag.Value); }
+inline void FromJsonKey(std::string_view text, Tag& out) {
+    if (text.empty()) throw Platform::ArgumentError("A tag must not be empty");
+    out.Value = Lower(text);
+}
+
+struct Cost {
+    std::string Resource;
+    Amount Qty;
+    int Count = 1;
+};
+
+struct Generator {
+    std::string Id = "unnamed";
+    Kind Type = Kind::Gold;
+    std::optional<int> Level;
+    std::shared_ptr<Cost> Unlock;
+    Cost Base;
+    std::vector<Cost> Costs;
+    float Chance = 0;
+    bool Automatic = false;
+};
+
+struct Balance {
+    std::vector<Generator> Generators;
+    std::set<std::string> Names;
+    std::map<std::string, int> Counts = {{"default", 1}};
+    std::unordered_map<std::int64_t, Kind> ById;
+    std::map<Tag, Amount> Stock;
+    std::map<Kind, int> Indices;
+    std::vector<Kind> Kinds;
+    std::optional<Flags> Status;
+    std::int64_t Big = 0;
+    std::uint8_t Small = 0;
+    double Ratio = 0;
+};
+
+// Records that are a collection and nothing else.
+struct Storage : std::map<Tag, Amount> {};
+struct CostList : std::vector<Cost> {};
+
+// A record and a field that differ from each other only by case.
+struct Pair {
+    int Id = 0;
+    int ID = 0;
+};
+
+}  // namespace JsonTestRecords
+
+namespace R = JsonTestRecords;
+
+template <>
+struct Platform::Json::EnumNames<R::Kind> {
+    static constexpr EnumName<R::Kind> List[] = {{R::Kind::None, "None"}, {R::Kind::Gold, "Gold"}, {R::Kind::Gems, "Gems"}};
+};
+
+template <>
+struct Platform::Json::Fields<R::Cost> {
+    static constexpr auto List = std::make_tuple(
+        Field("Resource", &R::Cost::Resource),
+        Field("Qty", &R::Cost::Qty),
+        Field("Count", &R::Cost::Count));
+};
+
+template <>
+struct Platform::Json::Fields<R::Generator> {
+    static constexpr auto List = std::make_tuple(
+        Field("Id", &R::Generator::Id),
+        Field("Type", &R::Generator::Type),
+        Field("Level", &R::Generator::Level),
+        Field("Unlock", &R::Generator::Unlock),
+        Field("Base", &R::Generator::Base),
+        Field("Costs", &R::Generator::Costs),
+        Field("Chance", &R::Generator::Chance),
+        Field("Automatic", &R::Generator::Automatic));
+};
+
+template <>
+struct Platform::Json::Fields<R::Balance> {
+    static constexpr auto List = std::make_tuple(
+        Field("Generators", &R::Balance::Generators),
+        Field("Names", &R::Balance::Names),
+        Field("Counts", &R::Balance::Counts),
+        Field("ById", &R::Balance::ById, AsName),
+        Field("Stock", &R::Balance::Stock),
+        Field("Indices", &R::Balance::Indices),
+        Field("Kinds", &R::Balance::Kinds, AsName),
+        Field("Status", &R::Balance::Status),
+        Field("Big", &R::Balance::Big),
+        Field("Small", &R::Balance::Small),
+        Field("Ratio", &R::Balance::Ratio));
+};
+
+template <>
+struct Platform::Json::Fields<R::Ranked> {
+    static constexpr auto List = std::make_tuple(Field("Rank", &R::Ranked::Rank));
+};
+
+template <>
+struct Platform::Json::Fields<R::Pair> {
+    static constexpr auto List = std::make_tuple(Field("Id", &R::Pair::Id), Field("ID", &R::Pair::ID));
+};
+
+namespace Platform::Json {
+namespace {
+
+using R::Balance;
+using R::Generator;
+using R::Kind;
+
+Document J(std::string_view text) { return Parse(text); }
+
+std::string ReadError(const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const FormatError& error) {
+        return error.what();
+    } catch (const std::exception& error) {
+        return std::string("wrong exception: ") + error.what();
+    }
+    return "no error";
+}
+
+TEST(JsonFieldsTest, AbsentMembersKeepDefaultsAndUnknownOnesAreIgnored) {
+    auto generator = Read<Generator>(J(R"({"Unknown": [1, {"x": 2}], "Costs": [{"Resource": "gold"}]})"));
+    EXPECT_EQ(generator.Id, "unnamed");
+    EXPECT_EQ(generator.Type, Kind::Gold);
+    EXPECT_FALSE(generator.Level.has_value());
+    EXPECT_EQ(generator.Unlock, nullptr);
+    EXPECT_EQ(generator.Base.Count, 1);
+    ASSERT_EQ(generator.Costs.size(), 1u);
+    EXPECT_EQ(generator.Costs[0].Resource, "gold");
+    EXPECT_EQ(generator.Costs[0].Count, 1);  // the nested record's own default
+    EXPECT_FALSE(generator.Automatic);
+
+    // Reading into an existing record keeps what the document does not mention.
+    Generator existing;
+    existing.Id = "kept";
+    Read(J(R"({"Automatic": true})"), existing);
+    EXPECT_EQ(existing.Id, "kept");
+    EXPECT_TRUE(existing.Automatic);
+}
+
+TEST(JsonFieldsTest, ExactNameWinsOverCaseInsensitiveMatch) {
+    auto loose = Read<Generator>(J(R"({"id": "lower", "AUTOMATIC": true, "base": {"COUNT": 7}})"));
+    EXPECT_EQ(loose.Id, "lower");
+    EXPECT_TRUE(loose.Automatic);
+    EXPECT_EQ(loose.Base.Count, 7);
+
+    // The exact member is taken whichever comes first.
+    EXPECT_EQ(Read<Generator>(J(R"({"id": "lower", "Id": "exact"})")).Id, "exact");
+    EXPECT_EQ(Read<Generator>(J(R"({"Id": "exact", "ID": "upper"})")).Id, "exact");
+    // The first loose match is taken when there is no exact one.
+    EXPECT_EQ(Read<Generator>(J(R"({"ID": "first", "iD": "second"})")).Id, "first");
+
+    // Fields differing only by case each take their exact member, or share a loose one.
+    auto pair = Read<R::Pair>(J(R"({"ID": 2, "Id": 1})"));
+    EXPECT_EQ(pair.Id, 1);
+    EXPECT_EQ(pair.ID, 2);
+    auto shared = Read<R::Pair>(J(R"({"id": 5})"));
+    EXPECT_EQ(shared.Id, 5);
+    EXPECT_EQ(shared.ID, 5);
+}
+
+TEST(JsonFieldsTest, NullsAndOptionalMembers) {
+    auto generator = Read<Generator>(J(R"({"Id": null, "Level": null, "Unlock": null, "Base": null, "Costs": null})"));
+    EXPECT_EQ(generator.Id, "unnamed");
+    EXPECT_FALSE(generator.Level.has_value());
+    EXPECT_EQ(generator.Unlock, nullptr);
+    EXPECT_EQ(generator.Base.Count, 1);
+    EXPECT_TRUE(generator.Costs.empty());
+
+    auto set = Read<Generator>(J(R"({"Level": 0, "Unlock": {"Resource": "wood", "Qty": "12"}})"));
+    EXPECT_EQ(set.Level, 0);
+    ASSERT_NE(set.Unlock, nullptr);
+    EXPECT_EQ(set.Unlock->Resource, "wood");
+    EXPECT_EQ(set.Unlock->Qty.Value, 12);
+    EXPECT_EQ(set.Unlock->Count, 1);
+
+    // A value type's own converter sees the null itself.
+    auto cost = Read<R::Cost>(J(R"({"Qty": null})"));
+    EXPECT_EQ(cost.Qty.Value, 0);
+}
+
+TEST(JsonFieldsTest, WritesInDeclarationOrderWithNullsOmittedOrWritten) {
+    Generator generator;
+    generator.Id = "mine";
+    generator.Type = Kind::Gems;
+    generator.Costs = {{"gold", {5}, 2}};
+    generator.Chance = 0.1f;
+
+    EXPECT_EQ(Write(generator, {.OmitNulls = true}).dump(),
+              R"({"Id":"mine","Type":2,"Base":{"Resource":"","Qty":"0","Count":1},)"
+              R"("Costs":[{"Resource":"gold","Qty":"5","Count":2}],"Chance":0.1,"Automatic":false})");
+    EXPECT_EQ(Write(generator).dump(),
+              R"({"Id":"mine","Type":2,"Level":null,"Unlock":null,"Base":{"Resource":"","Qty":"0","Count":1},)"
+              R"("Costs":[{"Resource":"gold","Qty":"5","Count":2}],"Chance":0.1,"Automatic":false})");
+
+    generator.Level = 3;
+    generator.Unlock = std::make_shared<R::Cost>(R::Cost{"wood", {1}, 1});
+    auto back = Read<Generator>(Write(generator, {.OmitNulls = true}));
+    EXPECT_EQ(back.Level, 3);
+    ASSERT_NE(back.Unlock, nullptr);
+    EXPECT_EQ(back.Unlock->Resource, "wood");
+    EXPECT_FLOAT_EQ(back.Chance, 0.1f);
+}
+
+TEST(JsonFieldsTest, ContainersAndMapKeys) {
+    auto balance = Read<Balance>(J(R"({
+        "Names": ["b", "a", "b"],
+        "Counts": {"x": 1, "y": 2},
+        "ById": {"-7": "Gems", "12": 1},
+        "Stock": {"Gold": "10", "wood": null},
+        "Indices": {"gems": 4, "1": 5},
+        "Kinds": ["gold", 2, 9]
+    })"));
+    EXPECT_EQ(balance.Names, (std::set<std::string>{"a", "b"}));
+    EXPECT_EQ(balance.Counts, (std::map<std::string, int>{{"x", 1}, {"y", 2}}));  // replaces the default entry
+    EXPECT_EQ(balance.ById, (std::unordered_map<std::int64_t, Kind>{{-7, Kind::Gems}, {12, Kind::Gold}}));
+    EXPECT_EQ(balance.Stock, (std::map<R::Tag, R::Amount>{{{"gold"}, {10}}, {{"wood"}, {0}}}));
+    EXPECT_EQ(balance.Indices, (std::map<Kind, int>{{Kind::Gems, 4}, {Kind::Gold, 5}}));
+    EXPECT_EQ(balance.Kinds, (std::vector<Kind>{Kind::Gold, Kind::Gems, static_cast<Kind>(9)}));
+
+    EXPECT_EQ(Write(balance.Indices).dump(), R"({"Gold":5,"Gems":4})");
+    EXPECT_EQ(Write(balance.Stock).dump(), R"({"gold":"10","wood":"0"})");
+    EXPECT_EQ(Write(std::map<std::int64_t, int>{{-1, 1}, {20, 2}}).dump(), R"({"-1":1,"20":2})");
+}
+
+TEST(JsonFieldsTest, EnumsByNumberOrName) {
+    auto balance = Read<Balance>(J(R"({"Generators": [{"Type": "GEMS"}, {"Type": 0}, {"Type": 42}], "Status": 3})"));
+    ASSERT_EQ(balance.Generators.size(), 3u);
+    EXPECT_EQ(balance.Generators[0].Type, Kind::Gems);
+    EXPECT_EQ(balance.Generators[1].Type, Kind::None);
+    EXPECT_EQ(balance.Generators[2].Type, static_cast<Kind>(42));  // outside the declared set, kept
+    EXPECT_EQ(balance.Status, static_cast<R::Flags>(3));
+
+    balance.Kinds = {Kind::Gems, static_cast<Kind>(42)};
+    balance.ById = {{1, Kind::None}};
+    auto json = Write(balance, {.OmitNulls = true});
+    EXPECT_EQ(json["Generators"][0]["Type"], 2);                   // a field without AsName: number
+    EXPECT_EQ(json["Kinds"].dump(), R"(["Gems",42])");             // undeclared values stay numbers
+    EXPECT_EQ(json["ById"].dump(), R"({"1":"None"})");
+    EXPECT_EQ(json["Status"], 3);
+}
+
+TEST(JsonFieldsTest, RecordThatIsACollection) {
+    auto storage = Read<R::Storage>(J(R"({"Gold": "3", "gems": "4"})"));
+    EXPECT_EQ(storage.size(), 2u);
+    EXPECT_EQ(storage.at({"gold"}).Value, 3);
+    EXPECT_EQ(Write(storage).dump(), R"({"gems":"4","gold":"3"})");
+
+    auto list = Read<R::CostList>(J(R"([{"Resource": "a"}, {"Resource": "b", "Count": 3}])"));
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[1].Count, 3);
+    EXPECT_EQ(Write(list).dump(), R"([{"Resource":"a","Qty":"0","Count":1},{"Resource":"b","Qty":"0","Count":3}])");
+}
+
+TEST(JsonFieldsTest, NumbersAreCheckedAgainstTheFieldType) {
+    auto balance = Read<Balance>(J(R"({"Big": -9223372036854775808, "Small": 255, "Ratio": 2,
+                                       "Generators": [{"Base": {"Count": 3.0}, "Chance": 1}]})"));
+    EXPECT_EQ(balance.Big, INT64_MIN);
+    EXPECT_EQ(balance.Small, 255);
+    EXPECT_EQ(balance.Ratio, 2.0);
+    EXPECT_EQ(balance.Generators[0].Base.Count, 3);
+
+    EXPECT_EQ(ReadError([] { Read<Balance>(J(R"({"Small": 256})")); }), "Small: number out of range");
+    EXPECT_EQ(ReadError([] { Read<Balance>(J(R"({"Small": -1})")); }), "Small: number out of range");
+    EXPECT_EQ(ReadError([] { Read<Balance>(J(R"({"Big": 9223372036854775808})")); }), "Big: number out of range");
+    EXPECT_EQ(ReadError([] { Read<R::Cost>(J(R"({"Count": 2147483648.0})")); }), "Count: number out of range");
+    EXPECT_EQ(ReadError([] { Read<R::Cost>(J(R"({"Count": 1.5})")); }), "Count: expected an integer");
+}
+
+TEST(JsonFieldsTest, WrongKindsNameTheMemberPath) {
+    struct Case {
+        const char* Json;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {R"({"Generators": {}})", "Generators: expected an array"},
+        {R"({"Generators": [{}, {}, {}, {"Costs": [{}, {"Qty": 5}]}]})", "Generators[3].Costs[1].Qty: An amount must be a string"},
+        {R"({"Generators": [{"Id": 5}]})", "Generators[0].Id: expected a string"},
+        {R"({"Generators": [{"Unlock": "x"}]})", "Generators[0].Unlock: expected an object"},
+        {R"({"Generators": [{"Level": "1"}]})", "Generators[0].Level: expected an integer"},
+        {R"({"Generators": [{"Automatic": 1}]})", "Generators[0].Automatic: expected a boolean"},
+        {R"({"Generators": [{"Automatic": null}]})", "Generators[0].Automatic: expected a boolean"},
+        {R"({"Generators": [{"Chance": "0.5"}]})", "Generators[0].Chance: expected a number"},
+        {R"({"Generators": [{"Type": "Silver"}]})", "Generators[0].Type: unknown name \"Silver\""},
+        {R"({"Generators": [{"Type": true}]})", "Generators[0].Type: expected an integer or a name"},
+        {R"({"Status": "Visible"})", "Status: expected an integer"},
+        {R"({"Names": [1]})", "Names[0]: expected a string"},
+        {R"({"Counts": {"x": "1"}})", "Counts[\"x\"]: expected an integer"},
+        {R"({"ById": {"1x": 1}})", "ById[\"1x\"]: expected an integer key"},
+        {R"({"Stock": {"": "1"}})", "Stock[\"\"]: A tag must not be empty"},
+        {R"({"Stock": {"Gold": "1", "gold": "2"}})", "Stock[\"gold\"]: duplicate key"},
+        {R"({"Indices": {"Silver": 1}})", "Indices[\"Silver\"]: unknown name \"Silver\""},
+        {R"([])", "expected an object"},
+        {R"(null)", "expected an object"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReadError([&] { Read<Balance>(J(c.Json)); }), c.Message) << c.Json;
+    }
+    // nlohmann's own errors from a value type's converter are wrapped the same way.
+    EXPECT_EQ(ReadError([] { Read<R::Ranked>(J(R"({"Rank": "x"})")); }),
+              "Rank: [json.exception.type_error.302] type must be number, but is string");
+}
+
+TEST(JsonFieldsTest, WritingKeysThatCollideIsRefused) {
+    R::Storage storage;
+    storage[{"gold"}] = {1};
+    storage[{"Gold"}] = {2};  // distinct keys with one text: read back, one would be lost
+    EXPECT_EQ(ReadError([&] { Write(storage); }), "duplicate key \"gold\"");
+}
+
+}  // namespace
+}  // namespace Platform::Json
