@@ -3,10 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include <fmt/format.h>
-
-#include "TypedEntities/Int32Text.h"
 #include "errors/Error.h"
+#include "text/NumberText.h"
 
 namespace TypedEntities {
 
@@ -46,22 +44,15 @@ Level Level::FromDouble(double value) {
     if (std::fabs(value - std::trunc(value)) == 0.5) rounded = 2.0 * std::round(value / 2.0);
     if (!(rounded >= static_cast<double>(std::numeric_limits<int>::min()) &&
           rounded <= static_cast<double>(std::numeric_limits<int>::max()))) {
-        ThrowOutOfRange(fmt::format("{}", value));
+        ThrowOutOfRange(Platform::Text::FormatGeneral(value, 15));
     }
     return Level(static_cast<int>(rounded));
 }
 
 Level Level::FromText(std::string_view text) {
-    std::int32_t value = 0;
-    switch (Int32Text::Parse(text, value)) {
-        case Int32Text::Result::Ok:
-            return Level(value);
-        case Int32Text::Result::OutOfRange:
-            ThrowOutOfRange("\"" + std::string(text) + "\"");
-        case Int32Text::Result::NotANumber:
-            break;
-    }
-    throw Platform::FormatError("Level \"" + std::string(text) + "\" is not a whole number");
+    // The platform's integer text rules: white space and a sign allowed; FormatError for other text,
+    // OverflowError outside the int range.
+    return Level(Platform::Text::ParseInt32(text));
 }
 
 }  // namespace TypedEntities

@@ -5,9 +5,7 @@
 #include <limits>
 #include <utility>
 
-#include <fmt/format.h>
-
-#include "TypedEntities/Int32Text.h"
+#include "text/NumberText.h"
 
 namespace TypedEntities {
 
@@ -45,11 +43,10 @@ int TimeStamp::Minutes() const { return SaturatingTruncate(_value / MinuteMs); }
 int TimeStamp::Hours() const { return SaturatingTruncate(_value / HourMs); }
 int TimeStamp::Days() const { return SaturatingTruncate(_value / DayMs); }
 
-std::string TimeStamp::ToString() const { return fmt::format("{}", _value); }
+std::string TimeStamp::ToString() const { return Platform::Text::FormatGeneral(_value, 15); }
 
 TimeStamp TimeStamp::Parse(std::string_view text) {
-    std::int32_t wholeSeconds = 0;
-    if (Int32Text::Parse(text, wholeSeconds) == Int32Text::Result::Ok) return TimeStamp(wholeSeconds);
+    if (const auto wholeSeconds = Platform::Text::TryParseInt32(text)) return TimeStamp(*wholeSeconds);
 
     constexpr std::array<std::pair<char, double>, 5> kUnits{{
         {'s', SecondMs},
@@ -62,12 +59,8 @@ TimeStamp TimeStamp::Parse(std::string_view text) {
     for (const auto& [unit, length] : kUnits) {
         const std::string_view digits = FirstDigitsBefore(text, unit);
         if (digits.empty()) continue;
-        std::int32_t count = 0;
-        if (Int32Text::Parse(digits, count) != Int32Text::Result::Ok) {
-            throw Platform::OverflowError("The number " + std::string(digits) + " in the time \"" + std::string(text) +
-                                          "\" is too large for an int");
-        }
-        seconds += count * length;
+        // A run too long for an int is the platform's OverflowError.
+        seconds += Platform::Text::ParseInt32(digits) * length;
     }
     return TimeStamp(seconds);
 }

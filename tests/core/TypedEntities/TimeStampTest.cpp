@@ -48,6 +48,8 @@ TEST(TimeStampTest, Arithmetic) {
     EXPECT_LT(TimeStamp(1), TimeStamp(1.0000001));
     EXPECT_EQ(TimeStamp(7.5).ToString(), "7.5");
     EXPECT_EQ(TimeStamp(90).ToString(), "90");
+    EXPECT_EQ(TimeStamp(1e20).ToString(), "1E+20");
+    EXPECT_EQ(TimeStamp(0.1 + 0.2).ToString(), "0.3");
 }
 
 TEST(TimeStampTest, Parse) {
