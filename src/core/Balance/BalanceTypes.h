@@ -12,11 +12,25 @@
 
 #include "BigNumbers/BigDouble.h"
 #include "json/Fields.h"
-#include "TypedEntities/Ids.h"
+#include "TypedEntities/AbConfigId.h"
+#include "TypedEntities/AdPlacement.h"
+#include "TypedEntities/BattlePassMissionId.h"
+#include "TypedEntities/BattlePassRewardId.h"
+#include "TypedEntities/EventTypeId.h"
+#include "TypedEntities/IapId.h"
+#include "TypedEntities/ItemId.h"
 #include "TypedEntities/ItemQuantity.h"
+#include "TypedEntities/LeaderboardSlotId.h"
 #include "TypedEntities/Level.h"
+#include "TypedEntities/MissionId.h"
 #include "TypedEntities/Price.h"
+#include "TypedEntities/SegmentId.h"
+#include "TypedEntities/SpecOpsSegmentId.h"
+#include "TypedEntities/SpecOpsTrackId.h"
+#include "TypedEntities/StoreItemId.h"
+#include "TypedEntities/TimeSkipId.h"
 #include "TypedEntities/TimeStamp.h"
+#include "TypedEntities/WorldId.h"
 
 namespace Balance {
 

@@ -9,6 +9,7 @@
 #include "Balance/BalanceChecks.h"
 #include "errors/Error.h"
 #include "json/Json.h"
+#include "text/NumberText.h"
 #include "time/TimeSpan.h"
 
 namespace Balance::Events {
@@ -18,10 +19,10 @@ namespace {
 // Durations of the schedule count in whole seconds, cut toward zero. A value no date can carry
 // (NaN, or beyond the calendar's range) is refused rather than converted.
 Platform::TimeSpan WholeSeconds(TimeStamp value) {
-    const double seconds = std::trunc(value.Value);
+    const double seconds = std::trunc(value.Value());
     constexpr double limit = 400.0 * 366 * 86400;  // more than the whole calendar
     if (!(std::fabs(seconds) <= limit)) {
-        throw Platform::ArgumentOutOfRangeError("An event time of " + std::to_string(value.Value) +
+        throw Platform::ArgumentOutOfRangeError("An event time of " + Platform::Text::FormatGeneral(value.Value()) +
                                                 " seconds is out of the calendar's range");
     }
     return Platform::TimeSpan(static_cast<std::int64_t>(seconds) * Platform::TimeSpan::TicksPerSecond);
