@@ -11,12 +11,13 @@
 // - a field whose member is absent keeps the value the record's constructor gave it; so does a
 //   string, container or record given null; a bool, number or enum given null is an error;
 // - a present container member replaces the field's contents, a present record member fills the
-//   field in place (its own absent members keep their defaults);
+//   field in place (its own absent members keep their defaults); a document that is null as a
+//   whole is refused;
 // - std::optional and std::shared_ptr read null as empty;
 // - std::vector, std::set, std::unordered_set are arrays; std::map and std::unordered_map are objects
-//   whose member names are the keys' texts (std::string as it is, integers in decimal, enums by
-//   their names, other key types through ToJsonKey / FromJsonKey found by argument-dependent
-//   lookup). Two members that give the same key are an error. A type derived from one of these
+//   whose member names are the keys' texts (std::string as it is, integers in decimal, other key
+//   types through ToJsonKey / FromJsonKey found by argument-dependent lookup, enums without those
+//   by their names). Two members that give the same key are an error. A type derived from one of these
 //   containers is read and written as that container (a record that "is" a collection);
 // - enums are read from an integer (any value of the underlying type) or, with a name table, from a
 //   member name (exact, then ignoring case);
@@ -28,6 +29,7 @@
 // written as null otherwise (inside arrays and maps nulls are always written).
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <concepts>

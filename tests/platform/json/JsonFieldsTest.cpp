@@ -14,6 +14,7 @@
 
 #include "errors/Error.h"
 #include "json/Json.h"
+#include "time/DateTime.h"
 
 // Small records of the tests' own, shaped like the game's balance and save records.
 namespace JsonTestRecords {
@@ -114,6 +115,20 @@ struct Balance {
 struct Storage : std::map<Tag, Amount> {};
 struct CostList : std::vector<Cost> {};
 
+// A record extending another one.
+struct Named {
+    std::string Name;
+};
+struct Described : Named {
+    std::string Text;
+};
+
+// A record holding the platform's own value types.
+struct Offer {
+    Platform::DateTime Start;
+    std::optional<Platform::DateTime> EndTime;
+};
+
 // A record and a field that differ from each other only by case.
 struct Pair {
     int Id = 0;
@@ -169,6 +184,21 @@ struct Platform::Json::Fields<R::Balance> {
 template <>
 struct Platform::Json::Fields<R::Ranked> {
     static constexpr auto List = std::make_tuple(Field("Rank", &R::Ranked::Rank));
+};
+
+template <>
+struct Platform::Json::Fields<R::Named> {
+    static constexpr auto List = std::make_tuple(Field("Name", &R::Named::Name));
+};
+
+template <>
+struct Platform::Json::Fields<R::Described> {
+    static constexpr auto List = std::tuple_cat(Fields<R::Named>::List, std::make_tuple(Field("Text", &R::Described::Text)));
+};
+
+template <>
+struct Platform::Json::Fields<R::Offer> {
+    static constexpr auto List = std::make_tuple(Field("Start", &R::Offer::Start), Field("EndTime", &R::Offer::EndTime));
 };
 
 template <>
@@ -328,6 +358,25 @@ TEST(JsonFieldsTest, RecordThatIsACollection) {
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[1].Count, 3);
     EXPECT_EQ(Write(list).dump(), R"([{"Resource":"a","Qty":"0","Count":1},{"Resource":"b","Qty":"0","Count":3}])");
+}
+
+TEST(JsonFieldsTest, DerivedRecordReusesItsBaseList) {
+    auto described = Read<R::Described>(J(R"({"text": "t", "Name": "n"})"));
+    EXPECT_EQ(described.Name, "n");
+    EXPECT_EQ(described.Text, "t");
+    EXPECT_EQ(Write(described).dump(), R"({"Name":"n","Text":"t"})");
+}
+
+TEST(JsonFieldsTest, PlatformValueTypesUseTheirOwnConverters) {
+    R::Offer offer{DateTime(2026, 12, 27, 10, 15, 30, DateTimeKind::Utc), std::nullopt};
+    auto json = Write(offer, {.OmitNulls = true});
+    EXPECT_EQ(json.dump(), R"({"Start":"2026-12-27T10:15:30.0000000Z"})");
+    auto back = Read<R::Offer>(json);
+    EXPECT_EQ(back.Start, offer.Start);
+    EXPECT_EQ(back.Start.Kind(), DateTimeKind::Utc);
+    EXPECT_FALSE(back.EndTime.has_value());
+    EXPECT_EQ(ReadError([] { Read<R::Offer>(J(R"({"EndTime": 5})")); }),
+              "EndTime: A DateTime must be a JSON string, not number.");
 }
 
 TEST(JsonFieldsTest, NumbersAreCheckedAgainstTheFieldType) {

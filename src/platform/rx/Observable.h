@@ -1,0 +1,42 @@
+#pragma once
+
+// Observable<T>: an observable made of a subscribe function, as the operators return. Copies share
+// the function. Observable<T>::From(source) adapts any IObservable: an Observable is copied, any
+// other source is held by reference and must outlive every Subscribe call made through it (the
+// subscriptions themselves stay safe to dispose after the source is gone).
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "rx/IObservable.h"
+
+namespace Platform::Rx {
+
+template <typename T>
+class Observable final : public IObservable<T> {
+public:
+    using typename IObservable<T>::NextHandler;
+    using typename IObservable<T>::CompletedHandler;
+    using SubscribeFunction = std::function<Subscription(NextHandler, CompletedHandler)>;
+
+    explicit Observable(SubscribeFunction subscribe)
+        : _subscribe(std::make_shared<const SubscribeFunction>(std::move(subscribe))) {}
+
+    static Observable From(const IObservable<T>& source) {
+        if (const auto* observable = dynamic_cast<const Observable*>(&source)) return *observable;
+        return Observable([&source](NextHandler onNext, CompletedHandler onCompleted) {
+            return source.Subscribe(std::move(onNext), std::move(onCompleted));
+        });
+    }
+
+protected:
+    Subscription SubscribeCore(NextHandler onNext, CompletedHandler onCompleted) const override {
+        return (*_subscribe)(std::move(onNext), std::move(onCompleted));
+    }
+
+private:
+    std::shared_ptr<const SubscribeFunction> _subscribe;
+};
+
+}  // namespace Platform::Rx
