@@ -177,7 +177,11 @@ TEST(GameBalanceTest, ReadsMetaGameTables) {
     EXPECT_EQ(weekend.OfferDataList[0].ProfitValue, 300);
     EXPECT_FALSE(weekend.OfferDataList[1].ProfitValue);
     EXPECT_FALSE((*balance.OfferPools)[1].SegmentId);
-    EXPECT_EQ((*balance.Segments)[0].Triggers[0].Type, TypedEntities::SegmentTrigger::TotalSpent);
+    const auto& triggers = (*balance.Segments)[0].Triggers;
+    EXPECT_EQ(triggers[0].Type, TypedEntities::SegmentTrigger::TotalSpent);
+    EXPECT_EQ(triggers[0].Operator, TypedEntities::CompareFunction::GEqual);
+    EXPECT_EQ(triggers[1].Type, TypedEntities::SegmentTrigger::Rank);
+    EXPECT_EQ(triggers[1].Operator, TypedEntities::CompareFunction::LEqual);
 
     EXPECT_EQ((*balance.Caravans)[0].CaravanRewardType, AirDrop::CaravanRewardType::SoftCurrency);
     EXPECT_EQ((*balance.Caravans)[0].RewardCalculation->SoftCurrencyCaravanIsAdReward, BigDouble(20));

@@ -75,19 +75,6 @@ struct EventsConfig {
 
 }  // namespace Balance::Events
 
-// Weekdays in the events document are numbers or English day names.
-template <>
-struct Platform::Json::EnumNames<Platform::DayOfWeek> {
-    static constexpr EnumName<Platform::DayOfWeek> List[] = {
-        {Platform::DayOfWeek::Sunday, "Sunday"},
-        {Platform::DayOfWeek::Monday, "Monday"},
-        {Platform::DayOfWeek::Tuesday, "Tuesday"},
-        {Platform::DayOfWeek::Wednesday, "Wednesday"},
-        {Platform::DayOfWeek::Thursday, "Thursday"},
-        {Platform::DayOfWeek::Friday, "Friday"},
-        {Platform::DayOfWeek::Saturday, "Saturday"},
-    };
-};
 
 template <>
 struct Platform::Json::Fields<Balance::Events::EventScheduleData> {
