@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "TypedEntities/JsonSupport.h"
-#include "json/Fields.h"
 
 namespace TypedEntities {
 
@@ -39,15 +38,3 @@ void from_json(const BasicJsonType& json, CompareFunction& function) {
 }
 
 }  // namespace TypedEntities
-
-// The same names for records read through field lists.
-template <>
-struct Platform::Json::EnumNames<TypedEntities::CompareFunction> {
-    static constexpr EnumName<TypedEntities::CompareFunction> List[] = {
-        {TypedEntities::CompareFunction::GEqual, "GEqual"},
-        {TypedEntities::CompareFunction::Greater, "Greater"},
-        {TypedEntities::CompareFunction::Equal, "Equal"},
-        {TypedEntities::CompareFunction::Less, "Less"},
-        {TypedEntities::CompareFunction::LEqual, "LEqual"},
-    };
-};

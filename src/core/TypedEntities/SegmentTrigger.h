@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "TypedEntities/JsonSupport.h"
-#include "json/Fields.h"
 
 namespace TypedEntities {
 
@@ -35,13 +34,3 @@ void from_json(const BasicJsonType& json, SegmentTrigger& trigger) {
 }
 
 }  // namespace TypedEntities
-
-// The same names for records read through field lists.
-template <>
-struct Platform::Json::EnumNames<TypedEntities::SegmentTrigger> {
-    static constexpr EnumName<TypedEntities::SegmentTrigger> List[] = {
-        {TypedEntities::SegmentTrigger::Rank, "Rank"},
-        {TypedEntities::SegmentTrigger::TotalSpent, "TotalSpent"},
-        {TypedEntities::SegmentTrigger::TotalRecentSpent, "TotalRecentSpent"},
-    };
-};
