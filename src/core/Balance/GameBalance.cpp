@@ -26,11 +26,13 @@ void CheckMissions(const GameBalance& balance) {
     const auto& missions = *balance.Missions;
     const bool eventWorld = balance.MiscBalance && balance.MiscBalance->WorldId.Value() &&
                             balance.MiscBalance->WorldId != ::TypedEntities::WorldId::Main();
-    for (std::size_t j = 1; j < missions.size(); ++j) {
-        for (std::size_t i = 0; i < j; ++i) {
+    // Earlier records of each id, so that only records sharing an id are compared.
+    std::map<::TypedEntities::MissionId, std::vector<std::size_t>> byId;
+    for (std::size_t j = 0; j < missions.size(); ++j) {
+        std::vector<std::size_t>& earlier = byId[missions[j].Id];
+        for (const std::size_t i : earlier) {
             const MissionData& a = missions[i];
             const MissionData& b = missions[j];
-            if (a.Id != b.Id) continue;
             if (eventWorld) {
                 Fail(RecordPath("Missions", j, "Id"),
                      KeyText(b.Id) + " is also the id of Missions[" + std::to_string(i) + "]");
@@ -41,6 +43,7 @@ void CheckMissions(const GameBalance& balance) {
                                                           "] of the same rank");
             }
         }
+        earlier.push_back(j);
     }
 }
 
