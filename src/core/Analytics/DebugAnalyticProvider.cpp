@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "log/Log.h"
+#include "Utils/Logger/Log.h"
 
 namespace NewLogic::Analytics {
 
-void DebugAnalyticProvider::Init() { Platform::Log::Debug("[ANALYTIC] Init"); }
+void DebugAnalyticProvider::Init() { Logic::Platform::Logger::Log::Debug("[ANALYTIC] Init"); }
 
 void DebugAnalyticProvider::SetParamsFetcher(std::shared_ptr<IParamsFetcher> paramsFetcher) {
     _paramsFetcher = std::move(paramsFetcher);
@@ -14,12 +14,12 @@ void DebugAnalyticProvider::SetParamsFetcher(std::shared_ptr<IParamsFetcher> par
 
 void DebugAnalyticProvider::FireEvent(const AnalyticsEventPtr& analyticsEvent) {
     const EventParams params = analyticsEvent->GetParams(_paramsFetcher.get());
-    Platform::Log::Debug("[ANALYTIC] fire event " + analyticsEvent->Name() + " \n " + ToJson(params).dump(2));
+    Logic::Platform::Logger::Log::Debug("[ANALYTIC] fire event " + analyticsEvent->Name() + " \n " + ToJson(params).dump(2));
 }
 
 void DebugAnalyticProvider::SetUserId(const std::string& userId) {
     _userId = userId;
-    Platform::Log::Debug("[ANALYTIC] set userId: " + userId);
+    Logic::Platform::Logger::Log::Debug("[ANALYTIC] set userId: " + userId);
 }
 
 }  // namespace NewLogic::Analytics

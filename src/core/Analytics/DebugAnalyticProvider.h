@@ -1,7 +1,7 @@
 #pragma once
 
-// DebugAnalyticProvider: a provider that writes every call to the log, for looking at the events of a
-// session by hand. Nothing registers it by default.
+// DebugAnalyticProvider: a provider that writes every call to the game's log facade, for looking at
+// the events of a session by hand. Nothing registers it by default.
 
 #include <memory>
 #include <optional>
