@@ -34,8 +34,6 @@ public:
     // ArgumentNullError for an empty event.
     void FireEvent(const AnalyticsEventPtr& analyticsEvent);
 
-    const std::vector<std::shared_ptr<IAnalyticsProvider>>& Providers() const { return _providers; }
-
     // The class name used in failure reports: the provider's dynamic type without its namespaces.
     static std::string ProviderClassName(const IAnalyticsProvider& provider);
 

@@ -28,7 +28,7 @@ public:
     virtual bool IsInitialized() const = 0;
     // A purchase or an initialisation is under way.
     virtual bool IsBusy() const = 0;
-    // Initialises again with the products of the last Init.
+    // Starts the initialisation again.
     virtual void Reinit() = 0;
     virtual void Init(const std::vector<IapId>& consumables, const std::vector<IapId>& nonConsumables) = 0;
     virtual void Purchase(const IapId& iapId, PurchaseCallback callback) = 0;
