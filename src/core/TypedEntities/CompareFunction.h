@@ -3,9 +3,7 @@
 // CompareFunction: the operator of a segment trigger and of the tutorial's item conditions, as
 // "a op b". JSON: its integer value; reading also accepts its name.
 
-#include <array>
 #include <string_view>
-#include <utility>
 
 #include "TypedEntities/JsonSupport.h"
 
@@ -19,14 +17,6 @@ enum class CompareFunction : int {
     LEqual = 4,   // a <= b
 };
 
-inline constexpr std::array<std::pair<std::string_view, CompareFunction>, 5> CompareFunctionNames{{
-    {"GEqual", CompareFunction::GEqual},
-    {"Greater", CompareFunction::Greater},
-    {"Equal", CompareFunction::Equal},
-    {"Less", CompareFunction::Less},
-    {"LEqual", CompareFunction::LEqual},
-}};
-
 template <typename BasicJsonType>
 void to_json(BasicJsonType& json, CompareFunction function) {
     json = static_cast<int>(function);
@@ -34,7 +24,19 @@ void to_json(BasicJsonType& json, CompareFunction function) {
 
 template <typename BasicJsonType>
 void from_json(const BasicJsonType& json, CompareFunction& function) {
-    function = JsonSupport::ReadNamedEnum(json, CompareFunctionNames, "CompareFunction");
+    function = JsonSupport::ReadNamedEnum<CompareFunction>(json, "CompareFunction");
 }
 
 }  // namespace TypedEntities
+
+// The names the record reader and these converters accept.
+template <>
+struct Platform::Json::EnumNames<::TypedEntities::CompareFunction> {
+    static constexpr EnumName<::TypedEntities::CompareFunction> List[] = {
+        {::TypedEntities::CompareFunction::GEqual, "GEqual"},
+        {::TypedEntities::CompareFunction::Greater, "Greater"},
+        {::TypedEntities::CompareFunction::Equal, "Equal"},
+        {::TypedEntities::CompareFunction::Less, "Less"},
+        {::TypedEntities::CompareFunction::LEqual, "LEqual"},
+    };
+};

@@ -3,14 +3,13 @@
 // Small helpers shared by the JSON converters of the typed values: the name of a token's kind for
 // error messages, member lookup with the reader's name rules, and the refusal of a wrong kind.
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "errors/Error.h"
+#include "json/Fields.h"
 
 namespace TypedEntities::JsonSupport {
 
@@ -54,24 +53,25 @@ template <typename BasicJsonType>
 }
 
 // Reads an enumeration that is not a flag set: a JSON integer that is one of its values, or the name
-// of a value (exact, then ignoring case). Anything else is a FormatError.
-template <typename Enum, std::size_t N, typename BasicJsonType>
-Enum ReadNamedEnum(const BasicJsonType& json, const std::array<std::pair<std::string_view, Enum>, N>& names,
-                   std::string_view typeName) {
+// of a value (exact, then ignoring case), from its Platform::Json::EnumNames table. Anything else is
+// a FormatError.
+template <typename Enum, typename BasicJsonType>
+Enum ReadNamedEnum(const BasicJsonType& json, std::string_view typeName) {
+    const auto& names = Platform::Json::EnumNames<Enum>::List;
     if (json.is_number_integer()) {
         const auto value = json.template get<std::int64_t>();
-        for (const auto& [name, member] : names) {
-            if (static_cast<std::int64_t>(member) == value) return member;
+        for (const auto& entry : names) {
+            if (static_cast<std::int64_t>(entry.Value) == value) return entry.Value;
         }
         throw Platform::FormatError(std::to_string(value) + " is not a value of " + std::string(typeName));
     }
     if (json.is_string()) {
         const auto& text = json.template get_ref<const typename BasicJsonType::string_t&>();
-        for (const auto& [name, member] : names) {
-            if (name == text) return member;
+        for (const auto& entry : names) {
+            if (entry.Name == text) return entry.Value;
         }
-        for (const auto& [name, member] : names) {
-            if (EqualsIgnoreCaseAscii(name, text)) return member;
+        for (const auto& entry : names) {
+            if (EqualsIgnoreCaseAscii(entry.Name, text)) return entry.Value;
         }
         throw Platform::FormatError("\"" + std::string(text) + "\" is not a name of " + std::string(typeName));
     }

@@ -3,9 +3,7 @@
 // SegmentTrigger: what a segment trigger measures: the player's rank, the total spent or the recent
 // total spent. JSON: its integer value; reading also accepts its name.
 
-#include <array>
 #include <string_view>
-#include <utility>
 
 #include "TypedEntities/JsonSupport.h"
 
@@ -17,12 +15,6 @@ enum class SegmentTrigger : int {
     TotalRecentSpent = 2,
 };
 
-inline constexpr std::array<std::pair<std::string_view, SegmentTrigger>, 3> SegmentTriggerNames{{
-    {"Rank", SegmentTrigger::Rank},
-    {"TotalSpent", SegmentTrigger::TotalSpent},
-    {"TotalRecentSpent", SegmentTrigger::TotalRecentSpent},
-}};
-
 template <typename BasicJsonType>
 void to_json(BasicJsonType& json, SegmentTrigger trigger) {
     json = static_cast<int>(trigger);
@@ -30,7 +22,17 @@ void to_json(BasicJsonType& json, SegmentTrigger trigger) {
 
 template <typename BasicJsonType>
 void from_json(const BasicJsonType& json, SegmentTrigger& trigger) {
-    trigger = JsonSupport::ReadNamedEnum(json, SegmentTriggerNames, "SegmentTrigger");
+    trigger = JsonSupport::ReadNamedEnum<SegmentTrigger>(json, "SegmentTrigger");
 }
 
 }  // namespace TypedEntities
+
+// The names the record reader and these converters accept.
+template <>
+struct Platform::Json::EnumNames<::TypedEntities::SegmentTrigger> {
+    static constexpr EnumName<::TypedEntities::SegmentTrigger> List[] = {
+        {::TypedEntities::SegmentTrigger::Rank, "Rank"},
+        {::TypedEntities::SegmentTrigger::TotalSpent, "TotalSpent"},
+        {::TypedEntities::SegmentTrigger::TotalRecentSpent, "TotalRecentSpent"},
+    };
+};

@@ -51,22 +51,16 @@ public:
     using RecordingAnalyticsProvider::RecordingAnalyticsProvider;
 };
 
-ItemQuantity Quantity(const std::string& item, BigDouble amount) { return ItemQuantity{TypedEntities::ItemId(item), amount}; }
+ItemQuantity Quantity(const std::string& item, BigDouble amount) { return ItemQuantity(TypedEntities::ItemId(item), amount); }
 
 TypedEntities::Price CurrencyPrice(const std::string& item, BigDouble amount) {
-    TypedEntities::Price price;
-    price.GameCurrency = Quantity(item, amount);
-    return price;
+    return TypedEntities::Price(Quantity(item, amount), std::nullopt, std::nullopt);
 }
 TypedEntities::Price IapPrice(const std::string& id) {
-    TypedEntities::Price price;
-    price.PurchaseId = TypedEntities::IapId(id);
-    return price;
+    return TypedEntities::Price(std::nullopt, TypedEntities::IapId(id), std::nullopt);
 }
 TypedEntities::Price AdPrice(const std::string& placement) {
-    TypedEntities::Price price;
-    price.AdId = TypedEntities::AdPlacement(placement);
-    return price;
+    return TypedEntities::Price(std::nullopt, std::nullopt, TypedEntities::AdPlacement(placement));
 }
 TypedEntities::Price FreePrice() { return {}; }
 
@@ -88,7 +82,8 @@ bool SameValue(const ParamValue& a, const ParamValue& b) {
     }
     if (auto* x = std::get_if<ItemQuantity>(&a)) {
         auto& y = std::get<ItemQuantity>(b);
-        return x->Resource == y.Resource && x->Qty.Mantissa() == y.Qty.Mantissa() && x->Qty.Exponent() == y.Qty.Exponent();
+        return x->Resource() == y.Resource() && x->Qty().Mantissa() == y.Qty().Mantissa() &&
+               x->Qty().Exponent() == y.Qty().Exponent();
     }
     return std::visit(
         [&b](const auto& x) {
@@ -381,8 +376,7 @@ TEST(AnalyticsServiceTest, CatalogueNamesAndParameters) {
         {[] { return std::make_shared<MarketingPurchaseEnd>("c", FreePrice(), false); }, "m_purchase__failed",
          {{"content_id", "c"}, {"is_free", true}}},
         {[] {
-             TypedEntities::Price both = CurrencyPrice("gold", BigDouble(3));
-             both.PurchaseId = TypedEntities::IapId("pack1");
+             TypedEntities::Price both(Quantity("gold", BigDouble(3)), TypedEntities::IapId("pack1"), std::nullopt);
              return std::make_shared<MarketingPurchaseEnd>("c", both, true);
          },
          "m_purchase_ingame_success", {{"content_id", "c"}, {"iap_id", "pack1"}}},

@@ -11,7 +11,7 @@ PurchaseItem::PurchaseItem(std::string targetId, ::TypedEntities::Price price,
     : _targetId(std::move(targetId)), _price(std::move(price)), _additionalHard(std::move(additionalHard)) {}
 
 std::string PurchaseItem::Name() const {
-    return _price.PurchaseId ? "p_iap_purchase_real" : "p_iap_purchase_ingame";
+    return _price.PurchaseId() ? "p_iap_purchase_real" : "p_iap_purchase_ingame";
 }
 
 void PurchaseItem::PatchParams(EventParams& evtParams) const {
