@@ -1,7 +1,7 @@
 #include "BigNumbers/BigDouble.h"
 
+#include <algorithm>
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <ostream>
 
@@ -40,25 +40,67 @@ WideExponent ToWide(double x) {
     return static_cast<WideExponent>(std::clamp(x, -0x1p100, 0x1p100));
 }
 
-struct PowerTable {
-    double values[BigDouble::PowersOf10::Count];
-
-    PowerTable() {
-        for (int i = 0; i < BigDouble::PowersOf10::Count; ++i) {
-            char text[16] = {'1', 'e'};
-            const auto end = std::to_chars(text + 2, text + sizeof text, i - BigDouble::PowersOf10::IndexOf0).ptr;
-            std::from_chars(text, end, values[i]);
-        }
-    }
+// The correctly rounded 10^k for k = -323..308, and one +infinity past the top so that the decade search
+// needs no bounds check. A constant table: no start-up work and no initialization order to respect.
+constexpr double PowerTable[BigDouble::PowersOf10::Count + 1] = {
+#include "BigNumbers/PowersOf10Table.inc"
+    Inf,
 };
-
-const double* Table() noexcept {
-    static const PowerTable table;
-    return table.values;
-}
+static_assert(PowerTable[BigDouble::PowersOf10::IndexOf0] == 1.0 && PowerTable[BigDouble::PowersOf10::Count - 1] == 1e308);
 
 // 10^power for a power known to lie in -323..308.
-double PowerOf10(std::int64_t power) noexcept { return Table()[power + BigDouble::PowersOf10::IndexOf0]; }
+double PowerOf10(std::int64_t power) noexcept { return PowerTable[power + BigDouble::PowersOf10::IndexOf0]; }
+
+// What the double power function gives for 10^k, for the tolerant equality, which scales by pow(10, k)
+// (it differs from the correctly rounded table at a few k, 23 among them). Filled once at start-up so that
+// == costs a multiplication, not a pow call; one entry below the table (where pow gives 0) and one above
+// (infinity) stand for every power beyond. Plain zero-initialized storage: a comparison made by another
+// file's start-up code before the fill calls pow itself.
+constexpr std::int64_t PowLow = -BigDouble::PowersOf10::IndexOf0 - 1;
+constexpr std::int64_t PowHigh = BigDouble::PowersOf10::Count - BigDouble::PowersOf10::IndexOf0;
+double PowFunctionValues[PowHigh - PowLow + 1];
+bool PowFunctionValuesReady = false;
+
+bool FillPowFunctionValues() {
+    for (std::int64_t power = PowLow; power <= PowHigh; ++power) {
+        PowFunctionValues[power - PowLow] = std::pow(10.0, static_cast<double>(power));
+    }
+    return PowFunctionValuesReady = true;
+}
+
+[[maybe_unused]] const bool PowFunctionValuesFilled = FillPowFunctionValues();
+
+// pow(10, a - b) as the double power function computes it, for any two exponents.
+double PowFunctionOf10(std::int64_t a, std::int64_t b) noexcept {
+    std::int64_t power = 0;
+    if (__builtin_sub_overflow(a, b, &power)) {
+        power = a > b ? PowHigh : PowLow;
+    }
+    power = power < PowLow ? PowLow : (power > PowHigh ? PowHigh : power);
+    if (!PowFunctionValuesReady) [[unlikely]] {
+        return std::pow(10.0, static_cast<double>(power));
+    }
+    return PowFunctionValues[power - PowLow];
+}
+
+// floor(log10(x)) for a finite x > 0, exactly as the library logarithm gives it. The decade comes from
+// the binary exponent and the table; only values within a hair of a power of ten, where the rounding of
+// log10 decides, take the logarithm itself.
+std::int64_t FloorLog10(double x) noexcept {
+    const auto biased = static_cast<int>(std::bit_cast<std::uint64_t>(x) >> 52);
+    if (biased == 0) {
+        return static_cast<std::int64_t>(std::floor(std::log10(x)));  // subnormal
+    }
+    // 2^b <= x < 2^(b+1), so the decade is floor(b log10 2) or one more.
+    std::int64_t k = ((biased - 1023) * 78913) >> 18;
+    const double* powers = PowerTable + BigDouble::PowersOf10::IndexOf0;
+    k += x >= powers[k + 1];  // the entry past the top is +infinity
+    constexpr double band = 1e-9;
+    if (x < powers[k] * (1 + band) || x > powers[k + 1] * (1 - band)) {
+        return static_cast<std::int64_t>(std::floor(std::log10(x)));
+    }
+    return k;
+}
 
 BigDouble Fit(double mantissa, WideExponent exponent) noexcept {
     if (exponent > Int64Max) {
@@ -81,7 +123,7 @@ BigDouble NormalizeWide(double mantissa, WideExponent exponent) noexcept {
     if (IsZero(mantissa)) {
         return BigDouble::Zero;
     }
-    const auto shift = static_cast<std::int64_t>(std::floor(std::log10(std::fabs(mantissa))));
+    const std::int64_t shift = FloorLog10(std::fabs(mantissa));
     // Below 10^-323 the power itself is not representable: scale by ten first.
     const double scaled = shift == -324 ? mantissa * 10 / (2 * Epsilon) : mantissa / PowerOf10(shift);
     return Fit(scaled, exponent + shift);
@@ -106,6 +148,17 @@ int CompareDoubles(double a, double b) {
 
 bool IsTen(BigDouble value) { return value.Exponent() == 1 && std::fabs(value.Mantissa() - 1) < Epsilon; }
 
+// "." and the given number of zeros, or nothing for no places.
+std::string PointAndZeros(int places) {
+    std::string text;
+    if (places > 0) {
+        text.reserve(static_cast<std::size_t>(places) + 1);
+        text += '.';
+        text.append(static_cast<std::size_t>(places), '0');
+    }
+    return text;
+}
+
 std::string Quoted(std::string_view text) {
     constexpr std::size_t shown = 64;
     std::string quoted = "\"" + std::string(text.substr(0, shown));
@@ -116,7 +169,7 @@ std::string Quoted(std::string_view text) {
 
 // ----- Powers of ten -----
 
-const double* BigDouble::PowersOf10::Powers() noexcept { return Table(); }
+const double* BigDouble::PowersOf10::Powers() noexcept { return PowerTable; }
 
 double BigDouble::PowersOf10::Lookup(std::int64_t power) {
     if (power < -IndexOf0 || power >= Count - IndexOf0) {
@@ -228,18 +281,16 @@ bool BigDouble::LessNonFinite(BigDouble a, BigDouble b) noexcept {
 
 // ----- Equality, comparison, hash -----
 
-bool BigDouble::Equals(BigDouble other) const noexcept {
-    if (IsNaN(*this) || IsNaN(other) || !AreSameInfinity(*this, other)) {
-        return false;
+bool BigDouble::TolerantlyEqual(BigDouble a, BigDouble b) noexcept {
+    if (IsFiniteDouble(a._mantissa) && IsFiniteDouble(b._mantissa)) {
+        double scaled = a._mantissa;
+        if (a._exponent != b._exponent) {
+            scaled = a._mantissa * PowFunctionOf10(a._exponent, b._exponent);
+        }
+        return std::fabs(scaled - b._mantissa) < 0.0001;
     }
-    if (IsInfinity(*this)) {
-        return true;  // the same infinity
-    }
-    double scaled = _mantissa;
-    if (_exponent != other._exponent) {
-        scaled = _mantissa * std::pow(10.0, static_cast<double>(WideExponent{_exponent} - other._exponent));
-    }
-    return std::fabs(scaled - other._mantissa) < 0.0001;
+    // NaN equals nothing; an infinity equals the same infinity only.
+    return !IsNaN(a) && !IsNaN(b) && a._mantissa == b._mantissa;
 }
 
 bool BigDouble::Equals(BigDouble other, double tolerance) const noexcept {
@@ -448,7 +499,7 @@ BigDouble BigDouble::Parse(std::string_view text) {
     std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
     const std::size_t e = lower.find('e');
     if (e != std::string::npos) {
-        // Mantissa and exponent; pieces after a second 'e' are ignored.
+        // Mantissa and exponent; anything after a second 'e' is ignored.
         const std::string_view all(lower);
         const std::string_view mantissaText = all.substr(0, e);
         const std::string_view rest = all.substr(e + 1);
@@ -545,7 +596,9 @@ std::string BigDouble::BigNumber::FormatGeneral(BigDouble value, int places) {
 
 std::string BigDouble::BigNumber::FormatExponential(BigDouble value, int places) {
     if (value._exponent <= -ExpLimit || IsZero(value._mantissa)) {
-        return "0" + (places > 0 ? "." + std::string(static_cast<std::size_t>(places), '0') : std::string()) + "E+0";
+        std::string text = "0";
+        text += PointAndZeros(places);
+        return text += "E+0";
     }
     const int length = places >= 0 ? places + 1 : MaxSignificantDigits + 1;
     // One integer digit: normalize first, and move a mantissa that rounds up to 10 into the next decade.
@@ -577,9 +630,9 @@ std::string BigDouble::BigNumber::FormatFixed(BigDouble value, int places) {
     if (places < 0) {
         places = MaxSignificantDigits;
     }
-    const std::string decimals = places > 0 ? "." + std::string(static_cast<std::size_t>(places), '0') : std::string();
+    const std::string decimals = PointAndZeros(places);
     if (value._exponent <= -ExpLimit || IsZero(value._mantissa)) {
-        return "0" + decimals;
+        return std::string("0").append(decimals);
     }
     if (value._exponent >= MaxSignificantDigits) {
         // The mantissa's digits with the point moved right by the exponent; the sign is not a digit.
@@ -595,7 +648,8 @@ std::string BigDouble::BigNumber::FormatFixed(BigDouble value, int places) {
         if (mantissa.size() < length) {
             mantissa.append(length - mantissa.size(), '0');
         }
-        return (normalized._mantissa < 0 ? "-" : "") + mantissa + decimals;
+        std::string text = normalized._mantissa < 0 ? "-" : "";
+        return text.append(mantissa).append(decimals);
     }
     return Platform::Text::FormatFixed(value.ToDouble(), places);
 }

@@ -94,7 +94,7 @@ public:
     static bool AreSameInfinity(BigDouble first, BigDouble second) noexcept;
 
     // Tolerant equality (see the top of this file); the operators == and != use it.
-    bool Equals(BigDouble other) const noexcept;
+    bool Equals(BigDouble other) const noexcept { return TolerantlyEqual(*this, other); }
     // |this - other| <= Max(|this|, |other|) x tolerance, in BigDouble arithmetic.
     bool Equals(BigDouble other, double tolerance) const noexcept;
     // The ordering used by sorting: -1, 0 or 1.
@@ -215,14 +215,16 @@ public:
     friend bool operator>(BigDouble a, BigDouble b) noexcept { return Less(b, a); }
     friend bool operator<=(BigDouble a, BigDouble b) noexcept { return !IsNaN(a) && !IsNaN(b) && !Less(b, a); }
     friend bool operator>=(BigDouble a, BigDouble b) noexcept { return !IsNaN(a) && !IsNaN(b) && !Less(a, b); }
-    friend bool operator==(BigDouble a, BigDouble b) noexcept { return a.Equals(b); }
-    friend bool operator!=(BigDouble a, BigDouble b) noexcept { return !a.Equals(b); }
+    friend bool operator==(BigDouble a, BigDouble b) noexcept { return TolerantlyEqual(a, b); }
+    friend bool operator!=(BigDouble a, BigDouble b) noexcept { return !TolerantlyEqual(a, b); }
 
 private:
     // The smallest positive double; |x| below it means x is +0 or -0.
     static constexpr double Epsilon = std::numeric_limits<double>::denorm_min();
     static constexpr bool IsZero(double x) noexcept { return (x < 0 ? -x : x) < Epsilon; }
-    static constexpr bool IsFiniteDouble(double x) noexcept { return x - x == 0.0; }
+    static constexpr bool IsFiniteDouble(double x) noexcept { return __builtin_fabs(x) <= std::numeric_limits<double>::max(); }
+
+    static bool TolerantlyEqual(BigDouble a, BigDouble b) noexcept;
 
     // Exact ordering a < b. NaN and the infinities take the slow path.
     static bool LessNonFinite(BigDouble a, BigDouble b) noexcept;
@@ -230,10 +232,10 @@ private:
         if (!(IsFiniteDouble(a._mantissa) && IsFiniteDouble(b._mantissa))) {
             return LessNonFinite(a, b);
         }
-        if (IsZero(a._mantissa)) {
+        if (a._mantissa == 0.0) {
             return b._mantissa > 0;
         }
-        if (IsZero(b._mantissa)) {
+        if (b._mantissa == 0.0) {
             return a._mantissa < 0;
         }
         if (a._exponent == b._exponent) {
@@ -256,7 +258,7 @@ inline constexpr BigDouble BigDouble::PositiveInfinity{std::numeric_limits<doubl
 inline constexpr BigDouble BigDouble::NegativeInfinity{-std::numeric_limits<double>::infinity(), 0};
 
 // The powers of ten 10^-323 .. 10^308, each the correctly rounded double of the text "1e<k>",
-// built once on first use. Normalization, addition and ToDouble take their powers from here.
+// a constant table. Normalization, addition and ToDouble take their powers from here.
 class BigDouble::PowersOf10 final {
 public:
     static constexpr int IndexOf0 = 323;

@@ -14,6 +14,7 @@
 #include "BigNumbers/BigDouble.h"
 #include "errors/Error.h"
 #include "text/Format.h"
+#include "text/NumberText.h"
 
 namespace Scritps::Utils::MathUtils {
 namespace {
@@ -312,13 +313,43 @@ TEST(BigDoubleTest, LogarithmsRootsAndFactorial) {
 
 TEST(BigDoubleTest, PowersOfTenTable) {
     const double* powers = BigDouble::PowersOf10::Powers();
+    for (int i = 0; i < BigDouble::PowersOf10::Count; ++i) {
+        const std::string text = "1e" + std::to_string(i - BigDouble::PowersOf10::IndexOf0);
+        ASSERT_EQ(powers[i], Platform::Text::ParseDouble(text)) << text;
+    }
     EXPECT_EQ(powers[0], 9.8813129168249309e-324);
     EXPECT_EQ(powers[BigDouble::PowersOf10::IndexOf0], 1.0);
-    EXPECT_EQ(powers[631], 1e308);
-    EXPECT_EQ(BigDouble::PowersOf10::Lookup(23), 1e23);  // correctly rounded, unlike a product of tens
+    EXPECT_EQ(BigDouble::PowersOf10::Lookup(23), 1e23);  // correctly rounded, unlike pow(10, 23)
     EXPECT_EQ(BigDouble::PowersOf10::Lookup(-5), 1e-5);
     EXPECT_THROW(BigDouble::PowersOf10::Lookup(309), Platform::IndexOutOfRangeError);
     EXPECT_THROW(BigDouble::PowersOf10::Lookup(-324), Platform::IndexOutOfRangeError);
+}
+
+TEST(BigDoubleTest, NormalizationTakesTheDecadeOfTheLogarithm) {
+    // Around every power of ten, where the rounding of log10 decides the decade, and at random.
+    std::vector<double> values;
+    for (int k = -323; k <= 308; ++k) {
+        double x = BigDouble::PowersOf10::Lookup(k);
+        for (int i = 0; i < 3; ++i) {
+            x = std::nextafter(x, 0.0);
+        }
+        for (int i = 0; i < 7; ++i, x = std::nextafter(x, Inf)) {
+            values.push_back(x);
+        }
+    }
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 20000; ++i) {
+        values.push_back(std::ldexp(std::uniform_real_distribution<double>(0.5, 1.0)(random), static_cast<int>(random() % 2098) - 1074));
+    }
+    for (const double x : values) {
+        if (x == 0 || !std::isfinite(x)) {
+            continue;
+        }
+        const auto decade = static_cast<std::int64_t>(std::floor(std::log10(x)));
+        const double mantissa = decade == -324 ? x * 10 / 9.8813129168249309e-324 : x / BigDouble::PowersOf10::Lookup(decade);
+        const BigDouble normalized = BigDouble::Normalize(-x, 4);
+        ASSERT_EQ(FieldsOf(normalized), (Fields{-mantissa, decade + 4})) << x;
+    }
 }
 
 TEST(BigDoubleTest, GeneralTextOfEveryRange) {
