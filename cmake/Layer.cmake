@@ -27,6 +27,6 @@ function(brindlemoor_layer_tests name)
   target_include_directories(${name}_tests PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/${name}")
   target_compile_definitions(${name}_tests PRIVATE
     BRINDLEMOOR_TEST_RESOURCES="${CMAKE_SOURCE_DIR}/resources"
-    BRINDLEMOOR_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
+    BRINDLEMOOR_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/${name}/data")
   gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()
