@@ -25,6 +25,6 @@ function(brindlemoor_layer_tests name)
   target_link_libraries(${name}_tests PRIVATE ${name} ${LT_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name}_tests PRIVATE
     BRINDLEMOOR_TEST_RESOURCES="${CMAKE_SOURCE_DIR}/resources"
-    BRINDLEMOOR_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
+    BRINDLEMOOR_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/${name}/data")
   gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()
