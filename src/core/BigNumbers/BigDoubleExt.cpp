@@ -1,0 +1,15 @@
+#include "BigNumbers/BigDoubleExt.h"
+
+#include <cmath>
+
+namespace Scritps::Utils::MathUtils {
+
+BigDouble BigDoubleExt::RoundVisible(BigDouble value, int visibleCount) {
+    // The scale is computed in single precision, as the digit count comes from display code.
+    const auto scale = static_cast<double>(static_cast<float>(std::pow(10.0, visibleCount - 1)));
+    const BigDouble rounded = BigDouble::Round(BigDouble(value.Mantissa() * scale));
+    const double mantissa = (rounded * BigDouble(std::pow(10.0, 1 - visibleCount))).ToDouble();
+    return {mantissa, value.Exponent()};
+}
+
+}  // namespace Scritps::Utils::MathUtils

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "BigNumbers/BigDouble.h"
+
+namespace Scritps::Utils::MathUtils {
+
+class BigDoubleExt final {
+public:
+    // The mantissa rounded to visibleCount significant digits, the exponent kept. The result is not
+    // normalized: 9.996 at 3 digits is (10.0, exponent), not (1.0, exponent + 1).
+    static BigDouble RoundVisible(BigDouble value, int visibleCount);
+};
+
+}  // namespace Scritps::Utils::MathUtils
