@@ -27,6 +27,7 @@
 #include <string_view>
 
 #include "errors/Error.h"
+#include "json/Fields.h"
 #include "time/TimeSpan.h"
 
 namespace Platform {
@@ -140,4 +141,18 @@ void from_json(const BasicJsonType& json, DateTime& value) {
 template <>
 struct std::hash<Platform::DateTime> {
     std::size_t operator()(Platform::DateTime value) const noexcept { return std::hash<int64_t>()(value.Ticks()); }
+};
+
+// Records read through field lists take a weekday as its number or its English name.
+template <>
+struct Platform::Json::EnumNames<Platform::DayOfWeek> {
+    static constexpr EnumName<Platform::DayOfWeek> List[] = {
+        {Platform::DayOfWeek::Sunday, "Sunday"},
+        {Platform::DayOfWeek::Monday, "Monday"},
+        {Platform::DayOfWeek::Tuesday, "Tuesday"},
+        {Platform::DayOfWeek::Wednesday, "Wednesday"},
+        {Platform::DayOfWeek::Thursday, "Thursday"},
+        {Platform::DayOfWeek::Friday, "Friday"},
+        {Platform::DayOfWeek::Saturday, "Saturday"},
+    };
 };

@@ -1,0 +1,80 @@
+#pragma once
+
+// Helpers of the load-time checks of the balance and events documents: the place of a broken
+// rule ("Generators[2].Id") and the refusal that names it.
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "errors/Error.h"
+#include "json/Document.h"
+#include "json/Fields.h"
+
+namespace Balance::Checks {
+
+inline std::string RecordPath(std::string_view table, std::size_t index, std::string_view field) {
+    return std::string(table) + "[" + std::to_string(index) + "]." + std::string(field);
+}
+
+// Throws FormatError "<where>: <problem>", the form the JSON reader uses for its own errors.
+[[noreturn]] inline void Fail(std::string_view where, std::string_view problem) {
+    throw Platform::FormatError(std::string(where) + ": " + std::string(problem));
+}
+
+// A key as a message shows it: an id's text in quotes (null for a null id), an enum by its name
+// where it has one, otherwise its number.
+template <typename Key>
+std::string KeyText(const Key& key) {
+    if constexpr (std::is_enum_v<Key>) {
+        if constexpr (Platform::Json::NamedEnum<Key>) {
+            for (const auto& entry : Platform::Json::EnumNames<Key>::List) {
+                if (entry.Value == key) return std::string(entry.Name);
+            }
+        }
+        return std::to_string(static_cast<std::underlying_type_t<Key>>(key));
+    } else if constexpr (requires { key.Value().has_value(); }) {
+        return key.Value() ? "\"" + *key.Value() + "\"" : std::string("null");
+    } else {
+        return key.ToString();
+    }
+}
+
+// Refuses a table in which two records have one key; a keyed table becomes a dictionary in the
+// module that uses it.
+template <typename Record, typename Key>
+void CheckUnique(const std::optional<std::vector<Record>>& table, std::string_view name, std::string_view field,
+                 Key Record::*member) {
+    if (!table) return;
+    std::map<Key, std::size_t> seen;
+    for (std::size_t i = 0; i < table->size(); ++i) {
+        const Key& key = (*table)[i].*member;
+        auto [it, inserted] = seen.emplace(key, i);
+        if (!inserted) {
+            Fail(RecordPath(name, i, field), KeyText(key) + " is also the " + std::string(field) + " of " +
+                                                 std::string(name) + "[" + std::to_string(it->second) + "]");
+        }
+    }
+}
+
+// The member `name` of a JSON object, matched as the reader matches it: exactly, failing that
+// without regard to ASCII case. nullptr when absent.
+inline const Platform::Json::Document* FindMember(const Platform::Json::Document& object, std::string_view name) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    const Platform::Json::Document* loose = nullptr;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const std::string& key = it.key();
+        if (key == name) return &*it;
+        if (loose != nullptr || key.size() != name.size()) continue;
+        bool same = true;
+        for (std::size_t i = 0; i < key.size() && same; ++i) same = lower(key[i]) == lower(name[i]);
+        if (same) loose = &*it;
+    }
+    return loose;
+}
+
+}  // namespace Balance::Checks

@@ -1,0 +1,140 @@
+#include "Balance/GameBalance.h"
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "Balance/BalanceChecks.h"
+#include "json/Json.h"
+#include "text/NumberText.h"
+
+namespace Balance {
+
+namespace {
+
+using Checks::Fail;
+using Checks::KeyText;
+using Checks::RecordPath;
+
+// Two missions of one rank with one id clash when some player would get both: when either has no
+// test group or both name the same group. In an event world every mission of the table is keyed
+// by its id alone.
+void CheckMissions(const GameBalance& balance) {
+    if (!balance.Missions) return;
+    const auto& missions = *balance.Missions;
+    const bool eventWorld = balance.MiscBalance && balance.MiscBalance->WorldId.Value() &&
+                            balance.MiscBalance->WorldId != ::TypedEntities::WorldId::Main();
+    // Earlier records of each id, so that only records sharing an id are compared.
+    std::map<::TypedEntities::MissionId, std::vector<std::size_t>> byId;
+    for (std::size_t j = 0; j < missions.size(); ++j) {
+        std::vector<std::size_t>& earlier = byId[missions[j].Id];
+        for (const std::size_t i : earlier) {
+            const MissionData& a = missions[i];
+            const MissionData& b = missions[j];
+            if (eventWorld) {
+                Fail(RecordPath("Missions", j, "Id"),
+                     KeyText(b.Id) + " is also the id of Missions[" + std::to_string(i) + "]");
+            }
+            if (a.Rank != b.Rank) continue;
+            if (!a.AbTestConfig || !b.AbTestConfig || *a.AbTestConfig == *b.AbTestConfig) {
+                Fail(RecordPath("Missions", j, "Id"), KeyText(b.Id) + " is also the id of Missions[" + std::to_string(i) +
+                                                          "] of the same rank");
+            }
+        }
+        earlier.push_back(j);
+    }
+}
+
+void CheckGenerators(const GameBalance& balance) {
+    if (!balance.Generators) return;
+    for (std::size_t i = 0; i < balance.Generators->size(); ++i) {
+        if (!(*balance.Generators)[i].Crit) {
+            Fail(RecordPath("Generators", i, "Crit"), "missing; every generator needs its crit record");
+        }
+    }
+}
+
+void CheckRewardTiers(const GameBalance& balance) {
+    if (!balance.SpecOpsRewardTrackTiers) return;
+    for (std::size_t i = 0; i < balance.SpecOpsRewardTrackTiers->size(); ++i) {
+        const int id = (*balance.SpecOpsRewardTrackTiers)[i].Id;
+        // A tier's id is its bit in the saved 64-bit sets of taken rewards.
+        if (id < 0 || id > 63) {
+            Fail(RecordPath("SpecOpsRewardTrackTiers", i, "Id"), std::to_string(id) + " is outside 0..63");
+        }
+    }
+}
+
+void CheckDailyGifts(const GameBalance& balance) {
+    if (!balance.SpecOpsDailyGifts) return;
+    for (std::size_t i = 0; i < balance.SpecOpsDailyGifts->size(); ++i) {
+        const auto& group = (*balance.SpecOpsDailyGifts)[i];
+        if (group.Trophy.size() != group.Rewards.size()) {
+            Fail(RecordPath("SpecOpsDailyGifts", i, "Trophy"),
+                 "has " + std::to_string(group.Trophy.size()) + " entries for " + std::to_string(group.Rewards.size()) +
+                     " rewards; each gift needs its tokens");
+        }
+    }
+}
+
+void CheckMisc(const GameBalance& balance) {
+    if (!balance.MiscBalance) return;
+    const std::string& ranks = balance.MiscBalance->RanksToTriggerOffers;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = ranks.find('.', start);
+        const std::string_view piece = std::string_view(ranks).substr(start, end == std::string::npos ? end : end - start);
+        if (!Platform::Text::TryParseInt32(piece)) {
+            Fail("MiscBalance.RanksToTriggerOffers",
+                 "\"" + ranks + "\" is not a list of rank numbers separated by \".\"");
+        }
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+}
+
+// The conversion ratio has no use at zero or below, but a balance may leave it out altogether,
+// so it is checked only where the document gives it.
+void CheckConversionRatio(const Platform::Json::Document& document, const GameBalance& balance) {
+    if (!balance.MiscBalance || !document.is_object()) return;
+    const auto* misc = Checks::FindMember(document, "MiscBalance");
+    if (misc == nullptr || !misc->is_object()) return;
+    const auto* ratio = Checks::FindMember(*misc, "HardToSoftCurrencyConversionRatio");
+    if (ratio == nullptr || ratio->is_null()) return;
+    if (!(balance.MiscBalance->HardToSoftCurrencyConversionRatio > BigDouble(0.0))) {
+        Fail("MiscBalance.HardToSoftCurrencyConversionRatio", "must be greater than 0");
+    }
+}
+
+}  // namespace
+
+void GameBalance::Validate() const {
+    using Checks::CheckUnique;
+    CheckUnique(Generators, "Generators", "Id", &GeneratorData::Id);
+    CheckGenerators(*this);
+    CheckUnique(Industries, "Industries", "Id", &IndustryData::Id);
+    CheckUnique(Resources, "Resources", "Id", &ResourceData::Id);
+    CheckUnique(Trades, "Trades", "Resource", &TradesData::Resource);
+    CheckUnique(TimeSkips, "TimeSkips", "Id", &TimeSkipData::Id);
+    CheckMissions(*this);
+    CheckUnique(Researchers, "Researchers", "Id", &ResearcherData::Id);
+    CheckUnique(ResearcherRankCosts, "ResearcherRankCosts", "Rarity", &ResearcherRankData::Rarity);
+    CheckUnique(Store, "Store", "InternalId", &::Balance::Store::StoreData::InternalId);
+    CheckUnique(GachaLootTable, "GachaLootTable", "Id", &::Balance::Store::GachaLootTableData::Id);
+    CheckUnique(GachaScripts, "GachaScripts", "GachaId", &::Balance::Store::GachaScriptData::GachaId);
+    CheckRewardTiers(*this);
+    CheckDailyGifts(*this);
+    CheckMisc(*this);
+}
+
+GameBalance GameBalance::FromJson(std::string_view text) {
+    const Platform::Json::Document document = Platform::Json::Parse(text);
+    GameBalance balance = Platform::Json::Read<GameBalance>(document);
+    balance.Validate();
+    CheckConversionRatio(document, balance);
+    return balance;
+}
+
+}  // namespace Balance
