@@ -499,7 +499,7 @@ BigDouble BigDouble::Parse(std::string_view text) {
     std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
     const std::size_t e = lower.find('e');
     if (e != std::string::npos) {
-        // Mantissa and exponent; pieces after a second 'e' are ignored.
+        // Mantissa and exponent; anything after a second 'e' is ignored.
         const std::string_view all(lower);
         const std::string_view mantissaText = all.substr(0, e);
         const std::string_view rest = all.substr(e + 1);

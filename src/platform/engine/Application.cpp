@@ -98,7 +98,8 @@ void Application::Frame(double unscaledSeconds) {
     RunStarts();
     for (std::size_t i = 0; i < _components.size(); ++i) {
         Component* component = _components[i];
-        if (component && component->_enabled && component->_started) Detail::Guarded([component] { component->Update(); });
+        if (component && component->_enabled && component->_started)
+            Detail::Guarded([component] { component->Update(); });
     }
 
     // (3) routines waiting for a frame or time, then scheduled actions
@@ -179,8 +180,13 @@ void Application::SyncComponent(Component& component) {
         if (!component._awoken) {
             component._awoken = true;
             Detail::Guarded([&component] { component.Awake(); });
-            // Awake may have deactivated the object, or enabled the component already.
-            if (!shouldBeEnabled() || component._enabled) return;
+            // Awake may have deactivated the object (then routines it started stop), or enabled
+            // the component already.
+            if (!shouldBeEnabled()) {
+                component.StopAllRoutines();
+                return;
+            }
+            if (component._enabled) return;
         }
         component._enabled = true;
         if (!component._started && !component._waitingForStart) {

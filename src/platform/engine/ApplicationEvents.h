@@ -13,8 +13,13 @@
 
 namespace Platform::Engine {
 
+class Application;
+
 class ApplicationEvents final {
 public:
+    ApplicationEvents(const ApplicationEvents&) = delete;
+    ApplicationEvents& operator=(const ApplicationEvents&) = delete;
+
     Rx::Event<bool>& FocusChanged() { return _focusChanged; }  // true: focus gained
     Rx::Event<bool>& PauseChanged() { return _pauseChanged; }  // true: paused
     Rx::Event<>& BackKeyPressed() { return _backKeyPressed; }
@@ -24,11 +29,12 @@ public:
     void PostPauseChanged(bool paused) { _queue.push_back(Notice{Kind::Pause, paused}); }
     void PostBackKeyPressed() { _queue.push_back(Notice{Kind::BackKey, false}); }
 
-    // Frame loop side.
+private:
+    friend class Application;
+    ApplicationEvents() = default;
     void DeliverPosted();
     void RaiseQuitting();
 
-private:
     enum class Kind { Focus, Pause, BackKey };
     struct Notice {
         Kind Type;

@@ -24,9 +24,14 @@ RoutineHandle Component::StartRoutine(Routine routine) { return Launch(std::move
 
 RoutineHandle Component::Launch(Routine routine, std::shared_ptr<void> closure) {
     if (routine.IsEmpty()) throw ArgumentError("The routine is empty");
-    if (!_enabled)
-        throw InvalidOperationError("A routine cannot start on an inactive component (object '" + _owner->Name() + "')");
+    if (!CanRunRoutines())
+        throw InvalidOperationError("A routine cannot start on an inactive component (object '" + _owner->Name() +
+                                    "')");
     return RoutineHandle(App()._routines.Start(*this, routine.Release(), std::move(closure)));
+}
+
+bool Component::CanRunRoutines() const {
+    return _owner->ActiveInHierarchy() && !_owner->_tearingDown && !_tearingDown;
 }
 
 void Component::StopRoutine(const RoutineHandle& handle) {

@@ -15,9 +15,10 @@
 //              destroyed, if Awake ran.
 // An exception from any of them is logged to the engine log and goes no further.
 //
-// Owner() is valid from the constructor on. A component's routines run while it is active: they
-// stop when its object is deactivated (just before OnDisable) or destroyed, and StartRoutine on
-// an inactive component throws InvalidOperationError.
+// Owner() is valid from the constructor on. A component's routines run while its object is
+// active in the hierarchy: they stop when the object is deactivated (just before OnDisable) or
+// destroyed (at the end of the frame, before OnDisable). StartRoutine works from Awake on and
+// throws InvalidOperationError while the object is inactive or being destroyed.
 
 #include <cstddef>
 #include <memory>
@@ -84,6 +85,8 @@ private:
     friend class Detail::RoutineRunner;
 
     RoutineHandle Launch(Routine routine, std::shared_ptr<void> closure);
+    // Routines may start once the object is active in the hierarchy (from Awake on).
+    bool CanRunRoutines() const;
 
     GameObject* _owner;
     std::vector<std::shared_ptr<Detail::RoutineState>> _routines;

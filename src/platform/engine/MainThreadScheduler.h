@@ -29,9 +29,10 @@ namespace Platform::Engine {
 
 enum class FramePoint { Update, EndOfFrame };
 
+class Application;
+
 class MainThreadScheduler final {
 public:
-    explicit MainThreadScheduler(const Detail::TimeState& time) : _time(time) {}
     MainThreadScheduler(const MainThreadScheduler&) = delete;
     MainThreadScheduler& operator=(const MainThreadScheduler&) = delete;
 
@@ -41,13 +42,15 @@ public:
     // Throws ArgumentOutOfRangeError unless the period is a positive number of seconds.
     [[nodiscard]] Rx::Subscription Interval(double period, TimeKind clock, std::function<void(std::int64_t)> action);
 
+    // Actions not yet run or dropped (a cancelled one counts until the next pass drops it).
     std::size_t PendingCount() const { return _update.size() + _endOfFrame.size(); }
 
-    // Frame loop side.
+private:
+    friend class Application;
+    explicit MainThreadScheduler(const Detail::TimeState& time) : _time(time) {}
     void RunPass(FramePoint point);
     void Clear();
 
-private:
     struct Entry {
         std::function<void()> Once;
         std::function<void(std::int64_t)> Repeat;

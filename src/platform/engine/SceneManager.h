@@ -23,7 +23,6 @@ class SceneManager final {
 public:
     using Builder = std::function<void(Application&)>;
 
-    explicit SceneManager(Application& app) : _app(app) {}
     SceneManager(const SceneManager&) = delete;
     SceneManager& operator=(const SceneManager&) = delete;
 
@@ -41,10 +40,11 @@ public:
     std::optional<int> ActiveSceneIndex() const { return _active; }
     std::string ActiveSceneName() const;
 
-    // Frame loop side.
+private:
+    friend class Application;
+    explicit SceneManager(Application& app) : _app(app) {}
     void PerformPendingLoad();
 
-private:
     struct Scene {
         std::string Name;
         Builder Build;

@@ -2,7 +2,7 @@
 
 // "{0}"-style message formatting through fmt: "{0} of {1}" with arguments by position, "{{" and "}}"
 // for literal braces, and fmt's own format specifications after a colon ("{0:>5}"). fmt never consults
-// the process locale unless a specification asks for it with 'L', which the game never does. A type
+// the process locale unless a format field asks for it with 'L', which the game never does. A type
 // with an fmt formatter of its own (the big numbers do) formats through it.
 // A malformed pattern, or one that names a missing argument, is a FormatError.
 

@@ -241,8 +241,12 @@ TEST_F(RoutineTest, AwaitingAHandleResumesWhenThatRoutineEndsWhateverTheOutcome)
                                                                    : "?"));
         });
         std::int64_t frame = Time::FrameCount();
-        if (outcome == "stopped") other.StopRoutine(awaited);  // between frames: resumes inside the call
-        else app.Frame(0.1), ++frame;                           // ends in the routine pass of this frame
+        if (outcome == "stopped") {
+            other.StopRoutine(awaited);  // between frames: the awaiter resumes inside the call
+        } else {
+            app.Frame(0.1);  // ends in the routine pass of this frame
+            ++frame;
+        }
         ASSERT_FALSE(log.empty());
         EXPECT_EQ(log.back(), outcome + "@" + std::to_string(frame));
     }
@@ -327,6 +331,22 @@ TEST_F(RoutineTest, RoutinesStopWhenTheHostIsDeactivatedBeforeOnDisable) {
     host.Owner().SetActive(true);
     app.Frame(0.1);
     EXPECT_EQ(handle.Status(), RoutineStatus::Stopped);  // not restarted
+}
+
+TEST_F(RoutineTest, RoutineStartedInAwakeRunsUnlessAwakeDeactivatesTheObject) {
+    for (bool deactivate : {false, true}) {
+        SCOPED_TRACE(deactivate ? "Awake deactivates" : "Awake only starts");
+        auto& object = GameObject::Create("Object");
+        object.SetActive(false);
+        auto& recorder = object.AddComponent<Recorder>(log, "C");
+        RoutineHandle handle;
+        recorder.OnAwake = [&, deactivate](Recorder& self) {
+            handle = self.StartRoutine(Forever(&log, &destroyed));
+            if (deactivate) self.Owner().SetActive(false);
+        };
+        object.SetActive(true);
+        EXPECT_EQ(handle.IsRunning(), !deactivate);
+    }
 }
 
 TEST_F(RoutineTest, RoutineMayDeactivateOrDestroyItsOwnHost) {

@@ -1,6 +1,7 @@
 #include "Utils/Logger/Log.h"
 
 #include <cxxabi.h>
+#include <fmt/format.h>
 
 #include <cstdlib>
 #include <utility>
@@ -29,7 +30,7 @@ void Log::Info(std::string_view module, std::string_view message) {
     if (module.empty())
         ::Platform::Log::Debug(message);
     else
-        ::Platform::Log::Debug("[" + std::string(module) + "] " + std::string(message));
+        ::Platform::Log::Debug(fmt::format("[{}] {}", module, message));
 }
 
 void Log::Error(const std::exception& exception) {
