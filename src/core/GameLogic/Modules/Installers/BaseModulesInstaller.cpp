@@ -28,12 +28,16 @@ void BaseModulesInstaller::InstallBindings(Container& container) {
                                                       c.Resolve<Platform::IClock>());
     });
 
+    // The boost module binds here.
+
     container.BindInterfaces<Resource::ResourceModule, Resource::IResourceModule, Resource::IInternalResourceModule>(
         [](Container& c) {
             return std::make_shared<Resource::ResourceModule>(c.Resolve<PlayerState::Resource::CommonResourceStorage>(),
                                                               c.Resolve<PlayerState::Resource::ResourceStorage>(),
                                                               c.Resolve<std::vector<Balance::ResourceData>>());
         });
+
+    // The rewards applier, then the condition module, bind here.
 
     container.Bind<FeaturesModule, IFeaturesModule>(
         [](Container& c) { return std::make_shared<FeaturesModule>(c.Resolve<PlayerState::CommonState>()); });
