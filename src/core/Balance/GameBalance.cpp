@@ -85,8 +85,8 @@ void CheckMisc(const GameBalance& balance) {
     std::size_t start = 0;
     while (true) {
         const std::size_t end = ranks.find('.', start);
-        const std::string_view piece = std::string_view(ranks).substr(start, end == std::string::npos ? end : end - start);
-        if (!Platform::Text::TryParseInt32(piece)) {
+        const std::string_view rank = std::string_view(ranks).substr(start, end == std::string::npos ? end : end - start);
+        if (!Platform::Text::TryParseInt32(rank)) {
             Fail("MiscBalance.RanksToTriggerOffers",
                  "\"" + ranks + "\" is not a list of rank numbers separated by \".\"");
         }

@@ -47,9 +47,9 @@ TEST(GameBalanceTest, ReadsProductionTablesWithAnyCaseAndUnknownMembers) {
     EXPECT_EQ(miner.GeneratorType, GeneratorType::Automatic);
     EXPECT_EQ(miner.IndustryId, ItemId("mine"));
     ASSERT_EQ(miner.Cost.size(), 1u);
-    EXPECT_EQ(miner.Cost[0].Resource, ItemId("gold"));
-    EXPECT_EQ(miner.Cost[0].Qty, BigDouble(10));
-    EXPECT_EQ(miner.Generate.Qty, BigDouble(1.5));
+    EXPECT_EQ(miner.Cost[0].Resource(), ItemId("gold"));
+    EXPECT_EQ(miner.Cost[0].Qty(), BigDouble(10));
+    EXPECT_EQ(miner.Generate.Qty(), BigDouble(1.5));
     EXPECT_EQ(miner.BaseCompletionTime.Value(), 2.0);
     ASSERT_EQ(miner.Visible.size(), 2u);
     EXPECT_EQ(miner.Visible[0]->ConditionType, ConditionType::TutorialCompleted);
@@ -66,7 +66,7 @@ TEST(GameBalanceTest, ReadsProductionTablesWithAnyCaseAndUnknownMembers) {
     EXPECT_EQ(drill.GeneratorType, GeneratorType::Manual);
     EXPECT_FALSE(drill.IndustryId);
     EXPECT_EQ(drill.Cost.size(), 2u);
-    EXPECT_EQ(drill.Cost[0].Qty, BigDouble(1000));
+    EXPECT_EQ(drill.Cost[0].Qty(), BigDouble(1000));
     EXPECT_EQ(drill.BaseCompletionTime.Value(), 90.0);  // "1m30s"
     ASSERT_TRUE(drill.Unlock);
     EXPECT_EQ(drill.Unlock->ConditionType, ConditionType::ResourceQuantity);
@@ -126,10 +126,10 @@ TEST(GameBalanceTest, ReadsMetaGameTables) {
     const auto& store = *balance.Store;
     ASSERT_EQ(store.size(), 3u);
     EXPECT_EQ(store[0].ItemClass, Store::StoreItemType::VirtualCurrencyHard);
-    EXPECT_EQ(store[0].Price.PurchaseId, TypedEntities::IapId("com.example.pack1"));
-    EXPECT_FALSE(store[0].Price.GameCurrency);
+    EXPECT_EQ(store[0].Price.PurchaseId(), TypedEntities::IapId("com.example.pack1"));
+    EXPECT_FALSE(store[0].Price.GameCurrency());
     EXPECT_EQ(store[0].Tags, (std::vector<std::string>{"best"}));
-    EXPECT_EQ(store[1].Price.GameCurrency->Qty, BigDouble(50));
+    EXPECT_EQ(store[1].Price.GameCurrency()->Qty(), BigDouble(50));
     EXPECT_TRUE(store[2].IsBought);
     EXPECT_EQ(store[2].Rewards[0].Reward, Rewards::RewardType::Gacha);
     EXPECT_EQ((*balance.PurchaseData)[1].ProductType, ProductType::Subscription);
@@ -220,7 +220,7 @@ TEST(GameBalanceTest, RefusesBadDocumentsNamingThePlace) {
     EXPECT_THROW(GameBalance::FromJson("{\"Generators\": ["), Platform::FormatError);
     EXPECT_THROW(GameBalance::FromJson("[]"), Platform::FormatError);
     EXPECT_EQ(LoadError(R"({"Generators": [{"Crit": {}}, {"Crit": {}, "Cost": [{"Qty": true}]}]})"),
-              "Generators[1].Cost[0].Qty: A big number must be a JSON string, not boolean.");
+              "Generators[1].Cost[0]: A big number must be a JSON string, not boolean.");
     EXPECT_EQ(LoadError(R"({"Ranks": [{"RewardType": "Jewels"}]})"), "Ranks[0].RewardType: unknown name \"Jewels\"");
 }
 
