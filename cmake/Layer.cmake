@@ -23,6 +23,8 @@ function(brindlemoor_layer_tests name)
   endif()
   add_executable(${name}_tests ${sources})
   target_link_libraries(${name}_tests PRIVATE ${name} ${LT_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # Shared fakes are included from the layer's test root: #include "support/FakeUpdater.h".
+  target_include_directories(${name}_tests PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/${name}")
   target_compile_definitions(${name}_tests PRIVATE
     BRINDLEMOOR_TEST_RESOURCES="${CMAKE_SOURCE_DIR}/resources"
     BRINDLEMOOR_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/${name}/data")

@@ -1,0 +1,68 @@
+#pragma once
+
+// Researcher (manager) events. Card counts are sent as 32-bit integers, cut toward zero and held to
+// the int range.
+
+#include <string>
+#include <utility>
+
+#include "Analytics/Events/EventValues.h"
+#include "Analytics/StatEvent.h"
+#include "BigNumbers/BigDouble.h"
+
+namespace NewLogic::Analytics::Events::GameEvents {
+
+// "p_managers_acquire": researcher cards received; "manager_id", "cards_amount".
+class ManagerReceive final : public StatEvent {
+public:
+    ManagerReceive(std::string managerId, ::Scritps::Utils::MathUtils::BigDouble cardsAmount)
+        : _managerId(std::move(managerId)), _cardsAmount(cardsAmount) {}
+    std::string Name() const override { return "p_managers_acquire"; }
+
+protected:
+    void PatchParams(EventParams& evtParams) const override {
+        evtParams.Set("manager_id", _managerId);
+        evtParams.Set("cards_amount", CountParam(_cardsAmount));
+    }
+
+private:
+    std::string _managerId;
+    ::Scritps::Utils::MathUtils::BigDouble _cardsAmount;
+};
+
+// "p_managers_acquire_first": the first cards of a researcher; parameters as ManagerReceive.
+class ManagerReceiveFirst final : public StatEvent {
+public:
+    ManagerReceiveFirst(std::string managerId, ::Scritps::Utils::MathUtils::BigDouble cardsAmount)
+        : _managerId(std::move(managerId)), _cardsAmount(cardsAmount) {}
+    std::string Name() const override { return "p_managers_acquire_first"; }
+
+protected:
+    void PatchParams(EventParams& evtParams) const override {
+        evtParams.Set("manager_id", _managerId);
+        evtParams.Set("cards_amount", CountParam(_cardsAmount));
+    }
+
+private:
+    std::string _managerId;
+    ::Scritps::Utils::MathUtils::BigDouble _cardsAmount;
+};
+
+// "p_managers_upgrade": a researcher levelled up; "manager_id", "to_level".
+class ManagerUpgrade final : public StatEvent {
+public:
+    ManagerUpgrade(std::string managerId, int toLevel) : _managerId(std::move(managerId)), _toLevel(toLevel) {}
+    std::string Name() const override { return "p_managers_upgrade"; }
+
+protected:
+    void PatchParams(EventParams& evtParams) const override {
+        evtParams.Set("manager_id", _managerId);
+        evtParams.Set("to_level", _toLevel);
+    }
+
+private:
+    std::string _managerId;
+    int _toLevel;
+};
+
+}  // namespace NewLogic::Analytics::Events::GameEvents

@@ -1,0 +1,42 @@
+#include "GameLogic/Modules/Installers/BaseModulesInstaller.h"
+
+#include <memory>
+
+#include "Balance/ProductionData.h"
+#include "GameLogic/Common/TimeProvider.h"
+#include "GameLogic/Modules/FeaturesModule.h"
+#include "GameLogic/Modules/Resource/ResourceModule.h"
+#include "PlayerState/CommonState.h"
+#include "PlayerState/Resource/ResourceStorage.h"
+#include "PlayerState/WorldTimeState.h"
+#include "Utils/MessageBus/MessageBus.h"
+#include "Utils/Random/EngineRandom.h"
+#include "time/IClock.h"
+
+namespace GameLogic::Modules::Installers {
+
+using Platform::Di::Container;
+
+void BaseModulesInstaller::InstallBindings(Container& container) {
+    container.BindInstance<Utils::Random::IRandomProvider>(std::make_shared<Utils::Random::EngineRandom>());
+
+    container.Bind<Utils::MessageBus::MessageBus, Utils::MessageBus::IMessageBus, Platform::Rx::IDisposable>(
+        [](Container&) { return std::make_shared<Utils::MessageBus::MessageBus>(); });
+
+    container.Bind<Common::TimeProvider, Common::ITimeProvider>([](Container& c) {
+        return std::make_shared<Common::TimeProvider>(c.Resolve<PlayerState::WorldTimeState>(),
+                                                      c.Resolve<Platform::IClock>());
+    });
+
+    container.BindInterfaces<Resource::ResourceModule, Resource::IResourceModule, Resource::IInternalResourceModule>(
+        [](Container& c) {
+            return std::make_shared<Resource::ResourceModule>(c.Resolve<PlayerState::Resource::CommonResourceStorage>(),
+                                                              c.Resolve<PlayerState::Resource::ResourceStorage>(),
+                                                              c.Resolve<std::vector<Balance::ResourceData>>());
+        });
+
+    container.Bind<FeaturesModule, IFeaturesModule>(
+        [](Container& c) { return std::make_shared<FeaturesModule>(c.Resolve<PlayerState::CommonState>()); });
+}
+
+}  // namespace GameLogic::Modules::Installers

@@ -1,0 +1,22 @@
+#pragma once
+
+// What one researcher level contributes: production statistics for the production modes, trade
+// statistics for the trade payout, chest statistics for the chest modes.
+
+#include <optional>
+
+#include "GameLogic/Modules/Gacha/GachaStats.h"
+#include "GameLogic/Modules/Generators/Stats/ProductionStats.h"
+#include "GameLogic/Modules/Trade/TradeStats.h"
+#include "TypedEntities/ItemQuantity.h"
+
+namespace GameLogic::Modules::Researchers {
+
+struct ResearcherBuff {
+    std::optional<Generators::Stats::ProductionStats> Generator;
+    std::optional<Trade::TradeStats> Trade;
+    Gacha::GachaStatsRef Gacha;  // empty unless a chest mode
+    std::optional<Balance::ItemQuantity> ResourceBuf;
+};
+
+}  // namespace GameLogic::Modules::Researchers

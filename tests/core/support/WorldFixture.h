@@ -1,0 +1,62 @@
+#pragma once
+
+// A small balance for world tests: a primary resource "gold" made by "mine", a soft currency
+// "cash", a shared hard currency, two researchers, one trade, one free and one paid industry.
+
+#include <memory>
+#include <vector>
+
+#include "Balance/GameBalance.h"
+
+namespace CoreTests {
+
+inline Balance::ResourceData FixtureResource(const char* id, double startingQty, bool shared = false,
+                                             bool resettable = false) {
+    Balance::ResourceData data;
+    data.Id = TypedEntities::ItemId(id);
+    data.StartingQty = Scritps::Utils::MathUtils::BigDouble(startingQty);
+    data.SharedData = shared;
+    data.Resettable = resettable;
+    return data;
+}
+
+inline std::shared_ptr<Balance::GameBalance> MakeFixtureBalance() {
+    using TypedEntities::ItemId;
+    auto balance = std::make_shared<Balance::GameBalance>();
+    balance->Resources = std::vector{FixtureResource("gold", 10, false, true), FixtureResource("cash", 0),
+                                     FixtureResource("hardcurrency", 5, true), FixtureResource("copper", 0)};
+
+    Balance::ResearcherData first;
+    first.Id = ItemId("r1");
+    Balance::ResearcherData second;
+    second.Id = ItemId("r2");
+    balance->Researchers = std::vector{first, second};
+
+    Balance::GeneratorData mine;
+    mine.Id = ItemId("mine");
+    mine.ResourceType = ItemId("gold");
+    balance->Generators = std::vector{mine};
+
+    Balance::TradesData trade;
+    trade.Resource = ItemId("copper");
+    balance->Trades = std::vector{trade};
+
+    Balance::IndustryData free;
+    free.Id = ItemId("smelter");
+    Balance::IndustryData paid;
+    paid.Id = ItemId("forge");
+    paid.UnlockCostResourceId = ItemId("cash");
+    balance->Industries = std::vector{free, paid};
+
+    Balance::MiscData misc;
+    misc.SoftCurrencyId = ItemId("cash");
+    misc.HardCurrencyId = ItemId("hardcurrency");
+    misc.SpecOpsTokenId = ItemId("bptoken");
+    misc.EventToken = ItemId("eventtoken");
+    misc.PrimaryGeneratorId = ItemId("mine");
+    misc.PrimaryResourceId = ItemId("gold");
+    balance->MiscBalance = misc;
+    return balance;
+}
+
+}  // namespace CoreTests
