@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -314,6 +315,8 @@ struct Malformed {
     const char* Text;
     const char* MessageStart;  // the member path the error names
 };
+
+void PrintTo(const Malformed& malformed, std::ostream* out) { *out << malformed.Text; }
 
 class StateMalformedTest : public ::testing::TestWithParam<Malformed> {};
 

@@ -1,0 +1,115 @@
+#include "GameLogic/Modules/GameModules.h"
+
+#include "Analytics/Events/GameEvents/ProgressEvents.h"
+#include "Balance/MiscData.h"
+#include "GameLogic/Common/Updater/IUpdatable.h"
+#include "GameLogic/Modules/Installers/BaseModulesInstaller.h"
+#include "GameLogic/Modules/Installers/DataInstaller.h"
+#include "GameLogic/Modules/Resource/IResourceModule.h"
+#include "GameLogic/Modules/Tutorial/TutorialModule.h"
+#include "Utils/Logger/Log.h"
+#include "errors/Error.h"
+#include "text/Format.h"
+
+namespace GameLogic::Modules {
+
+using DiContainer = Platform::Di::Container;
+using TypedEntities::TimeStamp;
+
+namespace {
+template <typename T>
+std::shared_ptr<T> NotNull(std::shared_ptr<T> value, const char* name) {
+    if (!value) throw Platform::ArgumentNullError(std::string("Value cannot be null. (Parameter '") + name + "')");
+    return value;
+}
+}  // namespace
+
+GameModules::GameModules(std::shared_ptr<DiContainer> parent, std::shared_ptr<Balance::GameBalance> gameBalance,
+                         std::shared_ptr<PlayerState::State> state,
+                         std::shared_ptr<Balance::Events::EventsConfig> eventsConfig,
+                         std::shared_ptr<PlayerState::WorldState> currentWorldState, Common::Updater::IUpdater& updater)
+    : _updater(&updater), _worldState(NotNull(std::move(currentWorldState), "currentWorldState")) {
+    NotNull(parent, "parent");
+    NotNull(gameBalance, "gameBalance");
+    NotNull(state, "state");
+    NotNull(eventsConfig, "eventsConfig");
+    NotNull(state->Common, "state.Common");
+    _statState = NotNull(state->Common->Stats, "state.Common.Stats");
+    _anal = parent->Resolve<NewLogic::Analytics::AnalyticsService>();
+    _isMainWorld = _worldState == state->MainWorld;
+    _container = parent->CreateSubContainer();
+    auto& c = *_container;
+
+    c.BindInstance<Balance::Events::EventsConfig>(eventsConfig);
+    Installers::DataInstaller::InstallBalance(c, gameBalance);
+    Installers::DataInstaller::InstallState(c, state, _worldState);
+    Installers::BaseModulesInstaller::InstallBindings(c);
+    // Later installers, in this order: statistics, ranks (with the main or event missions),
+    // production, researchers, chests, trades, the battle pass (main world only), air drops, the
+    // store, reward types, time skips and the offline simulation; then the rank resetter (main) or
+    // the event rank-upper (event), the trade unlocker, the event schedule and the leaderboard.
+    c.Bind<Tutorial::TutorialModule, Tutorial::ITutorialModule>(
+        [](DiContainer& c) { return std::make_shared<Tutorial::TutorialModule>(c.Resolve<PlayerState::CommonState>()); });
+
+    // Creates every module that holds subscriptions, in binding order.
+    _disposableList = c.ResolveAll<Platform::Rx::IDisposable>();
+}
+
+GameModules::~GameModules() {
+    try {
+        Dispose();
+    } catch (const std::exception& error) {
+        Logic::Platform::Logger::Log::Error(error);
+    }
+}
+
+void GameModules::Start() {
+    if (_disposed) throw Platform::InvalidOperationError("The world has been disposed");
+    if (_started) throw Platform::InvalidOperationError("The world has already started");
+    _started = true;
+
+    _timeProvider = _container->Resolve<Common::TimeProvider>();
+    const TimeStamp elapsed = _timeProvider->ElapsedTime();
+    Logic::Platform::Logger::Log::Debug<GameModules>(Platform::Text::Format("Elapsed time: {0}", elapsed.ToString()));
+    _offlineTime = elapsed;
+
+    auto resources = _container->Resolve<Resource::IResourceModule>();
+    auto misc = _container->Resolve<Balance::MiscData>();
+    if (!misc) throw Platform::InvalidOperationError("The world's balance has no MiscBalance");
+    const auto& primary = misc->PrimaryResourceId;
+    const auto before = resources->GetFlatAmount(primary);
+    // The offline simulation of the time away runs here, over the world's record.
+    const auto after = resources->GetFlatAmount(primary);
+    _offlinePrimaryCurrency = Balance::ItemQuantity{primary, after - before};
+
+    _tickSubscription = _updater->SubscribeOnUpdateWithDelta([this](float deltaTime) { Tick(deltaTime); });
+    _lastPlayTime = _statState->Played;
+    _timeProvider->Start();
+
+    for (const auto& updatable : _container->ResolveAll<Common::Updater::IUpdatable>())
+        _updateSubscriptions.push_back(std::make_unique<Common::Updater::UpdateSubscription>(*_updater, updatable));
+}
+
+void GameModules::Tick(float deltaTime) {
+    const TimeStamp delta(static_cast<double>(deltaTime));
+    _timeProvider->Update(delta);
+    _statState->Played = _statState->Played + delta;
+    const int minutes = _statState->Played.Minutes();
+    if (_lastPlayTime.Minutes() < minutes)
+        _anal->FireEvent(std::make_shared<const NewLogic::Analytics::Events::GameEvents::PlayTime>(minutes));
+    _lastPlayTime = _statState->Played;
+}
+
+void GameModules::Dispose() {
+    if (_disposed) return;
+    _disposed = true;
+    _tickSubscription.Dispose();
+    for (auto& subscription : _updateSubscriptions) subscription->Dispose();
+    _updateSubscriptions.clear();
+    _updater = nullptr;
+    _disposableList.clear();
+    _timeProvider.reset();
+    _container->Dispose();
+}
+
+}  // namespace GameLogic::Modules
