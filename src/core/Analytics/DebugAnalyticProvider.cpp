@@ -14,7 +14,8 @@ void DebugAnalyticProvider::SetParamsFetcher(std::shared_ptr<IParamsFetcher> par
 
 void DebugAnalyticProvider::FireEvent(const AnalyticsEventPtr& analyticsEvent) {
     const EventParams params = analyticsEvent->GetParams(_paramsFetcher.get());
-    Logic::Platform::Logger::Log::Debug("[ANALYTIC] fire event " + analyticsEvent->Name() + " \n " + ToJson(params).dump(2));
+    Logic::Platform::Logger::Log::Debug("[ANALYTIC] fire event " + analyticsEvent->Name() + " \n " +
+                                        ToJson(params).dump(2));
 }
 
 void DebugAnalyticProvider::SetUserId(const std::string& userId) {

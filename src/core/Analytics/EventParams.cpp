@@ -18,7 +18,8 @@ void EventParams::Set(std::string_view key, ParamValue value) {
 }
 
 const ParamValue* EventParams::Find(std::string_view key) const {
-    auto found = std::find_if(_entries.begin(), _entries.end(), [key](const Entry& entry) { return entry.first == key; });
+    auto found =
+        std::find_if(_entries.begin(), _entries.end(), [key](const Entry& entry) { return entry.first == key; });
     return found == _entries.end() ? nullptr : &found->second;
 }
 

@@ -51,22 +51,18 @@ public:
     using RecordingAnalyticsProvider::RecordingAnalyticsProvider;
 };
 
-ItemQuantity Quantity(const std::string& item, BigDouble amount) { return ItemQuantity{TypedEntities::ItemId(item), amount}; }
+ItemQuantity Quantity(const std::string& item, BigDouble amount) {
+    return ItemQuantity(TypedEntities::ItemId(item), amount);
+}
 
 TypedEntities::Price CurrencyPrice(const std::string& item, BigDouble amount) {
-    TypedEntities::Price price;
-    price.GameCurrency = Quantity(item, amount);
-    return price;
+    return TypedEntities::Price(Quantity(item, amount), std::nullopt, std::nullopt);
 }
 TypedEntities::Price IapPrice(const std::string& id) {
-    TypedEntities::Price price;
-    price.PurchaseId = TypedEntities::IapId(id);
-    return price;
+    return TypedEntities::Price(std::nullopt, TypedEntities::IapId(id), std::nullopt);
 }
 TypedEntities::Price AdPrice(const std::string& placement) {
-    TypedEntities::Price price;
-    price.AdId = TypedEntities::AdPlacement(placement);
-    return price;
+    return TypedEntities::Price(std::nullopt, std::nullopt, TypedEntities::AdPlacement(placement));
 }
 TypedEntities::Price FreePrice() { return {}; }
 
@@ -88,7 +84,8 @@ bool SameValue(const ParamValue& a, const ParamValue& b) {
     }
     if (auto* x = std::get_if<ItemQuantity>(&a)) {
         auto& y = std::get<ItemQuantity>(b);
-        return x->Resource == y.Resource && x->Qty.Mantissa() == y.Qty.Mantissa() && x->Qty.Exponent() == y.Qty.Exponent();
+        return x->Resource() == y.Resource() && x->Qty().Mantissa() == y.Qty().Mantissa() &&
+               x->Qty().Exponent() == y.Qty().Exponent();
     }
     return std::visit(
         [&b](const auto& x) {
@@ -117,7 +114,8 @@ void ExpectParams(const EventParams& actual, const std::vector<EventParams::Entr
 struct Fixture {
     std::shared_ptr<FakeCrashReporter> crashReporter = std::make_shared<FakeCrashReporter>();
     AnalyticsService service{crashReporter};
-    std::shared_ptr<RecordingAnalyticsProvider::Journal> journal = std::make_shared<RecordingAnalyticsProvider::Journal>();
+    std::shared_ptr<RecordingAnalyticsProvider::Journal> journal =
+        std::make_shared<RecordingAnalyticsProvider::Journal>();
 
     template <typename Provider = RecordingAnalyticsProvider>
     std::shared_ptr<Provider> Add(const std::string& label) {
@@ -139,11 +137,11 @@ TEST(AnalyticsServiceTest, EveryCallReachesEveryProviderInRegistrationOrder) {
     f.service.FireEvent(std::make_shared<RankUp>(3));
     f.service.SetUserId("u-1");
 
-    EXPECT_EQ(*f.journal, (std::vector<std::string>{"A.Init", "B.Init", "C.Init", "A.SetParamsFetcher",
-                                                    "B.SetParamsFetcher", "C.SetParamsFetcher",
-                                                    "A.FireEvent p_progress_reset", "B.FireEvent p_progress_reset",
-                                                    "C.FireEvent p_progress_reset", "A.SetUserId u-1",
-                                                    "B.SetUserId u-1", "C.SetUserId u-1"}));
+    EXPECT_EQ(*f.journal,
+              (std::vector<std::string>{"A.Init", "B.Init", "C.Init", "A.SetParamsFetcher", "B.SetParamsFetcher",
+                                        "C.SetParamsFetcher", "A.FireEvent p_progress_reset",
+                                        "B.FireEvent p_progress_reset", "C.FireEvent p_progress_reset",
+                                        "A.SetUserId u-1", "B.SetUserId u-1", "C.SetUserId u-1"}));
     for (const auto& provider : {a, b, c}) {
         EXPECT_EQ(provider->ParamsFetcher(), fetcher);
         ASSERT_EQ(provider->Events().size(), 1u);
@@ -205,8 +203,8 @@ TEST(AnalyticsServiceTest, InitUserIdAndFetcherAreNotGuarded) {
     const std::vector<Case> cases = {
         {Call::Init, [](AnalyticsService& s) { s.Init(); }, "C.Init"},
         {Call::SetUserId, [](AnalyticsService& s) { s.SetUserId("u"); }, "C.SetUserId u"},
-        {Call::SetParamsFetcher,
-         [](AnalyticsService& s) { s.SetParamsFetcher(std::make_shared<FakeParamsFetcher>()); }, "C.SetParamsFetcher"},
+        {Call::SetParamsFetcher, [](AnalyticsService& s) { s.SetParamsFetcher(std::make_shared<FakeParamsFetcher>()); },
+         "C.SetParamsFetcher"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.journalOfC);
@@ -246,63 +244,90 @@ TEST(AnalyticsServiceTest, CatalogueNamesAndParameters) {
         {[] { return std::make_shared<CancelOffer>("o1"); }, "p_iap_offer_decline", {{"offer_id", "o1"}}},
         {[] { return std::make_shared<DisplayOffer>("o1"); }, "p_iap_offer_show", {{"offer_id", "o1"}}},
         {[] { return std::make_shared<BpLevelUp>(4); }, "p_battlePass_unlock", {{"bp_level", 4}}},
-        {[] { return std::make_shared<BpMissionComplete>(Condition(Balance::ConditionType::GachaOpenedSinceSubscription, "chest", BigDouble(5))); },
-         "p_battlePass_mission_complete", {{"bp_mission_id", "GachaOpenedSinceSubscription:chest:5"}}},
-        {[] { return std::make_shared<BpRewardCollected>(7, true); }, "p_battlePass_reward",
+        {[] {
+             return std::make_shared<BpMissionComplete>(
+                 Condition(Balance::ConditionType::GachaOpenedSinceSubscription, "chest", BigDouble(5)));
+         },
+         "p_battlePass_mission_complete",
+         {{"bp_mission_id", "GachaOpenedSinceSubscription:chest:5"}}},
+        {[] { return std::make_shared<BpRewardCollected>(7, true); },
+         "p_battlePass_reward",
          {{"is_premium", true}, {"bp_level", 7}}},
         {[] { return std::make_shared<BpScreenShow>(); }, "p_battlePass_enter", {}},
         {[] { return std::make_shared<BpScreenHide>(); }, "p_battlePass_exit", {}},
         {[] { return std::make_shared<CaranavEvent>(KaravanEventType::Show, "gold"); }, "p_ads_caravan_appear", {}},
         {[big] { return std::make_shared<CaranavEvent>(KaravanEventType::Show, Quantity("gold", big), true); },
-         "p_ads_caravan_appear", {}},
-        {[] { return std::make_shared<CaranavEvent>(KaravanEventType::Open, "gold"); }, "p_ads_caravan_activation",
+         "p_ads_caravan_appear",
+         {}},
+        {[] { return std::make_shared<CaranavEvent>(KaravanEventType::Open, "gold"); },
+         "p_ads_caravan_activation",
          {{"reward_id", "gold"}, {"is_free", false}}},
         {[big] { return std::make_shared<CaranavEvent>(KaravanEventType::Get, Quantity("Gold", big), true); },
-         "p_ads_caravan_purchase", {{"reward_id", "gold"}, {"reward_amount", "1.5E+25"}, {"is_free", true}}},
-        {[] { return std::make_shared<EventStatEvent>(EventStatEventType::FirstStart, "ev"); }, "p_events_start",
+         "p_ads_caravan_purchase",
+         {{"reward_id", "gold"}, {"reward_amount", "1.5E+25"}, {"is_free", true}}},
+        {[] { return std::make_shared<EventStatEvent>(EventStatEventType::FirstStart, "ev"); },
+         "p_events_start",
          {{"event_id", "ev"}}},
-        {[] { return std::make_shared<EventStatEvent>(EventStatEventType::Enter, "ev", "", 0); }, "p_events_enter",
+        {[] { return std::make_shared<EventStatEvent>(EventStatEventType::Enter, "ev", "", 0); },
+         "p_events_enter",
          {{"event_id", "ev"}, {"event_rank", 0}}},
-        {[] { return std::make_shared<EventStatEvent>(EventStatEventType::Exit, "ev"); }, "p_events_exit",
+        {[] { return std::make_shared<EventStatEvent>(EventStatEventType::Exit, "ev"); },
+         "p_events_exit",
          {{"event_id", "ev"}}},
         {[] { return std::make_shared<EventStatEvent>(EventStatEventType::ClaimReward, "ev", "lb", 2); },
-         "p_events_reward", {{"event_id", "ev"}, {"event_rank", 2}, {"leaderboard_id", "lb"}}},
+         "p_events_reward",
+         {{"event_id", "ev"}, {"event_rank", 2}, {"leaderboard_id", "lb"}}},
         {[] { return std::make_shared<FTUEEvent>("tap"); }, "FTUE", {{"Param", "tap"}}},
         {[] { return std::make_shared<FirstIAP>(); }, "iap_first", {}},
         {[] { return std::make_shared<GeneratorUpgrade>(Quantity("mill", BigDouble(12))); },
-         "p_production_factory_upgrade", {{"factory_id", "mill"}, {"factory_amount", "12"}}},
+         "p_production_factory_upgrade",
+         {{"factory_id", "mill"}, {"factory_amount", "12"}}},
         {[] { return std::make_shared<ShowShop>(); }, "p_iap_shop_enter", {}},
         {[] { return std::make_shared<HideShop>(); }, "p_iap_shop_exit", {}},
         {[] { return std::make_shared<NoHardToShop>(); }, "p_iap_shop_enterCurrency", {}},
         {[] { return std::make_shared<IAPEvent>(4.99, "EUR", "pack1", "t-1"); }, "iap_complete", {}},
-        {[] { return std::make_shared<IAPFail>(false, true, "PaymentDeclined", "t-2"); }, "dev_iap_failed",
+        {[] { return std::make_shared<IAPFail>(false, true, "PaymentDeclined", "t-2"); },
+         "dev_iap_failed",
          {{"canceled", false}, {"invalid_recipe", true}, {"fail_reason", "PaymentDeclined"}, {"recipe", "t-2"}}},
-        {[] { return std::make_shared<IndustryTrade>("farm", 3); }, "p_production_industry_sell",
+        {[] { return std::make_shared<IndustryTrade>("farm", 3); },
+         "p_production_industry_sell",
          {{"industry_id", "farm"}, {"trade_level", 3}}},
-        {[] { return std::make_shared<IndustryUnlock>("farm"); }, "p_production_industry_unlock",
+        {[] { return std::make_shared<IndustryUnlock>("farm"); },
+         "p_production_industry_unlock",
          {{"industry_id", "farm"}}},
-        {[] { return std::make_shared<ProductionUnlock>("mill"); }, "p_production_factory_unlock",
+        {[] { return std::make_shared<ProductionUnlock>("mill"); },
+         "p_production_factory_unlock",
          {{"factory_id", "mill"}}},
-        {[] { return std::make_shared<ManagerReceive>("r1", BigDouble(7.9)); }, "p_managers_acquire",
+        {[] { return std::make_shared<ManagerReceive>("r1", BigDouble(7.9)); },
+         "p_managers_acquire",
          {{"manager_id", "r1"}, {"cards_amount", 7}}},
-        {[] { return std::make_shared<ManagerReceiveFirst>("r1", BigDouble(-2.5)); }, "p_managers_acquire_first",
+        {[] { return std::make_shared<ManagerReceiveFirst>("r1", BigDouble(-2.5)); },
+         "p_managers_acquire_first",
          {{"manager_id", "r1"}, {"cards_amount", -2}}},
-        {[] { return std::make_shared<ManagerUpgrade>("r1", 5); }, "p_managers_upgrade",
+        {[] { return std::make_shared<ManagerUpgrade>("r1", 5); },
+         "p_managers_upgrade",
          {{"manager_id", "r1"}, {"to_level", 5}}},
-        {[] { return std::make_shared<MissionEvent>("m1", MissionEventType::Get); }, "p_progress_quest_acquire",
+        {[] { return std::make_shared<MissionEvent>("m1", MissionEventType::Get); },
+         "p_progress_quest_acquire",
          {{"mission_id", "m1"}}},
-        {[] { return std::make_shared<MissionEvent>("m1", MissionEventType::Complete); }, "p_progress_quest_complete",
+        {[] { return std::make_shared<MissionEvent>("m1", MissionEventType::Complete); },
+         "p_progress_quest_complete",
          {{"mission_id", "m1"}}},
-        {[] { return std::make_shared<MissionEvent>("m1", MissionEventType::ReceiveReward); }, "p_progress_quest_reward",
+        {[] { return std::make_shared<MissionEvent>("m1", MissionEventType::ReceiveReward); },
+         "p_progress_quest_reward",
          {{"mission_id", "m1"}}},
-        {[] { return std::make_shared<OfflineProgress>(Quantity("gold", BigDouble(2.5, 3))); }, "p_ads_offline_view",
+        {[] { return std::make_shared<OfflineProgress>(Quantity("gold", BigDouble(2.5, 3))); },
+         "p_ads_offline_view",
          {{"item_id", "gold"}, {"item_amount", "2500"}}},
         {[] { return std::make_shared<PlayTime>(12); }, "PlayTime", {}},
-        {[] { return std::make_shared<PurchaseItem>("chest", IapPrice("pack1")); }, "p_iap_purchase_real",
+        {[] { return std::make_shared<PurchaseItem>("chest", IapPrice("pack1")); },
+         "p_iap_purchase_real",
          {{"target_id", "chest"}, {"iap_id", "pack1"}}},
         {[] { return std::make_shared<PurchaseItem>("chest", CurrencyPrice("hardcurrency", BigDouble(100))); },
-         "p_iap_purchase_ingame", {{"target_id", "chest"}, {"currency_id", "hardcurrency"}, {"price", "100"}}},
-        {[] { return std::make_shared<PurchaseItem>("chest", AdPrice("AdChest")); }, "p_iap_purchase_ingame",
+         "p_iap_purchase_ingame",
+         {{"target_id", "chest"}, {"currency_id", "hardcurrency"}, {"price", "100"}}},
+        {[] { return std::make_shared<PurchaseItem>("chest", AdPrice("AdChest")); },
+         "p_iap_purchase_ingame",
          {{"target_id", "chest"}, {"ad_placement", "AdChest"}}},
         {[] { return std::make_shared<PurchaseItem>("pack", FreePrice(), Quantity("hardcurrency", BigDouble(50))); },
          "p_iap_purchase_ingame",
@@ -313,7 +338,8 @@ TEST(AnalyticsServiceTest, CatalogueNamesAndParameters) {
         {[] { return std::make_shared<RewardedCancel>("x2Boost"); }, "p_ads_cancel", {{"placement", "x2Boost"}}},
         {[] { return std::make_shared<RewardedEnd>("x2Boost", 5); }, "p_ads_finish", {{"placement", "x2Boost"}}},
         {[] { return std::make_shared<TutorialStart>(); }, "p_tutorial_start", {}},
-        {[] { return std::make_shared<TutorialScenarioStart>("t1"); }, "p_tutorial_scenario_start",
+        {[] { return std::make_shared<TutorialScenarioStart>("t1"); },
+         "p_tutorial_scenario_start",
          {{"tutorial_id", "t1"}}},
         {[] { return std::make_shared<TutorialStep>("s1", 3); }, "p_tutorial_step", {{"step_id", "s1"}}},
         {[] { return std::make_shared<TutorialComplete>(); }, "p_tutorial_complete", {}},
@@ -326,19 +352,30 @@ TEST(AnalyticsServiceTest, CatalogueNamesAndParameters) {
         {[] { return std::make_shared<FirstStepsEvent>(FSEType::GDRPShow); }, "GDRP_Show", {}},
         {[] { return std::make_shared<FirstStepsEvent>(FSEType::GDRPAccept); }, "GDRP_Accept", {}},
         {[] { return std::make_shared<FirstStepsEvent>(FSEType::IntroEnd); }, "IntroEnd", {}},
-        {[] { return std::make_shared<IAPPurchaseClick>("i", "hard", "10"); }, "IAPPurchaseClick",
+        {[] { return std::make_shared<IAPPurchaseClick>("i", "hard", "10"); },
+         "IAPPurchaseClick",
          {{"item_id", "i"}, {"currency_type", "hard"}, {"currency_value", "10"}}},
         {[] { return std::make_shared<NoResource>(NoResourceType::NoMana, "t", BigDouble(5), BigDouble(2), true); },
-         "NoMana", {{"target_id", "t"}, {"cost", BigDouble(5)}, {"current_amount", "2"}}},
-        {[] { return std::make_shared<NoResource>(NoResourceType::PurchaseNoMana, "t", BigDouble(5), BigDouble(2), true); },
-         "NoManaPurchase", {{"target_id", "t"}, {"cost", BigDouble(5)}, {"current_amount", "2"}}},
+         "NoMana",
+         {{"target_id", "t"}, {"cost", BigDouble(5)}, {"current_amount", "2"}}},
+        {[] {
+             return std::make_shared<NoResource>(NoResourceType::PurchaseNoMana, "t", BigDouble(5), BigDouble(2), true);
+         },
+         "NoManaPurchase",
+         {{"target_id", "t"}, {"cost", BigDouble(5)}, {"current_amount", "2"}}},
         {[] { return std::make_shared<NoResource>(NoResourceType::NoHard, "t", BigDouble(5), BigDouble(2), true); },
-         "NoHard", {{"target_id", "t"}, {"cost", BigDouble(5)}, {"current_amount", "2"}, {"is_no_mana", true}}},
-        {[] { return std::make_shared<NoResource>(NoResourceType::NoHardToShop, "t", BigDouble(5), BigDouble(2), false); },
-         "NoHardToShop", {{"target_id", "t"}, {"cost", BigDouble(5)}, {"current_amount", "2"}, {"is_no_mana", false}}},
-        {[] { return std::make_shared<ResourceExchange>("wood", 2); }, "ResourceExchange",
+         "NoHard",
+         {{"target_id", "t"}, {"cost", BigDouble(5)}, {"current_amount", "2"}, {"is_no_mana", true}}},
+        {[] {
+             return std::make_shared<NoResource>(NoResourceType::NoHardToShop, "t", BigDouble(5), BigDouble(2), false);
+         },
+         "NoHardToShop",
+         {{"target_id", "t"}, {"cost", BigDouble(5)}, {"current_amount", "2"}, {"is_no_mana", false}}},
+        {[] { return std::make_shared<ResourceExchange>("wood", 2); },
+         "ResourceExchange",
          {{"resource_id", "wood"}, {"exchange_level", 2}}},
-        {[] { return std::make_shared<StuckedIAP>("pack1", "rcpt", "t-3"); }, "StuckedIAP",
+        {[] { return std::make_shared<StuckedIAP>("pack1", "rcpt", "t-3"); },
+         "StuckedIAP",
          {{"iap_id", "pack1"}, {"receipt", "rcpt"}, {"transaction", "t-3"}}},
         // Marketing events without parameters.
         {[] { return std::make_shared<BpActivatePremiumTap>(); }, "m_battlepass_activate_tap", {}},
@@ -363,29 +400,45 @@ TEST(AnalyticsServiceTest, CatalogueNamesAndParameters) {
         {[] { return std::make_shared<BoosterBattlePassTap>(); }, "m_powerupbooster_battlepass_tap", {}},
         {[] { return std::make_shared<BoosterCloseTap>(); }, "m_powerupbooster_close_tap", {}},
         // Marketing events with "content_id".
-        {[] { return std::make_shared<MarketingHardPurchaseShow>("c"); }, "m_nohard_purchase_for_hard_show", {{"content_id", "c"}}},
-        {[] { return std::make_shared<MarketingHardPurchaseConfirm>("c"); }, "m_nohard_purchase_for_hard_confirm", {{"content_id", "c"}}},
-        {[] { return std::make_shared<MarketingHardPurchaseClose>("c"); }, "m_nohard_purchase_for_hard_cancel", {{"content_id", "c"}}},
-        {[] { return std::make_shared<MarketingSoftPurchaseShow>("c"); }, "m_nosoft_purchase_for_hard_show", {{"content_id", "c"}}},
-        {[] { return std::make_shared<MarketingSoftPurchaseConfirm>("c"); }, "m_nosoft_purchase_for_hard_confirm", {{"content_id", "c"}}},
-        {[] { return std::make_shared<MarketingSoftPurchaseClose>("c"); }, "m_nosoft_purchase_for_hard_cancel", {{"content_id", "c"}}},
+        {[] { return std::make_shared<MarketingHardPurchaseShow>("c"); },
+         "m_nohard_purchase_for_hard_show",
+         {{"content_id", "c"}}},
+        {[] { return std::make_shared<MarketingHardPurchaseConfirm>("c"); },
+         "m_nohard_purchase_for_hard_confirm",
+         {{"content_id", "c"}}},
+        {[] { return std::make_shared<MarketingHardPurchaseClose>("c"); },
+         "m_nohard_purchase_for_hard_cancel",
+         {{"content_id", "c"}}},
+        {[] { return std::make_shared<MarketingSoftPurchaseShow>("c"); },
+         "m_nosoft_purchase_for_hard_show",
+         {{"content_id", "c"}}},
+        {[] { return std::make_shared<MarketingSoftPurchaseConfirm>("c"); },
+         "m_nosoft_purchase_for_hard_confirm",
+         {{"content_id", "c"}}},
+        {[] { return std::make_shared<MarketingSoftPurchaseClose>("c"); },
+         "m_nosoft_purchase_for_hard_cancel",
+         {{"content_id", "c"}}},
         {[] { return std::make_shared<MarketingStorePopupShow>("c"); }, "m_store_popup_show", {{"content_id", "c"}}},
         {[] { return std::make_shared<MarketingStorePopupClose>("c"); }, "m_store_popup_close", {{"content_id", "c"}}},
         // The purchase funnel: the name tests game currency first, the parameters the store product first.
         {[] { return std::make_shared<MarketingPurchaseStart>("c", CurrencyPrice("gold", BigDouble(3))); },
-         "m_purchase_ingame_start", {{"content_id", "c"}, {"currency_id", "gold"}, {"price", "3"}}},
-        {[] { return std::make_shared<MarketingPurchaseStart>("c", IapPrice("pack1")); }, "m_purchase_iap_start",
+         "m_purchase_ingame_start",
+         {{"content_id", "c"}, {"currency_id", "gold"}, {"price", "3"}}},
+        {[] { return std::make_shared<MarketingPurchaseStart>("c", IapPrice("pack1")); },
+         "m_purchase_iap_start",
          {{"content_id", "c"}, {"iap_id", "pack1"}}},
-        {[] { return std::make_shared<MarketingPurchaseEnd>("c", AdPrice("AdChest"), true); }, "m_purchase_ad_success",
+        {[] { return std::make_shared<MarketingPurchaseEnd>("c", AdPrice("AdChest"), true); },
+         "m_purchase_ad_success",
          {{"content_id", "c"}, {"ad_placement", "AdChest"}}},
-        {[] { return std::make_shared<MarketingPurchaseEnd>("c", FreePrice(), false); }, "m_purchase__failed",
+        {[] { return std::make_shared<MarketingPurchaseEnd>("c", FreePrice(), false); },
+         "m_purchase__failed",
          {{"content_id", "c"}, {"is_free", true}}},
         {[] {
-             TypedEntities::Price both = CurrencyPrice("gold", BigDouble(3));
-             both.PurchaseId = TypedEntities::IapId("pack1");
+             TypedEntities::Price both(Quantity("gold", BigDouble(3)), TypedEntities::IapId("pack1"), std::nullopt);
              return std::make_shared<MarketingPurchaseEnd>("c", both, true);
          },
-         "m_purchase_ingame_success", {{"content_id", "c"}, {"iap_id", "pack1"}}},
+         "m_purchase_ingame_success",
+         {{"content_id", "c"}, {"iap_id", "pack1"}}},
     };
 
     for (const auto& c : cases) {
@@ -398,7 +451,8 @@ TEST(AnalyticsServiceTest, CatalogueNamesAndParameters) {
 
 TEST(AnalyticsServiceTest, BattlePassMissionIdSpellsTheCondition) {
     using Balance::ConditionType;
-    EXPECT_EQ(BpMissionComplete(Condition(ConditionType::RankReached, "main", std::nullopt)).MissionId(), "RankReached:main:1");
+    EXPECT_EQ(BpMissionComplete(Condition(ConditionType::RankReached, "main", std::nullopt)).MissionId(),
+              "RankReached:main:1");
     EXPECT_EQ(BpMissionComplete(Condition(ConditionType::ResourceQuantity, "gold", BigDouble(2, 30))).MissionId(),
               "ResourceQuantity:gold:2E+30");
     // A type the enumeration does not name is written as its number.
@@ -488,7 +542,8 @@ TEST(AnalyticsServiceTest, DebugProviderLogsEveryCall) {
     f.service.AddProvider(debug);
 
     f.service.Init();
-    f.service.SetParamsFetcher(std::make_shared<FakeParamsFetcher>(std::vector<EventParams::Entry>{{"worldId", "main"}}));
+    f.service.SetParamsFetcher(
+        std::make_shared<FakeParamsFetcher>(std::vector<EventParams::Entry>{{"worldId", "main"}}));
     f.service.SetUserId("u-7");
     f.service.FireEvent(std::make_shared<PurchaseItem>("pack", FreePrice(), Quantity("hardcurrency", BigDouble(50))));
 

@@ -16,7 +16,9 @@ public:
     explicit FakeParamsFetcher(std::vector<NewLogic::Analytics::EventParams::Entry> entries)
         : _entries(std::move(entries)) {}
 
-    void Set(std::string key, NewLogic::Analytics::ParamValue value) { _entries.emplace_back(std::move(key), std::move(value)); }
+    void Set(std::string key, NewLogic::Analytics::ParamValue value) {
+        _entries.emplace_back(std::move(key), std::move(value));
+    }
 
     void FillParams(NewLogic::Analytics::EventParams& evtParams) override {
         ++_calls;

@@ -16,20 +16,20 @@ std::int32_t CountParam(const ::Scritps::Utils::MathUtils::BigDouble& amount) {
 }
 
 std::string PriceKind(const ::TypedEntities::Price& price) {
-    if (price.GameCurrency) return "ingame";
-    if (price.PurchaseId) return "iap";
-    if (price.AdId) return "ad";
+    if (price.GameCurrency()) return "ingame";
+    if (price.PurchaseId()) return "iap";
+    if (price.AdId()) return "ad";
     return "";
 }
 
 void PatchPriceParams(EventParams& evtParams, const ::TypedEntities::Price& price) {
-    if (price.PurchaseId) {
-        evtParams.Set("iap_id", IdParam(*price.PurchaseId));
-    } else if (price.GameCurrency) {
-        evtParams.Set("currency_id", IdParam(price.GameCurrency->Resource));
-        evtParams.Set("price", price.GameCurrency->Qty.ToString());
-    } else if (price.AdId) {
-        evtParams.Set("ad_placement", IdParam(*price.AdId));
+    if (price.PurchaseId()) {
+        evtParams.Set("iap_id", IdParam(*price.PurchaseId()));
+    } else if (price.GameCurrency()) {
+        evtParams.Set("currency_id", IdParam(price.GameCurrency()->Resource()));
+        evtParams.Set("price", price.GameCurrency()->Qty().ToString());
+    } else if (price.AdId()) {
+        evtParams.Set("ad_placement", IdParam(*price.AdId()));
     } else {
         evtParams.Set("is_free", true);
     }

@@ -36,8 +36,8 @@ template <typename Enum, std::size_t N>
 std::string TableName(const std::array<std::string_view, N>& names, Enum value, std::string_view parameter) {
     const auto index = static_cast<std::int64_t>(value);
     if (index < 0 || index >= static_cast<std::int64_t>(N))
-        throw Platform::ArgumentOutOfRangeError("Specified argument was out of the range of valid values. (Parameter '" +
-                                                std::string(parameter) + "')");
+        throw Platform::ArgumentOutOfRangeError(
+            "Specified argument was out of the range of valid values. (Parameter '" + std::string(parameter) + "')");
     return std::string(names[static_cast<std::size_t>(index)]);
 }
 

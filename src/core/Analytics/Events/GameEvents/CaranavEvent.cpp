@@ -21,8 +21,8 @@ CaranavEvent::CaranavEvent(KaravanEventType type, std::string rewardId)
 CaranavEvent::CaranavEvent(KaravanEventType type, const ::Balance::ItemQuantity& rewardId, bool isFree)
     : _type(type),
       _name(TableName(Names, type, "type")),
-      _rewardId(IdParam(rewardId.Resource)),
-      _rewardAmount(rewardId.Qty.ToString()),
+      _rewardId(IdParam(rewardId.Resource())),
+      _rewardAmount(rewardId.Qty().ToString()),
       _isFree(isFree) {}
 
 void CaranavEvent::PatchParams(EventParams& evtParams) const {

@@ -19,7 +19,10 @@ public:
 class IAPEvent final : public StatEvent {
 public:
     IAPEvent(double price, std::string currecny, std::string iapId, std::string transaction)
-        : _price(price), _currency(std::move(currecny)), _iapId(std::move(iapId)), _transaction(std::move(transaction)) {}
+        : _price(price),
+          _currency(std::move(currecny)),
+          _iapId(std::move(iapId)),
+          _transaction(std::move(transaction)) {}
 
     std::string Name() const override { return "iap_complete"; }
     // The localized price.
@@ -41,7 +44,10 @@ private:
 class IAPFail final : public StatEvent {
 public:
     IAPFail(bool isCanceled, bool invalidRecipe, std::string failReason, std::string recipe)
-        : _isCanceled(isCanceled), _invalidRecipe(invalidRecipe), _failReason(std::move(failReason)), _recipe(std::move(recipe)) {}
+        : _isCanceled(isCanceled),
+          _invalidRecipe(invalidRecipe),
+          _failReason(std::move(failReason)),
+          _recipe(std::move(recipe)) {}
 
     std::string Name() const override { return "dev_iap_failed"; }
 

@@ -20,8 +20,8 @@ public:
 
 protected:
     void PatchParams(EventParams& evtParams) const override {
-        evtParams.Set("factory_id", IdParam(_amount.Resource));
-        evtParams.Set("factory_amount", _amount.Qty.ToString());
+        evtParams.Set("factory_id", IdParam(_amount.Resource()));
+        evtParams.Set("factory_amount", _amount.Qty().ToString());
     }
 
 private:
@@ -79,8 +79,8 @@ public:
 
 protected:
     void PatchParams(EventParams& evtParams) const override {
-        evtParams.Set("item_id", IdParam(_amount.Resource));
-        evtParams.Set("item_amount", _amount.Qty.ToString());
+        evtParams.Set("item_id", IdParam(_amount.Resource()));
+        evtParams.Set("item_amount", _amount.Qty().ToString());
     }
 
 private:

@@ -26,7 +26,8 @@ void NoResource::PatchParams(EventParams& evtParams) const {
     evtParams.Set("target_id", _target);
     evtParams.Set("cost", _cost);
     evtParams.Set("current_amount", _currentAmount.ToString());
-    if (_type == NoResourceType::NoHard || _type == NoResourceType::NoHardToShop) evtParams.Set("is_no_mana", _isNoMana);
+    if (_type == NoResourceType::NoHard || _type == NoResourceType::NoHardToShop)
+        evtParams.Set("is_no_mana", _isNoMana);
 }
 
 }  // namespace NewLogic::Analytics::Events::GameEvents

@@ -10,9 +10,7 @@ PurchaseItem::PurchaseItem(std::string targetId, ::TypedEntities::Price price,
                            std::optional<::Balance::ItemQuantity> additionalHard)
     : _targetId(std::move(targetId)), _price(std::move(price)), _additionalHard(std::move(additionalHard)) {}
 
-std::string PurchaseItem::Name() const {
-    return _price.PurchaseId ? "p_iap_purchase_real" : "p_iap_purchase_ingame";
-}
+std::string PurchaseItem::Name() const { return _price.PurchaseId() ? "p_iap_purchase_real" : "p_iap_purchase_ingame"; }
 
 void PurchaseItem::PatchParams(EventParams& evtParams) const {
     evtParams.Set("target_id", _targetId);
