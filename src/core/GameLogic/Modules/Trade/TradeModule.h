@@ -48,14 +48,15 @@ public:
 private:
     void RecalculateGeneratorPayout();
 
+    // What the traders and subscriptions use comes first, so that it is destroyed after them.
     TypedEntities::ItemId _resourceId;
     TypedEntities::ItemId _generatorId;
-    TradersList _trades;
-    Platform::Rx::DisposableList _disposableList;
     std::shared_ptr<ProductionProcessor> _statsProcessor;
     std::shared_ptr<const std::vector<Balance::TradesData>> _tradeData;
     std::shared_ptr<PlayerState::Trades::TradesStorage> _tradesStorage;
     std::shared_ptr<TradeProcessor> _tradeStats;
+    TradersList _trades;
+    Platform::Rx::DisposableList _disposableList;
 };
 
 }  // namespace GameLogic::Modules::Trade

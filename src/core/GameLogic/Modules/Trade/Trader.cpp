@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "errors/Error.h"
+
 namespace GameLogic::Modules::Trade {
 
 Trader::Trader(Balance::TradesData balance, TypedEntities::ItemId targetResource,
@@ -9,7 +11,12 @@ Trader::Trader(Balance::TradesData balance, TypedEntities::ItemId targetResource
                std::shared_ptr<PlayerState::Trades::TradesStorage> tradesStorage,
                const Platform::Rx::IReadOnlyReactiveProperty<TradeStats>& stats)
     : _resourecs(std::move(resources)), _balance(std::move(balance)), _targetResource(std::move(targetResource)) {
-    _tradeLevel.Set(tradesStorage->at(_targetResource));
+    const auto saved = tradesStorage->find(_targetResource);
+    if (saved == tradesStorage->end()) {
+        throw Platform::KeyNotFoundError("The given key '" + _targetResource.ToString() +
+                                         "' was not present in the dictionary.");
+    }
+    _tradeLevel.Set(saved->second);
 
     _disposableList += _tradeLevel.Subscribe([this](const int& level) { UpdatePrice(level); });
     _disposableList += _tradeLevel.Subscribe(
