@@ -5,6 +5,8 @@
 #include "GameLogic/Common/Updater/IUpdatable.h"
 #include "GameLogic/Modules/Installers/BaseModulesInstaller.h"
 #include "GameLogic/Modules/Installers/DataInstaller.h"
+#include "GameLogic/Modules/Installers/RewardTypesInstaller.h"
+#include "GameLogic/Modules/Installers/StatsInstaller.h"
 #include "GameLogic/Modules/Resource/IResourceModule.h"
 #include "GameLogic/Modules/Tutorial/TutorialModule.h"
 #include "Utils/Logger/Log.h"
@@ -44,10 +46,12 @@ GameModules::GameModules(std::shared_ptr<DiContainer> parent, std::shared_ptr<Ba
     Installers::DataInstaller::InstallBalance(c, gameBalance);
     Installers::DataInstaller::InstallState(c, state, _worldState);
     Installers::BaseModulesInstaller::InstallBindings(c);
-    // Later installers, in this order: statistics, ranks (with the main or event missions),
-    // production, researchers, chests, trades, the battle pass (main world only), air drops, the
-    // store, reward types, time skips and the offline simulation; then the rank resetter (main) or
-    // the event rank-upper (event), the trade unlocker, the event schedule and the leaderboard.
+    Installers::StatsInstaller::InstallBindings(c);
+    // Later installers, in this order: ranks (with the main or event missions), production,
+    // researchers, chests, trades, the battle pass (main world only), air drops, the store.
+    Installers::RewardTypesInstaller::InstallBindings(c);
+    // Later still: time skips and the offline simulation; then the rank resetter (main) or the
+    // event rank-upper (event), the trade unlocker, the event schedule and the leaderboard.
     c.Bind<Tutorial::TutorialModule, Tutorial::ITutorialModule>(
         [](DiContainer& c) { return std::make_shared<Tutorial::TutorialModule>(c.Resolve<PlayerState::CommonState>()); });
 

@@ -4,9 +4,13 @@
 
 #include "Balance/ProductionData.h"
 #include "GameLogic/Common/TimeProvider.h"
+#include "Balance/GameBalance.h"
+#include "GameLogic/Modules/Conditions/ConditionModule.h"
 #include "GameLogic/Modules/FeaturesModule.h"
 #include "GameLogic/Modules/Resource/ResourceModule.h"
+#include "GameLogic/Modules/Rewards/RewardsApplier.h"
 #include "PlayerState/CommonState.h"
+#include "PlayerState/State.h"
 #include "PlayerState/Resource/ResourceStorage.h"
 #include "PlayerState/WorldTimeState.h"
 #include "Utils/MessageBus/MessageBus.h"
@@ -33,6 +37,17 @@ void BaseModulesInstaller::InstallBindings(Container& container) {
             return std::make_shared<Resource::ResourceModule>(c.Resolve<PlayerState::Resource::CommonResourceStorage>(),
                                                               c.Resolve<PlayerState::Resource::ResourceStorage>(),
                                                               c.Resolve<std::vector<Balance::ResourceData>>());
+        });
+
+    container.Bind<Rewards::RewardsApplier, Rewards::IRewardApplier>(
+        [](Container&) { return std::make_shared<Rewards::RewardsApplier>(); });
+
+    namespace Conditions = NewLogic::GameLogic::Modules::Conditions;
+    container.Bind<Conditions::ConditionModule, Conditions::IConditionModule, Platform::Rx::IDisposable>(
+        [](Container& c) {
+            return std::make_shared<Conditions::ConditionModule>(
+                c.Resolve<Resource::IResourceModule>(), c.Resolve<Utils::MessageBus::IMessageBus>(),
+                c.Resolve<Balance::GameBalance>(), c.Resolve<PlayerState::State>());
         });
 
     container.Bind<FeaturesModule, IFeaturesModule>(

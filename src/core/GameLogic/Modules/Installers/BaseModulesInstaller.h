@@ -1,8 +1,8 @@
 #pragma once
 
 // The modules every other module builds on: the random source, the message bus, the world clock,
-// resources and features. The boost module joins before the resources, the rewards applier and the
-// condition module between resources and features, each in its place below.
+// resources, the rewards applier, the condition module and features. The boost module joins before
+// the resources.
 
 #include "di/Container.h"
 
