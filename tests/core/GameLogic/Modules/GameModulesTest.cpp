@@ -11,6 +11,7 @@
 #include "Analytics/AnalyticsService.h"
 #include "Analytics/Events/GameEvents/ProgressEvents.h"
 #include "GameLogic/Common/ITimeProvider.h"
+#include "GameLogic/Common/Updater/FrameUpdater.h"
 #include "GameLogic/Common/Updater/IUpdatable.h"
 #include "GameLogic/Modules/IFeaturesModule.h"
 #include "GameLogic/Modules/Resource/IInternalResourceModule.h"
@@ -20,6 +21,7 @@
 #include "GameLogic/StateFactory.h"
 #include "Utils/MessageBus/MessageBus.h"
 #include "Utils/Random/IRandomProvider.h"
+#include "engine/HeadlessApplication.h"
 #include "errors/Error.h"
 #include "support/FakeCrashReporter.h"
 #include "support/FakeUpdater.h"
@@ -76,8 +78,10 @@ struct GameModulesTest : ::testing::Test {
         state = std::make_shared<PlayerState::State>(GameLogic::StateFactory::CreateNewState(*balance, *clock));
     }
 
-    std::unique_ptr<GameModules> MakeWorld(std::shared_ptr<PlayerState::WorldState> world = nullptr) {
-        return std::make_unique<GameModules>(parent, balance, state, events, world ? world : state->MainWorld, updater);
+    std::unique_ptr<GameModules> MakeWorld(std::shared_ptr<PlayerState::WorldState> world = nullptr,
+                                           GameLogic::Common::Updater::IUpdater* driver = nullptr) {
+        return std::make_unique<GameModules>(parent, balance, state, events, world ? world : state->MainWorld,
+                                             driver ? *driver : updater);
     }
 
     std::vector<int> PlayTimeMinutes() const {
@@ -254,6 +258,20 @@ TEST_F(GameModulesTest, DestroyingAStartedWorldUnhooksIt) {
     }
     updater.Frame(1.0f);  // the sanitizers catch a tick into the freed world
     EXPECT_EQ(state->MainWorld->Time->WorldTime, TimeStamp::Zero());
+}
+
+TEST_F(GameModulesTest, TheEnginesFrameDriverRunsTheWorldUntilItIsDisposed) {
+    Platform::Engine::HeadlessApplication app;
+    auto& frameUpdater = GameLogic::Common::Updater::FrameUpdater::Create();
+    auto world = MakeWorld(nullptr, &frameUpdater);
+    world->Start();
+    app.Frame(0.25);
+    app.Frame(0.5);
+    EXPECT_EQ(state->MainWorld->Time->WorldTime, TimeStamp(0.75));
+
+    world.reset();
+    app.Frame(0.5);  // the frame driver outlives its world
+    EXPECT_EQ(state->MainWorld->Time->WorldTime, TimeStamp(0.75));
 }
 
 TEST_F(GameModulesTest, MisuseAndBadInputGiveClearErrors) {
