@@ -35,6 +35,7 @@ inline std::shared_ptr<Balance::GameBalance> MakeFixtureBalance() {
     Balance::GeneratorData mine;
     mine.Id = ItemId("mine");
     mine.ResourceType = ItemId("gold");
+    mine.Crit = Balance::CritData{Scritps::Utils::MathUtils::BigDouble(0), Scritps::Utils::MathUtils::BigDouble(1)};
     balance->Generators = std::vector{mine};
 
     Balance::TradesData trade;

@@ -5,6 +5,8 @@
 #include "GameLogic/Common/Updater/IUpdatable.h"
 #include "GameLogic/Modules/Installers/BaseModulesInstaller.h"
 #include "GameLogic/Modules/Installers/DataInstaller.h"
+#include "GameLogic/Modules/Installers/RewardTypesInstaller.h"
+#include "GameLogic/Modules/Installers/StatsInstaller.h"
 #include "GameLogic/Modules/Resource/IResourceModule.h"
 #include "GameLogic/Modules/Tutorial/TutorialModule.h"
 #include "Utils/Logger/Log.h"
@@ -44,8 +46,8 @@ GameModules::GameModules(std::shared_ptr<DiContainer> parent, std::shared_ptr<Ba
     Installers::DataInstaller::InstallBalance(c, gameBalance);
     Installers::DataInstaller::InstallState(c, state, _worldState);
     Installers::BaseModulesInstaller::InstallBindings(c);
+    Installers::StatsInstaller::InstallBindings(c);
     // Each later module binds at its place in this list, one line each:
-    //   statistics processors
     //   ranks, with the rank missions (main world) or the event missions (event world)
     //   production: industries, generators, science, the time-warp simulator
     //   researchers
@@ -54,7 +56,7 @@ GameModules::GameModules(std::shared_ptr<DiContainer> parent, std::shared_ptr<Ba
     //   the battle pass (main world only)
     //   air drops
     //   the store
-    //   reward types
+    Installers::RewardTypesInstaller::InstallBindings(c);
     //   time skips and the offline simulation
     //   the rank resetter (main world) or the event rank-upper (event world)
     //   the trade unlocker

@@ -6,8 +6,10 @@
 
 namespace GameLogic::Modules::Gacha {
 
-GachaStatsProcessor::GachaStatsProcessor(const std::vector<Balance::Store::GachaLootTableData>& lootTables) {
-    for (const auto& table : lootTables) {
+GachaStatsProcessor::GachaStatsProcessor(
+    const std::shared_ptr<const std::vector<Balance::Store::GachaLootTableData>>& lootTables) {
+    if (!lootTables) return;
+    for (const auto& table : *lootTables) {
         AddApplier(table.Id, std::make_unique<GachaStatsApplier>(table.Id, GachaStats::Default()));
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "Balance/Store/GachaData.h"
@@ -10,10 +11,11 @@
 namespace GameLogic::Modules::Gacha {
 
 // The statistics of each chest table: one applier per loot table record, keyed by its Id, base
-// GachaStats::Default. Patched by researchers whose buff carries chest statistics.
+// GachaStats::Default (an absent table is empty). Patched by researchers whose buff carries
+// chest statistics.
 class GachaStatsProcessor final : public Modules::Stats::StatsProcessor<TypedEntities::ItemId, GachaStatsRef> {
 public:
-    explicit GachaStatsProcessor(const std::vector<Balance::Store::GachaLootTableData>& lootTables);
+    explicit GachaStatsProcessor(const std::shared_ptr<const std::vector<Balance::Store::GachaLootTableData>>& lootTables);
 };
 
 }  // namespace GameLogic::Modules::Gacha

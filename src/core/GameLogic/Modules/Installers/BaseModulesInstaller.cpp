@@ -4,9 +4,13 @@
 
 #include "Balance/ProductionData.h"
 #include "GameLogic/Common/TimeProvider.h"
+#include "Balance/GameBalance.h"
+#include "GameLogic/Modules/Conditions/ConditionModule.h"
 #include "GameLogic/Modules/FeaturesModule.h"
 #include "GameLogic/Modules/Resource/ResourceModule.h"
+#include "GameLogic/Modules/Rewards/RewardsApplier.h"
 #include "PlayerState/CommonState.h"
+#include "PlayerState/State.h"
 #include "PlayerState/Resource/ResourceStorage.h"
 #include "PlayerState/WorldTimeState.h"
 #include "Utils/MessageBus/MessageBus.h"
@@ -37,7 +41,16 @@ void BaseModulesInstaller::InstallBindings(Container& container) {
                                                               c.Resolve<std::vector<Balance::ResourceData>>());
         });
 
-    // The rewards applier, then the condition module, bind here.
+    container.Bind<Rewards::RewardsApplier, Rewards::IRewardApplier>(
+        [](Container&) { return std::make_shared<Rewards::RewardsApplier>(); });
+
+    namespace Conditions = NewLogic::GameLogic::Modules::Conditions;
+    container.Bind<Conditions::ConditionModule, Conditions::IConditionModule, Platform::Rx::IDisposable>(
+        [](Container& c) {
+            return std::make_shared<Conditions::ConditionModule>(
+                c.Resolve<Resource::IResourceModule>(), c.Resolve<Utils::MessageBus::IMessageBus>(),
+                c.Resolve<Balance::GameBalance>(), c.Resolve<PlayerState::State>());
+        });
 
     container.Bind<FeaturesModule, IFeaturesModule>(
         [](Container& c) { return std::make_shared<FeaturesModule>(c.Resolve<PlayerState::CommonState>()); });

@@ -6,8 +6,9 @@
 
 namespace GameLogic::Modules::Trade {
 
-TradeStatsProcessor::TradeStatsProcessor(const std::vector<Balance::TradesData>& trades) {
-    for (const auto& trade : trades) {
+TradeStatsProcessor::TradeStatsProcessor(const std::shared_ptr<const std::vector<Balance::TradesData>>& trades) {
+    if (!trades) return;
+    for (const auto& trade : *trades) {
         AddApplier(trade.Resource, std::make_unique<TradeStatsApplier>(trade.Resource, TradeStats::Default));
     }
 }

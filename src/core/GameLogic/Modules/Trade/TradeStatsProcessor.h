@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "Balance/ProductionData.h"
@@ -10,10 +11,11 @@
 namespace GameLogic::Modules::Trade {
 
 // The statistics of a world's trades: one applier per trade of the balance, keyed by the trade's
-// Resource, base multiplier 1. Two trades of one Resource make construction fail.
+// Resource, base multiplier 1. An absent table is empty; two trades of one Resource make
+// construction fail.
 class TradeStatsProcessor final : public Modules::Stats::StatsProcessor<TypedEntities::ItemId, TradeStats> {
 public:
-    explicit TradeStatsProcessor(const std::vector<Balance::TradesData>& trades);
+    explicit TradeStatsProcessor(const std::shared_ptr<const std::vector<Balance::TradesData>>& trades);
 };
 
 }  // namespace GameLogic::Modules::Trade

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "GameLogic/Modules/Gacha/GachaTypeStatsProcessor.h"
@@ -30,7 +31,7 @@ GachaStatsRef CardsTimes(double factor) {
 }
 
 TEST(GachaStatsProcessorTest, OneApplierPerLootTable) {
-    GachaStatsProcessor processor({Table("wooden"), Table("golden")});
+    GachaStatsProcessor processor(std::make_shared<std::vector<GachaLootTableData>>(std::vector{Table("wooden"), Table("golden")}));
     processor.PatchStats(ItemId("golden"), ItemId("card"), CardsTimes(2));
     EXPECT_EQ(processor.GetStats(ItemId("golden")).Value()->CardsMultiplier, BigDouble(2));
     EXPECT_EQ(processor.GetStats(ItemId("wooden")).Value()->CardsMultiplier, BigDouble(1));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "GameLogic/Modules/Gacha/GachaTypeStatsProcessor.h"
@@ -19,11 +20,11 @@ using GameLogic::Modules::Trade::TradeStatsProcessor;
 using Scritps::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 
-std::vector<TradesData> Trades(std::initializer_list<const char*> resources) {
-    std::vector<TradesData> trades;
+std::shared_ptr<const std::vector<TradesData>> Trades(std::initializer_list<const char*> resources) {
+    auto trades = std::make_shared<std::vector<TradesData>>();
     for (const char* resource : resources) {
-        trades.emplace_back();
-        trades.back().Resource = ItemId(resource);
+        trades->emplace_back();
+        trades->back().Resource = ItemId(resource);
     }
     return trades;
 }
@@ -78,6 +79,7 @@ TEST(StatsProcessorTest, PatchAllItemsReachesEveryTargetInOrder) {
 
 TEST(StatsProcessorTest, TwoTargetsOfOneKeyFailConstruction) {
     EXPECT_THROW(TradeStatsProcessor(Trades({"wood", "WOOD"})), Platform::ArgumentError);
+    EXPECT_THROW((void)TradeStatsProcessor(nullptr).GetStats(ItemId("wood")), Platform::KeyNotFoundError);  // absent table
 }
 
 }  // namespace

@@ -6,12 +6,16 @@
 
 namespace GameLogic::Modules::Generators::Stats {
 
-ProductionStatsProcessor::ProductionStatsProcessor(const std::vector<Balance::IndustryData>& industries,
-                                                   const std::vector<Balance::GeneratorData>& generators) {
-    for (const auto& industry : industries) {
-        AddApplier(industry.Id, std::make_unique<ProductionStatsApplier>(industry.Id, ProductionStats::Default));
+ProductionStatsProcessor::ProductionStatsProcessor(
+    const std::shared_ptr<const std::vector<Balance::IndustryData>>& industries,
+    const std::shared_ptr<const std::vector<Balance::GeneratorData>>& generators) {
+    if (industries) {
+        for (const auto& industry : *industries) {
+            AddApplier(industry.Id, std::make_unique<ProductionStatsApplier>(industry.Id, ProductionStats::Default));
+        }
     }
-    for (const auto& generator : generators) {
+    if (!generators) return;
+    for (const auto& generator : *generators) {
         Applier& applier =
             AddApplier(generator.Id, std::make_unique<ProductionStatsApplier>(generator.Id, ProductionStats::CreateStats(generator)));
         if (!generator.IndustryId) continue;

@@ -5,6 +5,7 @@
 // industry follows the industry's published statistics: each value is patched into the generator
 // under the industry's id, synchronously, inside the industry's own PatchStats call.
 
+#include <memory>
 #include <vector>
 
 #include "Balance/ProductionData.h"
@@ -19,9 +20,10 @@ namespace GameLogic::Modules::Generators::Stats {
 class ProductionStatsProcessor final : public Modules::Stats::StatsProcessor<TypedEntities::ItemId, ProductionStats>,
                                        public Platform::Rx::IDisposable {
 public:
-    // A generator row without Crit, or whose IndustryId names no industry, makes construction fail.
-    ProductionStatsProcessor(const std::vector<Balance::IndustryData>& industries,
-                             const std::vector<Balance::GeneratorData>& generators);
+    // Absent tables are empty. A generator row without Crit, or whose IndustryId names no
+    // industry, makes construction fail.
+    ProductionStatsProcessor(const std::shared_ptr<const std::vector<Balance::IndustryData>>& industries,
+                             const std::shared_ptr<const std::vector<Balance::GeneratorData>>& generators);
     ~ProductionStatsProcessor() override;
 
     // Stops carrying industry statistics into generators.

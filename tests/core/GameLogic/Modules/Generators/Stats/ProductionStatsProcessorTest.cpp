@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -32,9 +33,10 @@ IndustryData Industry(const char* id) {
 }
 
 struct ProductionStatsProcessorTest : ::testing::Test {
-    std::vector<IndustryData> industries{Industry("mine"), Industry("farm")};
-    std::vector<GeneratorData> generators{Generator("miner", "mine", GeneratorType::Automatic), Generator("digger", "mine"),
-                                          Generator("lonely", std::nullopt)};
+    std::shared_ptr<std::vector<IndustryData>> industries =
+        std::make_shared<std::vector<IndustryData>>(std::vector{Industry("mine"), Industry("farm")});
+    std::shared_ptr<std::vector<GeneratorData>> generators = std::make_shared<std::vector<GeneratorData>>(std::vector{Generator("miner", "mine", GeneratorType::Automatic), Generator("digger", "mine"),
+                                          Generator("lonely", std::nullopt)});
     ProductionStatsProcessor processor{industries, generators};
 
     const ProductionStats& Stats(const char* id) { return processor.GetStats(ItemId(id)).Value(); }
@@ -43,8 +45,8 @@ struct ProductionStatsProcessorTest : ::testing::Test {
 TEST_F(ProductionStatsProcessorTest, StartsFromDefaultIndustriesAndTheGeneratorsRows) {
     EXPECT_EQ(Stats("mine"), ProductionStats::Default);
     EXPECT_EQ(Stats("farm"), ProductionStats::Default);
-    EXPECT_EQ(Stats("digger"), ProductionStats::CreateStats(generators[1]));
-    EXPECT_EQ(Stats("lonely"), ProductionStats::CreateStats(generators[2]));
+    EXPECT_EQ(Stats("digger"), ProductionStats::CreateStats((*generators)[1]));
+    EXPECT_EQ(Stats("lonely"), ProductionStats::CreateStats((*generators)[2]));
 }
 
 TEST_F(ProductionStatsProcessorTest, FoldsIndustryAndGeneratorSources) {
@@ -99,16 +101,19 @@ TEST_F(ProductionStatsProcessorTest, ARepeatedPatchNotifiesNobody) {
 }
 
 TEST_F(ProductionStatsProcessorTest, BadRowsFailConstruction) {
-    const std::vector<IndustryData> industries{Industry("mine")};
+    const auto mine = std::make_shared<std::vector<IndustryData>>(std::vector{Industry("mine")});
     try {
-        ProductionStatsProcessor processor(industries, {Generator("miner", "nowhere")});
+        ProductionStatsProcessor processor(mine, std::make_shared<std::vector<GeneratorData>>(std::vector{Generator("miner", "nowhere")}));
         FAIL() << "expected an error";
     } catch (const Platform::KeyNotFoundError& error) {
         EXPECT_STREQ(error.what(), "No generator found for id nowhere");
     }
     GeneratorData noCrit = Generator("miner", "mine");
     noCrit.Crit.reset();
-    EXPECT_THROW(ProductionStatsProcessor(industries, {noCrit}), Platform::ArgumentNullError);
+    EXPECT_THROW(ProductionStatsProcessor(mine, std::make_shared<std::vector<GeneratorData>>(std::vector{noCrit})),
+                 Platform::ArgumentNullError);
+    ProductionStatsProcessor empty(nullptr, nullptr);  // absent tables hold nothing
+    EXPECT_THROW((void)empty.GetStats(ItemId("mine")), Platform::KeyNotFoundError);
 }
 
 }  // namespace

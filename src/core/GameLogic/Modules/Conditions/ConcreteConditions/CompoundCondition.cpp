@@ -1,0 +1,33 @@
+#include "GameLogic/Modules/Conditions/ConcreteConditions/CompoundCondition.h"
+
+#include <utility>
+
+#include "errors/Error.h"
+
+namespace NewLogic::GameLogic::Modules::Conditions::ConcreteConditions {
+
+CompoundCondition::CompoundCondition(std::vector<std::shared_ptr<IConditon>> conditions)
+    : BaseCondition(Balance::ConditionType::None), _conditions(std::move(conditions)) {
+    for (const auto& condition : _conditions) {
+        if (!condition) throw Platform::ArgumentNullError("Value cannot be null. (Parameter 'conditions')");
+    }
+    for (const auto& condition : _conditions) {
+        _disposableList += condition->IsSatisfied().Subscribe([this](const bool&) { Recompute(); });
+    }
+    Recompute();  // an empty list is satisfied at once
+}
+
+CompoundCondition::~CompoundCondition() { _disposableList.Dispose(); }
+
+void CompoundCondition::OnDispose() { _disposableList.Dispose(); }
+
+void CompoundCondition::Recompute() {
+    int satisfied = 0;
+    for (const auto& condition : _conditions) {
+        if (condition->IsSatisfied().Value()) ++satisfied;
+    }
+    SetSatisfied(satisfied == static_cast<int>(_conditions.size()));
+    SetCounter(BigDouble(satisfied));
+}
+
+}  // namespace NewLogic::GameLogic::Modules::Conditions::ConcreteConditions

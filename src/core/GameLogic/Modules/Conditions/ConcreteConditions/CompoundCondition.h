@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "GameLogic/Modules/Conditions/BaseCondition.h"
+#include "rx/Subscription.h"
+
+namespace NewLogic::GameLogic::Modules::Conditions::ConcreteConditions {
+
+// Satisfied when every part is (an empty list is); the counter is the number of satisfied parts.
+// Type None, target 0. Disposing releases its watch of the parts, not the parts themselves.
+class CompoundCondition final : public BaseCondition {
+public:
+    explicit CompoundCondition(std::vector<std::shared_ptr<IConditon>> conditions);
+    ~CompoundCondition() override;
+
+    const std::vector<std::shared_ptr<IConditon>>& Conditions() const { return _conditions; }
+
+protected:
+    void OnDispose() override;
+
+private:
+    void Recompute();
+
+    Platform::Rx::DisposableList _disposableList;
+    std::vector<std::shared_ptr<IConditon>> _conditions;
+};
+
+}  // namespace NewLogic::GameLogic::Modules::Conditions::ConcreteConditions

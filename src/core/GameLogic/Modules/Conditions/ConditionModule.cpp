@@ -1,0 +1,120 @@
+#include "GameLogic/Modules/Conditions/ConditionModule.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "GameLogic/EnumText.h"
+#include "GameLogic/Modules/Conditions/ConcreteConditions/CaravanCondition.h"
+#include "GameLogic/Modules/Conditions/ConcreteConditions/CompoundCondition.h"
+#include "GameLogic/Modules/Conditions/ConcreteConditions/DefaultCondition.h"
+#include "GameLogic/Modules/Conditions/ConcreteConditions/EventWorldCondition.h"
+#include "GameLogic/Modules/Conditions/ConcreteConditions/GachaOpened.h"
+#include "GameLogic/Modules/Conditions/ConcreteConditions/GachaOpenedCondition.h"
+#include "GameLogic/Modules/Conditions/ConcreteConditions/ResearchersEarnedCondition.h"
+#include "GameLogic/Modules/Conditions/ConcreteConditions/ResourceConditon.h"
+#include "GameLogic/Modules/Conditions/ConcreteConditions/ResourcesEarnedSinceSubscription.h"
+#include "GameLogic/Modules/Conditions/ConcreteConditions/ResourcesSpentSinceSubscription.h"
+#include "errors/Error.h"
+
+namespace NewLogic::GameLogic::Modules::Conditions {
+
+using namespace ConcreteConditions;
+using Balance::ConditionData;
+using Balance::ConditionType;
+
+namespace {
+
+// The threshold's whole part (cut toward zero) as a rank number, held within the int range.
+int RankNumber(const IConditon::BigDouble& threshold) {
+    const double value = std::trunc(threshold.ToDouble());
+    if (std::isnan(value)) return 0;
+    if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (value <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
+
+}  // namespace
+
+ConditionModule::ConditionModule(std::shared_ptr<::GameLogic::Modules::Resource::IResourceModule> resourceModule,
+                                 std::shared_ptr<Utils::MessageBus::IMessageBus> messageBus,
+                                 std::shared_ptr<const Balance::GameBalance> gameBalance,
+                                 std::shared_ptr<const PlayerState::State> state)
+    : _resourceModule(std::move(resourceModule)),
+      _messageBus(std::move(messageBus)),
+      _gameBalance(std::move(gameBalance)),
+      _state(std::move(state)) {}
+
+ConditionModule::~ConditionModule() { Dispose(); }
+
+std::shared_ptr<IConditon> ConditionModule::CreateCondition(const std::optional<ConditionData>& data) {
+    return CreateCondition(data, BigDouble::Zero);
+}
+
+std::shared_ptr<IConditon> ConditionModule::CreateCondition(const std::optional<ConditionData>& data,
+                                                            BigDouble counter) {
+    if (!data) return std::make_shared<DefaultCondition>();
+    const ConditionType type = data->ConditionType;
+    const int number = static_cast<int>(type);
+    if (number < 1 || number > 14) {
+        throw Platform::ArgumentOutOfRangeError(
+            "Specified argument was out of the range of valid values. (Parameter 'ConditionType')\nActual value was " +
+            std::to_string(number) + ".");
+    }
+    if ((type == ConditionType::RankReached || type == ConditionType::RankReachedInLte) && !data->Threshold) {
+        throw Platform::ArgumentError("Condition of type " + ::GameLogic::EnumText(type) +
+                                      " require threshold, but dont have it!");
+    }
+    const BigDouble thresholdOrOne = data->Threshold.value_or(BigDouble::One);
+
+    switch (type) {
+        case ConditionType::TutorialCompleted:
+        case ConditionType::ResearcherInCardStoreClaimedSinceSubscription:
+            return std::make_shared<DefaultCondition>();
+        case ConditionType::ResourceQuantity:
+            return std::make_shared<ResourceConditon>(*data, thresholdOrOne, _resourceModule);
+        case ConditionType::ResourcesEarnedSinceSubscription:
+            return std::make_shared<ResourcesEarnedSinceSubscription>(*data, thresholdOrOne, counter, _resourceModule);
+        case ConditionType::ResourcesSpentSinceSubscription:
+            return std::make_shared<ResourcesSpentSinceSubscription>(*data, thresholdOrOne, counter, _resourceModule);
+        case ConditionType::ResearcherCardsEarnedSinceSubscription: {
+            static const std::vector<Balance::ResearcherData> none;
+            const auto& researchers = _gameBalance && _gameBalance->Researchers ? *_gameBalance->Researchers : none;
+            return std::make_shared<ResearchersEarnedCondition>(*data, thresholdOrOne, counter, researchers,
+                                                                _resourceModule);
+        }
+        case ConditionType::RankReachedInLte:
+            return std::make_shared<EventWorldCondition>(type, RankNumber(*data->Threshold), *_state);
+        case ConditionType::FreeGachaOpenedSinceSubscription:
+            return std::make_shared<GachaOpenedCondition<FreeGachaOpened>>(type, thresholdOrOne, counter, _messageBus);
+        case ConditionType::GachaOpenedSinceSubscription:
+            return std::make_shared<GachaOpenedCondition<GachaOpened>>(type, thresholdOrOne, counter, _messageBus);
+        case ConditionType::CaravansClaimedSinceSubscription:
+            return std::make_shared<CaravanCondition>(*data, thresholdOrOne, counter, _messageBus);
+        case ConditionType::IndustryUnlocked:
+        case ConditionType::TradesSinceSubscription:
+        case ConditionType::ResearchersUpgradedSinceSubscription:
+        case ConditionType::RankReached:
+        case ConditionType::None:
+            break;
+    }
+    // The kinds over industries, trades, researcher levels and the rank come with those modules.
+    throw Platform::NotImplementedError("Condition of type " + ::GameLogic::EnumText(type) + " is not available");
+}
+
+std::shared_ptr<IConditon> ConditionModule::CreateCondition(std::span<const std::optional<ConditionData>> data) {
+    std::vector<std::shared_ptr<IConditon>> conditions;
+    conditions.reserve(data.size());
+    for (const auto& record : data) conditions.push_back(CreateCondition(record));
+    auto compound = std::make_shared<CompoundCondition>(std::move(conditions));
+    _disposableList.push_back(compound);
+    return compound;
+}
+
+void ConditionModule::Dispose() {
+    auto conditions = std::exchange(_disposableList, {});
+    for (const auto& condition : conditions) condition->Dispose();
+}
+
+}  // namespace NewLogic::GameLogic::Modules::Conditions

@@ -1,0 +1,48 @@
+#pragma once
+
+// ConditionModule: the world's factory of conditions. It keeps the compound conditions it builds
+// and disposes them when it is disposed.
+
+#include <memory>
+#include <vector>
+
+#include "Balance/GameBalance.h"
+#include "GameLogic/Modules/Conditions/IConditionModule.h"
+#include "GameLogic/Modules/Resource/IResourceModule.h"
+#include "PlayerState/State.h"
+#include "Utils/MessageBus/IMessageBus.h"
+#include "rx/IDisposable.h"
+
+namespace NewLogic::GameLogic::Modules::Conditions {
+
+class ConditionModule final : public IConditionModule, public Platform::Rx::IDisposable {
+public:
+    ConditionModule(std::shared_ptr<::GameLogic::Modules::Resource::IResourceModule> resourceModule,
+                    std::shared_ptr<Utils::MessageBus::IMessageBus> messageBus,
+                    std::shared_ptr<const Balance::GameBalance> gameBalance,
+                    std::shared_ptr<const PlayerState::State> state);
+    ConditionModule(const ConditionModule&) = delete;
+    ConditionModule& operator=(const ConditionModule&) = delete;
+    ~ConditionModule() override;
+
+    // Errors, all raised at creation: a type of None or above 14 is an ArgumentOutOfRangeError; a
+    // rank condition without a threshold an ArgumentError "Condition of type {0} require threshold,
+    // but dont have it!"; a researcher-cards condition whose id is neither "any" nor a Rarity name
+    // an ArgumentError; an id the resource module does not hold fails as its lookup does.
+    std::shared_ptr<IConditon> CreateCondition(const std::optional<Balance::ConditionData>& data) override;
+    std::shared_ptr<IConditon> CreateCondition(const std::optional<Balance::ConditionData>& data,
+                                               BigDouble counter) override;
+    std::shared_ptr<IConditon> CreateCondition(std::span<const std::optional<Balance::ConditionData>> data) override;
+
+    // Disposes the compound conditions built so far.
+    void Dispose() override;
+
+private:
+    std::shared_ptr<::GameLogic::Modules::Resource::IResourceModule> _resourceModule;
+    std::shared_ptr<Utils::MessageBus::IMessageBus> _messageBus;
+    std::shared_ptr<const Balance::GameBalance> _gameBalance;
+    std::shared_ptr<const PlayerState::State> _state;
+    std::vector<std::shared_ptr<IConditon>> _disposableList;
+};
+
+}  // namespace NewLogic::GameLogic::Modules::Conditions

@@ -1,0 +1,17 @@
+#pragma once
+
+// Makes the reward-type appliers and registers them with the world's RewardsApplier, in this order:
+// resources, researcher cards (then, as their modules join the world, researchers by rarity and
+// chests). Nothing is bound: the RewardsApplier owns the appliers.
+
+#include "di/Container.h"
+
+namespace GameLogic::Modules::Installers {
+
+class RewardTypesInstaller final {
+public:
+    RewardTypesInstaller() = delete;
+    static void InstallBindings(Platform::Di::Container& container);
+};
+
+}  // namespace GameLogic::Modules::Installers

@@ -1,0 +1,129 @@
+// The statistics processors, the rewards applier with its type appliers and the condition module,
+// as a world's container binds them.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Analytics/AnalyticsService.h"
+#include "GameLogic/Messages/ItemRewardMessage.h"
+#include "GameLogic/Modules/Conditions/ConditionModule.h"
+#include "GameLogic/Modules/Gacha/GachaStatsProcessor.h"
+#include "GameLogic/Modules/Gacha/GachaTypeStatsProcessor.h"
+#include "GameLogic/Modules/GameModules.h"
+#include "GameLogic/Modules/Generators/Stats/ProductionStatsProcessor.h"
+#include "GameLogic/Modules/Resource/IResourceModule.h"
+#include "GameLogic/Modules/Rewards/RewardsApplier.h"
+#include "GameLogic/Modules/Trade/TradeStatsProcessor.h"
+#include "GameLogic/StateFactory.h"
+#include "Utils/MessageBus/IMessageBus.h"
+#include "errors/Error.h"
+#include "support/FakeCrashReporter.h"
+#include "support/FakeUpdater.h"
+#include "support/WorldFixture.h"
+#include "time/ManualClock.h"
+
+namespace {
+
+using Balance::Rewards::RewardData;
+using Balance::Rewards::RewardType;
+using GameLogic::Modules::GameModules;
+using GameLogic::Modules::Generators::Stats::ProductionStats;
+using GameLogic::Modules::Stats::IStatsProcessor;
+using Platform::Di::Container;
+using Scritps::Utils::MathUtils::BigDouble;
+using TypedEntities::ItemId;
+
+RewardData Reward(RewardType type, const char* id, double value) {
+    RewardData reward;
+    reward.Reward = type;
+    reward.RewardId = id;
+    reward.Value = BigDouble(value);
+    return reward;
+}
+
+struct WorldRowsFixture : ::testing::Test {
+    std::shared_ptr<Platform::ManualClock> clock = std::make_shared<Platform::ManualClock>(
+        Platform::DateTime(2026, 6, 1, 8, 0, 0, Platform::DateTimeKind::Utc));
+    std::shared_ptr<Container> parent = std::make_shared<Container>();
+    std::shared_ptr<Balance::GameBalance> balance = CoreTests::MakeFixtureBalance();
+    std::shared_ptr<PlayerState::State> state;
+    CoreTests::FakeUpdater updater;
+    std::unique_ptr<GameModules> world;
+
+    WorldRowsFixture() {
+        parent->BindInstance<NewLogic::Analytics::AnalyticsService>(
+            std::make_shared<NewLogic::Analytics::AnalyticsService>(std::make_shared<CoreTests::FakeCrashReporter>()));
+        parent->BindInstance<Platform::IClock>(std::shared_ptr<Platform::IClock>(clock));
+        state = std::make_shared<PlayerState::State>(GameLogic::StateFactory::CreateNewState(*balance, *clock));
+        world = std::make_unique<GameModules>(parent, balance, state, std::make_shared<Balance::Events::EventsConfig>(),
+                                              state->MainWorld, updater);
+    }
+
+    Container& C() { return *world->Container(); }
+};
+
+using StatsInstallerTest = WorldRowsFixture;
+using RewardTypesInstallerTest = WorldRowsFixture;
+using BaseModulesInstallerTest = WorldRowsFixture;
+
+TEST_F(StatsInstallerTest, BindsEachProcessorUnderItsTypeAndInterface) {
+    using namespace GameLogic::Modules;
+    using ProductionInterface = IStatsProcessor<ItemId, ProductionStats>;
+    using ChestInterface = IStatsProcessor<ItemId, Gacha::GachaStatsRef>;
+    using ChestTypeInterface = IStatsProcessor<Balance::Store::GachaLootType, Gacha::GachaStatsRef>;
+    using TradeInterface = IStatsProcessor<ItemId, Trade::TradeStats>;
+    auto production = C().Resolve<Generators::Stats::ProductionStatsProcessor>();
+    EXPECT_EQ(production.get(), C().Resolve<ProductionInterface>().get());
+    EXPECT_EQ(C().Resolve<Gacha::GachaStatsProcessor>().get(), C().Resolve<ChestInterface>().get());
+    EXPECT_EQ(C().Resolve<Gacha::GachaTypeStatsProcessor>().get(), C().Resolve<ChestTypeInterface>().get());
+    auto trades = C().Resolve<Trade::TradeStatsProcessor>();
+    EXPECT_EQ(trades.get(), C().Resolve<TradeInterface>().get());
+
+    // Built from the world's balance: its generator and its trade.
+    EXPECT_EQ(production->GetStats(ItemId("mine")).Value(), ProductionStats::CreateStats((*balance->Generators)[0]));
+    EXPECT_EQ(trades->GetStats(ItemId("copper")).Value(), Trade::TradeStats::Default);
+}
+
+TEST_F(RewardTypesInstallerTest, ResourceAndCardRewardsApplyThroughTheWorld) {
+    auto rewards = C().Resolve<GameLogic::Modules::Rewards::IRewardApplier>();
+    EXPECT_EQ(rewards.get(), C().Resolve<GameLogic::Modules::Rewards::RewardsApplier>().get());
+    auto resources = C().Resolve<GameLogic::Modules::Resource::IResourceModule>();
+    int announced = 0;
+    auto subscription = C().Resolve<Utils::MessageBus::IMessageBus>()->Subscribe<GameLogic::Messages::ItemRewardMessage>(
+        [&](const GameLogic::Messages::ItemRewardMessage&) { ++announced; });
+
+    const BigDouble gold = resources->GetFlatAmount(ItemId("gold"));
+    const BigDouble cards = resources->GetFlatAmount(ItemId("r1"));
+    rewards->ApplyReward(Reward(RewardType::Resources, "gold", 5), true);
+    rewards->ApplyReward(Reward(RewardType::Researcher, "r1", 2), true);
+    EXPECT_EQ(resources->GetFlatAmount(ItemId("gold")), gold + BigDouble(5));
+    EXPECT_EQ(resources->GetFlatAmount(ItemId("r1")), cards + BigDouble(2));
+    EXPECT_EQ(announced, 2);
+
+    // The other kinds join with the modules they need.
+    EXPECT_THROW(rewards->ApplyReward(Reward(RewardType::Experiment, "skip", 1), false), Platform::KeyNotFoundError);
+}
+
+TEST_F(BaseModulesInstallerTest, TheConditionModuleWatchesTheWorldAndIsDisposedWithIt) {
+    namespace Conditions = NewLogic::GameLogic::Modules::Conditions;
+    auto module = C().Resolve<Conditions::IConditionModule>();
+    EXPECT_EQ(module.get(), C().Resolve<Conditions::ConditionModule>().get());
+
+    Balance::ConditionData data;
+    data.ConditionType = Balance::ConditionType::ResourceQuantity;
+    data.ConditionId = "gold";
+    data.Threshold = BigDouble(1000);
+    auto compound = module->CreateCondition(std::vector<std::optional<Balance::ConditionData>>{data});
+    auto resources = C().Resolve<GameLogic::Modules::Resource::IResourceModule>();
+    resources->SetAmount(ItemId("gold"), BigDouble(1000));
+    EXPECT_TRUE(compound->IsSatisfied().Value());
+
+    world->Dispose();  // the module disposes its compound conditions
+    resources->SetAmount(ItemId("gold"), BigDouble(0));
+    EXPECT_TRUE(compound->IsSatisfied().Value());
+}
+
+}  // namespace
