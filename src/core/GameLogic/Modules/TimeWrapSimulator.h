@@ -16,9 +16,18 @@
 // amount is credited even when it is zero, so that subscribers always hear of the catch-up.
 
 #include <cstddef>
+#include <memory>
 #include <span>
+#include <vector>
 
+#include "Balance/MiscData.h"
 #include "BigNumbers/BigDouble.h"
+#include "GameLogic/Modules/Generators/Generator.h"
+#include "GameLogic/Modules/Generators/GeneratorsModule.h"
+#include "GameLogic/Modules/Industries/IIndustryModule.h"
+#include "GameLogic/Modules/Resource/IResourceModule.h"
+#include "TypedEntities/ItemId.h"
+#include "TypedEntities/ItemQuantity.h"
 #include "TypedEntities/TimeStamp.h"
 
 namespace GameLogic::Modules {
@@ -29,6 +38,30 @@ public:
 
     // Share of the chains' series that is paid.
     static constexpr double ChainEfficiency = 0.8;
+
+    using GeneratorPtr = std::shared_ptr<Generators::Generator>;
+
+    // Empty pointers are an ArgumentNullError.
+    TimeWrapSimulator(std::shared_ptr<const Balance::MiscData> miscData,
+                      std::shared_ptr<Generators::GeneratorsModule> generatorsModule,
+                      std::shared_ptr<Resource::IResourceModule> resources,
+                      std::shared_ptr<Industries::IIndustryModule> industryModule);
+
+    // Pays `time` of production: every industry's chain (balance order, locked ones included), then
+    // the primary generator's production per second times the whole seconds, in full. Returns that
+    // primary part. A primary generator the world does not have is an InvalidOperationError.
+    BigDouble Simulate(TypedEntities::TimeStamp time);
+
+    // Pays one industry's chain, built from `mainItem` down: link 0 is the first of the industry's
+    // generators that produces `mainItem`, link k+1 the first that produces link k. A link that no
+    // generator of the industry produces is an InvalidOperationError, before anything is paid.
+    void SimulateIndustry(const TypedEntities::ItemId& industryId, const TypedEntities::ItemId& mainItem,
+                          TypedEntities::TimeStamp elapsedTime);
+
+    // What link `index` of `generators` (a chain as above) produces in `elapsedTime`, read from the
+    // current counts and rates. An index outside the chain is an ArgumentOutOfRangeError.
+    Balance::ItemQuantity GetProducedAmount(std::size_t index, std::span<const GeneratorPtr> generators,
+                                            TypedEntities::TimeStamp elapsedTime) const;
 
     // What the series reads of one link of a chain.
     struct ChainLink {
@@ -47,6 +80,15 @@ public:
 
     // Factorial(j) of the big numbers (an approximation a hair above j!), kept for small j.
     static BigDouble SeriesFactorial(std::size_t j);
+
+private:
+    std::vector<GeneratorPtr> BuildChain(const TypedEntities::ItemId& industryId, const TypedEntities::ItemId& mainItem) const;
+    ChainLink ReadLink(const Generators::Generator& generator) const;
+
+    std::shared_ptr<const Balance::MiscData> _miscData;
+    std::shared_ptr<Generators::GeneratorsModule> _generatorsModule;
+    std::shared_ptr<Resource::IResourceModule> _resources;
+    std::shared_ptr<Industries::IIndustryModule> _industryModule;
 };
 
 }  // namespace GameLogic::Modules

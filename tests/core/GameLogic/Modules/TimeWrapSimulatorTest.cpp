@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <vector>
+
+#include "GameLogic/Modules/OfflineWorld.h"
+#include "rx/Operators.h"
 
 namespace {
 
@@ -13,9 +18,26 @@ using TypedEntities::TimeStamp;
 
 // Two running links: link 0 makes 10 items/s from 5 units, link 1 makes 2 units of link 0 per
 // second from 4 units.
+using OfflineTests::OfflineWorld;
+using TypedEntities::ItemId;
+
+// The worked example on real generators: "drill" makes ore (10/s from 5 units), "rig" makes drills
+// (2/s from 4 units); the primary generator "mine" makes 7 gold/s outside every industry.
+class TimeWrapSimulatorTest : public ::testing::Test {
+protected:
+    static void AddExample(OfflineWorld& target) {
+        target.Industry("mining", "ore");
+        target.Link("drill", "ore", "mining", 2, 5);
+        target.Link("rig", "drill", "mining", 0.5, 4);
+        target.production.Add(GeneratorsTests::Row("mine", "gold", 7, 1), 1);
+    }
+    void SetUp() override { AddExample(world); }
+    OfflineWorld world;
+};
+
 std::vector<Link> ExampleChain() { return {{BigDouble(5), BigDouble(10), true}, {BigDouble(4), BigDouble(2), true}}; }
 
-TEST(TimeWrapSimulatorTest, WorkedExampleUsesTheApproximateFactorial) {
+TEST_F(TimeWrapSimulatorTest, WorkedExampleUsesTheApproximateFactorial) {
     const auto chain = ExampleChain();
     // 100 + 200 would be 300 with exact factorials (240 paid); the approximation gives 299.9997.
     EXPECT_EQ(TimeWrapSimulator::ChainAmount(chain, 0, BigDouble(10)).ToDouble(), 239.0);
@@ -23,7 +45,7 @@ TEST(TimeWrapSimulatorTest, WorkedExampleUsesTheApproximateFactorial) {
     EXPECT_EQ(TimeWrapSimulator::ChainAmount(chain, 1, BigDouble(10)).ToDouble(), 15.0);
 }
 
-TEST(TimeWrapSimulatorTest, RunStopsAtTheFirstLinkThatDoesNotRunOnItsOwn) {
+TEST_F(TimeWrapSimulatorTest, RunStopsAtTheFirstLinkThatDoesNotRunOnItsOwn) {
     struct Case {
         const char* name;
         std::vector<Link> chain;
@@ -47,7 +69,7 @@ TEST(TimeWrapSimulatorTest, RunStopsAtTheFirstLinkThatDoesNotRunOnItsOwn) {
     }
 }
 
-TEST(TimeWrapSimulatorTest, SpansCountInWholeSecondsAndNeverBelowZero) {
+TEST_F(TimeWrapSimulatorTest, SpansCountInWholeSecondsAndNeverBelowZero) {
     EXPECT_EQ(TimeWrapSimulator::WholeSeconds(TimeStamp(10.9)).ToDouble(), 10.0);
     EXPECT_EQ(TimeWrapSimulator::WholeSeconds(TimeStamp(0.99)).ToDouble(), 0.0);
     EXPECT_EQ(TimeWrapSimulator::WholeSeconds(TimeStamp(-30)).ToDouble(), 0.0);
@@ -55,7 +77,7 @@ TEST(TimeWrapSimulatorTest, SpansCountInWholeSecondsAndNeverBelowZero) {
     EXPECT_EQ(TimeWrapSimulator::ChainAmount(ExampleChain(), 0, BigDouble::Zero).ToDouble(), 0.0);
 }
 
-TEST(TimeWrapSimulatorTest, LongChainOverAMonthStaysFinite) {
+TEST_F(TimeWrapSimulatorTest, LongChainOverAMonthStaysFinite) {
     // Ten running links of growing counts over 30 days: huge, but a defined, finite amount.
     std::vector<Link> chain;
     for (int k = 0; k < 10; ++k) chain.push_back({BigDouble(10.0 * (k + 1)), BigDouble(50.0 * (k + 1)), true});
@@ -64,6 +86,65 @@ TEST(TimeWrapSimulatorTest, LongChainOverAMonthStaysFinite) {
     EXPECT_FALSE(BigDouble::IsNaN(amount));
     EXPECT_FALSE(BigDouble::IsInfinity(amount));
     EXPECT_GT(amount, BigDouble(1.0, 50));
+}
+
+TEST_F(TimeWrapSimulatorTest, PaysTheChainsAndThePrimaryGeneratorInWholeSeconds) {
+    for (double span : {10.0, 10.9}) {
+        SCOPED_TRACE(span);
+        OfflineWorld fresh;
+        AddExample(fresh);
+        fresh.Build();
+        const BigDouble gain = fresh.timeWrap->Simulate(TimeStamp(span));
+        // 240 and 16 would show exact factorials.
+        EXPECT_EQ(fresh.Held("ore"), 239.0);
+        EXPECT_EQ(fresh.Held("drill"), 5.0 + 15.0);
+        EXPECT_EQ(fresh.Held("gold"), 70.0);
+        EXPECT_EQ(gain.ToDouble(), 70.0);
+    }
+}
+
+TEST_F(TimeWrapSimulatorTest, UnderOneSecondPaysNothingButEveryAmountStillNotifies) {
+    world.Build();
+    std::map<std::string, int> heard;
+    Platform::Rx::DisposableList subscriptions;
+    for (const char* item : {"ore", "drill", "gold"}) {
+        subscriptions += Platform::Rx::Skip(world.production.resources->GetResource(ItemId(item)), 1)
+                             .Subscribe([&heard, item](const BigDouble&) { ++heard[item]; });
+    }
+    EXPECT_EQ(world.timeWrap->Simulate(TimeStamp(0.9)).ToDouble(), 0.0);
+    EXPECT_EQ(world.Held("ore"), 0.0);
+    EXPECT_EQ(world.Held("drill"), 5.0);
+    EXPECT_EQ((std::map<std::string, int>{{"drill", 1}, {"gold", 1}, {"ore", 1}}), heard);
+}
+
+TEST_F(TimeWrapSimulatorTest, ReadsAutomationAndUnlockFromTheGenerators) {
+    world.production.rows[0].GeneratorType = Balance::GeneratorType::Manual;  // the drill
+    world.Build();
+    world.timeWrap->Simulate(TimeStamp(10));
+    EXPECT_EQ(world.Held("ore"), 0.0);     // a manual base link pays nothing
+    EXPECT_EQ(world.Held("drill"), 20.0);  // the rig above it still pays its own run
+}
+
+TEST_F(TimeWrapSimulatorTest, AChainWithAMissingLinkFailsBeforePayingAnything) {
+    world.production.rows[1].Generate = Balance::ItemQuantity(ItemId("copper"), BigDouble(1));  // the rig
+    world.Build();
+    try {
+        world.timeWrap->Simulate(TimeStamp(10));
+        FAIL() << "expected an InvalidOperationError";
+    } catch (const Platform::InvalidOperationError& error) {
+        EXPECT_STREQ(error.what(), "Industry mining: no generator of the industry produces drill");
+    }
+    EXPECT_EQ(world.Held("ore"), 0.0);
+    EXPECT_EQ(world.Held("gold"), 0.0);
+}
+
+TEST_F(TimeWrapSimulatorTest, GetProducedAmountReadsOneLinkOfAChain) {
+    world.Build();
+    const auto chain = std::vector{world.generators->GetGenerator(ItemId("drill")), world.generators->GetGenerator(ItemId("rig"))};
+    const auto amount = world.timeWrap->GetProducedAmount(1, chain, TimeStamp(10));
+    EXPECT_EQ(amount.Resource(), ItemId("drill"));
+    EXPECT_EQ(amount.Qty().ToDouble(), 15.0);
+    EXPECT_THROW(world.timeWrap->GetProducedAmount(2, chain, TimeStamp(10)), Platform::ArgumentOutOfRangeError);
 }
 
 }  // namespace
