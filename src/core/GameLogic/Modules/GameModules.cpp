@@ -8,6 +8,8 @@
 #include "GameLogic/Modules/Installers/ProductionInstaller.h"
 #include "GameLogic/Modules/Installers/RewardTypesInstaller.h"
 #include "GameLogic/Modules/Installers/StatsInstaller.h"
+#include "GameLogic/Modules/Installers/TimeSkipAndSimulationInstaller.h"
+#include "GameLogic/Modules/OfflineSimulator.h"
 #include "GameLogic/Modules/Resource/IResourceModule.h"
 #include "GameLogic/Modules/Tutorial/TutorialModule.h"
 #include "Utils/Logger/Log.h"
@@ -58,7 +60,7 @@ GameModules::GameModules(std::shared_ptr<DiContainer> parent, std::shared_ptr<Ba
     //   air drops
     //   the store
     Installers::RewardTypesInstaller::InstallBindings(c);
-    //   time skips and the offline simulation
+    Installers::TimeSkipAndSimulationInstaller::Install(c, _worldState);
     //   the rank resetter (main world) or the event rank-upper (event world)
     //   the trade unlocker
     //   the event schedule (told whether this is the event world)
@@ -93,7 +95,7 @@ void GameModules::Start() {
     if (!misc) throw Platform::InvalidOperationError("The world's balance has no MiscBalance");
     const auto& primary = misc->PrimaryResourceId;
     const auto before = resources->GetFlatAmount(primary);
-    // The offline simulation of the time away runs here, over the world's record.
+    _container->Resolve<OfflineSimulator>()->Simulate(elapsed);
     const auto after = resources->GetFlatAmount(primary);
     _offlinePrimaryCurrency = Balance::ItemQuantity{primary, after - before};
 
