@@ -35,8 +35,8 @@ void RankResetter::Reset() {
     }
     _generators->Reset();
     _tradeModule->Reset();
-    _scienceCollector->Reset();
-    _missionsModule->Reset();
+    if (_scienceCollector) _scienceCollector->Reset();
+    if (_missionsModule) _missionsModule->Reset();
 }
 
 }  // namespace GameLogic::Modules::Rank

@@ -5,6 +5,9 @@
 // generators, the trades, the science objectives, then the missions module's Reset. Nothing else
 // is touched: other resources, unlocked industries, researchers, features and the common state
 // stay as they are.
+//
+// The missions module subscribes to the rank before the reset does (the reset is made after it),
+// so the new rank's missions are in place when the reset runs and their counting conditions see it.
 
 #include <memory>
 #include <vector>
@@ -23,7 +26,8 @@ namespace GameLogic::Modules::Rank {
 
 class RankResetter final : public Platform::Rx::IDisposable {
 public:
-    // An absent resource table resets no resource.
+    // An absent resource table resets no resource; an absent science collector or missions module
+    // (a world that has none bound) is left out of the reset.
     RankResetter(std::shared_ptr<IRankModule> rankModule, std::shared_ptr<Science::IScienceCollectModule> scienceCollector,
                  std::shared_ptr<Resource::IResourceModule> resources,
                  std::shared_ptr<Generators::GeneratorsModule> generators, std::shared_ptr<Trade::ITradeModule> tradeModule,
