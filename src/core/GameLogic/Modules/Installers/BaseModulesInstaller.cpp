@@ -7,8 +7,12 @@
 #include "Balance/GameBalance.h"
 #include "GameLogic/Modules/Conditions/ConditionModule.h"
 #include "GameLogic/Modules/FeaturesModule.h"
+#include "GameLogic/Modules/Industries/IIndustriesStateWrap.h"
+#include "GameLogic/Modules/Installers/LazyResolve.h"
+#include "GameLogic/Modules/Rank/IRankModule.h"
 #include "GameLogic/Modules/Resource/ResourceModule.h"
 #include "GameLogic/Modules/Rewards/RewardsApplier.h"
+#include "GameLogic/Modules/Trade/ITradeModule.h"
 #include "PlayerState/CommonState.h"
 #include "PlayerState/State.h"
 #include "PlayerState/Resource/ResourceStorage.h"
@@ -47,7 +51,9 @@ void BaseModulesInstaller::InstallBindings(Container& container) {
         [](Container& c) {
             return std::make_shared<Conditions::ConditionModule>(
                 c.Resolve<Resource::IResourceModule>(), c.Resolve<Utils::MessageBus::IMessageBus>(),
-                c.Resolve<Balance::GameBalance>(), c.Resolve<PlayerState::State>());
+                c.Resolve<Balance::GameBalance>(), c.Resolve<PlayerState::State>(),
+                LazyResolve<Industries::IIndustriesStateWrap>(c), LazyResolve<Rank::IRankModule>(c),
+                LazyResolve<Trade::ITradeModule>(c));
         });
 
     container.Bind<FeaturesModule, IFeaturesModule>(

@@ -9,8 +9,12 @@
 #include "GameLogic/Common/Updater/IUpdatable.h"
 #include "GameLogic/Modules/Conditions/IConditionModule.h"
 #include "GameLogic/Modules/Generators/GeneratorsModule.h"
+#include "GameLogic/Modules/Industries/IndustriesStateWrap.h"
+#include "GameLogic/Modules/Industries/IndustryModule.h"
 #include "GameLogic/Modules/Resource/IResourceModule.h"
+#include "GameLogic/Modules/TimeWrapSimulator.h"
 #include "PlayerState/Generators/GeneratorStorage.h"
+#include "PlayerState/Industries/IndustriesStatus.h"
 #include "Utils/MessageBus/IMessageBus.h"
 #include "Utils/Random/IRandomProvider.h"
 #include "rx/IDisposable.h"
@@ -20,7 +24,9 @@ namespace GameLogic::Modules::Installers {
 using Platform::Di::Container;
 
 void ProductionInstaller::InstallBindings(Container& container) {
-    // The unlocked-industries wrapper binds here.
+    container.BindInterfaces<Industries::IndustriesStateWrap, Industries::IIndustriesStateWrap>([](Container& c) {
+        return std::make_shared<Industries::IndustriesStateWrap>(c.Resolve<PlayerState::Industries::IndustriesStatus>());
+    });
 
     container.Bind<Generators::GeneratorsModule, Platform::Rx::IDisposable, Common::Updater::IUpdatable>(
         [](Container& c) {
@@ -34,7 +40,20 @@ void ProductionInstaller::InstallBindings(Container& container) {
                 c.Resolve<Utils::MessageBus::IMessageBus>());
         });
 
-    // The science objectives, the industries and the time-warp simulator bind here, in this order.
+    // The science objectives bind here.
+
+    container.BindInterfaces<Industries::IndustryModule, Industries::IIndustryModule>([](Container& c) {
+        return std::make_shared<Industries::IndustryModule>(
+            c.Resolve<std::vector<Balance::IndustryData>>(),
+            c.Resolve<NewLogic::GameLogic::Modules::Conditions::IConditionModule>(),
+            c.Resolve<Industries::IIndustriesStateWrap>(), c.Resolve<Resource::IResourceModule>());
+    });
+
+    container.Bind<TimeWrapSimulator>([](Container& c) {
+        return std::make_shared<TimeWrapSimulator>(c.Resolve<Balance::MiscData>(), c.Resolve<Generators::GeneratorsModule>(),
+                                                   c.Resolve<Resource::IResourceModule>(),
+                                                   c.Resolve<Industries::IIndustryModule>());
+    });
 }
 
 }  // namespace GameLogic::Modules::Installers

@@ -1,8 +1,9 @@
 #pragma once
 
 // The production modules, in this order: the unlocked-industries wrapper, the generators, the
-// science objectives, the industries and the time-warp simulator (the modules other than the
-// generators join at their places, marked in the source).
+// science objectives, the industries and the time-warp simulator (science and the simulator join
+// at their places, marked in the source). The wrapper and the industries are bound under their
+// interfaces only.
 
 #include "di/Container.h"
 
