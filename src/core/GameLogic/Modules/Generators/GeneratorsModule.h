@@ -42,7 +42,8 @@ public:
     using BigDouble = Scritps::Utils::MathUtils::BigDouble;
     using StatsProcessor = Modules::Stats::IStatsProcessor<TypedEntities::ItemId, Stats::ProductionStats>;
 
-    // Absent tables and storages count as empty. A balance row without a saved record is a
+    // Absent tables and storages count as empty; without MiscData no cost item counts as the
+    // primary resource. A balance row without a saved record is a
     // KeyNotFoundError, two rows with one id an ArgumentError; other empty pointers are an
     // ArgumentNullError.
     GeneratorsModule(std::shared_ptr<Resource::IResourceModule> resourceModule,
@@ -66,10 +67,11 @@ public:
     // The generators of an industry, in balance order, found anew each time the range is walked.
     // The range refers to this module and must not outlive it.
     auto GetGeneratorsForIndustry(TypedEntities::ItemId industry) const {
-        return _generators | std::views::filter([industry = std::move(industry)](const std::shared_ptr<Generator>& generator) {
-                   const auto& id = generator->Data().IndustryId;
-                   return id.has_value() && *id == industry;
-               });
+        auto inIndustry = [industry = std::move(industry)](const std::shared_ptr<Generator>& generator) {
+            const auto& id = generator->Data().IndustryId;
+            return id.has_value() && *id == industry;
+        };
+        return _generators | std::views::filter(std::move(inIndustry));
     }
     // The generator of each id, in order; an id that is no generator is a KeyNotFoundError.
     std::vector<std::shared_ptr<Generator>> GetGenerators(std::span<const TypedEntities::ItemId> itemIds) const;

@@ -121,11 +121,13 @@ public:
     std::shared_ptr<Conditions::IConditon> CreateCondition(const std::optional<ConditionData>& data) override {
         return CreateCondition(data, BigDouble::Zero);
     }
-    std::shared_ptr<Conditions::IConditon> CreateCondition(const std::optional<ConditionData>& data, BigDouble) override {
+    std::shared_ptr<Conditions::IConditon> CreateCondition(const std::optional<ConditionData>& data,
+                                                           BigDouble) override {
         if (!data) return Make({}, true);
         return Make({data->ConditionId}, _switches[data->ConditionId]);
     }
-    std::shared_ptr<Conditions::IConditon> CreateCondition(std::span<const std::optional<ConditionData>> data) override {
+    std::shared_ptr<Conditions::IConditon> CreateCondition(
+        std::span<const std::optional<ConditionData>> data) override {
         std::vector<std::string> ids;
         bool all = true;
         for (const auto& record : data) {
@@ -220,7 +222,9 @@ struct GeneratorWorld {
         resources = std::make_shared<GameLogic::Modules::Resource::ResourceModule>(
             std::make_shared<PlayerState::Resource::CommonResourceStorage>(), storage,
             std::make_shared<const std::vector<Balance::ResourceData>>());
-        stats = std::make_shared<GameLogic::Modules::Generators::Stats::ProductionStatsProcessor>(industries, rows);
+        stats = std::make_shared<GameLogic::Modules::Generators::Stats::ProductionStatsProcessor>(
+            std::make_shared<const std::vector<Balance::IndustryData>>(industries),
+            std::make_shared<const std::vector<Balance::GeneratorData>>(rows));
         return std::make_unique<GeneratorsModule>(resources, conditions, state,
                                                   std::make_shared<const std::vector<GeneratorData>>(rows), misc, stats,
                                                   clock, random, bus);
