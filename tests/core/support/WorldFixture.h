@@ -2,7 +2,8 @@
 
 // A small balance for world tests: a primary resource "gold" made by "mine" (whose count is the
 // resource "mine"), a soft currency "cash", a shared hard currency, two researchers, one trade, one
-// free and one paid industry, and a single rank.
+// free and one paid industry, and a single rank. The trade "copper" belongs to no industry, so the
+// trade unlocker never switches it off: it gives the mine a payout multiplier of 1.
 
 #include <memory>
 #include <vector>
@@ -26,7 +27,7 @@ inline std::shared_ptr<Balance::GameBalance> MakeFixtureBalance() {
     auto balance = std::make_shared<Balance::GameBalance>();
     balance->Resources = std::vector{FixtureResource("gold", 10, false, true), FixtureResource("cash", 0),
                                      FixtureResource("hardcurrency", 5, true), FixtureResource("copper", 0),
-                                     FixtureResource("mine", 0)};
+                                     FixtureResource("mine", 0)};  // the count of mines owned
 
     Balance::ResearcherData first;
     first.Id = ItemId("r1");
@@ -38,17 +39,18 @@ inline std::shared_ptr<Balance::GameBalance> MakeFixtureBalance() {
     mine.Id = ItemId("mine");
     mine.ResourceType = ItemId("gold");
     mine.Generate = Balance::ItemQuantity(ItemId("gold"), Scritps::Utils::MathUtils::BigDouble(1));
-    mine.BaseCompletionTime = TypedEntities::TimeStamp(1.0);
+    mine.BaseCompletionTime = TypedEntities::TimeStamp(1);
     mine.Crit = Balance::CritData{Scritps::Utils::MathUtils::BigDouble(0), Scritps::Utils::MathUtils::BigDouble(1)};
     balance->Generators = std::vector{mine};
 
     Balance::TradesData trade;
     trade.Resource = ItemId("copper");
+    trade.PrimaryCurrencyAdd = Scritps::Utils::MathUtils::BigDouble(1);
     balance->Trades = std::vector{trade};
 
     Balance::IndustryData free;
     free.Id = ItemId("smelter");
-    free.ProducingItem = ItemId("copper");
+    free.ProducingItem = ItemId("iron");
     Balance::IndustryData paid;
     paid.Id = ItemId("forge");
     paid.ProducingItem = ItemId("gold");
