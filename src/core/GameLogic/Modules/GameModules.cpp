@@ -47,11 +47,21 @@ GameModules::GameModules(std::shared_ptr<DiContainer> parent, std::shared_ptr<Ba
     Installers::DataInstaller::InstallState(c, state, _worldState);
     Installers::BaseModulesInstaller::InstallBindings(c);
     Installers::StatsInstaller::InstallBindings(c);
-    // Later installers, in this order: ranks (with the main or event missions), production,
-    // researchers, chests, trades, the battle pass (main world only), air drops, the store.
+    // Each later module binds at its place in this list, one line each:
+    //   ranks, with the rank missions (main world) or the event missions (event world)
+    //   production: industries, generators, science, the time-warp simulator
+    //   researchers
+    //   chests
+    //   trades
+    //   the battle pass (main world only)
+    //   air drops
+    //   the store
     Installers::RewardTypesInstaller::InstallBindings(c);
-    // Later still: time skips and the offline simulation; then the rank resetter (main) or the
-    // event rank-upper (event), the trade unlocker, the event schedule and the leaderboard.
+    //   time skips and the offline simulation
+    //   the rank resetter (main world) or the event rank-upper (event world)
+    //   the trade unlocker
+    //   the event schedule (told whether this is the event world)
+    //   the event leaderboard
     c.Bind<Tutorial::TutorialModule, Tutorial::ITutorialModule>(
         [](DiContainer& c) { return std::make_shared<Tutorial::TutorialModule>(c.Resolve<PlayerState::CommonState>()); });
 

@@ -32,6 +32,8 @@ void BaseModulesInstaller::InstallBindings(Container& container) {
                                                       c.Resolve<Platform::IClock>());
     });
 
+    // The boost module binds here.
+
     container.BindInterfaces<Resource::ResourceModule, Resource::IResourceModule, Resource::IInternalResourceModule>(
         [](Container& c) {
             return std::make_shared<Resource::ResourceModule>(c.Resolve<PlayerState::Resource::CommonResourceStorage>(),

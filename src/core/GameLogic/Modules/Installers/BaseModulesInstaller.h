@@ -1,8 +1,8 @@
 #pragma once
 
 // The modules every other module builds on: the random source, the message bus, the world clock,
-// resources, the rewards applier, the condition module and features. The boost module joins before
-// the resources.
+// resources, the rewards applier, the condition module and features, in this order (the boost
+// module joins at its place, marked in the source).
 
 #include "di/Container.h"
 
