@@ -1,7 +1,8 @@
 #pragma once
 
-// A small balance for world tests: a primary resource "gold" made by "mine", a soft currency
-// "cash", a shared hard currency, two researchers, one trade, one free and one paid industry.
+// A small balance for world tests: a primary resource "gold" made by "mine" (whose count is the
+// resource "mine"), a soft currency "cash", a shared hard currency, two researchers, one trade, one
+// free and one paid industry, and a single rank.
 
 #include <memory>
 #include <vector>
@@ -24,7 +25,8 @@ inline std::shared_ptr<Balance::GameBalance> MakeFixtureBalance() {
     using TypedEntities::ItemId;
     auto balance = std::make_shared<Balance::GameBalance>();
     balance->Resources = std::vector{FixtureResource("gold", 10, false, true), FixtureResource("cash", 0),
-                                     FixtureResource("hardcurrency", 5, true), FixtureResource("copper", 0)};
+                                     FixtureResource("hardcurrency", 5, true), FixtureResource("copper", 0),
+                                     FixtureResource("mine", 0)};
 
     Balance::ResearcherData first;
     first.Id = ItemId("r1");
@@ -35,6 +37,8 @@ inline std::shared_ptr<Balance::GameBalance> MakeFixtureBalance() {
     Balance::GeneratorData mine;
     mine.Id = ItemId("mine");
     mine.ResourceType = ItemId("gold");
+    mine.Generate = Balance::ItemQuantity(ItemId("gold"), Scritps::Utils::MathUtils::BigDouble(1));
+    mine.BaseCompletionTime = TypedEntities::TimeStamp(1.0);
     mine.Crit = Balance::CritData{Scritps::Utils::MathUtils::BigDouble(0), Scritps::Utils::MathUtils::BigDouble(1)};
     balance->Generators = std::vector{mine};
 
@@ -44,10 +48,16 @@ inline std::shared_ptr<Balance::GameBalance> MakeFixtureBalance() {
 
     Balance::IndustryData free;
     free.Id = ItemId("smelter");
+    free.ProducingItem = ItemId("copper");
     Balance::IndustryData paid;
     paid.Id = ItemId("forge");
+    paid.ProducingItem = ItemId("gold");
     paid.UnlockCostResourceId = ItemId("cash");
     balance->Industries = std::vector{free, paid};
+
+    Balance::RankData rank;
+    rank.Rank = TypedEntities::Level::One();
+    balance->Ranks = std::vector{rank};
 
     Balance::MiscData misc;
     misc.SoftCurrencyId = ItemId("cash");

@@ -5,9 +5,14 @@
 #include "GameLogic/Common/Updater/IUpdatable.h"
 #include "GameLogic/Modules/Installers/BaseModulesInstaller.h"
 #include "GameLogic/Modules/Installers/DataInstaller.h"
+#include "GameLogic/Modules/Installers/ProductionInstaller.h"
+#include "GameLogic/Modules/Installers/RankInstaller.h"
 #include "GameLogic/Modules/Installers/RewardTypesInstaller.h"
 #include "GameLogic/Modules/Installers/StatsInstaller.h"
+#include "GameLogic/Modules/Installers/TradeInstaller.h"
+#include "GameLogic/Modules/Rank/RankResetter.h"
 #include "GameLogic/Modules/Resource/IResourceModule.h"
+#include "GameLogic/Modules/Trade/TradeUnlocker.h"
 #include "GameLogic/Modules/Tutorial/TutorialModule.h"
 #include "Utils/Logger/Log.h"
 #include "errors/Error.h"
@@ -48,18 +53,38 @@ GameModules::GameModules(std::shared_ptr<DiContainer> parent, std::shared_ptr<Ba
     Installers::BaseModulesInstaller::InstallBindings(c);
     Installers::StatsInstaller::InstallBindings(c);
     // Each later module binds at its place in this list, one line each:
-    //   ranks, with the rank missions (main world) or the event missions (event world)
-    //   production: industries, generators, science, the time-warp simulator
+    Installers::RankInstaller::Install(c, !_isMainWorld);
+    Installers::ProductionInstaller::InstallBindings(c);
     //   researchers
     //   chests
-    //   trades
+    Installers::TradeInstaller::InstallBindings(c);
     //   the battle pass (main world only)
     //   air drops
     //   the store
     Installers::RewardTypesInstaller::InstallBindings(c);
     //   time skips and the offline simulation
-    //   the rank resetter (main world) or the event rank-upper (event world)
-    //   the trade unlocker
+    if (_isMainWorld) {
+        // Made now, so that it reacts to every rank change from here on; bound under its own type
+        // only, and released by the container at teardown before the modules it uses.
+        c.Bind<Rank::RankResetter>([](DiContainer& c) {
+            // Science and the missions join the world later; until they are bound the reset
+            // leaves them out.
+            return std::make_shared<Rank::RankResetter>(
+                c.Resolve<Rank::IRankModule>(), c.TryResolve<Science::IScienceCollectModule>(),
+                c.Resolve<Resource::IResourceModule>(), c.Resolve<Generators::GeneratorsModule>(),
+                c.Resolve<Trade::ITradeModule>(), c.TryResolve<Missions::IMissionsModule>(),
+                c.Resolve<std::vector<Balance::ResourceData>>());
+        });
+        (void)c.Resolve<Rank::RankResetter>();
+    } else {
+        //   the event rank-upper (event world)
+    }
+    c.Bind<Trade::TradeUnlocker>([](DiContainer& c) {
+        return std::make_shared<Trade::TradeUnlocker>(c.Resolve<Trade::TradeUnlocker::TradeProcessor>(),
+                                                      c.Resolve<Industries::IIndustryModule>(),
+                                                      c.Resolve<Generators::GeneratorsModule>());
+    });
+    (void)c.Resolve<Trade::TradeUnlocker>();
     //   the event schedule (told whether this is the event world)
     //   the event leaderboard
     c.Bind<Tutorial::TutorialModule, Tutorial::ITutorialModule>(

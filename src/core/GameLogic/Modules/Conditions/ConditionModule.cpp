@@ -12,10 +12,13 @@
 #include "GameLogic/Modules/Conditions/ConcreteConditions/EventWorldCondition.h"
 #include "GameLogic/Modules/Conditions/ConcreteConditions/GachaOpened.h"
 #include "GameLogic/Modules/Conditions/ConcreteConditions/GachaOpenedCondition.h"
+#include "GameLogic/Modules/Conditions/ConcreteConditions/IndustryUnlockedCondition.h"
+#include "GameLogic/Modules/Conditions/ConcreteConditions/RankCondition.h"
 #include "GameLogic/Modules/Conditions/ConcreteConditions/ResearchersEarnedCondition.h"
 #include "GameLogic/Modules/Conditions/ConcreteConditions/ResourceConditon.h"
 #include "GameLogic/Modules/Conditions/ConcreteConditions/ResourcesEarnedSinceSubscription.h"
 #include "GameLogic/Modules/Conditions/ConcreteConditions/ResourcesSpentSinceSubscription.h"
+#include "GameLogic/Modules/Conditions/ConcreteConditions/TradeCondition.h"
 #include "errors/Error.h"
 
 namespace NewLogic::GameLogic::Modules::Conditions {
@@ -35,16 +38,32 @@ int RankNumber(const IConditon::BigDouble& threshold) {
     return static_cast<int>(value);
 }
 
+// The module a kind of condition watches; an empty provider or an absent module is an error.
+template <typename T>
+std::shared_ptr<T> Require(const ConditionModule::Provider<T>& provider, ConditionType type, const char* module) {
+    std::shared_ptr<T> resolved = provider ? provider() : nullptr;
+    if (!resolved) {
+        throw Platform::InvalidOperationError("Condition of type " + ::GameLogic::EnumText(type) + " needs the " +
+                                              module + ", which this world does not have");
+    }
+    return resolved;
+}
+
 }  // namespace
 
 ConditionModule::ConditionModule(std::shared_ptr<::GameLogic::Modules::Resource::IResourceModule> resourceModule,
                                  std::shared_ptr<Utils::MessageBus::IMessageBus> messageBus,
                                  std::shared_ptr<const Balance::GameBalance> gameBalance,
-                                 std::shared_ptr<const PlayerState::State> state)
+                                 std::shared_ptr<const PlayerState::State> state,
+                                 IndustriesProvider unlockedIndustries, RankProvider rankModule,
+                                 TradeProvider tradeModule)
     : _resourceModule(std::move(resourceModule)),
       _messageBus(std::move(messageBus)),
       _gameBalance(std::move(gameBalance)),
-      _state(std::move(state)) {}
+      _state(std::move(state)),
+      _unlockedIndustries(std::move(unlockedIndustries)),
+      _rankModule(std::move(rankModule)),
+      _tradeModule(std::move(tradeModule)) {}
 
 ConditionModule::~ConditionModule() { Dispose(); }
 
@@ -93,13 +112,18 @@ std::shared_ptr<IConditon> ConditionModule::CreateCondition(const std::optional<
         case ConditionType::CaravansClaimedSinceSubscription:
             return std::make_shared<CaravanCondition>(*data, thresholdOrOne, counter, _messageBus);
         case ConditionType::IndustryUnlocked:
+            return std::make_shared<IndustryUnlockedCondition>(
+                *data, Require(_unlockedIndustries, type, "unlocked-industries record"));
         case ConditionType::TradesSinceSubscription:
-        case ConditionType::ResearchersUpgradedSinceSubscription:
+            return std::make_shared<TradeCondition>(*data, thresholdOrOne, Require(_tradeModule, type, "trade module"));
         case ConditionType::RankReached:
+            return std::make_shared<RankCondition>(type, RankNumber(*data->Threshold),
+                                                   Require(_rankModule, type, "rank module"));
+        case ConditionType::ResearchersUpgradedSinceSubscription:
         case ConditionType::None:
             break;
     }
-    // The kinds over industries, trades, researcher levels and the rank come with those modules.
+    // The kind over researcher levels comes with the researchers.
     throw Platform::NotImplementedError("Condition of type " + ::GameLogic::EnumText(type) + " is not available");
 }
 

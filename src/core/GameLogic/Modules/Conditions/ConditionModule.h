@@ -2,13 +2,22 @@
 
 // ConditionModule: the world's factory of conditions. It keeps the compound conditions it builds
 // and disposes them when it is disposed.
+//
+// The modules bound after it in the world container (unlocked industries, rank, trades) come
+// through providers that resolve them when a condition first needs them, so that making the
+// condition module never builds them early. A kind whose provider is empty is an
+// InvalidOperationError at creation.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "Balance/GameBalance.h"
 #include "GameLogic/Modules/Conditions/IConditionModule.h"
+#include "GameLogic/Modules/Industries/IIndustriesStateWrap.h"
+#include "GameLogic/Modules/Rank/IRankModule.h"
 #include "GameLogic/Modules/Resource/IResourceModule.h"
+#include "GameLogic/Modules/Trade/ITradeModule.h"
 #include "PlayerState/State.h"
 #include "Utils/MessageBus/IMessageBus.h"
 #include "rx/IDisposable.h"
@@ -17,10 +26,17 @@ namespace NewLogic::GameLogic::Modules::Conditions {
 
 class ConditionModule final : public IConditionModule, public Platform::Rx::IDisposable {
 public:
+    template <typename T>
+    using Provider = std::function<std::shared_ptr<T>()>;
+    using IndustriesProvider = Provider<::GameLogic::Modules::Industries::IIndustriesStateWrap>;
+    using RankProvider = Provider<::GameLogic::Modules::Rank::IRankModule>;
+    using TradeProvider = Provider<::GameLogic::Modules::Trade::ITradeModule>;
+
     ConditionModule(std::shared_ptr<::GameLogic::Modules::Resource::IResourceModule> resourceModule,
                     std::shared_ptr<Utils::MessageBus::IMessageBus> messageBus,
                     std::shared_ptr<const Balance::GameBalance> gameBalance,
-                    std::shared_ptr<const PlayerState::State> state);
+                    std::shared_ptr<const PlayerState::State> state, IndustriesProvider unlockedIndustries = {},
+                    RankProvider rankModule = {}, TradeProvider tradeModule = {});
     ConditionModule(const ConditionModule&) = delete;
     ConditionModule& operator=(const ConditionModule&) = delete;
     ~ConditionModule() override;
@@ -28,7 +44,8 @@ public:
     // Errors, all raised at creation: a type of None or above 14 is an ArgumentOutOfRangeError; a
     // rank condition without a threshold an ArgumentError "Condition of type {0} require threshold,
     // but dont have it!"; a researcher-cards condition whose id is neither "any" nor a Rarity name
-    // an ArgumentError; an id the resource module does not hold fails as its lookup does.
+    // an ArgumentError; a trade condition on "any" or on an item without a trade an ArgumentError;
+    // an id the resource module does not hold fails as its lookup does.
     std::shared_ptr<IConditon> CreateCondition(const std::optional<Balance::ConditionData>& data) override;
     std::shared_ptr<IConditon> CreateCondition(const std::optional<Balance::ConditionData>& data,
                                                BigDouble counter) override;
@@ -42,6 +59,9 @@ private:
     std::shared_ptr<Utils::MessageBus::IMessageBus> _messageBus;
     std::shared_ptr<const Balance::GameBalance> _gameBalance;
     std::shared_ptr<const PlayerState::State> _state;
+    IndustriesProvider _unlockedIndustries;
+    RankProvider _rankModule;
+    TradeProvider _tradeModule;
     std::vector<std::shared_ptr<IConditon>> _disposableList;
 };
 

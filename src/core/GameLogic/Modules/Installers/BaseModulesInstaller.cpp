@@ -7,8 +7,12 @@
 #include "Balance/GameBalance.h"
 #include "GameLogic/Modules/Conditions/ConditionModule.h"
 #include "GameLogic/Modules/FeaturesModule.h"
+#include "GameLogic/Modules/Industries/IIndustriesStateWrap.h"
+#include "GameLogic/Modules/Installers/LazyResolve.h"
+#include "GameLogic/Modules/Rank/IRankModule.h"
 #include "GameLogic/Modules/Resource/ResourceModule.h"
 #include "GameLogic/Modules/Rewards/RewardsApplier.h"
+#include "GameLogic/Modules/Trade/ITradeModule.h"
 #include "PlayerState/CommonState.h"
 #include "PlayerState/State.h"
 #include "PlayerState/Resource/ResourceStorage.h"
@@ -32,8 +36,6 @@ void BaseModulesInstaller::InstallBindings(Container& container) {
                                                       c.Resolve<Platform::IClock>());
     });
 
-    // The boost module binds here.
-
     container.BindInterfaces<Resource::ResourceModule, Resource::IResourceModule, Resource::IInternalResourceModule>(
         [](Container& c) {
             return std::make_shared<Resource::ResourceModule>(c.Resolve<PlayerState::Resource::CommonResourceStorage>(),
@@ -49,7 +51,9 @@ void BaseModulesInstaller::InstallBindings(Container& container) {
         [](Container& c) {
             return std::make_shared<Conditions::ConditionModule>(
                 c.Resolve<Resource::IResourceModule>(), c.Resolve<Utils::MessageBus::IMessageBus>(),
-                c.Resolve<Balance::GameBalance>(), c.Resolve<PlayerState::State>());
+                c.Resolve<Balance::GameBalance>(), c.Resolve<PlayerState::State>(),
+                LazyResolve<Industries::IIndustriesStateWrap>(c), LazyResolve<Rank::IRankModule>(c),
+                LazyResolve<Trade::ITradeModule>(c));
         });
 
     container.Bind<FeaturesModule, IFeaturesModule>(

@@ -246,11 +246,13 @@ TEST_F(ConditionModuleTest, CompoundConditionsCountTheirSatisfiedParts) {
 }
 
 TEST_F(ConditionModuleTest, KindsOfModulesNotInThisWorldYetAreRefused) {
-    for (auto type : {ConditionType::IndustryUnlocked, ConditionType::TradesSinceSubscription,
-                      ConditionType::ResearchersUpgradedSinceSubscription}) {
-        EXPECT_THROW(module->CreateCondition(Data(type, "x", 1)), Platform::NotImplementedError);
+    // This module was given no industries, trades or rank; the researchers' kind is not built yet.
+    for (auto type : {ConditionType::IndustryUnlocked, ConditionType::TradesSinceSubscription}) {
+        EXPECT_THROW(module->CreateCondition(Data(type, "x", 1)), Platform::InvalidOperationError);
     }
-    EXPECT_THROW(module->CreateCondition(Data(ConditionType::RankReached, "", 1)), Platform::NotImplementedError);
+    EXPECT_THROW(module->CreateCondition(Data(ConditionType::RankReached, "", 1)), Platform::InvalidOperationError);
+    EXPECT_THROW(module->CreateCondition(Data(ConditionType::ResearchersUpgradedSinceSubscription, "x", 1)),
+                 Platform::NotImplementedError);
 }
 
 }  // namespace

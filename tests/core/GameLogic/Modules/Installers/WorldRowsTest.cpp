@@ -82,9 +82,13 @@ TEST_F(StatsInstallerTest, BindsEachProcessorUnderItsTypeAndInterface) {
     auto trades = C().Resolve<Trade::TradeStatsProcessor>();
     EXPECT_EQ(trades.get(), C().Resolve<TradeInterface>().get());
 
-    // Built from the world's balance: its generator and its trade.
-    EXPECT_EQ(production->GetStats(ItemId("mine")).Value(), ProductionStats::CreateStats((*balance->Generators)[0]));
-    EXPECT_EQ(trades->GetStats(ItemId("copper")).Value(), Trade::TradeStats::Default);
+    // Built from the world's balance: its generator and its trade. The trades set the primary
+    // generator's payout, and the copper trade is switched off (no generator makes copper).
+    ProductionStats tradePayout;
+    tradePayout.PayoutMultiplier = BigDouble::Zero;
+    EXPECT_EQ(production->GetStats(ItemId("mine")).Value(),
+              ProductionStats::CreateStats((*balance->Generators)[0]).Patch(tradePayout));
+    EXPECT_EQ(trades->GetStats(ItemId("copper")).Value(), Trade::TradeStats::Zero);
 }
 
 TEST_F(RewardTypesInstallerTest, ResourceAndCardRewardsApplyThroughTheWorld) {
