@@ -113,7 +113,9 @@ struct World {
         resources = std::make_shared<GameLogic::Modules::Resource::ResourceModule>(
             std::make_shared<PlayerState::Resource::CommonResourceStorage>(), storage,
             std::make_shared<const std::vector<Balance::ResourceData>>());
-        stats = std::make_shared<GameLogic::Modules::Generators::Stats::ProductionStatsProcessor>(industries, rows);
+        stats = std::make_shared<GameLogic::Modules::Generators::Stats::ProductionStatsProcessor>(
+            std::make_shared<const std::vector<Balance::IndustryData>>(industries),
+            std::make_shared<const std::vector<Balance::GeneratorData>>(rows));
         generators = std::make_unique<GameLogic::Modules::Generators::GeneratorsModule>(
             resources, std::make_shared<HeldConditions>(), state,
             std::make_shared<const std::vector<Balance::GeneratorData>>(rows), misc, stats, clock,

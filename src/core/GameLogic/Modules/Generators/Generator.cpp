@@ -30,7 +30,7 @@ Generator::Generator(Balance::GeneratorData generatorData, std::shared_ptr<Resou
       _baseProduction(_generatorData.Generate),
       _resources(NotNull(std::move(resources), "resources")),
       _status(NotNull(std::move(status), "status")),
-      _miscData(NotNull(std::move(miscData), "miscData")),
+      _miscData(std::move(miscData)),
       _calculator(NotNull(std::move(calculator), "calculator")),
       _timeProvider(NotNull(std::move(timeProvider), "timeProvider")),
       _messageBus(NotNull(std::move(messageBus), "messageBus")),
@@ -67,7 +67,7 @@ void Generator::BuildCost() {
         auto entry = std::make_unique<Platform::Rx::ReactiveProperty<ItemQuantity>>(cost);
         auto* property = entry.get();
         _disposableList += _status->Stats().Subscribe([this, property, cost](const Stats::ProductionStats& stats) {
-            if (cost.Resource() == _miscData->PrimaryResourceId) {
+            if (_miscData && cost.Resource() == _miscData->PrimaryResourceId) {
                 property->SetValueAndForceNotify(cost);
                 return;
             }

@@ -52,8 +52,8 @@ public:
     // Cycles (or seconds of a fast generator) rolled one by one in one frame; the rest is paid in bulk.
     static constexpr std::size_t MaxRolledCyclesPerFrame = 1000;
 
-    // Empty pointers are an ArgumentNullError; an id the resource module does not hold fails as
-    // its GetResource does.
+    // Empty pointers are an ArgumentNullError, except miscData: without it no cost item counts as
+    // the primary resource. An id the resource module does not hold fails as its GetResource does.
     Generator(Balance::GeneratorData generatorData, std::shared_ptr<Resource::IResourceModule> resources,
               std::shared_ptr<Stats::GeneratorStatus> status, std::shared_ptr<const Balance::MiscData> miscData,
               std::shared_ptr<IGeneratorCalculator> calculator, std::shared_ptr<Common::ITimeProvider> timeProvider,

@@ -40,7 +40,7 @@ GeneratorsModule::GeneratorsModule(std::shared_ptr<Resource::IResourceModule> re
       _generatorsBalance(std::move(generatorsBalance)),
       _conditionModule(NotNull(std::move(conditionModule), "conditionModule")),
       _stasProcessor(NotNull(std::move(statsProcessor), "statsProcessor")),
-      _miscData(NotNull(std::move(miscData), "miscData")),
+      _miscData(std::move(miscData)),
       _messageBus(NotNull(std::move(messageBus), "messageBus")) {
     _calculator = std::make_shared<GeneratorCalculator>(_stasProcessor, NotNull(std::move(randomProvider), "randomProvider"));
     if (_generatorsBalance) {

@@ -42,7 +42,8 @@ public:
     using BigDouble = Scritps::Utils::MathUtils::BigDouble;
     using StatsProcessor = Modules::Stats::IStatsProcessor<TypedEntities::ItemId, Stats::ProductionStats>;
 
-    // Absent tables and storages count as empty. A balance row without a saved record is a
+    // Absent tables and storages count as empty; without MiscData no cost item counts as the
+    // primary resource. A balance row without a saved record is a
     // KeyNotFoundError, two rows with one id an ArgumentError; other empty pointers are an
     // ArgumentNullError.
     GeneratorsModule(std::shared_ptr<Resource::IResourceModule> resourceModule,

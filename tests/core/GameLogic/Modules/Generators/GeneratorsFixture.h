@@ -220,7 +220,9 @@ struct GeneratorWorld {
         resources = std::make_shared<GameLogic::Modules::Resource::ResourceModule>(
             std::make_shared<PlayerState::Resource::CommonResourceStorage>(), storage,
             std::make_shared<const std::vector<Balance::ResourceData>>());
-        stats = std::make_shared<GameLogic::Modules::Generators::Stats::ProductionStatsProcessor>(industries, rows);
+        stats = std::make_shared<GameLogic::Modules::Generators::Stats::ProductionStatsProcessor>(
+            std::make_shared<const std::vector<Balance::IndustryData>>(industries),
+            std::make_shared<const std::vector<Balance::GeneratorData>>(rows));
         return std::make_unique<GeneratorsModule>(resources, conditions, state,
                                                   std::make_shared<const std::vector<GeneratorData>>(rows), misc, stats,
                                                   clock, random, bus);
