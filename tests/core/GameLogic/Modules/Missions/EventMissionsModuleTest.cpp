@@ -8,6 +8,8 @@
 
 #include "GameLogic/Modules/Missions/MissionsFixture.h"
 #include "errors/Error.h"
+#include "GameLogic/Modules/Missions/RankMissionsModule.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -101,6 +103,21 @@ TEST_F(EventMissionsModuleTest, ASavedMissionMissingFromTheListFailsTheLookUp) {
 TEST_F(EventMissionsModuleTest, DuplicateIdsAreRefused) {
     balance->push_back(Data("a", 2, 5.0));
     EXPECT_THROW(Make(), Platform::ArgumentError);
+}
+
+TEST_F(EventMissionsModuleTest, TheEventWorldBindsItOverTheEventRecord) {
+    CoreTests::TestWorld test;
+    Balance::RankData rankOne;
+    rankOne.ActiveMissionCount = 2;
+    test.balance->Ranks = std::vector{rankOne, RankNeeding(2)};
+    test.balance->Missions = *balance;
+    auto& c = test.Build(true);
+    auto missions = c.Resolve<GameLogic::Modules::Missions::IMissionsModule>();
+    EXPECT_EQ(missions.get(), c.Resolve<EventMissionsModule>().get());
+    EXPECT_FALSE(c.TryResolve<GameLogic::Modules::Missions::RankMissionsModule>());
+    EXPECT_EQ(test.state->EventWorld->Missions->size(), 5u);
+    EXPECT_TRUE(test.state->MainWorld->Missions->empty());
+    EXPECT_EQ(Active(dynamic_cast<const EventMissionsModule&>(*missions)), (std::vector<std::string>{"a", "b"}));
 }
 
 }  // namespace

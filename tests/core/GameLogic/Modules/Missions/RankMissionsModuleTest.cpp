@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "GameLogic/Modules/Missions/EventMissionsModule.h"
 #include "GameLogic/Modules/Missions/MissionsFixture.h"
+#include "GameLogic/Modules/Rank/IRankModule.h"
 #include "engine/HeadlessApplication.h"
 #include "errors/Error.h"
 #include "log/Log.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -143,6 +146,40 @@ TEST_F(RankMissionsModuleTest, DisposeReleasesTheActiveMissions) {
     EXPECT_EQ(SavedList(), (std::vector<std::string>{"a:1", "b:1", "c:1", "d:0", "e:0", "grouped:0"}));
     EXPECT_NO_THROW(rank->SetRank(2));
     EXPECT_EQ(saved->size(), 6u);
+}
+
+TEST_F(RankMissionsModuleTest, TheMainWorldRebuildsTheMissionsOnARankUpBeforeTheReset) {
+    CoreTests::TestWorld test;
+    Balance::RankData first;
+    first.ActiveMissionCount = 2;
+    Balance::RankData second;
+    second.Missions = 1;
+    second.ActiveMissionCount = 2;
+    test.balance->Ranks = std::vector{first, second};
+    // Gold is resettable, starting at 10.
+    test.balance->Missions = std::vector{Data("first", 1, 5.0),
+                                         Data("spend", 2, 50.0, std::nullopt, Balance::ConditionType::ResourcesSpentSinceSubscription),
+                                         Data("later", 2, 1000.0)};
+    for (auto& mission : *test.balance->Missions) mission.Reward.RewardId = "cash";
+    auto& c = test.Build();
+    auto missions = c.Resolve<GameLogic::Modules::Missions::IMissionsModule>();
+    EXPECT_EQ(missions.get(), c.Resolve<RankMissionsModule>().get());
+    EXPECT_EQ(static_cast<GameLogic::Modules::IResettable*>(missions.get()),
+              c.Resolve<GameLogic::Modules::IResettable>().get());
+    EXPECT_FALSE(c.TryResolve<GameLogic::Modules::Missions::EventMissionsModule>());
+
+    EXPECT_TRUE(missions->ActiveMissions().At(0)->TryCollectReward());
+    EXPECT_EQ(missions->CompletedMissions().Value(), 1);
+
+    c.Resolve<GameLogic::Modules::Resource::IResourceModule>()->SetAmount(TypedEntities::ItemId("gold"), BigDouble(100.0));
+    c.Resolve<GameLogic::Modules::Rank::IRankModule>()->RankUp();
+    // The new missions were active when the reset set gold back to 10: 90 spent.
+    std::vector<std::string> list;
+    for (const auto& state : *test.state->MainWorld->Missions)
+        list.push_back(state->Id.ToString() + ":" + std::to_string(static_cast<int>(state->Status)));
+    EXPECT_EQ(list, (std::vector<std::string>{"spend:2", "later:1"}));
+    EXPECT_EQ(missions->MissionsReadyToCollect().Value(), 1);
+    EXPECT_EQ(missions->CompletedMissions().Value(), 0);
 }
 
 }  // namespace
