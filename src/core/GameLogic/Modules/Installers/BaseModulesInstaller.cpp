@@ -2,20 +2,24 @@
 
 #include <memory>
 
+#include "Balance/GameBalance.h"
 #include "Balance/ProductionData.h"
 #include "GameLogic/Common/TimeProvider.h"
-#include "Balance/GameBalance.h"
+#include "GameLogic/Common/Updater/IUpdatable.h"
+#include "GameLogic/Modules/Boost/BoostModule.h"
 #include "GameLogic/Modules/Conditions/ConditionModule.h"
 #include "GameLogic/Modules/FeaturesModule.h"
 #include "GameLogic/Modules/Industries/IIndustriesStateWrap.h"
+#include "GameLogic/Modules/Industries/IIndustryModule.h"
 #include "GameLogic/Modules/Installers/LazyResolve.h"
 #include "GameLogic/Modules/Rank/IRankModule.h"
 #include "GameLogic/Modules/Resource/ResourceModule.h"
 #include "GameLogic/Modules/Rewards/RewardsApplier.h"
 #include "GameLogic/Modules/Trade/ITradeModule.h"
+#include "PlayerState/Boost.h"
 #include "PlayerState/CommonState.h"
-#include "PlayerState/State.h"
 #include "PlayerState/Resource/ResourceStorage.h"
+#include "PlayerState/State.h"
 #include "PlayerState/WorldTimeState.h"
 #include "Utils/MessageBus/MessageBus.h"
 #include "Utils/Random/EngineRandom.h"
@@ -35,6 +39,16 @@ void BaseModulesInstaller::InstallBindings(Container& container) {
         return std::make_shared<Common::TimeProvider>(c.Resolve<PlayerState::WorldTimeState>(),
                                                       c.Resolve<Platform::IClock>());
     });
+
+    // The statistics processor and the industries are bound later; the boost is made by the
+    // releasable sweep at the end of the world's construction, when both are there.
+    container.Bind<Boost::BoostModule, Boost::IBoostModule, Platform::Rx::IDisposable, Common::Updater::IUpdatable>(
+        [](Container& c) {
+            return std::make_shared<Boost::BoostModule>(c.Resolve<Boost::BoostModule::ProductionStatsProcessor>(),
+                                                        c.Resolve<Industries::IIndustryModule>(),
+                                                        c.Resolve<Balance::BoostData>(), c.Resolve<PlayerState::Boost>(),
+                                                        c.Resolve<Common::ITimeProvider>());
+        });
 
     container.BindInterfaces<Resource::ResourceModule, Resource::IResourceModule, Resource::IInternalResourceModule>(
         [](Container& c) {

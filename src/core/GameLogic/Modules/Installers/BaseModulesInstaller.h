@@ -1,8 +1,7 @@
 #pragma once
 
 // The modules every other module builds on: the random source, the message bus, the world clock,
-// resources, the rewards applier, the condition module and features. The boost module joins before
-// the resources.
+// the ad boost, resources, the rewards applier, the condition module and features, in this order.
 
 #include "di/Container.h"
 

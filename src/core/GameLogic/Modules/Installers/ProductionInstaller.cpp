@@ -9,9 +9,13 @@
 #include "GameLogic/Common/Updater/IUpdatable.h"
 #include "GameLogic/Modules/Conditions/IConditionModule.h"
 #include "GameLogic/Modules/Generators/GeneratorsModule.h"
+#include "GameLogic/Modules/IFeaturesModule.h"
 #include "GameLogic/Modules/Industries/IndustriesStateWrap.h"
 #include "GameLogic/Modules/Industries/IndustryModule.h"
+#include "GameLogic/Modules/Rank/IRankModule.h"
 #include "GameLogic/Modules/Resource/IResourceModule.h"
+#include "GameLogic/Modules/Rewards/IRewardApplier.h"
+#include "GameLogic/Modules/Science/ScienceCollectionModule.h"
 #include "GameLogic/Modules/TimeWrapSimulator.h"
 #include "PlayerState/Generators/GeneratorStorage.h"
 #include "PlayerState/Industries/IndustriesStatus.h"
@@ -40,7 +44,13 @@ void ProductionInstaller::InstallBindings(Container& container) {
                 c.Resolve<Utils::MessageBus::IMessageBus>());
         });
 
-    // The science objectives bind here.
+    container.BindInterfaces<Science::ScienceCollectionModule, Science::IScienceCollectModule>([](Container& c) {
+        return std::make_shared<Science::ScienceCollectionModule>(
+            c.Resolve<PlayerState::Generators::GeneratorStorage>(), c.Resolve<std::vector<Balance::GeneratorData>>(),
+            c.Resolve<Resource::IResourceModule>(), c.Resolve<Rewards::IRewardApplier>(),
+            c.Resolve<std::vector<Balance::GeneratorObjectiveLimitData>>(), c.Resolve<Rank::IRankModule>(),
+            c.Resolve<IFeaturesModule>());
+    });
 
     container.BindInterfaces<Industries::IndustryModule, Industries::IIndustryModule>([](Container& c) {
         return std::make_shared<Industries::IndustryModule>(

@@ -1,9 +1,9 @@
 #pragma once
 
 // The production modules, in this order: the unlocked-industries wrapper, the generators, the
-// science objectives, the industries and the time-warp simulator (science and the simulator join
-// at their places, marked in the source). The wrapper and the industries are bound under their
-// interfaces only.
+// science objectives, the industries and the time-warp simulator (the simulator joins at its place,
+// marked in the source). The wrapper, the science objectives and the industries are bound under
+// their interfaces only.
 
 #include "di/Container.h"
 

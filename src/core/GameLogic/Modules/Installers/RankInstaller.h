@@ -1,7 +1,7 @@
 #pragma once
 
-// The rank of a world, under its own type and IRankModule (the rank missions of the main world or
-// the event missions of the event world join here).
+// The rank of a world, under its own type and IRankModule, then its missions: the rank missions in
+// the main world, the event missions in the event world.
 
 #include "di/Container.h"
 

@@ -6,9 +6,11 @@
 #include <optional>
 #include <vector>
 
+#include "GameLogic/Common/Updater/IUpdatable.h"
 #include "GameLogic/Modules/Generators/Stats/ProductionStatsProcessor.h"
 #include "errors/Error.h"
 #include "support/FakeTimeProvider.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -177,6 +179,29 @@ TEST_F(BoostModuleTest, DisposeStopsTheWriteBackAndThePatching) {
     EXPECT_NO_THROW(boost->AddBoostTime());
     EXPECT_FALSE(saved->EndTime);
     EXPECT_EQ(Payout("miner"), 1.0);
+}
+
+TEST_F(BoostModuleTest, TheWorldRunsItFirstEveryFrameOverItsSavedRecord) {
+    CoreTests::TestWorld test;
+    test.balance->BoostData = *data;
+    auto& c = test.Build();
+    auto boost = c.Resolve<BoostModule>();
+    EXPECT_EQ(boost.get(), c.Resolve<GameLogic::Modules::Boost::IBoostModule>().get());
+    auto updatables = c.ResolveAll<GameLogic::Common::Updater::IUpdatable>();
+    ASSERT_FALSE(updatables.empty());
+    EXPECT_EQ(updatables.front().get(), static_cast<GameLogic::Common::Updater::IUpdatable*>(boost.get()));
+
+    boost->AddBoostTime();
+    EXPECT_EQ(test.state->MainWorld->Boost->EndTime, TimeStamp(4 * Hour));
+    auto world = c.Resolve<ProductionStatsProcessor>();
+    EXPECT_EQ(world->GetStats(ItemId("smelter")).Value().PayoutMultiplier->ToDouble(), 2.0);
+    EXPECT_EQ(world->GetStats(ItemId("forge")).Value().PayoutMultiplier->ToDouble(), 2.0);
+
+    test.world->Start();
+    test.updater.Frame(1.0f);
+    EXPECT_EQ(Left(*boost), 4 * Hour);  // updated before the clock moved
+    test.updater.Frame(1.0f);
+    EXPECT_EQ(Left(*boost), 4 * Hour - 1);
 }
 
 }  // namespace

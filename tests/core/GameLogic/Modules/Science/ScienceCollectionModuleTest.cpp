@@ -9,6 +9,7 @@
 #include "errors/Error.h"
 #include "support/FakeRankModule.h"
 #include "support/RecordingRewardApplier.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -90,6 +91,26 @@ TEST_F(ScienceCollectionModuleTest, AGeneratorWithoutASaveRecordStopsConstructio
 TEST_F(ScienceCollectionModuleTest, AbsentTablesGiveNoCollectors) {
     ScienceCollectionModule module(storage, nullptr, resources, rewards, nullptr, rank, nullptr);
     EXPECT_THROW(module.GetGeneratorCollector(ItemId("mine")), Platform::KeyNotFoundError);
+}
+
+TEST_F(ScienceCollectionModuleTest, TheWorldBindsItUnderItsInterfaceOverTheWorldsRecords) {
+    CoreTests::TestWorld test;
+    (*test.balance->Generators)[0].ObjectiveReward =
+        Balance::Rewards::RewardData{Balance::Rewards::RewardType::Resources, "cash", BigDouble(2.0)};
+    test.balance->GeneratorObjectiveLimits = std::vector{Balance::GeneratorObjectiveLimitData{ItemId("mine"), {1}}};
+    auto& c = test.Build();
+    EXPECT_FALSE(c.TryResolve<ScienceCollectionModule>());
+    auto science = c.Resolve<GameLogic::Modules::Science::IScienceCollectModule>();
+    auto world = c.Resolve<GameLogic::Modules::Resource::IResourceModule>();
+
+    auto& collector = science->GetGeneratorCollector(ItemId("mine"));
+    world->SetAmount(ItemId("mine"), BigDouble(1000.0));
+    ASSERT_TRUE(collector.AmountToCollect().Value());
+    EXPECT_TRUE(collector.AmountToCollect().Value()->Qty() == BigDouble(2.0));  // capped at one objective
+    const BigDouble cash = world->GetFlatAmount(ItemId("cash"));
+    collector.Collect();
+    EXPECT_TRUE(world->GetFlatAmount(ItemId("cash")) == cash + BigDouble(6.0));
+    EXPECT_EQ(test.state->MainWorld->GeneratorStorage->at(ItemId("mine"))->LastCollectedObjective, 3);
 }
 
 }  // namespace

@@ -1,0 +1,83 @@
+#include "GameLogic/Modules/Missions/Mission.h"
+
+#include <utility>
+
+#include "GameLogic/EnumText.h"
+#include "errors/Error.h"
+
+namespace GameLogic::Modules::Missions {
+
+using Scritps::Utils::MathUtils::BigDouble;
+
+namespace {
+template <typename T>
+std::shared_ptr<T> NotNull(std::shared_ptr<T> value, const char* name) {
+    if (!value) throw Platform::ArgumentNullError(std::string("Value cannot be null. (Parameter '") + name + "')");
+    return value;
+}
+}  // namespace
+
+Mission::Mission(Balance::MissionData data, std::shared_ptr<PlayerState::Missions::MissionStateData> state,
+                 std::shared_ptr<NewLogic::GameLogic::Modules::Conditions::IConditionModule> conditionModule,
+                 std::shared_ptr<Rewards::IRewardApplier> rewardsApplier)
+    : _id(data.Id),
+      _reward(data.Reward),
+      _conditionModule(NotNull(std::move(conditionModule), "conditionModule")),
+      _balance(std::move(data)),
+      _state(NotNull(std::move(state), "state")),
+      _rewardsApplier(NotNull(std::move(rewardsApplier), "rewardsApplier")),
+      _status(_state->Status) {
+    _disposableList += _status.Subscribe([this](const MissionStatus& status) {
+        _state->Status = status;
+        _isCompleted.Set(status == MissionStatus::Completed || status == MissionStatus::Collected);
+    });
+    if (_state->Status == MissionStatus::Started || _state->Status == MissionStatus::Completed) Activate();
+}
+
+Mission::~Mission() { Dispose(); }
+
+void Mission::Activate() {
+    if (_status.Value() == MissionStatus::Collected) return;
+    // A repeated activation replaces the condition rather than adding a second one.
+    ReleaseCondition();
+    _conditon = _conditionModule->CreateCondition(_balance.Condition, _state->Counter);
+    _status.Set(MissionStatus::Started);
+    _conditionSubscriptions += _conditon->IsSatisfied().Subscribe([this](const bool& satisfied) {
+        if (_status.Value() == MissionStatus::Collected) return;
+        _status.Set(satisfied ? MissionStatus::Completed : MissionStatus::Started);
+    });
+    _conditionSubscriptions += _conditon->Counter().Subscribe([this, target = _conditon->Target()](const BigDouble& counter) {
+        // A target of 0 (rank and always-met conditions) has no ratio: it shows as full.
+        _progress.Set(target.Mantissa() == 0.0 ? 1.0f : static_cast<float>((counter / target).ToDouble()));
+        _state->Counter = counter;
+    });
+}
+
+bool Mission::TryCollectReward() {
+    if (_status.Value() != MissionStatus::Completed) return false;
+    // The status's subscribers may release the mission; it lives until this call returns.
+    const auto self = weak_from_this().lock();
+    _status.Set(MissionStatus::Collected);
+    _rewardsApplier->ApplyReward(_reward, true);
+    return true;
+}
+
+std::string Mission::GetShortDescription() const {
+    const auto& condition = _balance.Condition;
+    const auto type = condition ? condition->ConditionType : Balance::ConditionType::None;
+    std::string text = EnumText(type);
+    text.append(" ").append(condition ? condition->ConditionId : std::string());
+    return text;
+}
+
+void Mission::ReleaseCondition() {
+    _conditionSubscriptions.Dispose();
+    if (_conditon) _conditon->Dispose();
+}
+
+void Mission::Dispose() {
+    _disposableList.Dispose();
+    ReleaseCondition();
+}
+
+}  // namespace GameLogic::Modules::Missions
