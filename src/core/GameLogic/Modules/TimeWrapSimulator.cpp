@@ -25,7 +25,7 @@ TimeWrapSimulator::TimeWrapSimulator(std::shared_ptr<const Balance::MiscData> mi
                                      std::shared_ptr<Generators::GeneratorsModule> generatorsModule,
                                      std::shared_ptr<Resource::IResourceModule> resources,
                                      std::shared_ptr<Industries::IIndustryModule> industryModule)
-    : _miscData(NotNull(std::move(miscData), "miscData")),
+    : _miscData(std::move(miscData)),
       _generatorsModule(NotNull(std::move(generatorsModule), "generatorsModule")),
       _resources(NotNull(std::move(resources), "resources")),
       _industryModule(NotNull(std::move(industryModule), "industryModule")) {}
@@ -34,6 +34,7 @@ TimeWrapSimulator::BigDouble TimeWrapSimulator::Simulate(TimeStamp time) {
     for (const ItemId& industry : _industryModule->Industries())
         SimulateIndustry(industry, _industryModule->GetIndustry(industry).ProducinItem(), time);
 
+    if (!_miscData) throw Platform::InvalidOperationError("The world's balance has no MiscBalance");
     const auto primary = _generatorsModule->GetGenerator(_miscData->PrimaryGeneratorId);
     if (!primary)
         throw Platform::InvalidOperationError(

@@ -41,7 +41,8 @@ public:
 
     using GeneratorPtr = std::shared_ptr<Generators::Generator>;
 
-    // Empty pointers are an ArgumentNullError.
+    // Empty pointers other than `miscData` are an ArgumentNullError; without `miscData` (a balance
+    // lacking the table) Simulate is an InvalidOperationError.
     TimeWrapSimulator(std::shared_ptr<const Balance::MiscData> miscData,
                       std::shared_ptr<Generators::GeneratorsModule> generatorsModule,
                       std::shared_ptr<Resource::IResourceModule> resources,

@@ -173,10 +173,12 @@ TEST_F(GameModulesTest, TheWorldClockAdvancesOnlyAfterStart) {
     EXPECT_EQ(world->OfflinePrimaryCurrency().Resource(), ItemId("gold"));
     EXPECT_TRUE(Same(world->OfflinePrimaryCurrency().Qty(), BigDouble(0)));
 
+    EXPECT_EQ(state->MainWorld->Time->WorldTime, TimeStamp(90.0));  // the catch-up covered the absence
+
     clock->Advance(TimeSpan::FromSeconds(10));  // the device clock does not drive the world clock
     updater.Frame(0.5f);
     updater.Frame(0.25f);
-    EXPECT_EQ(state->MainWorld->Time->WorldTime, TimeStamp(0.75));
+    EXPECT_EQ(state->MainWorld->Time->WorldTime, TimeStamp(90.75));
     EXPECT_EQ(state->MainWorld->Time->LastUpdate, clock->UtcNow());
     EXPECT_EQ(state->Common->Stats->Played, TimeStamp(0.75));
 }
