@@ -1,0 +1,308 @@
+// A headless main world on a small balance, played by a scripted player: a new game, production,
+// purchases, a trade, missions completed and collected, a rank-up with its reset, the ad boost and a
+// time skip. The save is written to JSON mid-run and the world rebuilt from it; the rebuilt world
+// must end with exactly what the uninterrupted one ends with.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Analytics/AnalyticsService.h"
+#include "GameLogic/Common/Updater/FrameUpdater.h"
+#include "GameLogic/Modules/Boost/BoostModule.h"
+#include "GameLogic/Modules/GameModules.h"
+#include "GameLogic/Modules/Generators/GeneratorsModule.h"
+#include "GameLogic/Modules/ITimeSkipModule.h"
+#include "GameLogic/Modules/Missions/IMission.h"
+#include "GameLogic/Modules/Missions/IMissionsModule.h"
+#include "GameLogic/Modules/OfflineSimulator.h"
+#include "GameLogic/Modules/Rank/IRankModule.h"
+#include "GameLogic/Modules/Resource/IResourceModule.h"
+#include "GameLogic/Modules/TimeSkipModule.h"
+#include "GameLogic/Modules/TimeWrapSimulator.h"
+#include "GameLogic/Modules/Trade/ITradeModule.h"
+#include "GameLogic/StateFactory.h"
+#include "engine/HeadlessApplication.h"
+#include "json/Json.h"
+#include "support/FakeCrashReporter.h"
+#include "time/ManualClock.h"
+
+namespace {
+
+using GameLogic::Modules::GameModules;
+using Platform::DateTime;
+using Platform::DateTimeKind;
+using Platform::TimeSpan;
+using Scritps::Utils::MathUtils::BigDouble;
+using TypedEntities::ItemId;
+using TypedEntities::Level;
+using TypedEntities::TimeSkipId;
+using TypedEntities::TimeStamp;
+
+constexpr float Frame = 0.25f;
+
+Balance::ResourceData Resource(const char* id, double starting, bool resettable = true, bool shared = false) {
+    Balance::ResourceData data;
+    data.Id = ItemId(id);
+    data.StartingQty = BigDouble(starting);
+    data.Resettable = resettable;
+    data.SharedData = shared;
+    return data;
+}
+
+Balance::GeneratorData Generator(const char* id, const char* produces, double qty, double seconds,
+                                 std::optional<const char*> industry, std::vector<Balance::ItemQuantity> cost) {
+    Balance::GeneratorData row;
+    row.Id = ItemId(id);
+    row.Name = id;
+    row.ResourceType = ItemId(produces);
+    row.GeneratorType = Balance::GeneratorType::Automatic;
+    row.Generate = Balance::ItemQuantity(ItemId(produces), BigDouble(qty));
+    row.BaseCompletionTime = TimeStamp(seconds);
+    row.Crit = Balance::CritData{BigDouble(0), BigDouble(1)};
+    if (industry) row.IndustryId = ItemId(*industry);
+    row.Cost = std::move(cost);
+    return row;
+}
+
+Balance::MissionData Mission(const char* id, int rank, std::optional<Balance::ConditionData> condition, double cash) {
+    Balance::MissionData mission;
+    mission.Id = TypedEntities::MissionId(id);
+    mission.Rank = Level(rank);
+    mission.Condition = std::move(condition);
+    mission.Reward = {Balance::Rewards::RewardType::Resources, "cash", BigDouble(cash)};
+    return mission;
+}
+
+Balance::ConditionData Holds(const char* item, double threshold) {
+    return {Balance::ConditionType::ResourceQuantity, BigDouble(threshold), item};
+}
+
+Balance::RankData Rank(int rank, int missions, int active, double cash) {
+    Balance::RankData data;
+    data.Rank = Level(rank);
+    data.Missions = missions;
+    data.ActiveMissionCount = active;
+    data.RewardType = Balance::Rewards::RewardType::Resources;
+    data.RewardId = "cash";
+    data.RewardQuantity = BigDouble(cash);
+    return data;
+}
+
+// Gold comes from the mine, whose payout only trades of ore switch on; ore from drills in the
+// quarry, drills from rigs. Every amount stays a whole number, so the save's text holds it exactly.
+std::shared_ptr<Balance::GameBalance> MakeBalance(bool eventWorld) {
+    auto balance = std::make_shared<Balance::GameBalance>();
+    balance->Resources = std::vector{Resource("gold", 50), Resource("ore", 0), Resource("cash", 0, false),
+                                     Resource("hardcurrency", 5, false, true), Resource("mine", 1),
+                                     Resource("drill", 1), Resource("rig", 0)};
+    const auto gold = [](double qty) { return Balance::ItemQuantity(ItemId("gold"), BigDouble(qty)); };
+    balance->Generators = std::vector{Generator("mine", "gold", 2, 1, "mint", {gold(1000)}),
+                                      Generator("drill", "ore", 1, 1, "quarry", {gold(10)}),
+                                      Generator("rig", "drill", 1, 8, "quarry", {gold(40)})};
+    Balance::IndustryData quarry;
+    quarry.Id = ItemId("quarry");
+    quarry.ProducingItem = ItemId("ore");
+    Balance::IndustryData mint;
+    mint.Id = ItemId("mint");
+    mint.ProducingItem = ItemId("gold");
+    balance->Industries = std::vector{quarry, mint};
+
+    Balance::TradesData trade;
+    trade.Resource = ItemId("ore");
+    trade.CostMultiplier = BigDouble(5);
+    trade.CostExponent = BigDouble(2);
+    trade.PrimaryCurrencyAdd = BigDouble(1);
+    trade.MaxLevel = 10;
+    balance->Trades = std::vector{trade};
+
+    balance->Ranks = std::vector{Rank(1, 0, 2, 0), Rank(2, 2, 2, 100), Rank(3, 2, 2, 200)};
+    balance->Missions = std::vector{Mission(eventWorld ? "e1" : "m1", 1, Holds("ore", 5), 10),
+                                    Mission(eventWorld ? "e2" : "m2", 1, Holds("drill", 3), 10),
+                                    Mission(eventWorld ? "e3" : "m3", eventWorld ? 1 : 2, Holds("ore", 3), 20),
+                                    Mission(eventWorld ? "e4" : "m4", eventWorld ? 1 : 2, std::nullopt, 20)};
+
+    Balance::BoostData boost;
+    boost.TimePerAd = TimeStamp(20);
+    boost.MaxTime = TimeStamp(40);
+    balance->BoostData = boost;
+    balance->TimeSkips = std::vector{Balance::TimeSkipData{TimeSkipId("hour"), TimeStamp::Hour()}};
+
+    Balance::MiscData misc;
+    misc.PrimaryResourceId = ItemId("gold");
+    misc.PrimaryGeneratorId = ItemId("mine");
+    misc.SoftCurrencyId = ItemId("cash");
+    misc.HardCurrencyId = ItemId("hardcurrency");
+    misc.SpecOpsTokenId = ItemId("bptoken");
+    misc.EventToken = ItemId("eventtoken");
+    balance->MiscBalance = misc;
+    return balance;
+}
+
+// One application with its clock; worlds are opened over a state and stepped a quarter second
+// per frame, the device clock moving with them.
+struct Session {
+    Platform::Engine::HeadlessApplication app;
+    std::shared_ptr<Platform::ManualClock> clock =
+        std::make_shared<Platform::ManualClock>(DateTime(2026, 3, 2, 9, 0, 0, DateTimeKind::Utc));
+    std::shared_ptr<Platform::Di::Container> parent = std::make_shared<Platform::Di::Container>();
+    std::shared_ptr<Balance::Events::EventsConfig> events = std::make_shared<Balance::Events::EventsConfig>();
+    std::unique_ptr<GameModules> world;
+
+    Session() {
+        parent->BindInstance<NewLogic::Analytics::AnalyticsService>(
+            std::make_shared<NewLogic::Analytics::AnalyticsService>(std::make_shared<CoreTests::FakeCrashReporter>()));
+        parent->BindInstance<Platform::IClock>(std::shared_ptr<Platform::IClock>(clock));
+    }
+
+    void Open(const std::shared_ptr<Balance::GameBalance>& balance, const std::shared_ptr<PlayerState::State>& state,
+              const std::shared_ptr<PlayerState::WorldState>& worldState) {
+        auto& updater = GameLogic::Common::Updater::FrameUpdater::Create();
+        world = std::make_unique<GameModules>(parent, balance, state, events, worldState, updater);
+        world->Start();
+    }
+    void Close() { world.reset(); }
+
+    template <typename T>
+    std::shared_ptr<T> Get() const { return world->Container()->Resolve<T>(); }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            clock->Advance(TimeSpan::FromSeconds(Frame));
+            app.Frame(Frame);
+        }
+    }
+    double Held(const char* item) const { return Get<GameLogic::Modules::Resource::IResourceModule>()->GetFlatAmount(ItemId(item)).ToDouble(); }
+    void Buy(const char* generator, double count) {
+        auto generators = Get<GameLogic::Modules::Generators::GeneratorsModule>();
+        if (generators->IsEffective(ItemId(generator), BigDouble(count))) generators->Purchase(ItemId(generator), BigDouble(count));
+    }
+    // Collects every completed mission on offer; returns how many.
+    int CollectMissions() {
+        auto missions = Get<GameLogic::Modules::Missions::IMissionsModule>();
+        std::vector<std::shared_ptr<GameLogic::Modules::Missions::IMission>> offered;
+        for (std::size_t i = 0; i < missions->ActiveMissions().Count(); ++i) offered.push_back(missions->ActiveMissions()[i]);
+        int collected = 0;
+        for (const auto& mission : offered) collected += mission->TryCollectReward() ? 1 : 0;
+        return collected;
+    }
+    // Ranks up when enough missions are collected.
+    bool TryRankUp() {
+        auto rank = Get<GameLogic::Modules::Rank::IRankModule>();
+        const auto target = rank->TargetMissions().Value();
+        if (!target || Get<GameLogic::Modules::Missions::IMissionsModule>()->CompletedMissions().Value() < *target) return false;
+        rank->RankUp();
+        return true;
+    }
+};
+
+// The first half of the player's script, from a new game.
+void PlayFirstHalf(Session& session, const std::shared_ptr<Balance::GameBalance>& balance,
+                   const std::shared_ptr<PlayerState::State>& state) {
+    session.Open(balance, state, state->MainWorld);
+    session.Frames(8);
+    session.Buy("drill", 2);  // 3 drills: ore 3/s, and mission m2 is met
+    session.Frames(12);
+    EXPECT_EQ(session.CollectMissions(), 2);
+    EXPECT_TRUE(session.TryRankUp());  // gold, ore and the generators start again
+    session.Frames(28);  // one drill again: 7 ore
+    session.Get<GameLogic::Modules::Trade::ITradeModule>()->FindTrader(ItemId("ore"))->Trade();
+    session.Buy("rig", 1);
+    session.Frames(30);
+}
+
+// The second half: missions of rank 2, the boost, a time skip and more frames.
+void PlaySecondHalf(Session& session) {
+    session.Get<GameLogic::Modules::Boost::BoostModule>()->AddBoostTime();
+    session.Frames(20);
+    session.CollectMissions();
+    session.Get<GameLogic::Modules::Trade::ITradeModule>()->FindTrader(ItemId("ore"))->Trade();
+    auto skips = session.Get<GameLogic::Modules::ITimeSkipModule>();
+    skips->EnsureTimeSkip(TimeSkipId("hour"), 1);
+    EXPECT_TRUE(skips->TryUseTimeSkip(TimeSkipId("hour")));
+    session.Buy("drill", 5);
+    session.Frames(40);
+}
+
+TEST(MainWorldIntegrationTest, ARebuiltWorldGoesOnExactlyAsTheUninterruptedOne) {
+    const auto balance = MakeBalance(false);
+    std::string uninterrupted;
+    {
+        Session session;
+        auto state = std::make_shared<PlayerState::State>(GameLogic::StateFactory::CreateNewState(*balance, *session.clock));
+        PlayFirstHalf(session, balance, state);
+        EXPECT_EQ(state->MainWorld->Rank, Level(2));
+        EXPECT_GT(state->MainWorld->Trades->at(ItemId("ore")), 0);
+        EXPECT_GT(session.Held("cash"), 0.0);
+        PlaySecondHalf(session);
+        EXPECT_GT(session.Held("gold"), 1000.0);  // the trade switched the mine on, the skip paid an hour
+        session.Close();
+        uninterrupted = state->ToJson();
+    }
+
+    std::string rebuilt;
+    {
+        Session session;
+        auto state = std::make_shared<PlayerState::State>(GameLogic::StateFactory::CreateNewState(*balance, *session.clock));
+        PlayFirstHalf(session, balance, state);
+        const std::string saved = state->ToJson();
+        session.Close();
+
+        auto loaded = std::make_shared<PlayerState::State>(PlayerState::State::FromJson(saved));
+        session.Open(balance, loaded, loaded->MainWorld);
+        EXPECT_EQ(session.world->OfflineTime(), TimeStamp::Zero());
+        PlaySecondHalf(session);
+        session.Close();
+        rebuilt = loaded->ToJson();
+    }
+    EXPECT_EQ(uninterrupted, rebuilt);
+}
+
+TEST(MainWorldIntegrationTest, StartPaysTheTimeAwayBeforeTheFirstFrame) {
+    const auto balance = MakeBalance(false);
+    Session session;
+    auto state = std::make_shared<PlayerState::State>(GameLogic::StateFactory::CreateNewState(*balance, *session.clock));
+    PlayFirstHalf(session, balance, state);
+    const double gold = session.Held("gold");
+    const double ore = session.Held("ore");
+    const TimeStamp worldTime = state->MainWorld->Time->WorldTime;
+    session.Close();
+
+    session.clock->Advance(TimeSpan::FromHours(2));
+    session.Open(balance, state, state->MainWorld);
+    EXPECT_EQ(session.world->OfflineTime(), TimeStamp::Hour() * 2);
+    EXPECT_EQ(state->MainWorld->Time->WorldTime, worldTime + TimeStamp::Hour() * 2);
+    EXPECT_EQ(session.world->OfflinePrimaryCurrency().Resource(), ItemId("gold"));
+    EXPECT_EQ(session.world->OfflinePrimaryCurrency().Qty().ToDouble(), session.Held("gold") - gold);
+    EXPECT_GT(session.Held("gold"), gold);
+    EXPECT_GT(session.Held("ore"), ore);
+
+    // The catch-up rows of the container.
+    EXPECT_NE(session.Get<GameLogic::Modules::TimeWrapSimulator>(), nullptr);
+    EXPECT_NE(session.Get<GameLogic::Modules::OfflineSimulator>(), nullptr);
+    EXPECT_EQ(session.Get<GameLogic::Modules::ITimeSkipModule>(),
+              std::static_pointer_cast<GameLogic::Modules::ITimeSkipModule>(session.Get<GameLogic::Modules::TimeSkipModule>()));
+}
+
+TEST(MainWorldIntegrationTest, AnEventWorldBuiltFromItsFreshStateTicks) {
+    const auto mainBalance = MakeBalance(false);
+    const auto eventBalance = MakeBalance(true);
+    Session session;
+    auto state = std::make_shared<PlayerState::State>(GameLogic::StateFactory::CreateNewState(*mainBalance, *session.clock));
+    GameLogic::StateFactory::CreateEventState(*state, *eventBalance, *session.clock);
+    const std::string mainWorldBefore = Platform::Json::Write(*state->MainWorld).dump();
+
+    session.Open(eventBalance, state, state->EventWorld);
+    EXPECT_FALSE(session.world->IsMainWorld());
+    session.Frames(20);
+    session.Buy("drill", 2);
+    session.Frames(20);
+    EXPECT_EQ(session.CollectMissions(), 2);  // e1 and e2; the event list serves the whole event
+    EXPECT_EQ(state->EventWorld->Time->WorldTime, TimeStamp(10));
+    EXPECT_GT(session.Held("ore"), 0.0);
+    EXPECT_EQ(Platform::Json::Write(*state->MainWorld).dump(), mainWorldBefore);
+}
+
+}  // namespace
