@@ -521,6 +521,15 @@ TEST_P(ContentTest, RanksAndMissionsCanAllBeReached) {
                     p.push_back(w.id + ": mission " + missions[k]->Id.ToString() + " needs a fair rank and is required");
                 }
             }
+            // the missions active when a rank begins are made before the rank-up reset, which they would
+            // count as spending everything a resettable resource held
+            const int activeAtStart = (*b.Ranks)[i - 1].ActiveMissionCount;
+            for (std::size_t k = 0; k < missions.size() && static_cast<int>(k) < activeAtStart && rank > 2; ++k) {
+                const auto& c = missions[k]->Condition;
+                if (c && c->ConditionType == ConditionType::ResourcesSpentSinceSubscription && w.resettable.contains(ItemId(c->ConditionId))) {
+                    p.push_back(w.id + ": mission " + missions[k]->Id.ToString() + " counts the rank-up reset as spending");
+                }
+            }
         }
     }
     if (!w.IsMain() && static_cast<int>(b.Missions->size()) < totalTarget) p.push_back(w.id + ": fewer missions than its ranks need");
