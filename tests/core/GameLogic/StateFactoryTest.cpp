@@ -64,7 +64,7 @@ TEST_F(StateFactoryTest, ANewStateSplitsTheResourcesAndFillsEveryWorldRecord) {
     const auto& world = *state.MainWorld;
     EXPECT_EQ(world.Rank, Level::One());
     EXPECT_EQ(Entries(*world.Resources),
-              (std::vector<std::string>{"cash=0", "copper=0", "gold=10", "r1=0", "r2=0"}));
+              (std::vector<std::string>{"cash=0", "copper=0", "gold=10", "mine=0", "r1=0", "r2=0"}));
     EXPECT_TRUE(world.Missions && world.Missions->empty());
     ASSERT_EQ(world.GeneratorStorage->size(), 1u);
     const auto& mine = *world.GeneratorStorage->at(ItemId("mine"));

@@ -24,7 +24,8 @@ inline std::shared_ptr<Balance::GameBalance> MakeFixtureBalance() {
     using TypedEntities::ItemId;
     auto balance = std::make_shared<Balance::GameBalance>();
     balance->Resources = std::vector{FixtureResource("gold", 10, false, true), FixtureResource("cash", 0),
-                                     FixtureResource("hardcurrency", 5, true), FixtureResource("copper", 0)};
+                                     FixtureResource("hardcurrency", 5, true), FixtureResource("copper", 0),
+                                     FixtureResource("mine", 0)};  // the count of mines owned
 
     Balance::ResearcherData first;
     first.Id = ItemId("r1");
@@ -35,6 +36,8 @@ inline std::shared_ptr<Balance::GameBalance> MakeFixtureBalance() {
     Balance::GeneratorData mine;
     mine.Id = ItemId("mine");
     mine.ResourceType = ItemId("gold");
+    mine.Generate = Balance::ItemQuantity(ItemId("gold"), Scritps::Utils::MathUtils::BigDouble(1));
+    mine.BaseCompletionTime = TypedEntities::TimeStamp(1);
     mine.Crit = Balance::CritData{Scritps::Utils::MathUtils::BigDouble(0), Scritps::Utils::MathUtils::BigDouble(1)};
     balance->Generators = std::vector{mine};
 

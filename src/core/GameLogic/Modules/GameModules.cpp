@@ -5,6 +5,7 @@
 #include "GameLogic/Common/Updater/IUpdatable.h"
 #include "GameLogic/Modules/Installers/BaseModulesInstaller.h"
 #include "GameLogic/Modules/Installers/DataInstaller.h"
+#include "GameLogic/Modules/Installers/ProductionInstaller.h"
 #include "GameLogic/Modules/Installers/RewardTypesInstaller.h"
 #include "GameLogic/Modules/Installers/StatsInstaller.h"
 #include "GameLogic/Modules/Resource/IResourceModule.h"
@@ -49,7 +50,7 @@ GameModules::GameModules(std::shared_ptr<DiContainer> parent, std::shared_ptr<Ba
     Installers::StatsInstaller::InstallBindings(c);
     // Each later module binds at its place in this list, one line each:
     //   ranks, with the rank missions (main world) or the event missions (event world)
-    //   production: industries, generators, science, the time-warp simulator
+    Installers::ProductionInstaller::InstallBindings(c);
     //   researchers
     //   chests
     //   trades

@@ -12,14 +12,12 @@
 
 namespace NewLogic::Analytics::Events::GameEvents {
 
-// "p_managers_acquire": researcher cards received; "manager_id", "cards_amount".
-class ManagerReceive final : public StatEvent {
-public:
-    ManagerReceive(std::string managerId, ::Scritps::Utils::MathUtils::BigDouble cardsAmount)
-        : _managerId(std::move(managerId)), _cardsAmount(cardsAmount) {}
-    std::string Name() const override { return "p_managers_acquire"; }
-
+// Researcher cards received; "manager_id", "cards_amount". The two events below differ only in name.
+class ManagerCardsEvent : public StatEvent {
 protected:
+    ManagerCardsEvent(std::string managerId, ::Scritps::Utils::MathUtils::BigDouble cardsAmount)
+        : _managerId(std::move(managerId)), _cardsAmount(cardsAmount) {}
+
     void PatchParams(EventParams& evtParams) const override {
         evtParams.Set("manager_id", _managerId);
         evtParams.Set("cards_amount", CountParam(_cardsAmount));
@@ -30,22 +28,20 @@ private:
     ::Scritps::Utils::MathUtils::BigDouble _cardsAmount;
 };
 
-// "p_managers_acquire_first": the first cards of a researcher; parameters as ManagerReceive.
-class ManagerReceiveFirst final : public StatEvent {
+// "p_managers_acquire": researcher cards received.
+class ManagerReceive final : public ManagerCardsEvent {
+public:
+    ManagerReceive(std::string managerId, ::Scritps::Utils::MathUtils::BigDouble cardsAmount)
+        : ManagerCardsEvent(std::move(managerId), cardsAmount) {}
+    std::string Name() const override { return "p_managers_acquire"; }
+};
+
+// "p_managers_acquire_first": the first cards of a researcher.
+class ManagerReceiveFirst final : public ManagerCardsEvent {
 public:
     ManagerReceiveFirst(std::string managerId, ::Scritps::Utils::MathUtils::BigDouble cardsAmount)
-        : _managerId(std::move(managerId)), _cardsAmount(cardsAmount) {}
+        : ManagerCardsEvent(std::move(managerId), cardsAmount) {}
     std::string Name() const override { return "p_managers_acquire_first"; }
-
-protected:
-    void PatchParams(EventParams& evtParams) const override {
-        evtParams.Set("manager_id", _managerId);
-        evtParams.Set("cards_amount", CountParam(_cardsAmount));
-    }
-
-private:
-    std::string _managerId;
-    ::Scritps::Utils::MathUtils::BigDouble _cardsAmount;
 };
 
 // "p_managers_upgrade": a researcher levelled up; "manager_id", "to_level".
