@@ -18,10 +18,12 @@
 #include "Analytics/AnalyticsService.h"
 #include "GameLogic/Common/Updater/FrameUpdater.h"
 #include "GameLogic/Modules/GameModules.h"
+#include "GameLogic/Modules/Generators/GeneratorAmountChange.h"
 #include "GameLogic/Modules/OfflineSimulator.h"
 #include "GameLogic/StateFactory.h"
 #include "PluginsIntegration/CrashReporting/ICrashReporter.h"
 #include "engine/HeadlessApplication.h"
+#include "Utils/MessageBus/IMessageBus.h"
 #include "time/ManualClock.h"
 
 namespace {
@@ -144,7 +146,12 @@ struct MainWorld {
 
 void FrameOfMainWorld(benchmark::State& state) {
     MainWorld world;
+    std::size_t payouts = 0;
+    auto counting = world.world->Container()->Resolve<Utils::MessageBus::IMessageBus>()->Subscribe<
+        GameLogic::Modules::Generators::GeneratorAmountChange>([&payouts](const auto&) { ++payouts; });
     for (auto _ : state) world.Frame();
+    state.counters["payouts/frame"] =
+        benchmark::Counter(static_cast<double>(payouts) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(FrameOfMainWorld)->Unit(benchmark::kMicrosecond);
 
