@@ -116,9 +116,18 @@ private:
     // Nested announcements chain their flags; no allocation.
     class LivenessGuard {
     public:
+        // The destructor takes the flag's address back out (or the owner is gone), which GCC 12
+        // cannot see at -O3 and reports as a dangling pointer.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
         explicit LivenessGuard(ReactiveCollection& owner) : _owner(&owner), _outer(owner._destroyed) {
             owner._destroyed = &_flag;
         }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
         ~LivenessGuard() {
             if (_flag) {
                 if (_outer) *_outer = true;
