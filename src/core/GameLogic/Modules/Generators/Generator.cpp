@@ -43,8 +43,10 @@ Generator::Generator(Balance::GeneratorData generatorData, std::shared_ptr<Resou
 
     // The order decides which rounding of the per-second payout is left at the end (the time handler's).
     _disposableList += _amount->Subscribe([this](const BigDouble& count) { OnAmountChanged(count); });
-    _disposableList += _status->Stats().Subscribe([this](const Stats::ProductionStats& stats) { OnStatsChanged(stats); });
-    _disposableList += Platform::Rx::Skip(_status->IsUnlocked(), 1).Subscribe([this](bool unlocked) { OnUnlockChanged(unlocked); });
+    _disposableList +=
+        _status->Stats().Subscribe([this](const Stats::ProductionStats& stats) { OnStatsChanged(stats); });
+    _disposableList +=
+        Platform::Rx::Skip(_status->IsUnlocked(), 1).Subscribe([this](bool unlocked) { OnUnlockChanged(unlocked); });
     _disposableList += _producingTime.Subscribe([this](TimeStamp time) { OnProducingTimeChanged(time); });
 
     if (IsAutomated() && !_status->StartTime().Value()) StartCycle(_timeProvider->WorldTime());

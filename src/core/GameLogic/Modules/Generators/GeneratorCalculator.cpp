@@ -32,8 +32,8 @@ bool GeneratorCalculator::ApplyCrit(const TypedEntities::ItemId& generator, BigD
 
 GeneratorCalculator::BigDouble GeneratorCalculator::ExpectedCritMultiplier(const TypedEntities::ItemId& generator) {
     const auto& stats = StatsOf(generator);
-    const BigDouble chance =
-        BigDouble::Min(BigDouble::Max(stats.CritChance.value_or(BigDouble::Zero), BigDouble::Zero), BigDouble(PERCENTS));
+    const BigDouble chance = BigDouble::Min(
+        BigDouble::Max(stats.CritChance.value_or(BigDouble::Zero), BigDouble::Zero), BigDouble(PERCENTS));
     const BigDouble power = stats.CritPower.value_or(BigDouble::One);
     return BigDouble::One + chance / PERCENTS * (power - BigDouble::One);
 }

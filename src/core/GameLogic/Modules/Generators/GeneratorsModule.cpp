@@ -25,8 +25,10 @@ std::string IdText(const ItemId& id) { return id.Value().value_or(""); }
 }
 }  // namespace
 
+using NewLogic::GameLogic::Modules::Conditions::IConditionModule;
+
 GeneratorsModule::GeneratorsModule(std::shared_ptr<Resource::IResourceModule> resourceModule,
-                                   std::shared_ptr<NewLogic::GameLogic::Modules::Conditions::IConditionModule> conditionModule,
+                                   std::shared_ptr<IConditionModule> conditionModule,
                                    std::shared_ptr<PlayerState::Generators::GeneratorStorage> generatorsState,
                                    std::shared_ptr<const std::vector<Balance::GeneratorData>> generatorsBalance,
                                    std::shared_ptr<const Balance::MiscData> miscData,
@@ -42,7 +44,8 @@ GeneratorsModule::GeneratorsModule(std::shared_ptr<Resource::IResourceModule> re
       _stasProcessor(NotNull(std::move(statsProcessor), "statsProcessor")),
       _miscData(std::move(miscData)),
       _messageBus(NotNull(std::move(messageBus), "messageBus")) {
-    _calculator = std::make_shared<GeneratorCalculator>(_stasProcessor, NotNull(std::move(randomProvider), "randomProvider"));
+    _calculator =
+        std::make_shared<GeneratorCalculator>(_stasProcessor, NotNull(std::move(randomProvider), "randomProvider"));
     if (_generatorsBalance) {
         for (const auto& row : *_generatorsBalance) {
             std::shared_ptr<PlayerState::Generators::GeneratorStateData> record;
@@ -61,7 +64,8 @@ GeneratorsModule::GeneratorsModule(std::shared_ptr<Resource::IResourceModule> re
     }
     for (const auto& generator : _generators) {
         if (!_generatorsMap.emplace(generator->Id(), generator).second) {
-            throw Platform::ArgumentError("An item with the same key has already been added. Key: " + IdText(generator->Id()));
+            throw Platform::ArgumentError("An item with the same key has already been added. Key: " +
+                                          IdText(generator->Id()));
         }
     }
 }

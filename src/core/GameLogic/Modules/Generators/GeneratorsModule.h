@@ -67,10 +67,11 @@ public:
     // The generators of an industry, in balance order, found anew each time the range is walked.
     // The range refers to this module and must not outlive it.
     auto GetGeneratorsForIndustry(TypedEntities::ItemId industry) const {
-        return _generators | std::views::filter([industry = std::move(industry)](const std::shared_ptr<Generator>& generator) {
-                   const auto& id = generator->Data().IndustryId;
-                   return id.has_value() && *id == industry;
-               });
+        auto inIndustry = [industry = std::move(industry)](const std::shared_ptr<Generator>& generator) {
+            const auto& id = generator->Data().IndustryId;
+            return id.has_value() && *id == industry;
+        };
+        return _generators | std::views::filter(std::move(inIndustry));
     }
     // The generator of each id, in order; an id that is no generator is a KeyNotFoundError.
     std::vector<std::shared_ptr<Generator>> GetGenerators(std::span<const TypedEntities::ItemId> itemIds) const;

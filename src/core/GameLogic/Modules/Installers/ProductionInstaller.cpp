@@ -36,7 +36,8 @@ void ProductionInstaller::InstallBindings(Container& container) {
             return std::make_shared<Generators::GeneratorsModule>(
                 c.Resolve<Resource::IResourceModule>(),
                 c.Resolve<NewLogic::GameLogic::Modules::Conditions::IConditionModule>(),
-                c.Resolve<PlayerState::Generators::GeneratorStorage>(), c.Resolve<std::vector<Balance::GeneratorData>>(),
+                c.Resolve<PlayerState::Generators::GeneratorStorage>(),
+                c.Resolve<std::vector<Balance::GeneratorData>>(),
                 c.Resolve<Balance::MiscData>(), c.Resolve<Generators::GeneratorsModule::StatsProcessor>(),
                 c.Resolve<Common::ITimeProvider>(), c.Resolve<Utils::Random::IRandomProvider>(),
                 c.Resolve<Utils::MessageBus::IMessageBus>());

@@ -121,11 +121,13 @@ public:
     std::shared_ptr<Conditions::IConditon> CreateCondition(const std::optional<ConditionData>& data) override {
         return CreateCondition(data, BigDouble::Zero);
     }
-    std::shared_ptr<Conditions::IConditon> CreateCondition(const std::optional<ConditionData>& data, BigDouble) override {
+    std::shared_ptr<Conditions::IConditon> CreateCondition(const std::optional<ConditionData>& data,
+                                                           BigDouble) override {
         if (!data) return Make({}, true);
         return Make({data->ConditionId}, _switches[data->ConditionId]);
     }
-    std::shared_ptr<Conditions::IConditon> CreateCondition(std::span<const std::optional<ConditionData>> data) override {
+    std::shared_ptr<Conditions::IConditon> CreateCondition(
+        std::span<const std::optional<ConditionData>> data) override {
         std::vector<std::string> ids;
         bool all = true;
         for (const auto& record : data) {

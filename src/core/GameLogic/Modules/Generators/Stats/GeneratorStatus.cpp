@@ -20,7 +20,8 @@ std::shared_ptr<T> NotNull(std::shared_ptr<T> value, const char* name) {
 
 GeneratorStatus::GeneratorStatus(const Balance::GeneratorData& data,
                                  std::shared_ptr<PlayerState::Generators::GeneratorStateData> state,
-                                 std::shared_ptr<StatsProcessor> stats, std::shared_ptr<IConditionModule> conditionModule)
+                                 std::shared_ptr<StatsProcessor> stats,
+                                 std::shared_ptr<IConditionModule> conditionModule)
     : _state(NotNull(std::move(state), "state")),
       _startTime(_state->StartTime),
       _endTime(_state->EndTime),

@@ -33,7 +33,8 @@ public:
 
     // Empty pointers are an ArgumentNullError; a generator unknown to the processor fails as
     // its GetStats does; a bad condition record fails as the condition module does.
-    GeneratorStatus(const Balance::GeneratorData& data, std::shared_ptr<PlayerState::Generators::GeneratorStateData> state,
+    GeneratorStatus(const Balance::GeneratorData& data,
+                    std::shared_ptr<PlayerState::Generators::GeneratorStateData> state,
                     std::shared_ptr<StatsProcessor> stats, std::shared_ptr<IConditionModule> conditionModule);
     GeneratorStatus(const GeneratorStatus&) = delete;
     GeneratorStatus& operator=(const GeneratorStatus&) = delete;
