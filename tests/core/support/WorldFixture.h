@@ -2,7 +2,8 @@
 
 // A small balance for world tests: a primary resource "gold" made by "mine" (whose count is the
 // resource "mine"), a soft currency "cash", a shared hard currency, two researchers, one trade, one
-// free and one paid industry, and a single rank.
+// free and one paid industry, and a single rank. The trade "copper" belongs to no industry, so the
+// trade unlocker never switches it off: it gives the mine a payout multiplier of 1.
 
 #include <memory>
 #include <vector>
@@ -44,11 +45,12 @@ inline std::shared_ptr<Balance::GameBalance> MakeFixtureBalance() {
 
     Balance::TradesData trade;
     trade.Resource = ItemId("copper");
+    trade.PrimaryCurrencyAdd = Scritps::Utils::MathUtils::BigDouble(1);
     balance->Trades = std::vector{trade};
 
     Balance::IndustryData free;
     free.Id = ItemId("smelter");
-    free.ProducingItem = ItemId("copper");
+    free.ProducingItem = ItemId("iron");
     Balance::IndustryData paid;
     paid.Id = ItemId("forge");
     paid.ProducingItem = ItemId("gold");

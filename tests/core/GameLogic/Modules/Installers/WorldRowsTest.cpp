@@ -82,13 +82,10 @@ TEST_F(StatsInstallerTest, BindsEachProcessorUnderItsTypeAndInterface) {
     auto trades = C().Resolve<Trade::TradeStatsProcessor>();
     EXPECT_EQ(trades.get(), C().Resolve<TradeInterface>().get());
 
-    // Built from the world's balance: its generator and its trade. The trades set the primary
-    // generator's payout, and the copper trade is switched off (no generator makes copper).
-    ProductionStats tradePayout;
-    tradePayout.PayoutMultiplier = BigDouble::Zero;
-    EXPECT_EQ(production->GetStats(ItemId("mine")).Value(),
-              ProductionStats::CreateStats((*balance->Generators)[0]).Patch(tradePayout));
-    EXPECT_EQ(trades->GetStats(ItemId("copper")).Value(), Trade::TradeStats::Zero);
+    // Built from the world's balance: its generator and its trade (the trade's payout of 1 leaves
+    // the mine's statistics as they are).
+    EXPECT_EQ(production->GetStats(ItemId("mine")).Value(), ProductionStats::CreateStats((*balance->Generators)[0]));
+    EXPECT_EQ(trades->GetStats(ItemId("copper")).Value(), Trade::TradeStats::Default);
 }
 
 TEST_F(RewardTypesInstallerTest, ResourceAndCardRewardsApplyThroughTheWorld) {
