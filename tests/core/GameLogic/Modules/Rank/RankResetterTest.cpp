@@ -14,8 +14,6 @@
 #include "GameLogic/Modules/Trade/ITradeModule.h"
 #include "Utils/MessageBus/IMessageBus.h"
 #include "rx/Operators.h"
-#include "support/FakeMissionsModule.h"
-#include "support/FakeScienceCollectModule.h"
 #include "support/KingdomWorld.h"
 
 namespace {
@@ -28,23 +26,25 @@ using TypedEntities::Level;
 bool Same(const BigDouble& a, const BigDouble& b) { return !(a < b) && !(b < a); }
 
 // A main world at rank 1 that has played a while: gold 500, cash 77, 4 ore, 3 mines, 2 pits, the
-// quarry unlocked, the ore trade at level 3 and a pit cycle running. Science and the missions are
-// fakes from the parent container; a journal records, in order, what the rank-up changes.
+// quarry unlocked, the ore trade at level 3, a pit cycle running and the mine's science objectives
+// collected up to 2; a journal records, in order, what the rank-up changes.
 struct RankResetterTest : ::testing::Test {
     CoreTests::KingdomWorld kingdom;
-    std::shared_ptr<CoreTests::FakeScienceCollectModule> science = std::make_shared<CoreTests::FakeScienceCollectModule>();
-    std::shared_ptr<CoreTests::FakeMissionsModule> missions = std::make_shared<CoreTests::FakeMissionsModule>();
     std::vector<std::string> journal;
     Platform::Rx::DisposableList watches;
 
     RankResetterTest() {
-        kingdom.parent->BindInstance<GameLogic::Modules::Science::IScienceCollectModule>(science);
-        kingdom.parent->BindInstance<GameLogic::Modules::Missions::IMissionsModule>(missions);
+        (*kingdom.balance->Generators)[0].ObjectiveReward =
+            Balance::Rewards::RewardData{Balance::Rewards::RewardType::Resources, "cash", BigDouble(1.0)};
+        kingdom.NewState();
         for (auto [id, amount] : {std::pair{"gold", 500.0}, {"cash", 77.0}, {"ore", 4.0}, {"mine", 3.0}, {"pit", 2.0}})
             kingdom.Hold(id, amount);
         kingdom.state->MainWorld->UnlockedIndustries->insert(ItemId("quarry"));
         (*kingdom.state->MainWorld->Trades)[ItemId("ore")] = 3;
+        kingdom.state->MainWorld->GeneratorStorage->at(ItemId("mine"))->LastCollectedObjective = 2;
     }
+
+    int MineObjective() const { return kingdom.state->MainWorld->GeneratorStorage->at(ItemId("mine"))->LastCollectedObjective; }
 
     void BuildAndWatch() {
         kingdom.Build();
@@ -67,8 +67,6 @@ struct RankResetterTest : ::testing::Test {
             });
         watches += Platform::Rx::Skip(Trades()->FindTrader(ItemId("ore"))->TradeLevel(), 1).Subscribe(
             [this](const int& level) { journal.push_back("ore trade " + std::to_string(level)); });
-        science->onReset = [this] { journal.push_back("science reset"); };
-        missions->onReset = [this] { journal.push_back("missions reset"); };
     }
 
     std::shared_ptr<GameLogic::Modules::Rank::RankModule> Rank() const {
@@ -97,9 +95,8 @@ TEST_F(RankResetterTest, RankUpPaysThenResetsResourcesGeneratorsTradesScienceAnd
                            "pit 0",
                            "pit cycle cleared",
                            "ore trade 0",
-                           "science reset",
-                           "missions reset",
                        }));
+    EXPECT_EQ(MineObjective(), 0);  // the science objectives start again
     EXPECT_EQ(kingdom.state->MainWorld->Rank, Level(2));
     EXPECT_EQ((*kingdom.state->MainWorld->Trades)[ItemId("ore")], 0);
     EXPECT_TRUE(Same(Resources()->GetFlatAmount(ItemId("cash")), BigDouble(277.0)));  // not resettable
@@ -117,20 +114,22 @@ TEST_F(RankResetterTest, ForcedRankChangesResetButTheCurrentRankDoesNot) {
     Rank()->SetRankForce(Level(1));
     EXPECT_TRUE(journal.empty());
 
+    EXPECT_EQ(MineObjective(), 2);
     Rank()->SetRankForce(Level(3));
-    EXPECT_EQ(science->resets, 1);
-    EXPECT_EQ(missions->resets, 1);
+    EXPECT_EQ(MineObjective(), 0);
     EXPECT_TRUE(Same(Resources()->GetFlatAmount(ItemId("gold")), BigDouble(10.0)));
     EXPECT_TRUE(Same(Resources()->GetFlatAmount(ItemId("cash")), BigDouble(77.0)));  // nothing paid
 
+    kingdom.state->MainWorld->GeneratorStorage->at(ItemId("mine"))->LastCollectedObjective = 2;
     Rank()->RankUp();  // the last rank: nothing to pay, no change, no reset
-    EXPECT_EQ(science->resets, 1);
+    EXPECT_EQ(MineObjective(), 2);
     EXPECT_EQ(kingdom.state->MainWorld->Rank, Level(3));
 }
 
 TEST_F(RankResetterTest, TheEventWorldHasNoReset) {
     GameLogic::StateFactory::CreateEventState(*kingdom.state, *kingdom.balance, *kingdom.clock);
     (*kingdom.state->EventWorld->Resources)[ItemId("gold")] = BigDouble(500.0);
+    kingdom.state->EventWorld->GeneratorStorage->at(ItemId("mine"))->LastCollectedObjective = 2;
     kingdom.Build(kingdom.state->EventWorld);
     ASSERT_FALSE(kingdom.world->IsMainWorld());
     EXPECT_FALSE(kingdom.world->Container()->TryResolve<GameLogic::Modules::Rank::RankResetter>());
@@ -139,7 +138,7 @@ TEST_F(RankResetterTest, TheEventWorldHasNoReset) {
 
     EXPECT_EQ(kingdom.state->EventWorld->Rank, Level(2));
     EXPECT_TRUE(Same(Resources()->GetFlatAmount(ItemId("gold")), BigDouble(500.0)));
-    EXPECT_EQ(science->resets, 0);
+    EXPECT_EQ(kingdom.state->EventWorld->GeneratorStorage->at(ItemId("mine"))->LastCollectedObjective, 2);
 }
 
 }  // namespace
