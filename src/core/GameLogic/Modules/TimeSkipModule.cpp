@@ -71,7 +71,7 @@ const Platform::Rx::IReadOnlyReactiveProperty<std::int32_t>& TimeSkipModule::Get
 
 bool TimeSkipModule::TryUseTimeSkip(const TimeSkipId& id) {
     const auto found = _timeSkips.find(id);
-    if (found == _timeSkips.end()) return false;
+    if (found == _timeSkips.end() || !_simulator) return false;
     auto& count = *found->second;
     if (count.Value() <= 0) return false;
     count.Set(count.Value() - 1);
@@ -97,6 +97,10 @@ void TimeSkipModule::EnsureTimeSkip(const TimeSkipId& id, std::int32_t amount) {
 void TimeSkipModule::Dispose() {
     _disposableList.Dispose();
     for (auto& [id, count] : _timeSkips) count->Dispose();
+    // The reward appliers hold this module and the simulator holds the production modules, which
+    // hold the appliers in turn (through conditions and the rank): letting go here ends that cycle.
+    _simulator.reset();
+    _messageBus.reset();
 }
 
 }  // namespace GameLogic::Modules

@@ -42,7 +42,7 @@ public:
     bool TryUseTimeSkip(const TypedEntities::TimeSkipId& id) override;
     void AddTimeSkip(const TypedEntities::TimeSkipId& id, std::int32_t amount) override;
     void EnsureTimeSkip(const TypedEntities::TimeSkipId& id, std::int32_t amount) override;
-    // Releases the counts and their write-back.
+    // Releases the counts, their write-back and the simulator; a disposed module uses nothing.
     void Dispose() override;
 
 private:

@@ -26,6 +26,7 @@
 #include "GameLogic/StateFactory.h"
 #include "engine/HeadlessApplication.h"
 #include "json/Json.h"
+#include "resources/ResourceFolder.h"
 #include "support/FakeCrashReporter.h"
 #include "time/ManualClock.h"
 
@@ -303,6 +304,33 @@ TEST(MainWorldIntegrationTest, AnEventWorldBuiltFromItsFreshStateTicks) {
     EXPECT_EQ(state->EventWorld->Time->WorldTime, TimeStamp(10));
     EXPECT_GT(session.Held("ore"), 0.0);
     EXPECT_EQ(Platform::Json::Write(*state->MainWorld).dump(), mainWorldBefore);
+}
+
+TEST(MainWorldIntegrationTest, TheShippedWorldsStartAfterAMonthAway) {
+    const Platform::ResourceFolder folder(BRINDLEMOOR_TEST_RESOURCES);
+    const auto load = [&folder](const char* path) {
+        return std::make_shared<Balance::GameBalance>(Balance::GameBalance::FromJson(folder.LoadText(path).value()));
+    };
+    const auto main = load("Balance/main");
+    for (const char* eventPath : {"", "Balance/orchard_fair", "Balance/river_fair"}) {
+        SCOPED_TRACE(*eventPath ? eventPath : "Balance/main");
+        Session session;
+        auto state = std::make_shared<PlayerState::State>(GameLogic::StateFactory::CreateNewState(*main, *session.clock));
+        auto balance = main;
+        auto world = state->MainWorld;
+        if (*eventPath) {
+            balance = load(eventPath);
+            GameLogic::StateFactory::CreateEventState(*state, *balance, *session.clock);
+            world = state->EventWorld;
+        }
+        session.clock->Advance(TimeSpan::FromDays(30));
+        session.Open(balance, state, world);
+        session.Frames(4);
+        EXPECT_EQ(world->Time->WorldTime, TimeStamp::Day() * 30 + TimeStamp(1));
+        for (const auto& [id, amount] : *world->Resources) {
+            EXPECT_FALSE(BigDouble::IsNaN(amount) || BigDouble::IsInfinity(amount)) << id.ToString();
+        }
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ namespace {
 
 using GameLogic::Modules::TimeSkipMessage;
 using GameLogic::Modules::TimeSkipModule;
+using GameLogic::Modules::TimeWrapSimulator;
 using OfflineTests::OfflineWorld;
 using TypedEntities::ItemId;
 using TypedEntities::TimeSkipId;
@@ -106,6 +107,22 @@ TEST_F(TimeSkipModuleTest, UnknownIdsAndDuplicateRowsFail) {
     expectNotFound([&] { module->AddTimeSkip(week, 1); });
     expectNotFound([&] { module->EnsureTimeSkip(week, 1); });
     EXPECT_THROW(Make({Skip("hour", 1), Skip("hour", 2)}), Platform::ArgumentError);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TimeSkipModuleTest, DisposeLetsGoOfTheSimulator) {
+    // The reward appliers keep the module; holding the simulator past teardown would keep the
+    // whole world alive.
+    const std::weak_ptr<TimeWrapSimulator> simulator = world.timeWrap;
+    module->Dispose();
+    world.offline.reset();
+    world.timeWrap.reset();
+    EXPECT_TRUE(simulator.expired());
+    EXPECT_FALSE(module->TryUseTimeSkip(TimeSkipId("hour")));
+    EXPECT_EQ(world.Held("gold"), 0.0);
 }
 
 }  // namespace
