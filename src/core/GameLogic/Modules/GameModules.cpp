@@ -67,12 +67,12 @@ GameModules::GameModules(std::shared_ptr<DiContainer> parent, std::shared_ptr<Ba
         // Made now, so that it reacts to every rank change from here on; bound under its own type
         // only, and released by the container at teardown before the modules it uses.
         c.Bind<Rank::RankResetter>([](DiContainer& c) {
-            // Science and the missions join the world later; until they are bound the reset
-            // leaves them out.
+            // The missions module is made (and follows the rank) before the reset subscribes, so a
+            // rank's new missions are active when the reset runs.
             return std::make_shared<Rank::RankResetter>(
-                c.Resolve<Rank::IRankModule>(), c.TryResolve<Science::IScienceCollectModule>(),
+                c.Resolve<Rank::IRankModule>(), c.Resolve<Science::IScienceCollectModule>(),
                 c.Resolve<Resource::IResourceModule>(), c.Resolve<Generators::GeneratorsModule>(),
-                c.Resolve<Trade::ITradeModule>(), c.TryResolve<Missions::IMissionsModule>(),
+                c.Resolve<Trade::ITradeModule>(), c.Resolve<Missions::IMissionsModule>(),
                 c.Resolve<std::vector<Balance::ResourceData>>());
         });
         (void)c.Resolve<Rank::RankResetter>();
