@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -140,7 +141,6 @@ public:
     }
 
     int Rank() const { return _rank->Rank().Value().Value(); }
-
     // Every frame: start the manual cycles of what the player owns.
     void Tap() {
         for (const auto& generator : _forSale) {
@@ -155,16 +155,22 @@ public:
         if (_features->IsActive(Features::Missions)) CollectMissions();
         RankUpWhenReady();
         CollectScience();
-        const std::map<ItemId, BigDouble> reserved = UnlockIndustries();
-        if (_features->IsActive(Features::Trades)) {
-            for (const auto& [item, trader] : _trades->Trades()) {
-                if (trader->CanTrade().Value()) trader->Trade();
-            }
-        }
+        MeasureIncome();
+        Amounts reserved = UnlockIndustries();
+        if (_features->IsActive(Features::Trades)) Trade(reserved);
         BuyGenerators(reserved);
     }
 
 private:
+    using Amounts = std::map<ItemId, BigDouble>;
+
+    // Save for a generator that this many seconds of income would pay for, and for an industry
+    // that IndustrySaveHorizon seconds would; trade when a level costs no more than TradeHorizon
+    // seconds of the good.
+    static constexpr double SaveHorizon = 60;
+    static constexpr double IndustrySaveHorizon = 300;
+    static constexpr double TradeHorizon = 10;
+
     // What the tutorial would unlock, at the ranks the content expects.
     void UnlockFeatures() {
         static const std::pair<int, Features> schedule[] = {
@@ -199,36 +205,88 @@ private:
         }
     }
 
-    // Opens every industry the player may open and can pay for; returns what the industries it may
-    // open but cannot pay for yet cost, which the purchases then leave alone.
-    std::map<ItemId, BigDouble> UnlockIndustries() {
-        std::map<ItemId, BigDouble> reserved;
+    // What every item comes in at per second, from the generators' own figures.
+    void MeasureIncome() {
+        _income.clear();
+        for (const auto& generator : _generators->GetAllGenerators()) {
+            if (!generator->Status().IsUnlocked().Value()) continue;
+            const auto& perSecond = generator->ProductionPerSecond().Value();
+            _income[perSecond.Resource()] = Income(perSecond.Resource()) + perSecond.Qty();
+        }
+    }
+
+    BigDouble Income(const ItemId& item) const {
+        auto found = _income.find(item);
+        return found == _income.end() ? BigDouble::Zero : found->second;
+    }
+
+    BigDouble Spendable(const ItemId& item, const Amounts& reserved) const {
+        BigDouble held = _resources->GetFlatAmount(item);
+        if (auto kept = reserved.find(item); kept != reserved.end()) held -= kept->second;
+        return held;
+    }
+
+    static void Reserve(Amounts& reserved, const ItemId& item, const BigDouble& amount) {
+        auto [at, added] = reserved.try_emplace(item, amount);
+        if (!added) at->second += amount;
+    }
+
+    // How long the income of the item takes to make up what the spendable amount lacks of the
+    // price; 0 when it is there, infinite when nothing makes the item.
+    double SecondsToAfford(const ItemId& item, const BigDouble& price, const Amounts& reserved) const {
+        const BigDouble spendable = Spendable(item, reserved);
+        if (spendable >= price) return 0;
+        const BigDouble income = Income(item);
+        if (!(income > BigDouble::Zero)) return std::numeric_limits<double>::infinity();
+        return ((price - spendable) / income).ToDouble();
+    }
+
+    // Opens every industry the player may open and can pay for; what those it will soon pay for
+    // cost is kept back from the purchases.
+    Amounts UnlockIndustries() {
+        Amounts reserved;
         for (const auto& id : _industries->Industries()) {
             auto& industry = _industries->GetIndustry(id);
             if (industry.IsUnlocked().Value() || !industry.CanInteractWith().Value()) continue;
             industry.Unlock();
-            if (!industry.IsUnlocked().Value()) {
-                const auto& cost = industry.UnlockCost();
-                reserved[cost.Resource()] = reserved[cost.Resource()] + cost.Qty();
-            }
+            const auto& cost = industry.UnlockCost();
+            if (!industry.IsUnlocked().Value() &&
+                SecondsToAfford(cost.Resource(), cost.Qty(), reserved) <= IndustrySaveHorizon)
+                Reserve(reserved, cost.Resource(), cost.Qty());
         }
         return reserved;
     }
 
-    void BuyGenerators(const std::map<ItemId, BigDouble>& reserved) {
+    // From the top tier down: as many units as the player can pay for; a generator it cannot pay
+    // for yet but soon will is saved for, so the tiers below leave its price alone.
+    void BuyGenerators(Amounts& reserved) {
         for (const auto& generator : _forSale) {
             const auto& industry = generator->Data().IndustryId;
             if (industry && !_industries->GetIndustry(*industry).IsUnlocked().Value()) continue;
             if (!generator->Status().IsUnlocked().Value()) continue;
             std::optional<BigDouble> most;
+            double secondsToAfford = 0;
             for (const auto* cost : generator->Cost()) {
-                const auto& [item, qty] = std::pair(cost->Value().Resource(), cost->Value().Qty());
-                BigDouble spendable = _resources->GetFlatAmount(item);
-                if (auto kept = reserved.find(item); kept != reserved.end()) spendable -= kept->second;
-                const BigDouble units = BigDouble::Floor(spendable / qty);
+                const ItemId& item = cost->Value().Resource();
+                const BigDouble& price = cost->Value().Qty();
+                const BigDouble units = BigDouble::Floor(Spendable(item, reserved) / price);
                 if (!most || units < *most) most = units;
+                secondsToAfford = std::max(secondsToAfford, SecondsToAfford(item, price, reserved));
             }
-            if (most && *most >= BigDouble::One) _generators->Purchase(generator->Id(), *most);
+            if (!most) continue;
+            if (*most >= BigDouble::One) {
+                _generators->Purchase(generator->Id(), *most);
+            } else if (secondsToAfford <= SaveHorizon) {
+                for (const auto* cost : generator->Cost()) Reserve(reserved, cost->Value().Resource(), cost->Value().Qty());
+            }
+        }
+    }
+
+    void Trade(const Amounts& reserved) {
+        for (const auto& [item, trader] : _trades->Trades()) {
+            const BigDouble& price = trader->NextPrice().Value();
+            if (!trader->CanTrade().Value() || Spendable(item, reserved) < price) continue;
+            if (price <= Income(item) * TradeHorizon) trader->Trade();
         }
     }
 
@@ -241,6 +299,7 @@ private:
     std::shared_ptr<Modules::Science::IScienceCollectModule> _science;
     std::shared_ptr<Modules::IFeaturesModule> _features;
     std::vector<std::shared_ptr<Modules::Generators::Generator>> _forSale;
+    Amounts _income;
 };
 
 // The first amount of the state that is not a finite number, as "id = text"; empty when none is.
@@ -260,6 +319,7 @@ std::string FirstAmountNotFinite(const PlayerState::State& state) {
 TEST(ContentPlaythroughTest, AGreedyPlayerReachesRankFourWithinFourHours) {
     ContentWorld world;
     GreedyPlayer player(world);
+    int rank = player.Rank();
 
     for (int second = 1; second <= SimulatedHours * 3600; ++second) {
         for (int frame = 0; frame < FramesPerSecond; ++frame) {
@@ -269,11 +329,16 @@ TEST(ContentPlaythroughTest, AGreedyPlayerReachesRankFourWithinFourHours) {
         player.Decide();
         const std::string broken = FirstAmountNotFinite(*world.state);
         ASSERT_EQ(broken, "") << "after " << second << " s";
-        if (second % 3600 == 0) {
-            std::printf("hour %d: rank %d\n", second / 3600, player.Rank());
+        // The figures docs/content.md records.
+        if (player.Rank() != rank) {
+            rank = player.Rank();
+            std::printf("rank %d after %d min %02d s\n", rank, second / 60, second % 60);
         }
+        if (second % 3600 == 0) std::printf("hour %d: rank %d\n", second / 3600, rank);
     }
 
+    // Rank 5 is as far as the player gets for now: its missions level a researcher up and open a
+    // chest, and neither exists yet.
     EXPECT_GE(player.Rank(), 4);
 }
 
