@@ -2,11 +2,12 @@
 // records how far such a player gets per simulated hour (docs/content.md keeps the table).
 //
 // The player, once per simulated second: collects the missions and the science on offer, ranks up
-// when enough missions are collected, opens an industry as soon as it may and can pay, trades every
-// good it can, then buys, industry by industry and from the top tier down, as many units as it can
-// afford of every unlocked generator, keeping back what an industry it may open would cost. Every
-// frame it starts the manual cycles of the generators it owns (no researchers exist yet, so no
-// manager automates anything). It never watches an ad.
+// when enough missions are collected, opens an industry as soon as it may and can pay (saving for
+// one that a few minutes of income would pay for), trades a good whenever a level costs a few
+// seconds of it, then buys, from the top tier down, as many units as it can afford of every
+// unlocked generator, saving for a tier that a minute of income would pay for. Every frame it starts
+// the manual cycles of the generators it owns (no researchers exist yet, so no manager automates
+// anything). It never watches an ad.
 //
 // Stand-ins for what is not built yet:
 // - the tutorial, which would unlock the features: the player unlocks them itself through the
