@@ -15,6 +15,7 @@
 #include "GameLogic/Modules/Conditions/ConcreteConditions/IndustryUnlockedCondition.h"
 #include "GameLogic/Modules/Conditions/ConcreteConditions/RankCondition.h"
 #include "GameLogic/Modules/Conditions/ConcreteConditions/ResearchersEarnedCondition.h"
+#include "GameLogic/Modules/Conditions/ConcreteConditions/ResearchersUpgradeCondition.h"
 #include "GameLogic/Modules/Conditions/ConcreteConditions/ResourceConditon.h"
 #include "GameLogic/Modules/Conditions/ConcreteConditions/ResourcesEarnedSinceSubscription.h"
 #include "GameLogic/Modules/Conditions/ConcreteConditions/ResourcesSpentSinceSubscription.h"
@@ -56,14 +57,15 @@ ConditionModule::ConditionModule(std::shared_ptr<::GameLogic::Modules::Resource:
                                  std::shared_ptr<const Balance::GameBalance> gameBalance,
                                  std::shared_ptr<const PlayerState::State> state,
                                  IndustriesProvider unlockedIndustries, RankProvider rankModule,
-                                 TradeProvider tradeModule)
+                                 TradeProvider tradeModule, ResearcherLevelsProvider researcherLevels)
     : _resourceModule(std::move(resourceModule)),
       _messageBus(std::move(messageBus)),
       _gameBalance(std::move(gameBalance)),
       _state(std::move(state)),
       _unlockedIndustries(std::move(unlockedIndustries)),
       _rankModule(std::move(rankModule)),
-      _tradeModule(std::move(tradeModule)) {}
+      _tradeModule(std::move(tradeModule)),
+      _researcherLevels(std::move(researcherLevels)) {}
 
 ConditionModule::~ConditionModule() { Dispose(); }
 
@@ -120,11 +122,15 @@ std::shared_ptr<IConditon> ConditionModule::CreateCondition(const std::optional<
             return std::make_shared<RankCondition>(type, RankNumber(*data->Threshold),
                                                    Require(_rankModule, type, "rank module"));
         case ConditionType::ResearchersUpgradedSinceSubscription:
+            return std::make_shared<ResearchersUpgradeCondition>(type, data->Threshold.value_or(BigDouble::Zero),
+                                                                 counter,
+                                                                 _researcherLevels ? _researcherLevels() : nullptr);
         case ConditionType::None:
             break;
     }
-    // The kind over researcher levels comes with the researchers.
-    throw Platform::NotImplementedError("Condition of type " + ::GameLogic::EnumText(type) + " is not available");
+    // None was refused above.
+    throw Platform::ArgumentOutOfRangeError(
+        "Specified argument was out of the range of valid values. (Parameter 'ConditionType')\nActual value was 0.");
 }
 
 std::shared_ptr<IConditon> ConditionModule::CreateCondition(std::span<const std::optional<ConditionData>> data) {

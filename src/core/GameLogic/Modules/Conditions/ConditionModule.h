@@ -3,10 +3,12 @@
 // ConditionModule: the world's factory of conditions. It keeps the compound conditions it builds
 // and disposes them when it is disposed.
 //
-// The modules bound after it in the world container (unlocked industries, rank, trades) come
-// through providers that resolve them when a condition first needs them, so that making the
-// condition module never builds them early. A kind whose provider is empty is an
-// InvalidOperationError at creation.
+// The modules bound after it in the world container (unlocked industries, rank, trades,
+// researcher levels) come through providers that resolve them when a condition first needs them, so
+// that making the condition module never builds them early. A kind whose provider is empty is an
+// InvalidOperationError at creation, except the researcher levels: a world without researchers
+// (an empty provider, or one that gives nothing) has nobody to level up, so its upgrade conditions
+// keep their starting counter.
 
 #include <functional>
 #include <memory>
@@ -16,6 +18,7 @@
 #include "GameLogic/Modules/Conditions/IConditionModule.h"
 #include "GameLogic/Modules/Industries/IIndustriesStateWrap.h"
 #include "GameLogic/Modules/Rank/IRankModule.h"
+#include "GameLogic/Modules/Researchers/IResearcherLevels.h"
 #include "GameLogic/Modules/Resource/IResourceModule.h"
 #include "GameLogic/Modules/Trade/ITradeModule.h"
 #include "PlayerState/State.h"
@@ -31,12 +34,14 @@ public:
     using IndustriesProvider = Provider<::GameLogic::Modules::Industries::IIndustriesStateWrap>;
     using RankProvider = Provider<::GameLogic::Modules::Rank::IRankModule>;
     using TradeProvider = Provider<::GameLogic::Modules::Trade::ITradeModule>;
+    using ResearcherLevelsProvider = Provider<::GameLogic::Modules::Researchers::IResearcherLevels>;
 
     ConditionModule(std::shared_ptr<::GameLogic::Modules::Resource::IResourceModule> resourceModule,
                     std::shared_ptr<Utils::MessageBus::IMessageBus> messageBus,
                     std::shared_ptr<const Balance::GameBalance> gameBalance,
                     std::shared_ptr<const PlayerState::State> state, IndustriesProvider unlockedIndustries = {},
-                    RankProvider rankModule = {}, TradeProvider tradeModule = {});
+                    RankProvider rankModule = {}, TradeProvider tradeModule = {},
+                    ResearcherLevelsProvider researcherLevels = {});
     ConditionModule(const ConditionModule&) = delete;
     ConditionModule& operator=(const ConditionModule&) = delete;
     ~ConditionModule() override;
@@ -62,6 +67,7 @@ private:
     IndustriesProvider _unlockedIndustries;
     RankProvider _rankModule;
     TradeProvider _tradeModule;
+    ResearcherLevelsProvider _researcherLevels;
     std::vector<std::shared_ptr<IConditon>> _disposableList;
 };
 

@@ -121,6 +121,7 @@ void Generator::StartGeneration() {
 void Generator::Update() {
     if (!_status->IsUnlocked().Value()) {
         _status->ClearGenerationTime();
+        _isProduction.Set(false);  // the cycle is gone: none runs any more
         return;
     }
     const TimeStamp now = _timeProvider->WorldTime();
@@ -195,6 +196,8 @@ void Generator::SkipTime(TimeStamp timeStamp) {
 
 void Generator::Reset() {
     _status->Reset();
+    // The reset ends a running manual cycle; until the player starts one again none runs.
+    _isProduction.Set(false);
     if (IsAutomated()) StartCycle(_timeProvider->WorldTime());
 }
 

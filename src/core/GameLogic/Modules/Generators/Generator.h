@@ -74,7 +74,8 @@ public:
     // The produced item and the payout per second, a whole number.
     const ReadOnly<ItemQuantity>& ProductionPerSecond() const { return _productionPerSecond; }
     const ReadOnly<bool>& IsFast() const { return _isFast; }
-    // A manual cycle started by the player is running (not saved: false after a restart).
+    // A manual cycle started by the player is running (not saved: false after a restart). A reset
+    // or a lock, which end the cycle, clear it too.
     const ReadOnly<bool>& IsProduction() const { return _isProduction; }
     const ReadOnly<double>& Progress() const { return _progress; }
     const ReadOnly<TimeStamp>& LeftTime() const { return _leftTime; }
@@ -90,7 +91,8 @@ public:
     void Update();
     // Moves the running cycle of an automated generator later by `timeStamp`.
     void SkipTime(TimeStamp timeStamp);
-    // Rank-up reset: the status resets; an automated generator starts a new cycle at once.
+    // Rank-up reset: the status resets, ending a running cycle; an automated generator starts a new
+    // cycle at once.
     void Reset();
     void Dispose() override;
 

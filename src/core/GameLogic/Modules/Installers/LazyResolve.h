@@ -22,4 +22,14 @@ std::function<std::shared_ptr<T>()> LazyResolve(Platform::Di::Container& contain
     };
 }
 
+// The same for a module a world may not have: empty when nothing is bound under T.
+template <typename T>
+std::function<std::shared_ptr<T>()> LazyTryResolve(Platform::Di::Container& container) {
+    return [weak = container.weak_from_this()]() -> std::shared_ptr<T> {
+        const std::shared_ptr<Platform::Di::Container> owner = weak.lock();
+        if (!owner) throw Platform::InvalidOperationError("The world's container is gone");
+        return owner->TryResolve<T>();
+    };
+}
+
 }  // namespace GameLogic::Modules::Installers

@@ -10,7 +10,9 @@
 #include "GameLogic/Modules/Caravan/CaravanRewardMessage.h"
 #include "GameLogic/Modules/Conditions/ConcreteConditions/GachaOpened.h"
 #include "GameLogic/Modules/Resource/ResourceModule.h"
+#include "GameLogic/Modules/Researchers/IResearcherLevels.h"
 #include "Utils/MessageBus/MessageBus.h"
+#include "rx/Subject.h"
 #include "errors/Error.h"
 
 namespace {
@@ -246,13 +248,60 @@ TEST_F(ConditionModuleTest, CompoundConditionsCountTheirSatisfiedParts) {
 }
 
 TEST_F(ConditionModuleTest, KindsOfModulesNotInThisWorldYetAreRefused) {
-    // This module was given no industries, trades or rank; the researchers' kind is not built yet.
+    // This module was given no industries, trades or rank.
     for (auto type : {ConditionType::IndustryUnlocked, ConditionType::TradesSinceSubscription}) {
         EXPECT_THROW(module->CreateCondition(Data(type, "x", 1)), Platform::InvalidOperationError);
     }
     EXPECT_THROW(module->CreateCondition(Data(ConditionType::RankReached, "", 1)), Platform::InvalidOperationError);
-    EXPECT_THROW(module->CreateCondition(Data(ConditionType::ResearchersUpgradedSinceSubscription, "x", 1)),
-                 Platform::NotImplementedError);
+}
+
+// A source of researcher level changes.
+struct FakeResearcherLevels final : GameLogic::Modules::Researchers::IResearcherLevels {
+    Platform::Rx::Subject<ItemId> levelChanged;
+    const Platform::Rx::IObservable<ItemId>& LevelChanged() const override { return levelChanged; }
+};
+
+TEST_F(ConditionModuleTest, ResearcherUpgradesCountEveryLevelChangeFromTheGivenCounter) {
+    auto levels = std::make_shared<FakeResearcherLevels>();
+    ConditionModule withResearchers(resources, bus, balance, state, {}, {}, {}, [levels] { return levels; });
+    const auto upgrades = ConditionType::ResearchersUpgradedSinceSubscription;
+
+    auto condition = withResearchers.CreateCondition(Data(upgrades, "", 3), BigDouble(1));
+    EXPECT_EQ(condition->Target(), BigDouble(3));
+    EXPECT_FALSE(condition->IsSatisfied().Value());
+    EXPECT_EQ(CounterText(*condition), "1");
+    levels->levelChanged.OnNext(ItemId("common1"));
+    levels->levelChanged.OnNext(ItemId("common1"));  // the same researcher again counts again
+    EXPECT_TRUE(condition->IsSatisfied().Value());
+    EXPECT_EQ(CounterText(*condition), "3");
+    condition->Dispose();  // releases the source: later level-ups pass it by
+
+    // Each step lands even on a large counter, where the tolerant equality would drop it.
+    auto large = withResearchers.CreateCondition(Data(upgrades, "", 100006), BigDouble(100000));
+    for (int i = 0; i < 6; ++i) levels->levelChanged.OnNext(ItemId("rare1"));
+    EXPECT_TRUE(large->IsSatisfied().Value());
+
+    // Without a threshold the target is 0: satisfied at once.
+    auto open = withResearchers.CreateCondition(Data(upgrades));
+    EXPECT_TRUE(open->IsSatisfied().Value());
+    EXPECT_EQ(CounterText(*open), "0");
+
+    EXPECT_EQ(CounterText(*condition), "3");
+}
+
+TEST_F(ConditionModuleTest, ResearcherUpgradesKeepTheirCounterInAWorldWithoutResearchers) {
+    // Neither an empty provider nor one that finds nothing is an error: nobody can level up.
+    ConditionModule findsNothing(resources, bus, balance, state, {}, {}, {},
+                                 [] { return std::shared_ptr<GameLogic::Modules::Researchers::IResearcherLevels>(); });
+    for (ConditionModule* source : {module.get(), &findsNothing}) {
+        auto condition =
+            source->CreateCondition(Data(ConditionType::ResearchersUpgradedSinceSubscription, "", 2), BigDouble(1));
+        EXPECT_FALSE(condition->IsSatisfied().Value());
+        EXPECT_EQ(CounterText(*condition), "1");
+        auto reached =
+            source->CreateCondition(Data(ConditionType::ResearchersUpgradedSinceSubscription, "", 2), BigDouble(2));
+        EXPECT_TRUE(reached->IsSatisfied().Value());
+    }
 }
 
 }  // namespace

@@ -199,6 +199,30 @@ TEST_F(GeneratorTest, LockedGeneratorLosesItsCycleEveryFrameAndKeepsItsLastProgr
     EXPECT_EQ(world.Record("mine").Status, Flags::Visible | Flags::Unlocked);
 }
 
+TEST_F(GeneratorTest, AManualCycleEndedByAResetOrALockNoLongerShowsAsRunning) {
+    auto& row = world.Add(Row("press", "gold", 5, 4, GeneratorType::Manual), 1);
+    row.Unlock = WatchCondition("key");
+    row.IncludeInAll = true;
+    world.conditions->Switch("key", true);
+    auto& press = Build("press");
+
+    press.StartGeneration();
+    press.Reset();  // the rank-up reset; the unlock condition still holds
+    EXPECT_FALSE(world.Record("press").StartTime.has_value());
+    EXPECT_FALSE(press.IsProduction().Value());
+    press.StartGeneration();  // the player can start again, and the cycle pays
+    world.random->Push({0.5f});
+    world.clock->Set(4);
+    press.Update();
+    EXPECT_EQ(Text(world.Held("gold")), "5");
+
+    press.StartGeneration();
+    world.conditions->Switch("key", false);
+    press.Reset();  // now locked: the next frame drops the cycle
+    press.Update();
+    EXPECT_FALSE(press.IsProduction().Value());
+}
+
 TEST_F(GeneratorTest, SavedManualCycleCompletesAfterARestartWithoutShowingProduction) {
     world.Add(Row("press", "gold", 5, 4, GeneratorType::Manual));
     world.Record("press").StartTime = TimeStamp(10);
