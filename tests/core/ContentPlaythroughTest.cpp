@@ -13,8 +13,8 @@
 // - the tutorial, which would unlock the features: the player unlocks them itself through the
 //   features module at the ranks the content expects (missions and trades at rank 1, the boost at 2,
 //   researchers and the shop at 3, the battle pass at 4, air drops at 5, the fairs at 7);
-// - the chests, hourglasses and cards by rarity that some missions and ranks pay: a stand-in
-//   applier counts them, so that collecting such a mission or ranking up works.
+// - the chests and cards by rarity that some missions and ranks pay: a stand-in applier counts
+//   them, so that collecting such a mission or ranking up works (hourglasses are real time skips).
 
 #include <gtest/gtest.h>
 
@@ -91,8 +91,7 @@ struct ContentWorld {
         state = std::make_shared<PlayerState::State>(GameLogic::StateFactory::CreateNewState(*balance, *clock));
         world = std::make_unique<Modules::GameModules>(parent, balance, state, events, state->MainWorld, updater);
         auto rewards = Get<Modules::Rewards::RewardsApplier>();
-        for (auto type : {Balance::Rewards::RewardType::Gacha, Balance::Rewards::RewardType::Experiment,
-                          Balance::Rewards::RewardType::ResearcherByRarity}) {
+        for (auto type : {Balance::Rewards::RewardType::Gacha, Balance::Rewards::RewardType::ResearcherByRarity}) {
             standIns.push_back(std::make_shared<StandInRewardApplier>(type));
             rewards->RegisterApplier(standIns.back());
         }
