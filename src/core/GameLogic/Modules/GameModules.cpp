@@ -18,6 +18,7 @@
 #include "GameLogic/Modules/Tutorial/TutorialModule.h"
 #include "Utils/Logger/Log.h"
 #include "errors/Error.h"
+#include "errors/NotNull.h"
 #include "text/Format.h"
 
 namespace GameLogic::Modules {
@@ -26,11 +27,7 @@ using DiContainer = Platform::Di::Container;
 using TypedEntities::TimeStamp;
 
 namespace {
-template <typename T>
-std::shared_ptr<T> NotNull(std::shared_ptr<T> value, const char* name) {
-    if (!value) throw Platform::ArgumentNullError(std::string("Value cannot be null. (Parameter '") + name + "')");
-    return value;
-}
+using Platform::NotNull;
 }  // namespace
 
 GameModules::GameModules(std::shared_ptr<DiContainer> parent, std::shared_ptr<Balance::GameBalance> gameBalance,

@@ -6,6 +6,7 @@
 
 #include "Utils/Logger/Log.h"
 #include "errors/Error.h"
+#include "errors/NotNull.h"
 #include "text/Format.h"
 
 namespace GameLogic::Modules {
@@ -13,11 +14,7 @@ namespace GameLogic::Modules {
 using TypedEntities::TimeStamp;
 
 namespace {
-template <typename T>
-std::shared_ptr<T> NotNull(std::shared_ptr<T> value, const char* name) {
-    if (!value) throw Platform::ArgumentNullError(std::string("Value cannot be null. (Parameter '") + name + "')");
-    return value;
-}
+using Platform::NotNull;
 }  // namespace
 
 OfflineSimulator::OfflineSimulator(std::shared_ptr<Common::ITimeProvider> timeProvider,

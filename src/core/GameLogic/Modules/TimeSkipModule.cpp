@@ -8,6 +8,7 @@
 #include "GameLogic/Modules/TimeSkipMessage.h"
 #include "Utils/Logger/Log.h"
 #include "errors/Error.h"
+#include "errors/NotNull.h"
 #include "text/Format.h"
 
 namespace GameLogic::Modules {
@@ -15,11 +16,7 @@ namespace GameLogic::Modules {
 using TypedEntities::TimeSkipId;
 
 namespace {
-template <typename T>
-std::shared_ptr<T> NotNull(std::shared_ptr<T> value, const char* name) {
-    if (!value) throw Platform::ArgumentNullError(std::string("Value cannot be null. (Parameter '") + name + "')");
-    return value;
-}
+using Platform::NotNull;
 }  // namespace
 
 TimeSkipModule::TimeSkipModule(std::shared_ptr<PlayerState::WorldState> currentWorld)

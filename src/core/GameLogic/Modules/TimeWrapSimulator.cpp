@@ -5,17 +5,14 @@
 #include <string>
 
 #include "errors/Error.h"
+#include "errors/NotNull.h"
 #include "text/Format.h"
 
 namespace GameLogic::Modules {
 
 namespace {
 constexpr std::size_t CachedFactorials = 32;
-template <typename T>
-std::shared_ptr<T> NotNull(std::shared_ptr<T> value, const char* name) {
-    if (!value) throw Platform::ArgumentNullError(std::string("Value cannot be null. (Parameter '") + name + "')");
-    return value;
-}
+using Platform::NotNull;
 }  // namespace
 
 using TypedEntities::ItemId;

@@ -4,17 +4,14 @@
 #include <utility>
 
 #include "errors/Error.h"
+#include "errors/NotNull.h"
 
 namespace GameLogic::Modules::Boost {
 
 using TypedEntities::TimeStamp;
 
 namespace {
-template <typename T>
-std::shared_ptr<T> NotNull(std::shared_ptr<T> value, const char* name) {
-    if (!value) throw Platform::ArgumentNullError(std::string("Value cannot be null. (Parameter '") + name + "')");
-    return value;
-}
+using Platform::NotNull;
 }  // namespace
 
 BoostModule::BoostModule(std::shared_ptr<ProductionStatsProcessor> productionStats,

@@ -8,17 +8,14 @@
 #include "GameLogic/Modules/Generators/GeneratorAmountChange.h"
 #include "Utils/Logger/Log.h"
 #include "errors/Error.h"
+#include "errors/NotNull.h"
 #include "rx/Operators.h"
 #include "text/Format.h"
 
 namespace GameLogic::Modules::Generators {
 
 namespace {
-template <typename T>
-std::shared_ptr<T> NotNull(std::shared_ptr<T> value, const char* name) {
-    if (!value) throw Platform::ArgumentNullError(std::string("Value cannot be null. (Parameter '") + name + "')");
-    return value;
-}
+using Platform::NotNull;
 }  // namespace
 
 Generator::Generator(Balance::GeneratorData generatorData, std::shared_ptr<Resource::IResourceModule> resources,

@@ -6,17 +6,14 @@
 #include "GameLogic/Modules/Generators/GeneratorAmountChange.h"
 #include "Utils/Logger/Log.h"
 #include "errors/Error.h"
+#include "errors/NotNull.h"
 
 namespace GameLogic::Modules::Generators {
 
 using TypedEntities::ItemId;
 
 namespace {
-template <typename T>
-std::shared_ptr<T> NotNull(std::shared_ptr<T> value, const char* name) {
-    if (!value) throw Platform::ArgumentNullError(std::string("Value cannot be null. (Parameter '") + name + "')");
-    return value;
-}
+using Platform::NotNull;
 
 std::string IdText(const ItemId& id) { return id.Value().value_or(""); }
 

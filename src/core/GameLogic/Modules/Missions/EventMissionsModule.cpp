@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "errors/Error.h"
+#include "errors/NotNull.h"
 
 namespace GameLogic::Modules::Missions {
 
@@ -13,11 +14,7 @@ using PlayerState::Missions::MissionStatus;
 using TypedEntities::MissionId;
 
 namespace {
-template <typename T>
-std::shared_ptr<T> NotNull(std::shared_ptr<T> value, const char* name) {
-    if (!value) throw Platform::ArgumentNullError(std::string("Value cannot be null. (Parameter '") + name + "')");
-    return value;
-}
+using Platform::NotNull;
 
 std::string IdText(const MissionId& id) { return id.Value().value_or(""); }
 }  // namespace

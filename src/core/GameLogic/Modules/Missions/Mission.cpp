@@ -4,17 +4,14 @@
 
 #include "GameLogic/EnumText.h"
 #include "errors/Error.h"
+#include "errors/NotNull.h"
 
 namespace GameLogic::Modules::Missions {
 
 using Scritps::Utils::MathUtils::BigDouble;
 
 namespace {
-template <typename T>
-std::shared_ptr<T> NotNull(std::shared_ptr<T> value, const char* name) {
-    if (!value) throw Platform::ArgumentNullError(std::string("Value cannot be null. (Parameter '") + name + "')");
-    return value;
-}
+using Platform::NotNull;
 }  // namespace
 
 Mission::Mission(Balance::MissionData data, std::shared_ptr<PlayerState::Missions::MissionStateData> state,

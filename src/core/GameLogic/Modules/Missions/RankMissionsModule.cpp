@@ -6,6 +6,7 @@
 #include "Utils/Logger/Log.h"
 #include "engine/Application.h"
 #include "errors/Error.h"
+#include "errors/NotNull.h"
 #include "rx/Operators.h"
 #include "text/Format.h"
 
@@ -17,11 +18,7 @@ using PlayerState::Missions::MissionStatus;
 using TypedEntities::MissionId;
 
 namespace {
-template <typename T>
-std::shared_ptr<T> NotNull(std::shared_ptr<T> value, const char* name) {
-    if (!value) throw Platform::ArgumentNullError(std::string("Value cannot be null. (Parameter '") + name + "')");
-    return value;
-}
+using Platform::NotNull;
 
 std::string IdText(const MissionId& id) { return id.Value().value_or(""); }
 }  // namespace

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "errors/Error.h"
+#include "errors/NotNull.h"
 #include "rx/Operators.h"
 
 namespace GameLogic::Modules::Science {
@@ -14,11 +15,7 @@ using Scritps::Utils::MathUtils::BigDouble;
 
 namespace {
 
-template <typename T>
-std::shared_ptr<T> NotNull(std::shared_ptr<T> value, const char* name) {
-    if (!value) throw Platform::ArgumentNullError(std::string("Value cannot be null. (Parameter '") + name + "')");
-    return value;
-}
+using Platform::NotNull;
 
 // An offer equals another when both are absent, or both name the same item with amounts equal by
 // the big number's own equality.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "errors/Error.h"
+#include "errors/NotNull.h"
 
 namespace GameLogic::Modules::Generators::Stats {
 
@@ -11,11 +12,7 @@ using PlayerState::Generators::HasFlag;
 using TypedEntities::TimeStamp;
 
 namespace {
-template <typename T>
-std::shared_ptr<T> NotNull(std::shared_ptr<T> value, const char* name) {
-    if (!value) throw Platform::ArgumentNullError(std::string("Value cannot be null. (Parameter '") + name + "')");
-    return value;
-}
+using Platform::NotNull;
 }  // namespace
 
 GeneratorStatus::GeneratorStatus(const Balance::GeneratorData& data,
