@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/RewardDataBuilder.h"
+
 #include <memory>
 #include <optional>
 #include <vector>
@@ -36,13 +38,7 @@ using Platform::Di::Container;
 using Scritps::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 
-RewardData Reward(RewardType type, const char* id, double value) {
-    RewardData reward;
-    reward.Reward = type;
-    reward.RewardId = id;
-    reward.Value = BigDouble(value);
-    return reward;
-}
+using CoreTests::Reward;
 
 struct WorldRowsFixture : ::testing::Test {
     std::shared_ptr<Platform::ManualClock> clock = std::make_shared<Platform::ManualClock>(

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/RewardDataBuilder.h"
+
 #include <memory>
 #include <vector>
 
@@ -23,13 +25,7 @@ using PlayerState::Resource::ResourceStorage;
 using Scritps::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 
-RewardData Reward(RewardType type, const char* id, double value) {
-    RewardData reward;
-    reward.Reward = type;
-    reward.RewardId = id;
-    reward.Value = BigDouble(value);
-    return reward;
-}
+using CoreTests::Reward;
 
 // A world with 10 gold and 2 cards of one researcher; every announcement is recorded with the
 // amount of its item at the moment it is heard.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/RewardDataBuilder.h"
+
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -36,13 +38,7 @@ private:
     std::vector<std::string>& _log;
 };
 
-RewardData Reward(RewardType type, std::string id, double value) {
-    RewardData reward;
-    reward.Reward = type;
-    reward.RewardId = std::move(id);
-    reward.Value = BigDouble(value);
-    return reward;
-}
+using CoreTests::Reward;
 
 struct RewardsApplierTest : ::testing::Test {
     std::vector<std::string> applied;
