@@ -4,8 +4,10 @@
 // in one). One party calls Complete(value) or Fail(error) once; every routine waiting on it
 // resumes in the next routine pass of the frame loop (phase 3), never inside the Complete call,
 // so the completing code is not interrupted by the waiting routines. Awaiting a completion that
-// has already ended continues at once. `co_await completion` gives a copy of the value, or
-// rethrows the failure inside the routine. Copies share one state. Main thread only.
+// has already ended continues at once. `co_await completion` gives the value, or rethrows the
+// failure inside the routine. A copyable value is copied to every waiter; a move-only value (an
+// HTTP answer, a unique_ptr) is moved to the first waiter that resumes, and every later await, and
+// Result(), throws InvalidOperationError. Copies share one state. Main thread only.
 //
 //     Completion<std::string> reply;
 //     host.StartRoutine([reply]() -> Routine { auto text = co_await reply; Use(text); });
@@ -50,7 +52,24 @@ private:
 
 template <typename T>
 struct CompletionValue : CompletionCore {
-    std::optional<T> Value;
+    std::optional<T> Value;  // empty once a move-only value has been handed out
+
+    const T& Stored() const {
+        ThrowIfNotCompleted();
+        if (!Value) throw InvalidOperationError("The completion's value has been moved to the routine that awaited it");
+        return *Value;
+    }
+    // What an awaiter gets: a copy, or the move-only value itself.
+    T Give() {
+        const T& stored = Stored();
+        if constexpr (std::is_copy_constructible_v<T>) {
+            return stored;
+        } else {
+            T value = std::move(*Value);
+            Value.reset();
+            return value;
+        }
+    }
 };
 template <>
 struct CompletionValue<void> : CompletionCore {};
@@ -89,21 +108,19 @@ public:
     bool IsCompleted() const { return _core->IsCompleted(); }
     bool IsFailed() const { return _core->IsFailed(); }
 
-    // The value; rethrows the failure; InvalidOperationError while pending.
+    // The value; rethrows the failure; InvalidOperationError while pending or once a move-only
+    // value has been moved to a waiter.
     template <typename U = T>
         requires(!std::is_void_v<U>)
-    const U& Result() const {
-        _core->ThrowIfNotCompleted();
-        return *_core->Value;
-    }
+    const U& Result() const { return _core->Stored(); }
 
     struct Awaiter {
         std::shared_ptr<Detail::CompletionValue<T>> Core;
         bool await_ready() const noexcept { return !Core->IsPending(); }
-        void await_suspend(Routine::Handle routine) const { Core->AddWaiter(*routine.promise().State); }
+        void await_suspend(Detail::AwaitingFrame routine) const { Core->AddWaiter(routine.State()); }
         T await_resume() const {
-            Core->ThrowIfNotCompleted();
-            if constexpr (!std::is_void_v<T>) return *Core->Value;
+            if constexpr (std::is_void_v<T>) Core->ThrowIfNotCompleted();
+            else return Core->Give();
         }
     };
     Awaiter operator co_await() const noexcept { return Awaiter{_core}; }

@@ -5,8 +5,8 @@
 
 namespace Platform::Engine {
 
-void RoutineHandle::Awaiter::await_suspend(Routine::Handle routine) const {
-    auto& state = *routine.promise().State;
+void RoutineHandle::Awaiter::await_suspend(Detail::AwaitingFrame routine) const {
+    auto& state = routine.State();
     if (&state == Target.get()) throw InvalidOperationError("A routine cannot wait for itself");
     state.Runner->Wait(state, Detail::WaitKind::Routine);
     Target->Awaiters.push_back({state.weak_from_this(), state.WaitId});

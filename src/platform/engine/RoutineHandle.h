@@ -28,7 +28,7 @@ public:
         std::shared_ptr<Detail::RoutineState> Target;
         bool await_ready() const noexcept { return !Target || Target->Status != RoutineStatus::Running; }
         // Throws InvalidOperationError (inside the routine) when a routine waits for itself.
-        void await_suspend(Routine::Handle routine) const;
+        void await_suspend(Detail::AwaitingFrame routine) const;
         RoutineStatus await_resume() const noexcept { return Target ? Target->Status : RoutineStatus::None; }
     };
     Awaiter operator co_await() const noexcept { return Awaiter{_state}; }

@@ -51,14 +51,20 @@ bool RoutineRunner::IsDue(RoutineState& state) {
         case WaitKind::NextFrame: return true;
         case WaitKind::ScaledSeconds: return _time.Time >= state.WaitUntil;
         case WaitKind::RealSeconds: return _time.RealTime >= state.WaitUntil;
-        case WaitKind::Predicate:
+        case WaitKind::Predicate: {
+            // The predicate is the routine's own code: stopping the routine inside it is deferred,
+            // as its frame (which holds the predicate) must outlive the call.
+            bool due = true;
+            ++state.Executing;
             try {
-                return (*state.Predicate)();
+                due = (*state.Predicate)();
             } catch (...) {
                 // The failure belongs to the routine: it is rethrown at its wait.
                 state.WaitError = std::current_exception();
-                return true;
             }
+            --state.Executing;
+            return due;
+        }
         default: return false;
     }
 }
@@ -68,7 +74,9 @@ void RoutineRunner::RunFramePass() {
     for (auto& entry : _processing) {
         RoutineState& state = *entry.State;
         if (state.Status != RoutineStatus::Running || state.WaitId != entry.WaitId) continue;
-        if (IsDue(state)) Resume(entry.State);
+        bool due = IsDue(state);
+        if (state.Status != RoutineStatus::Running) End(entry.State);  // its predicate stopped it
+        else if (due) Resume(entry.State);
         else _frameWaits.push_back(std::move(entry));
     }
     _processing.clear();

@@ -9,34 +9,30 @@
 namespace Platform::Engine {
 
 namespace {
-Detail::RoutineState& StateOf(Routine::Handle routine) { return *routine.promise().State; }
+Detail::RoutineState& StateOf(Detail::AwaitingFrame routine) { return routine.State(); }
 }  // namespace
 
-void WaitForNextFrame::await_suspend(Routine::Handle routine) const {
+void WaitForNextFrame::await_suspend(Detail::AwaitingFrame routine) const {
     auto& state = StateOf(routine);
     state.Runner->Wait(state, Detail::WaitKind::NextFrame);
 }
 
-void WaitForEndOfFrame::await_suspend(Routine::Handle routine) const {
+void WaitForEndOfFrame::await_suspend(Detail::AwaitingFrame routine) const {
     auto& state = StateOf(routine);
     state.Runner->Wait(state, Detail::WaitKind::EndOfFrame);
 }
 
-void WaitForSeconds::await_suspend(Routine::Handle routine) const {
+void WaitForSeconds::await_suspend(Detail::AwaitingFrame routine) const {
     auto& state = StateOf(routine);
     state.Runner->Wait(state, Detail::WaitKind::ScaledSeconds, _seconds);
 }
 
-void WaitForRealSeconds::await_suspend(Routine::Handle routine) const {
+void WaitForRealSeconds::await_suspend(Detail::AwaitingFrame routine) const {
     auto& state = StateOf(routine);
     state.Runner->Wait(state, Detail::WaitKind::RealSeconds, _seconds);
 }
 
-WaitUntil::WaitUntil(std::function<bool()> predicate) : _predicate(std::move(predicate)) {
-    if (!_predicate) throw ArgumentNullError("predicate");
-}
-
-void WaitUntil::await_suspend(Routine::Handle routine) {
+void WaitUntil::await_suspend(Detail::AwaitingFrame routine) {
     _state = &StateOf(routine);
     _state->Runner->Wait(*_state, Detail::WaitKind::Predicate, 0.0, &_predicate);
 }

@@ -6,6 +6,7 @@
 
 #include "EngineTestSupport.h"
 #include "engine/Completion.h"
+#include "engine/Task.h"
 #include "engine/Time.h"
 #include "engine/Waits.h"
 #include "errors/Error.h"
@@ -100,6 +101,39 @@ TEST_F(CompletionTest, MisuseIsRefused) {
     EXPECT_THROW(value.Complete(2), InvalidOperationError);
     EXPECT_THROW(value.Fail(std::make_exception_ptr(std::runtime_error("late"))), InvalidOperationError);
     EXPECT_EQ(value.Result(), 1);
+}
+
+TEST_F(CompletionTest, MoveOnlyValueMovesToTheFirstWaiterAndLaterAwaitsAreRefused) {
+    ScopedEngineLogCapture capture;
+    Completion<std::unique_ptr<std::string>> answer;
+    host.StartRoutine([&, answer]() -> Routine {
+        std::unique_ptr<std::string> body = co_await answer;
+        log.push_back(Stamp("first got " + *body));
+    });
+    auto second = host.StartRoutine([&, answer]() -> Routine {
+        co_await answer;
+        log.push_back("not reached");
+    });
+    answer.Complete(std::make_unique<std::string>("body"));
+    EXPECT_EQ(*answer.Result(), "body");  // kept until a waiter takes it
+    app.Frame(0.1);
+    EXPECT_EQ(log, (CallLog{"first got body@1"}));
+    EXPECT_EQ(second.Status(), RoutineStatus::Failed);
+    EXPECT_TRUE(capture.Contains("moved to the routine that awaited it"));
+    EXPECT_THROW(static_cast<void>(answer.Result()), InvalidOperationError);
+}
+
+Task<std::unique_ptr<int>> Relay(Completion<std::unique_ptr<int>> answer) { co_return co_await answer; }
+
+TEST_F(CompletionTest, TaskAwaitsACompletionAndHandsItsValueOn) {
+    Completion<std::unique_ptr<int>> answer;
+    host.StartRoutine([&, answer]() -> Routine {
+        std::unique_ptr<int> value = co_await Relay(answer);
+        log.push_back(Stamp("relayed " + std::to_string(*value)));
+    });
+    answer.Complete(std::make_unique<int>(42));
+    app.Frame(0.1);
+    EXPECT_EQ(log, (CallLog{"relayed 42@1"}));
 }
 
 TEST_F(CompletionTest, RoutineThatStoppedWaitingIsNotResumed) {

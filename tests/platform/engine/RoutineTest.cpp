@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "EngineTestSupport.h"
 #include "engine/Routine.h"
 #include "engine/RoutineHandle.h"
+#include "engine/Task.h"
 #include "engine/Time.h"
 #include "engine/Waits.h"
 #include "engine/WeakRef.h"
@@ -183,6 +187,62 @@ TEST_F(RoutineTest, FailingPredicateEndsItsRoutine) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(RoutineTest, WaitUntilTakesNamedPredicatesAndTemporariesOnlyWhenTriviallyDestructible) {
+    auto flag = std::make_shared<bool>(false);
+    auto owning = [flag] { return *flag; };
+    auto borrowing = [&flag] { return *flag; };
+    // GCC 12 destroys a lambda temporary inside co_await twice: an owning temporary is refused.
+    static_assert(!WaitUntilPredicate<decltype(owning)>);
+    static_assert(!WaitUntilPredicate<std::function<bool()>>);
+    static_assert(WaitUntilPredicate<decltype(owning)&>);
+    static_assert(WaitUntilPredicate<decltype(borrowing)>);
+    static_assert(WaitUntilPredicate<bool (*)()>);
+    static_assert(!std::is_constructible_v<WaitUntil, int>);
+    static_assert(!std::is_constructible_v<WaitUntil, void (*)()>);
+
+    const long owners = flag.use_count();
+    auto handle = host.StartRoutine([flag]() -> Routine {
+        auto isSet = [flag] { return *flag; };
+        co_await WaitUntil(isSet);
+    });
+    EXPECT_EQ(flag.use_count(), owners + 3);  // the closure, the named predicate, the wait's copy
+    *flag = true;
+    app.Frame(0.1);
+    EXPECT_EQ(handle.Status(), RoutineStatus::Finished);
+    EXPECT_EQ(flag.use_count(), owners);
+    EXPECT_THROW(WaitUntil(static_cast<bool (*)()>(nullptr)), ArgumentNullError);
+}
+
+TEST_F(RoutineTest, PredicateThatStopsItsOwnRoutineEndsItAsThePredicateReturns) {
+    const char* ways[] = {"StopRoutine", "StopAllRoutines", "deactivate the host"};
+    for (std::string way : ways) {
+        SCOPED_TRACE(way);
+        log.clear();
+        auto& target = GameObject::Create("Target").AddComponent<Host>();
+        RoutineHandle handle;
+        bool armed = false;
+        int before = destroyed;
+        handle = target.StartRoutine([&]() -> Routine {
+            Sentinel sentinel{&destroyed};
+            co_await WaitUntil([&] {
+                if (!armed) return false;
+                if (way == "StopRoutine") target.StopRoutine(handle);
+                else if (way == "StopAllRoutines") target.StopAllRoutines();
+                else target.Owner().SetActive(false);
+                log.push_back("predicate returns");  // its captures live in the routine's frame
+                return true;
+            });
+            log.push_back("not reached");
+        });
+        armed = true;
+        app.Frame(0.1);
+        EXPECT_EQ(handle.Status(), RoutineStatus::Stopped);
+        EXPECT_EQ(destroyed, before + 1);
+        EXPECT_EQ(log, (CallLog{"predicate returns"}));
+        EXPECT_EQ(target.RunningRoutineCount(), 0u);
+    }
+}
+
 Routine Child(CallLog* log, bool fail) {
     log->push_back(Stamp("child starts"));
     co_await WaitForNextFrame();
@@ -276,6 +336,88 @@ TEST_F(RoutineTest, WaitingForItselfFailsTheRoutine) {
     EXPECT_EQ(self->Status(), RoutineStatus::Failed);
     EXPECT_TRUE(capture.Contains("A routine cannot wait for itself"));
     *self = RoutineHandle();  // breaks the cycle through the closure
+}
+
+Task<std::unique_ptr<std::string>> Fetch(CallLog* log, std::string text, bool fail) {
+    log->push_back(Stamp("fetch " + text));
+    co_await WaitForNextFrame();
+    if (fail) throw InvalidOperationError("fetch failed");
+    auto answer = std::make_unique<std::string>(std::move(text));
+    co_return answer;
+}
+
+Task<std::size_t> TotalLength(CallLog* log) {
+    std::unique_ptr<std::string> first = co_await Fetch(log, "ab", false);
+    auto named = Fetch(log, "cde", false);
+    std::unique_ptr<std::string> second = co_await std::move(named);
+    co_return first->size() + second->size();
+}
+
+TEST_F(RoutineTest, TaskRunsNestedAndMovesItsValueToTheAwaiter) {
+    auto handle = host.StartRoutine([&]() -> Routine {
+        std::size_t length = co_await TotalLength(&log);
+        log.push_back(Stamp("length " + std::to_string(length)));
+    });
+    EXPECT_EQ(log, (CallLog{"fetch ab@0"}));
+    app.Frame(0.1);
+    app.Frame(0.1);
+    EXPECT_EQ(log, (CallLog{"fetch ab@0", "fetch cde@1", "length 5@2"}));
+    EXPECT_EQ(handle.Status(), RoutineStatus::Finished);
+}
+
+TEST_F(RoutineTest, TaskFailureReachesTheAwaiter) {
+    ScopedEngineLogCapture capture;
+    host.StartRoutine([&]() -> Routine {
+        try {
+            co_await Fetch(&log, "caught", true);
+        } catch (const InvalidOperationError& e) {
+            log.push_back(Stamp(std::string("caught ") + e.what()));
+        }
+    });
+    auto failing = host.StartRoutine([&]() -> Routine {
+        co_await Fetch(&log, "uncaught", true);
+        log.push_back("not reached");
+    });
+    app.Frame(0.1);
+    EXPECT_EQ(log, (CallLog{"fetch caught@0", "fetch uncaught@0", "caught fetch failed@1"}));
+    EXPECT_EQ(failing.Status(), RoutineStatus::Failed);
+    EXPECT_EQ(capture.Lines().size(), 1u);
+}
+
+Task<int> Holding(std::shared_ptr<int> token) {
+    co_await WaitForNextFrame();
+    co_return *token;
+}
+
+TEST_F(RoutineTest, TaskFramesAreFreedWhenNeverAwaitedOrStoppedAndAnEmptyTaskIsRefused) {
+    auto token = std::make_shared<int>(7);
+    {
+        Task<int> never = Holding(token);
+        EXPECT_EQ(token.use_count(), 2);
+    }
+    EXPECT_EQ(token.use_count(), 1);
+    auto stopped = host.StartRoutine([&]() -> Routine {
+        co_await Holding(token);
+        log.push_back("not reached");
+    });
+    EXPECT_EQ(token.use_count(), 2);
+    host.StopRoutine(stopped);
+    EXPECT_EQ(token.use_count(), 1);
+
+    host.StartRoutine([&]() -> Routine {
+        Task<int> task = Holding(token);
+        Task<int> moved = std::move(task);
+        try {
+            co_await std::move(task);
+        } catch (const InvalidOperationError& e) {
+            log.push_back(e.what());
+        }
+        int value = co_await std::move(moved);
+        log.push_back(Stamp("value " + std::to_string(value)));
+    });
+    app.Frame(0.1);
+    EXPECT_EQ(log, (CallLog{"An empty task has no value to await", "value 7@1"}));
+    EXPECT_EQ(token.use_count(), 1);
 }
 
 TEST_F(RoutineTest, StopRoutineAndStopAllDestroyTheFrames) {
