@@ -1,14 +1,17 @@
 #include "engine/Application.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
+#include <type_traits>
+#include <utility>
+#include <variant>
 
-#include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Guarded.h"
+#include "engine/NullAudioDriver.h"
+#include "engine/NullInputDriver.h"
+#include "engine/NullVideoDriver.h"
 #include "errors/Error.h"
-#include "log/EngineLog.h"
 
 namespace Platform::Engine {
 
@@ -16,23 +19,19 @@ namespace {
 
 Application* s_current = nullptr;
 
-// Moves the owned element out before erasing its slot, so that the destructor (game code) runs
-// when the vector is consistent again.
-template <typename T>
-void EraseOwned(std::vector<std::unique_ptr<T>>& items, const T* item) {
-    auto position = std::find_if(items.begin(), items.end(), [item](const auto& owned) { return owned.get() == item; });
-    if (position == items.end()) return;
-    std::unique_ptr<T> owned = std::move(*position);
-    items.erase(position);
-    owned.reset();
-}
-
 // Clears the frame flag however the frame ends.
 struct FrameScope {
     bool& InFrame;
     explicit FrameScope(bool& inFrame) : InFrame(inFrame) { InFrame = true; }
     ~FrameScope() { InFrame = false; }
 };
+
+ApplicationDrivers WithNullDrivers(ApplicationDrivers drivers) {
+    if (!drivers.Video) drivers.Video = std::make_unique<NullVideoDriver>();
+    if (!drivers.Input) drivers.Input = std::make_unique<NullInputDriver>();
+    if (!drivers.Audio) drivers.Audio = std::make_unique<NullAudioDriver>();
+    return drivers;
+}
 
 }  // namespace
 
@@ -43,277 +42,114 @@ Application& Application::Current() {
 
 Application* Application::TryCurrent() { return s_current; }
 
-Application::Application() {
+Application::Application(ApplicationDrivers drivers) : _drivers(WithNullDrivers(std::move(drivers))) {
     if (s_current) throw InvalidOperationError("An application is running already");
     s_current = this;
 }
 
-Application::~Application() {
-    if (!_quitRaised) {
-        _quitRaised = true;
-        _events.RaiseQuitting();
-    }
-    // Everything goes, objects kept across scene loads included. Callbacks may create or destroy
-    // further objects; those are torn down in the next pass.
-    for (int pass = 0; !_roots.empty() || !_destroyQueue.empty(); ++pass) {
-        if (pass == 100) {
-            EngineLog::Error("Objects kept being created while the application was torn down");
-            break;
-        }
-        std::vector<Object*> roots;
-        for (const auto& root : _roots)
-            if (!root->_tearingDown) roots.push_back(root.get());
-        DestroyBatch(roots);
-        ProcessDestroyQueue();
-    }
-    while (!_roots.empty()) EraseOwned(_roots, _roots.back().get());
+Application::~Application() { Shutdown(); }
+
+void Application::Shutdown() {
+    if (_shutDown) return;
+    if (_time.InFrame) throw InvalidOperationError("The application cannot shut down inside a frame");
+    _shutDown = true;
+    RaiseQuittingOnce();
+    _graph.DestroyAll();
     _scheduler.Clear();
-    s_current = nullptr;
+    _pollingHooks.Clear();
+    _animationHooks.Clear();
+    _layoutHooks.Clear();
+    if (s_current == this) s_current = nullptr;
 }
 
 GameObject& Application::Root(std::size_t index) const {
-    if (index >= _roots.size())
+    const auto& roots = _graph.Roots();
+    if (index >= roots.size())
         throw IndexOutOfRangeError("Root index " + std::to_string(index) + " is out of range");
-    return *_roots[index];
+    return *roots[index];
+}
+
+void Application::SetTimeScale(double scale) {
+    if (!(scale >= 0.0) || !std::isfinite(scale))
+        throw ArgumentOutOfRangeError("The time scale must be a finite number, not negative");
+    _time.TimeScale = scale;
+}
+
+Rx::Subscription Application::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
+    return Hooks(phase).Add(std::move(hook));
+}
+
+Detail::PhaseHooks& Application::Hooks(FramePhase phase) {
+    switch (phase) {
+        case FramePhase::Polling: return _pollingHooks;
+        case FramePhase::Animation: return _animationHooks;
+        case FramePhase::Layout: break;
+    }
+    return _layoutHooks;
 }
 
 void Application::Frame(double unscaledSeconds) {
-    if (_time.InFrame) throw InvalidOperationError("A frame cannot start inside another frame");
     if (!std::isfinite(unscaledSeconds) || unscaledSeconds < 0.0)
         throw ArgumentOutOfRangeError("The frame time must be a finite, non-negative number of seconds");
-    FrameScope scope(_time.InFrame);
+    Frame(TimeSpan::FromTicks(Detail::SecondsToTicks(unscaledSeconds)));
+}
 
-    ++_time.FrameCount;
-    _time.UnscaledDeltaTime = unscaledSeconds;
-    _time.DeltaTime = unscaledSeconds * _time.TimeScale;
-    _time.Time += _time.DeltaTime;
-    _time.RealTime += unscaledSeconds;
+void Application::Frame(TimeSpan unscaled) {
+    if (_time.InFrame) throw InvalidOperationError("A frame cannot start inside another frame");
+    if (_shutDown) throw InvalidOperationError("The application has shut down");
+    if (unscaled < TimeSpan::Zero()) throw ArgumentOutOfRangeError("The frame time must not be negative");
+    FrameScope scope(_time.InFrame);
+    _time.BeginFrame(unscaled.Ticks());
     _scenes.PerformPendingLoad();  // requested between frames
 
-    // (1) application and input events
-    Detail::Guarded([&] { PollEvents(); });
+    // (1) input and I/O
+    PollInput();
     _events.DeliverPosted();
+    _pollingHooks.Run();
 
-    // (2) Start of new components, then Update
-    RunStarts();
-    for (std::size_t i = 0; i < _components.size(); ++i) {
-        Component* component = _components[i];
-        if (component && component->_enabled && component->_started)
-            Detail::Guarded([component] { component->Update(); });
-    }
-
-    // (3) routines waiting for a frame or time, then scheduled actions
-    _routines.RunFramePass();
+    // (2) updates and routines
+    _graph.RunStarts();
+    _graph.RunUpdates();
+    _graph.Routines().RunFramePass();
     _scheduler.RunPass(FramePoint::Update);
+    _graph.RunLateUpdates();
 
-    // (4) LateUpdate
-    for (std::size_t i = 0; i < _components.size(); ++i) {
-        Component* component = _components[i];
-        if (component && component->_enabled && component->_started)
-            Detail::Guarded([component] { component->LateUpdate(); });
-    }
+    // (3) animation, (4) layout
+    _animationHooks.Run();
+    _layoutHooks.Run();
 
-    // (5) rendering
-    Detail::Guarded([&] { Render(); });
+    // (5) drawing
+    Detail::Guarded([&] { _drivers.Video->DrawFrame(*this); });
 
     // (6) end of frame: routines and actions, deferred destruction, scene load, quit
-    _routines.RunEndOfFramePass();
+    _graph.Routines().RunEndOfFramePass();
     _scheduler.RunPass(FramePoint::EndOfFrame);
-    ProcessDestroyQueue();
+    _graph.ProcessDestroyQueue();
     _scenes.PerformPendingLoad();
-    CompactComponents();
-    if (_quitRequested && !_quitRaised) {
-        _quitRaised = true;
-        _events.RaiseQuitting();
+    _graph.CompactComponents();
+    if (_quitRequested) RaiseQuittingOnce();
+}
+
+void Application::PollInput() {
+    _input.clear();
+    Detail::Guarded([&] { _drivers.Input->Poll(_input); });
+    for (const InputEvent& event : _input) {
+        std::visit(
+            [this](const auto& item) {
+                using Item = std::decay_t<decltype(item)>;
+                if constexpr (std::is_same_v<Item, QuitEvent>) Quit();
+                else if constexpr (std::is_same_v<Item, FocusEvent>) _events.PostFocusChanged(item.HasFocus);
+                else if constexpr (std::is_same_v<Item, KeyEvent>) _events.PostKey(item);
+                else _events.PostPointer(item);
+            },
+            event);
     }
 }
 
-void Application::RunStarts() {
-    // Components enabled by a Start are started in this pass too; disabled ones keep waiting.
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < _waitingForStart.size(); ++i) {
-        Component* component = _waitingForStart[i];
-        if (!component->_enabled) {
-            _waitingForStart[kept++] = component;
-            continue;
-        }
-        component->_waitingForStart = false;
-        component->_started = true;
-        Detail::Guarded([component] { component->Start(); });
-    }
-    _waitingForStart.resize(kept);
-}
-
-void Application::Register(Component& component) {
-    component._registryIndex = _components.size();
-    _components.push_back(&component);
-}
-
-void Application::Unregister(Component& component) {
-    if (component._registryIndex < _components.size() && _components[component._registryIndex] == &component) {
-        _components[component._registryIndex] = nullptr;
-        _componentsDirty = true;
-    }
-    if (component._waitingForStart) std::erase(_waitingForStart, &component);
-}
-
-void Application::CompactComponents() {
-    if (!_componentsDirty) return;
-    _componentsDirty = false;
-    std::size_t kept = 0;
-    for (Component* component : _components) {
-        if (!component) continue;
-        component->_registryIndex = kept;
-        _components[kept++] = component;
-    }
-    _components.resize(kept);
-}
-
-void Application::SyncComponent(Component& component) {
-    auto shouldBeEnabled = [&component] {
-        const GameObject& owner = *component._owner;
-        return owner._activeInHierarchy && !owner._tearingDown && !component._tearingDown;
-    };
-    bool enable = shouldBeEnabled();
-    if (enable == component._enabled) return;
-    if (enable) {
-        if (!component._awoken) {
-            component._awoken = true;
-            Detail::Guarded([&component] { component.Awake(); });
-            // Awake may have deactivated the object (then routines it started stop), or enabled
-            // the component already.
-            if (!shouldBeEnabled()) {
-                component.StopAllRoutines();
-                return;
-            }
-            if (component._enabled) return;
-        }
-        component._enabled = true;
-        if (!component._started && !component._waitingForStart) {
-            component._waitingForStart = true;
-            _waitingForStart.push_back(&component);
-        }
-        Detail::Guarded([&component] { component.OnEnable(); });
-    } else {
-        component._enabled = false;
-        component.StopAllRoutines();
-        Detail::Guarded([&component] { component.OnDisable(); });
-    }
-}
-
-void Application::RefreshHierarchy(GameObject& object) {
-    bool active = object._activeSelf && (!object._parent || object._parent->_activeInHierarchy);
-    if (active == object._activeInHierarchy) return;
-    object._activeInHierarchy = active;
-    for (std::size_t i = 0; i < object._components.size(); ++i) SyncComponent(*object._components[i]);
-    if (object._children.empty()) return;
-    // A callback may reorder or move the children; each is refreshed where it is now.
-    std::vector<GameObject*> children;
-    children.reserve(object._children.size());
-    for (const auto& child : object._children) children.push_back(child.get());
-    for (GameObject* child : children)
-        if (child->_parent == &object) RefreshHierarchy(*child);
-}
-
-void Application::RequestDestroy(Object& object) {
-    if (object._destroyRequested || object._tearingDown) return;
-    object._destroyRequested = true;
-    _destroyQueue.push_back(WeakRef<Object>(&object));
-}
-
-void Application::ProcessDestroyQueue() {
-    // Objects destroyed by the callbacks of one batch form the next batch.
-    while (!_destroyQueue.empty()) {
-        std::vector<Object*> batch;
-        batch.swap(_batch);  // reuses the capacity of earlier frames
-        for (const auto& request : _destroyQueue)
-            if (Object* object = request.Get(); object && !object->_tearingDown) batch.push_back(object);
-        _destroyQueue.clear();
-        DestroyBatch(batch);
-        batch.clear();
-        _batch.swap(batch);
-    }
-}
-
-void Application::DestroySceneObjects() {
-    std::vector<Object*> targets;
-    for (const auto& root : _roots)
-        if (!root->_dontDestroyOnLoad && !root->_tearingDown) targets.push_back(root.get());
-    DestroyBatch(targets);
-    ProcessDestroyQueue();
-}
-
-void Application::DestroyBatch(const std::vector<Object*>& targets) {
-    // Every callback of the batch runs before any of its memory is released, so objects of one
-    // batch may still reach each other from OnDisable and OnDestroy.
-    std::vector<WeakRef<GameObject>> dyingObjects;
-    std::vector<WeakRef<Component>> dyingComponents;
-    dyingObjects.swap(_dyingObjects);
-    dyingComponents.swap(_dyingComponents);
-    for (Object* target : targets) {
-        if (target->_tearingDown) continue;
-        if (auto* object = dynamic_cast<GameObject*>(target)) {
-            std::size_t first = dyingObjects.size();
-            TearDown(*object, dyingObjects, first);
-        } else {
-            auto& component = static_cast<Component&>(*target);
-            TearDown(component);
-            dyingComponents.emplace_back(&component);
-        }
-    }
-    for (const auto& ref : dyingComponents)
-        if (Component* component = ref.Get(); component && !component->_owner->_tearingDown)
-            EraseOwned(component->_owner->_components, component);
-    for (auto it = dyingObjects.rbegin(); it != dyingObjects.rend(); ++it)
-        if (GameObject* object = it->Get()) EraseOwned(object->Siblings(), object);
-    dyingObjects.clear();
-    dyingComponents.clear();
-    _dyingObjects.swap(dyingObjects);
-    _dyingComponents.swap(dyingComponents);
-}
-
-void Application::TearDown(GameObject& root, std::vector<WeakRef<GameObject>>& dying, std::size_t first) {
-    // The subtree in pre-order: parents before children.
-    std::vector<GameObject*> pending{&root};
-    while (!pending.empty()) {
-        GameObject* node = pending.back();
-        pending.pop_back();
-        if (node->_tearingDown) continue;
-        node->_tearingDown = true;
-        node->_destroyRequested = true;
-        dying.emplace_back(node);
-        for (auto child = node->_children.rbegin(); child != node->_children.rend(); ++child)
-            pending.push_back(child->get());
-    }
-    std::size_t last = dying.size();
-    for (std::size_t i = first; i < last; ++i) {
-        GameObject* node = dying[i].Get();
-        for (std::size_t c = 0; node && c < node->_components.size(); ++c) SyncComponent(*node->_components[c]);
-    }
-    for (std::size_t i = first; i < last; ++i) {
-        GameObject* node = dying[i].Get();
-        for (std::size_t c = 0; node && c < node->_components.size(); ++c) {
-            Component& component = *node->_components[c];
-            if (!component._awoken || component._destroyCalled) continue;
-            component._destroyCalled = true;
-            Detail::Guarded([&component] { component.OnDestroy(); });
-        }
-    }
-    for (std::size_t i = first; i < last; ++i) {
-        GameObject* node = dying[i].Get();
-        for (std::size_t c = 0; node && c < node->_components.size(); ++c) node->_components[c]->StopAllRoutines();
-    }
-}
-
-void Application::TearDown(Component& component) {
-    component._tearingDown = true;
-    component._destroyRequested = true;
-    SyncComponent(component);
-    if (component._awoken && !component._destroyCalled) {
-        component._destroyCalled = true;
-        Detail::Guarded([&component] { component.OnDestroy(); });
-    }
-    component.StopAllRoutines();
+void Application::RaiseQuittingOnce() {
+    if (_quitRaised) return;
+    _quitRaised = true;
+    _events.RaiseQuitting();
 }
 
 }  // namespace Platform::Engine

@@ -2,7 +2,7 @@
 
 // Completion<T>: a result that arrives later, which routines can await (a promise and its future
 // in one). One party calls Complete(value) or Fail(error) once; every routine waiting on it
-// resumes in the next routine pass of the frame loop (phase 3), never inside the Complete call,
+// resumes in the next routine pass of the frame loop (phase 2, after the updates), never inside the Complete call,
 // so the completing code is not interrupted by the waiting routines. Awaiting a completion that
 // has already ended continues at once. `co_await completion` gives the value, or rethrows the
 // failure inside the routine. A copyable value is copied to every waiter; a move-only value (an

@@ -12,13 +12,15 @@ Component::Component() : _owner(Detail::TakeConstructingOwner()) {
 }
 
 Component::~Component() {
-    if (!_routines.empty()) _owner->App()._routines.StopAll(std::exchange(_routines, {}));
-    _owner->App().Unregister(*this);
+    if (!_routines.empty()) Graph().Routines().StopAll(std::exchange(_routines, {}));
+    Graph().Unregister(*this);
 }
 
 Application& Component::App() const { return _owner->App(); }
 
-void Component::Destroy() { App().RequestDestroy(*this); }
+Detail::SceneGraph& Component::Graph() const { return App().Graph(); }
+
+void Component::Destroy() { Graph().RequestDestroy(*this); }
 
 RoutineHandle Component::StartRoutine(Routine routine) { return Launch(std::move(routine), nullptr); }
 
@@ -27,7 +29,7 @@ RoutineHandle Component::Launch(Routine routine, std::shared_ptr<void> closure) 
     if (!CanRunRoutines())
         throw InvalidOperationError("A routine cannot start on an inactive component (object '" + _owner->Name() +
                                     "')");
-    return RoutineHandle(App()._routines.Start(*this, routine.Release(), std::move(closure)));
+    return RoutineHandle(Graph().Routines().Start(*this, routine.Release(), std::move(closure)));
 }
 
 bool Component::CanRunRoutines() const {
@@ -35,11 +37,11 @@ bool Component::CanRunRoutines() const {
 }
 
 void Component::StopRoutine(const RoutineHandle& handle) {
-    if (handle._state && handle._state->Host == this) App()._routines.Stop(handle._state);
+    if (handle._state && handle._state->Host == this) Graph().Routines().Stop(handle._state);
 }
 
 void Component::StopAllRoutines() {
-    if (!_routines.empty()) App()._routines.StopAll(std::exchange(_routines, {}));
+    if (!_routines.empty()) Graph().Routines().StopAll(std::exchange(_routines, {}));
 }
 
 }  // namespace Platform::Engine

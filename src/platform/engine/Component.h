@@ -32,9 +32,11 @@
 
 namespace Platform::Engine {
 
+class Application;
 class GameObject;
 namespace Detail {
 class RoutineRunner;
+class SceneGraph;
 }
 
 class Component : public Object {
@@ -80,10 +82,10 @@ protected:
     virtual void OnDestroy() {}
 
 private:
-    friend class Application;
-    friend class GameObject;
+    friend class Detail::SceneGraph;
     friend class Detail::RoutineRunner;
 
+    Detail::SceneGraph& Graph() const;
     RoutineHandle Launch(Routine routine, std::shared_ptr<void> closure);
     // Routines may start once the object is active in the hierarchy (from Awake on).
     bool CanRunRoutines() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Application.h"
+#include "engine/SceneGraph.h"
 #include "errors/Error.h"
 #include "log/EngineLog.h"
 
@@ -24,17 +25,17 @@ ConstructingOwnerScope::~ConstructingOwnerScope() { t_constructingOwner = _previ
 }  // namespace Detail
 
 GameObject& GameObject::Create(std::string name, GameObject* parent) {
-    Application& app = parent ? parent->App() : Application::Current();
+    Detail::SceneGraph& graph = parent ? *parent->_graph : Application::Current().Graph();
     if (parent && parent->_tearingDown)
         throw InvalidOperationError("Cannot create a child of the destroyed object '" + parent->_name + "'");
-    std::unique_ptr<GameObject> object(new GameObject(app, std::move(name), parent));
+    std::unique_ptr<GameObject> object(new GameObject(graph, std::move(name), parent));
     GameObject& result = *object;
     result.Siblings().push_back(std::move(object));
     return result;
 }
 
-GameObject::GameObject(Application& app, std::string name, GameObject* parent)
-    : _app(&app), _name(std::move(name)), _parent(parent), _activeInHierarchy(!parent || parent->_activeInHierarchy) {}
+GameObject::GameObject(Detail::SceneGraph& graph, std::string name, GameObject* parent)
+    : _graph(&graph), _name(std::move(name)), _parent(parent), _activeInHierarchy(!parent || parent->_activeInHierarchy) {}
 
 GameObject::~GameObject() {
     // Children first, then components in reverse order of addition; every callback has run
@@ -43,10 +44,12 @@ GameObject::~GameObject() {
     while (!_components.empty()) _components.pop_back();
 }
 
+Application& GameObject::App() const { return _graph->App(); }
+
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
-    _app->RefreshHierarchy(*this);
+    _graph->RefreshHierarchy(*this);
 }
 
 void GameObject::SetParent(GameObject* parent) {
@@ -55,14 +58,14 @@ void GameObject::SetParent(GameObject* parent) {
         throw InvalidOperationError("The object '" + _name + "' cannot become a child of itself or of its descendant");
     if (_tearingDown || (parent && parent->_tearingDown))
         throw InvalidOperationError("The object '" + _name + "' cannot be moved while it is being destroyed");
-    if (parent && parent->_app != _app) throw InvalidOperationError("The objects belong to different applications");
+    if (parent && parent->_graph != _graph) throw InvalidOperationError("The objects belong to different applications");
     auto& from = Siblings();
     auto position = std::find_if(from.begin(), from.end(), [this](const auto& item) { return item.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*position);
     from.erase(position);
     _parent = parent;
     Siblings().push_back(std::move(self));
-    _app->RefreshHierarchy(*this);
+    _graph->RefreshHierarchy(*this);
 }
 
 GameObject& GameObject::Child(std::size_t index) const {
@@ -114,17 +117,17 @@ void GameObject::DontDestroyOnLoad() {
     if (_parent) EngineLog::Warning("DontDestroyOnLoad works on root objects only ('" + _name + "' has a parent)");
 }
 
-void GameObject::Destroy() { _app->RequestDestroy(*this); }
+void GameObject::Destroy() { _graph->RequestDestroy(*this); }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& added = *component;
     _components.push_back(std::move(component));
-    _app->Register(added);
-    _app->SyncComponent(added);
+    _graph->Register(added);
+    _graph->SyncComponent(added);
 }
 
 std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() const {
-    return _parent ? _parent->_children : _app->_roots;
+    return _parent ? _parent->_children : _graph->Roots();
 }
 
 bool GameObject::IsSelfOrDescendantOf(const GameObject& other) const {

@@ -26,7 +26,10 @@
 
 namespace Platform::Engine {
 
+class Application;
+
 namespace Detail {
+class SceneGraph;
 // The object that the component under construction belongs to (set by AddComponent).
 GameObject* TakeConstructingOwner();
 class ConstructingOwnerScope final {
@@ -50,7 +53,7 @@ public:
 
     ~GameObject() override;
 
-    Application& App() const { return *_app; }
+    Application& App() const;
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
 
@@ -122,14 +125,14 @@ public:
     void Destroy();
 
 private:
-    friend class Application;
+    friend class Detail::SceneGraph;
 
-    GameObject(Application& app, std::string name, GameObject* parent);
+    GameObject(Detail::SceneGraph& graph, std::string name, GameObject* parent);
     void Attach(std::unique_ptr<Component> component);
     std::vector<std::unique_ptr<GameObject>>& Siblings() const;
     bool IsSelfOrDescendantOf(const GameObject& other) const;
 
-    Application* _app;
+    Detail::SceneGraph* _graph;
     std::string _name;
     GameObject* _parent;
     std::vector<std::unique_ptr<GameObject>> _children;

@@ -1,5 +1,6 @@
 #include "engine/MainThreadScheduler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -21,7 +22,7 @@ Rx::Subscription MainThreadScheduler::Delay(double seconds, TimeKind clock, std:
     entry->Once = std::move(action);
     entry->Timed = true;
     entry->Clock = clock;
-    entry->Due = Now(clock) + (seconds > 0.0 ? seconds : 0.0);
+    entry->Due = Detail::AddTicks(Now(clock), Detail::SecondsToTicks(seconds));
     return Add(std::move(entry), FramePoint::Update);
 }
 
@@ -34,8 +35,8 @@ Rx::Subscription MainThreadScheduler::Interval(double period, TimeKind clock,
     entry->Repeat = std::move(action);
     entry->Timed = true;
     entry->Clock = clock;
-    entry->Period = period;
-    entry->Due = Now(clock) + period;
+    entry->Period = std::max<std::int64_t>(Detail::SecondsToTicks(period), 1);
+    entry->Due = Detail::AddTicks(Now(clock), entry->Period);
     return Add(std::move(entry), FramePoint::Update);
 }
 
@@ -75,10 +76,10 @@ void MainThreadScheduler::RunPass(FramePoint point) {
         entry->Running = false;
         if (entry->Repeat && !entry->Cancelled) {
             // Next tick on the period's grid, skipping the ticks this frame has passed.
-            double now = Now(entry->Clock);
-            entry->Due += entry->Period;
-            if (entry->Due <= now) entry->Due += std::floor((now - entry->Due) / entry->Period + 1.0) * entry->Period;
-            if (entry->Due <= now) entry->Due = now + entry->Period;
+            std::int64_t now = Now(entry->Clock);
+            entry->Due = Detail::AddTicks(entry->Due, entry->Period);
+            if (entry->Due <= now)
+                entry->Due = Detail::AddTicks(entry->Due, ((now - entry->Due) / entry->Period + 1) * entry->Period);
             entry->Frame = _time.FrameCount;
             list.push_back(std::move(entry));
         }

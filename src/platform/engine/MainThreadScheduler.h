@@ -57,15 +57,15 @@ private:
         std::int64_t Frame = 0;  // frame count when posted
         bool Timed = false;
         TimeKind Clock = TimeKind::Scaled;
-        double Due = 0.0;
-        double Period = 0.0;
+        std::int64_t Due = 0;     // ticks of its clock
+        std::int64_t Period = 0;  // ticks, at least one
         std::int64_t Tick = 0;
         bool Cancelled = false;
         bool Running = false;
     };
 
     Rx::Subscription Add(std::shared_ptr<Entry> entry, FramePoint point);
-    double Now(TimeKind clock) const { return clock == TimeKind::Scaled ? _time.Time : _time.RealTime; }
+    std::int64_t Now(TimeKind clock) const { return clock == TimeKind::Scaled ? _time.TimeTicks : _time.RealTimeTicks; }
 
     const Detail::TimeState& _time;
     std::vector<std::shared_ptr<Entry>> _update;

@@ -9,9 +9,8 @@
 
 namespace Platform::Engine {
 
-class Application;
-
 namespace Detail {
+class SceneGraph;
 // Shared between an object and every weak reference to it; cleared when the object is freed.
 struct Lifetime final {
     bool Alive = true;
@@ -33,7 +32,7 @@ protected:
     Object();
 
 private:
-    friend class Application;
+    friend class Detail::SceneGraph;
     friend class GameObject;
     friend class Component;
 

@@ -30,8 +30,8 @@ void RoutineRunner::Wait(RoutineState& state, WaitKind kind, double seconds,
     state.WaitFrame = _time.FrameCount;
     // Not positive (or not a number) waits one frame, never for ever.
     if (!(seconds > 0.0)) seconds = 0.0;
-    if (kind == WaitKind::ScaledSeconds) state.WaitUntil = _time.Time + seconds;
-    if (kind == WaitKind::RealSeconds) state.WaitUntil = _time.RealTime + seconds;
+    if (kind == WaitKind::ScaledSeconds) state.WaitUntil = AddTicks(_time.TimeTicks, SecondsToTicks(seconds));
+    if (kind == WaitKind::RealSeconds) state.WaitUntil = AddTicks(_time.RealTimeTicks, SecondsToTicks(seconds));
     state.Predicate = predicate;
     if (kind == WaitKind::EndOfFrame) _endWaits.push_back({state.shared_from_this(), state.WaitId});
     else if (kind != WaitKind::Routine && kind != WaitKind::Completion)
@@ -49,8 +49,8 @@ bool RoutineRunner::IsDue(RoutineState& state) {
     if (_time.FrameCount <= state.WaitFrame) return false;
     switch (state.Wait) {
         case WaitKind::NextFrame: return true;
-        case WaitKind::ScaledSeconds: return _time.Time >= state.WaitUntil;
-        case WaitKind::RealSeconds: return _time.RealTime >= state.WaitUntil;
+        case WaitKind::ScaledSeconds: return _time.TimeTicks >= state.WaitUntil;
+        case WaitKind::RealSeconds: return _time.RealTimeTicks >= state.WaitUntil;
         case WaitKind::Predicate: {
             // The predicate is the routine's own code: stopping the routine inside it is deferred,
             // as its frame (which holds the predicate) must outlive the call.

@@ -3,7 +3,7 @@
 // RoutineRunner (engine internal): starts, resumes and ends the routines of one application.
 //
 // Routines waiting for a frame, for time, for a predicate or for a completed Completion sit in
-// one list that the frame loop walks once per frame (phase 3); routines waiting for the end of
+// one list that the frame loop walks once per frame (phase 2, after the updates); routines waiting for the end of
 // the frame sit in another (phase 6). Both lists keep their capacity between frames, so a frame
 // allocates nothing for its waiting routines. A wait that began in frame N resumes in frame N+1
 // at the earliest; an end-of-frame wait resumes at the end of the frame it began in, or of the
@@ -40,7 +40,7 @@ public:
     // that routines of the list waiting for each other are not resumed.
     void StopAll(std::vector<std::shared_ptr<RoutineState>> routines);
 
-    void RunFramePass();       // phase 3
+    void RunFramePass();       // phase 2, after the updates
     void RunEndOfFramePass();  // phase 6
     // Routines waiting in either list (entries of ended routines are dropped lazily).
     std::size_t WaitingCount() const;

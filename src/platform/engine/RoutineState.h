@@ -55,7 +55,7 @@ struct RoutineState final : std::enable_shared_from_this<RoutineState> {
     std::uint64_t WaitId = 0;            // bumped at every suspension; stale wake-ups are ignored
     WaitKind Wait = WaitKind::None;
     std::int64_t WaitFrame = 0;          // frame count when the wait began
-    double WaitUntil = 0.0;
+    std::int64_t WaitUntil = 0;          // due time of a timed wait, in ticks of its clock
     const std::function<bool()>* Predicate = nullptr;  // owned by the wait, alive while suspended
     std::exception_ptr WaitError;        // a failing predicate, rethrown inside the routine
     std::exception_ptr Error;            // what ended a failed routine

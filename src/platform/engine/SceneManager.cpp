@@ -1,6 +1,7 @@
 #include "engine/SceneManager.h"
 
 #include "engine/Application.h"
+#include "engine/SceneGraph.h"
 #include "engine/Guarded.h"
 #include "errors/Error.h"
 
@@ -36,7 +37,7 @@ std::string SceneManager::ActiveSceneName() const {
 void SceneManager::PerformPendingLoad() {
     if (!_pending) return;
     int index = *std::exchange(_pending, std::nullopt);
-    _app.DestroySceneObjects();
+    _graph.DestroySceneObjects();
     _active = index;
     // Copied: a builder may register further scenes.
     Builder build = _scenes[static_cast<std::size_t>(index)].Build;

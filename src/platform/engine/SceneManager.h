@@ -18,6 +18,9 @@
 namespace Platform::Engine {
 
 class Application;
+namespace Detail {
+class SceneGraph;
+}
 
 class SceneManager final {
 public:
@@ -42,7 +45,7 @@ public:
 
 private:
     friend class Application;
-    explicit SceneManager(Application& app) : _app(app) {}
+    SceneManager(Application& app, Detail::SceneGraph& graph) : _app(app), _graph(graph) {}
     void PerformPendingLoad();
 
     struct Scene {
@@ -51,6 +54,7 @@ private:
     };
 
     Application& _app;
+    Detail::SceneGraph& _graph;
     std::vector<Scene> _scenes;
     std::optional<int> _pending;
     std::optional<int> _active;

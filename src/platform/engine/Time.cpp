@@ -1,23 +1,20 @@
 #include "engine/Time.h"
 
-#include <cmath>
-
 #include "engine/Application.h"
-#include "errors/Error.h"
 
 namespace Platform::Engine {
 
-double Time::DeltaTime() { return Application::Current()._time.DeltaTime; }
-double Time::UnscaledDeltaTime() { return Application::Current()._time.UnscaledDeltaTime; }
-double Time::TimeScale() { return Application::Current()._time.TimeScale; }
-double Time::TimeSinceStart() { return Application::Current()._time.Time; }
-double Time::RealTimeSinceStart() { return Application::Current()._time.RealTime; }
-std::int64_t Time::FrameCount() { return Application::Current()._time.FrameCount; }
+namespace {
+const Detail::TimeState& Clock() { return Application::Current().FrameTime(); }
+}  // namespace
 
-void Time::SetTimeScale(double scale) {
-    if (!(scale >= 0.0) || !std::isfinite(scale))
-        throw ArgumentOutOfRangeError("The time scale must be a finite number, not negative");
-    Application::Current()._time.TimeScale = scale;
-}
+double Time::DeltaTime() { return Clock().DeltaTime; }
+double Time::UnscaledDeltaTime() { return Clock().UnscaledDeltaTime; }
+double Time::TimeScale() { return Clock().TimeScale; }
+double Time::TimeSinceStart() { return Clock().Time; }
+double Time::RealTimeSinceStart() { return Clock().RealTime; }
+std::int64_t Time::FrameCount() { return Clock().FrameCount; }
+
+void Time::SetTimeScale(double scale) { Application::Current().SetTimeScale(scale); }
 
 }  // namespace Platform::Engine

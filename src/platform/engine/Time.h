@@ -3,7 +3,8 @@
 // Time: the frame clock of the running application, readable from components and routines.
 // Every value is updated once, at the start of each frame: DeltaTime() is the frame's unscaled
 // length times the time scale in effect when the frame began; a new time scale applies from the
-// next frame. Before the first frame every value is 0 (the time scale 1).
+// next frame. Before the first frame every value is 0 (the time scale 1). The clocks run on
+// whole ticks of 100 ns (see TimeState.h): these are their readings in seconds.
 
 #include <cstdint>
 

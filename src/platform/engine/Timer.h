@@ -1,6 +1,7 @@
 #pragma once
 
-// Timers on the frame loop of the running application (main thread only):
+// Timers on the frame loop of the running application (main thread only), through its
+// MainThreadScheduler:
 //
 //     _disposables += Timer::After(2.0, [this] { ShowHint(); });
 //     _disposables += Timer::Interval(1.0, [this](std::int64_t tick) { Refresh(); }, TimeKind::Real);
@@ -17,20 +18,18 @@
 #include "engine/TimeKind.h"
 #include "rx/Subscription.h"
 
-namespace Platform::Rx {
-
-using Engine::TimeKind;
+namespace Platform::Engine {
 
 class Timer final {
 public:
     Timer() = delete;
 
     // Throws InvalidOperationError when no application runs, ArgumentNullError for an empty action.
-    [[nodiscard]] static Subscription After(double seconds, std::function<void()> action,
+    [[nodiscard]] static Rx::Subscription After(double seconds, std::function<void()> action,
                                             TimeKind clock = TimeKind::Scaled);
     // Also throws ArgumentOutOfRangeError unless the period is a positive number of seconds.
-    [[nodiscard]] static Subscription Interval(double period, std::function<void(std::int64_t)> action,
+    [[nodiscard]] static Rx::Subscription Interval(double period, std::function<void(std::int64_t)> action,
                                                TimeKind clock = TimeKind::Scaled);
 };
 
-}  // namespace Platform::Rx
+}  // namespace Platform::Engine

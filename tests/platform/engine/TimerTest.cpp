@@ -7,14 +7,13 @@
 
 #include "engine/HeadlessApplication.h"
 #include "engine/Time.h"
+#include "engine/Timer.h"
 #include "errors/Error.h"
-#include "rx/Timer.h"
 
-namespace Platform::Rx {
+namespace Platform::Engine {
 namespace {
 
-using Engine::HeadlessApplication;
-using Engine::Time;
+using Rx::Subscription;
 
 class TimerTest : public ::testing::Test {
 protected:
@@ -96,4 +95,4 @@ TEST_F(TimerTest, InvalidArgumentsAreRefused) {
 }
 
 }  // namespace
-}  // namespace Platform::Rx
+}  // namespace Platform::Engine
