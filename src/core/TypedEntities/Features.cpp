@@ -1,6 +1,7 @@
 #include "TypedEntities/Features.h"
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -56,5 +57,7 @@ Features ParseFeatureNames(std::string_view text) {
     }
     return result;
 }
+
+std::ostream& operator<<(std::ostream& out, Features features) { return out << static_cast<std::int64_t>(features); }
 
 }  // namespace NewLogic::TypedEntities

@@ -1,6 +1,8 @@
 #pragma once
 
-// Balance::ItemQuantity: an amount of one item.
+// Balance::ItemQuantity: an amount of one item. Two are equal when they name the same item and their
+// amounts are equal by BigDouble's tolerant ==, so a reactive value holding one announces only a
+// change that shows.
 //
 // JSON: an object {"Resource": the item id, "Qty": the amount's big-number text}. Member names
 // match exactly, then ignoring case; an absent Resource stays a null id, an absent Qty is zero.
@@ -22,6 +24,10 @@ public:
 
     const ::TypedEntities::ItemId& Resource() const { return _resource; }
     const ::Scritps::Utils::MathUtils::BigDouble& Qty() const { return _qty; }
+
+    friend bool operator==(const ItemQuantity& a, const ItemQuantity& b) {
+        return a._resource == b._resource && a._qty == b._qty;
+    }
 
 private:
     ::TypedEntities::ItemId _resource;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "log/Log.h"
 #include "text/NumberText.h"
 
 namespace TypedEntities {
@@ -63,6 +64,18 @@ TimeStamp TimeStamp::Parse(std::string_view text) {
         seconds += Platform::Text::ParseInt32(digits) * length;
     }
     return TimeStamp(seconds);
+}
+
+double TimeStamp::SecondsToWrite() const {
+    if (!std::isnan(_value)) return _value;
+    Platform::Log::Error("A NaN TimeStamp is written as 0");
+    return 0.0;
+}
+
+TimeStamp TimeStamp::FromJsonText(std::string_view text) {
+    if (text == PositiveInfinityText) return TimeStamp(std::numeric_limits<double>::infinity());
+    if (text == NegativeInfinityText) return TimeStamp(-std::numeric_limits<double>::infinity());
+    return Parse(text);
 }
 
 void TimeStamp::ThrowUnhandled(std::string_view kind) {

@@ -10,7 +10,11 @@
 // tables may write 90, "90", "30m" or "1d12h"). A null token means "no value": an optional time
 // stays absent and a plain one keeps what it held. Any other kind is the FormatError
 // "Unhandled type for <kind> while parsing TimeStamp".
+// No non-finite number is ever written: an infinite time is the text "Infinity" or "-Infinity"
+// (read back exactly in that spelling), a NaN one is written as 0, as which it counts everywhere,
+// with an error log, since a NaN time is never meant.
 
+#include <cmath>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -81,7 +85,16 @@ public:
     template <typename BasicJsonType>
     static std::optional<TimeStamp> FromJson(const BasicJsonType& json);
 
+    // The texts JSON holds for the infinities.
+    static constexpr std::string_view PositiveInfinityText = "Infinity";
+    static constexpr std::string_view NegativeInfinityText = "-Infinity";
+
+    // The seconds JSON holds for a time that is not infinite: the value, or 0 for NaN (logged).
+    double SecondsToWrite() const;
+
 private:
+    // A JSON text: one of the infinity texts, else Parse.
+    static TimeStamp FromJsonText(std::string_view text);
     [[noreturn]] static void ThrowUnhandled(std::string_view kind);
 
     double _value = 0.0;
@@ -90,7 +103,7 @@ private:
 template <typename BasicJsonType>
 std::optional<TimeStamp> TimeStamp::FromJson(const BasicJsonType& json) {
     if (json.is_null()) return std::nullopt;
-    if (json.is_string()) return Parse(json.template get_ref<const typename BasicJsonType::string_t&>());
+    if (json.is_string()) return FromJsonText(json.template get_ref<const typename BasicJsonType::string_t&>());
     if (json.is_number_unsigned()) return TimeStamp(static_cast<double>(json.template get<std::uint64_t>()));
     if (json.is_number_integer()) return TimeStamp(static_cast<double>(json.template get<std::int64_t>()));
     if (json.is_number_float()) return TimeStamp(json.template get<double>());
@@ -99,7 +112,11 @@ std::optional<TimeStamp> TimeStamp::FromJson(const BasicJsonType& json) {
 
 template <typename BasicJsonType>
 void to_json(BasicJsonType& json, TimeStamp time) {
-    json = time.Value();
+    if (std::isinf(time.Value())) {
+        json = std::string(time.Value() > 0 ? TimeStamp::PositiveInfinityText : TimeStamp::NegativeInfinityText);
+    } else {
+        json = time.SecondsToWrite();
+    }
 }
 
 template <typename BasicJsonType>
@@ -110,7 +127,7 @@ void from_json(const BasicJsonType& json, TimeStamp& time) {
 template <typename BasicJsonType>
 void to_json(BasicJsonType& json, const std::optional<TimeStamp>& time) {
     if (time) {
-        json = time->Value();
+        to_json(json, *time);
     } else {
         json = nullptr;
     }

@@ -963,4 +963,19 @@ TEST(ContentTest, TheFirstRankHandsOutTheFirstManager) {
     EXPECT_TRUE(found);
 }
 
+TEST(ContentTest, MainResearcherIdsAreTheIdsOldSavesMoveTo) {
+    // old saves carry their researchers over to "rs0001", "rs0002", ... in the order the main world
+    // lists its researchers; the names players see stay in the content
+    const World& w = Main();
+    Problems p;
+    for (std::size_t i = 0; i < w.b.Researchers->size(); ++i) {
+        const ResearcherData& r = (*w.b.Researchers)[i];
+        const std::string number = std::to_string(i + 1);
+        const std::string expected = "rs" + std::string(number.size() < 4 ? 4 - number.size() : 0, '0') + number;
+        if (r.Id != ItemId(expected)) p.push_back(At("Researchers", i, "Id") + " is " + r.Id.ToString() + ", not " + expected);
+        if (r.Name.empty() || r.Name == r.Id.ToString()) p.push_back(At("Researchers", i, "Name") + " shows no name");
+    }
+    EXPECT_THAT(p, IsEmpty());
+}
+
 }  // namespace

@@ -36,5 +36,30 @@ TEST(ItemQuantityTest, ReadsMembersIgnoringCaseWithDefaults) {
     }
 }
 
+// Equal when the items are the same and the amounts equal by the big number's tolerant equality.
+TEST(ItemQuantityTest, EqualityIsTheIdAndTheTolerantAmount) {
+    const ItemQuantity gold(ItemId("gold"), BigDouble(1.5, 25));
+    const struct {
+        ItemQuantity other;
+        bool equal;
+    } cases[] = {
+        {ItemQuantity(ItemId("Gold"), BigDouble(1.5, 25)), true},
+        {ItemQuantity(ItemId("gold"), BigDouble(1.50000000001, 25)), true},
+        {ItemQuantity(ItemId("gold"), BigDouble(15.0, 24)), true},
+        {ItemQuantity(ItemId("gold"), BigDouble(1.6, 25)), false},
+        {ItemQuantity(ItemId("gold"), BigDouble(1.5, 24)), false},
+        {ItemQuantity(ItemId("wood"), BigDouble(1.5, 25)), false},
+        {ItemQuantity(ItemId(), BigDouble(1.5, 25)), false},
+        {ItemQuantity(ItemId("gold"), BigDouble::NaN), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(gold == c.other, c.equal) << nlohmann::json(c.other).dump();
+        EXPECT_EQ(c.other == gold, c.equal) << nlohmann::json(c.other).dump();
+        EXPECT_EQ(gold != c.other, !c.equal) << nlohmann::json(c.other).dump();
+    }
+    EXPECT_EQ(ItemQuantity(), ItemQuantity());
+    EXPECT_NE(ItemQuantity(ItemId("gold"), BigDouble::NaN), ItemQuantity(ItemId("gold"), BigDouble::NaN));
+}
+
 }  // namespace
 }  // namespace Balance

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -7,6 +8,7 @@
 
 #include "TypedEntities/TimeStamp.h"
 #include "errors/Error.h"
+#include "log/Log.h"
 
 namespace TypedEntities {
 namespace {
@@ -125,6 +127,40 @@ TEST(TimeStampTest, WritesNumbersAndRefusesOtherKinds) {
         FAIL();
     } catch (const Platform::FormatError& error) {
         EXPECT_EQ(error.Message(), "Unhandled type for boolean while parsing TimeStamp");
+    }
+}
+
+// No raw non-finite double reaches the JSON writer: an infinity is written as its text and read
+// back, a NaN (which counts as 0 everywhere else) is written as 0 with an error log.
+TEST(TimeStampTest, NonFiniteTimesWriteTextOrZero) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double seconds;
+        const char* written;
+        double readBack;
+    } cases[] = {
+        {inf, R"("Infinity")", inf},
+        {-inf, R"("-Infinity")", -inf},
+        {std::numeric_limits<double>::quiet_NaN(), "0.0", 0.0},
+    };
+    for (const auto& c : cases) {
+        Platform::ScopedLogCapture log;
+        const nlohmann::json plain(TimeStamp(c.seconds));
+        const nlohmann::ordered_json optional(std::optional<TimeStamp>(TimeStamp(c.seconds)));
+        EXPECT_EQ(plain.dump(), c.written);
+        EXPECT_EQ(optional.dump(), c.written);
+        EXPECT_EQ(nlohmann::json::parse(plain.dump()).get<TimeStamp>(), TimeStamp(c.readBack)) << c.written;
+        EXPECT_EQ(nlohmann::ordered_json::parse(optional.dump()).get<std::optional<TimeStamp>>(), TimeStamp(c.readBack))
+            << c.written;
+        const bool nan = std::isnan(c.seconds);
+        ASSERT_EQ(log.Lines().size(), nan ? 2u : 0u) << c.written;
+        if (nan) {
+            EXPECT_EQ(log.Lines()[0].Level, Platform::LogLevel::Error);
+        }
+    }
+    // Only the exact texts are infinities; other texts keep the duration rules.
+    for (const char* text : {R"("infinity")", R"("+Infinity")", R"("Infinity ")", R"("NaN")"}) {
+        EXPECT_EQ(nlohmann::json::parse(text).get<TimeStamp>(), TimeStamp(0)) << text;
     }
 }
 

@@ -17,13 +17,6 @@ namespace {
 
 using Platform::NotNull;
 
-// An offer equals another when both are absent, or both name the same item with amounts equal by
-// the big number's own equality.
-bool SameOffer(const std::optional<Balance::ItemQuantity>& held, const std::optional<Balance::ItemQuantity>& value) {
-    if (!held || !value) return held.has_value() == value.has_value();
-    return held->Resource() == value->Resource() && held->Qty() == value->Qty();
-}
-
 // A double cut toward zero and held to the int range (NaN gives 0).
 int ToIntTowardZero(double value) {
     if (!(value == value)) return 0;
@@ -96,7 +89,7 @@ void GeneratorScienceCollector::OnCountChanged(const BigDouble& count) {
     const int offered = reached - last;
     std::optional<Balance::ItemQuantity> offer;
     if (offered >= 1) offer = Balance::ItemQuantity(TypedEntities::ItemId(reward->RewardId), BigDouble(offered) * reward->Value);
-    if (!SameOffer(_amountToCollect.Value(), offer)) _amountToCollect.SetValueAndForceNotify(std::move(offer));
+    _amountToCollect.Set(std::move(offer));
 }
 
 void GeneratorScienceCollector::Collect() {
@@ -111,13 +104,13 @@ void GeneratorScienceCollector::Collect() {
         _lastCollectedReward.Set(_lastCollectedReward.Value() + ToIntTowardZero(amount->ToDouble()));
         _amount.Set(std::nullopt);
     }
-    if (_amountToCollect.Value()) _amountToCollect.SetValueAndForceNotify(std::nullopt);
+    _amountToCollect.Set(std::nullopt);
 }
 
 void GeneratorScienceCollector::Reset() {
     _state->LastCollectedObjective = 0;
     _lastCollectedReward.Set(0);
-    if (_amountToCollect.Value()) _amountToCollect.SetValueAndForceNotify(std::nullopt);
+    _amountToCollect.Set(std::nullopt);
 }
 
 }  // namespace GameLogic::Modules::Science
