@@ -56,6 +56,16 @@ void CheckGenerators(const GameBalance& balance) {
     }
 }
 
+// The catch-up builds each industry's chain from the item it produces, and the trades follow it.
+void CheckIndustries(const GameBalance& balance) {
+    if (!balance.Industries) return;
+    for (std::size_t i = 0; i < balance.Industries->size(); ++i) {
+        if (!(*balance.Industries)[i].ProducingItem.Value()) {
+            Fail(RecordPath("Industries", i, "ProducingItem"), "missing; every industry needs the item it produces");
+        }
+    }
+}
+
 void CheckRewardTiers(const GameBalance& balance) {
     if (!balance.SpecOpsRewardTrackTiers) return;
     for (std::size_t i = 0; i < balance.SpecOpsRewardTrackTiers->size(); ++i) {
@@ -115,6 +125,7 @@ void GameBalance::Validate() const {
     CheckUnique(Generators, "Generators", "Id", &GeneratorData::Id);
     CheckGenerators(*this);
     CheckUnique(Industries, "Industries", "Id", &IndustryData::Id);
+    CheckIndustries(*this);
     CheckUnique(Resources, "Resources", "Id", &ResourceData::Id);
     CheckUnique(Trades, "Trades", "Resource", &TradesData::Resource);
     CheckUnique(TimeSkips, "TimeSkips", "Id", &TimeSkipData::Id);

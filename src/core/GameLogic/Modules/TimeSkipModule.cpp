@@ -94,8 +94,8 @@ void TimeSkipModule::EnsureTimeSkip(const TimeSkipId& id, std::int32_t amount) {
 void TimeSkipModule::Dispose() {
     _disposableList.Dispose();
     for (auto& [id, count] : _timeSkips) count->Dispose();
-    // The reward appliers hold this module and the simulator holds the production modules, which
-    // hold the appliers in turn (through conditions and the rank): letting go here ends that cycle.
+    // A disposed module uses nothing, so it keeps nothing of the world either (the rewards applier,
+    // which holds this module through its time-skip applier, lets go of that at teardown too).
     _simulator.reset();
     _messageBus.reset();
 }

@@ -90,7 +90,8 @@ std::vector<TimeWrapSimulator::GeneratorPtr> TimeWrapSimulator::BuildChain(const
 }
 
 TimeWrapSimulator::ChainLink TimeWrapSimulator::ReadLink(const Generators::Generator& generator) const {
-    return {_resources->GetFlatAmount(generator.Id()), generator.ProductionPerSecond().Value().Qty(),
+    // The unrounded rate: a link making 0.25 per second would otherwise make nothing at all.
+    return {_resources->GetFlatAmount(generator.Id()), generator.PayoutPerSecond(),
             generator.IsAutomated() && generator.Status().IsUnlocked().Value()};
 }
 

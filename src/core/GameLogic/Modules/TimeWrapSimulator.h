@@ -8,7 +8,9 @@
 // output is the Taylor series of production with growing counts,
 //     sum over j = 1..K of  c[i+j-1] * prod(p[i+m] / c[i+m], m < j) * t^j / j!,
 // cut off at the first link that does not run on its own (not automated, locked, or holding no
-// units), and paid at 80 %. The primary generator's production per second is paid on top, in full.
+// units), and paid at 80 %. p is what the link credits per second, not rounded
+// (Generator::PayoutPerSecond). The primary generator's production per second is paid on top, in
+// full.
 // The cost depends on the chain lengths only, never on the length of the span.
 //
 // Spans count in whole seconds, cut toward zero; a negative span pays nothing. Every amount of an
@@ -67,7 +69,7 @@ public:
     // What the series reads of one link of a chain.
     struct ChainLink {
         BigDouble Count;      // units held
-        BigDouble PerSecond;  // what all those units produce per second
+        BigDouble PerSecond;  // what all those units produce per second, not rounded
         bool IsRunning = false;  // automated and unlocked
     };
 

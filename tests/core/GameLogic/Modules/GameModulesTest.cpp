@@ -14,6 +14,16 @@
 #include "GameLogic/Common/Updater/FrameUpdater.h"
 #include "GameLogic/Common/Updater/IUpdatable.h"
 #include "GameLogic/Modules/IFeaturesModule.h"
+#include "GameLogic/Modules/Conditions/ConditionModule.h"
+#include "GameLogic/Modules/Generators/GeneratorsModule.h"
+#include "GameLogic/Modules/Industries/IIndustryModule.h"
+#include "GameLogic/Modules/Missions/IMissionsModule.h"
+#include "GameLogic/Modules/OfflineSimulator.h"
+#include "GameLogic/Modules/Rank/IRankModule.h"
+#include "GameLogic/Modules/Rewards/RewardsApplier.h"
+#include "GameLogic/Modules/TimeSkipModule.h"
+#include "GameLogic/Modules/TimeWrapSimulator.h"
+#include "GameLogic/Modules/Trade/ITradeModule.h"
 #include "GameLogic/Modules/Resource/IInternalResourceModule.h"
 #include "GameLogic/Modules/Resource/IResourceModule.h"
 #include "GameLogic/Modules/Resource/ResourceModule.h"
@@ -23,6 +33,7 @@
 #include "Utils/Random/IRandomProvider.h"
 #include "engine/HeadlessApplication.h"
 #include "errors/Error.h"
+#include "resources/ResourceFolder.h"
 #include "support/FakeCrashReporter.h"
 #include "support/FakeUpdater.h"
 #include "support/RecordingAnalyticsProvider.h"
@@ -260,6 +271,52 @@ TEST_F(GameModulesTest, DestroyingAStartedWorldUnhooksIt) {
     }
     updater.Frame(1.0f);  // the sanitizers catch a tick into the freed world
     EXPECT_EQ(state->MainWorld->Time->WorldTime, TimeStamp::Zero());
+}
+
+TEST_F(GameModulesTest, ATornDownWorldLeavesNothingAlive) {
+    // The shipped worlds, started and run a little, so that every module they bind is made; the
+    // leak checker reports whatever a cycle of owners would keep past the test.
+    using namespace GameLogic::Modules;
+    const Platform::ResourceFolder folder(BRINDLEMOOR_TEST_RESOURCES);
+    const auto load = [&folder](const char* path) {
+        return std::make_shared<Balance::GameBalance>(Balance::GameBalance::FromJson(folder.LoadText(path).value()));
+    };
+    for (const char* eventPath : {"", "Balance/river_fair"}) {
+        SCOPED_TRACE(*eventPath ? eventPath : "Balance/main");
+        balance = load("Balance/main");
+        state = std::make_shared<PlayerState::State>(GameLogic::StateFactory::CreateNewState(*balance, *clock));
+        auto worldState = state->MainWorld;
+        if (*eventPath) {
+            balance = load(eventPath);
+            GameLogic::StateFactory::CreateEventState(*state, *balance, *clock);
+            worldState = state->EventWorld;
+        }
+        auto world = MakeWorld(worldState);
+        world->Start();
+        updater.Frame(0.5f);
+
+        auto& c = *world->Container();
+        std::vector<std::pair<std::string, std::weak_ptr<const void>>> alive{
+            {"container", world->Container()},
+            {"rewards", c.Resolve<Rewards::RewardsApplier>()},
+            {"industries", c.Resolve<Industries::IIndustryModule>()},
+            {"conditions", c.Resolve<NewLogic::GameLogic::Modules::Conditions::ConditionModule>()},
+            {"generators", c.Resolve<Generators::GeneratorsModule>()},
+            {"rank", c.Resolve<Rank::IRankModule>()},
+            {"missions", c.Resolve<Missions::IMissionsModule>()},
+            {"trades", c.Resolve<Trade::ITradeModule>()},
+            {"resources", c.Resolve<Resource::IResourceModule>()},
+            {"time skips", c.Resolve<TimeSkipModule>()},
+            {"simulator", c.Resolve<TimeWrapSimulator>()},
+            {"catch-up", c.Resolve<OfflineSimulator>()}};
+        for (const auto& disposable : c.ResolveAll<Platform::Rx::IDisposable>()) {
+            const Platform::Rx::IDisposable& object = *disposable;
+            alive.emplace_back(typeid(object).name(), disposable);
+        }
+
+        world.reset();
+        for (const auto& [name, object] : alive) EXPECT_TRUE(object.expired()) << name;
+    }
 }
 
 TEST_F(GameModulesTest, TheEnginesFrameDriverRunsTheWorldUntilItIsDisposed) {

@@ -1,10 +1,14 @@
 // A headless main world on a small balance, played by a scripted player: a new game, production,
 // purchases, a trade, missions completed and collected, a rank-up with its reset, the ad boost and a
 // time skip. The save is written to JSON mid-run and the world rebuilt from it; the rebuilt world
-// must end with exactly what the uninterrupted one ends with.
+// must end with exactly what the uninterrupted one ends with. The shipped main world is played the
+// same way across a save taken mid-cycle, and its automated farm chain is paid for an hour away as
+// an hour of frames pays it.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +18,7 @@
 #include "GameLogic/Modules/Boost/BoostModule.h"
 #include "GameLogic/Modules/GameModules.h"
 #include "GameLogic/Modules/Generators/GeneratorsModule.h"
+#include "GameLogic/Modules/Generators/Stats/ProductionStatsProcessor.h"
 #include "GameLogic/Modules/ITimeSkipModule.h"
 #include "GameLogic/Modules/Missions/IMission.h"
 #include "GameLogic/Modules/Missions/IMissionsModule.h"
@@ -26,6 +31,7 @@
 #include "GameLogic/StateFactory.h"
 #include "engine/HeadlessApplication.h"
 #include "json/Json.h"
+#include "random/RandomEngine.h"
 #include "resources/ResourceFolder.h"
 #include "support/FakeCrashReporter.h"
 #include "time/ManualClock.h"
@@ -158,10 +164,13 @@ struct Session {
         parent->BindInstance<Platform::IClock>(std::shared_ptr<Platform::IClock>(clock));
     }
 
+    // `beforeStart` runs on the built world before its start (and so before the offline catch-up).
     void Open(const std::shared_ptr<Balance::GameBalance>& balance, const std::shared_ptr<PlayerState::State>& state,
-              const std::shared_ptr<PlayerState::WorldState>& worldState) {
+              const std::shared_ptr<PlayerState::WorldState>& worldState,
+              const std::function<void(Session&)>& beforeStart = {}) {
         auto& updater = GameLogic::Common::Updater::FrameUpdater::Create();
         world = std::make_unique<GameModules>(parent, balance, state, events, worldState, updater);
+        if (beforeStart) beforeStart(*this);
         world->Start();
     }
     void Close() { world.reset(); }
@@ -306,11 +315,13 @@ TEST(MainWorldIntegrationTest, AnEventWorldBuiltFromItsFreshStateTicks) {
     EXPECT_EQ(Platform::Json::Write(*state->MainWorld).dump(), mainWorldBefore);
 }
 
-TEST(MainWorldIntegrationTest, TheShippedWorldsStartAfterAMonthAway) {
+std::shared_ptr<Balance::GameBalance> LoadShipped(const char* path) {
     const Platform::ResourceFolder folder(BRINDLEMOOR_TEST_RESOURCES);
-    const auto load = [&folder](const char* path) {
-        return std::make_shared<Balance::GameBalance>(Balance::GameBalance::FromJson(folder.LoadText(path).value()));
-    };
+    return std::make_shared<Balance::GameBalance>(Balance::GameBalance::FromJson(folder.LoadText(path).value()));
+}
+
+TEST(MainWorldIntegrationTest, TheShippedWorldsStartAfterAMonthAway) {
+    const auto load = [](const char* path) { return LoadShipped(path); };
     const auto main = load("Balance/main");
     for (const char* eventPath : {"", "Balance/orchard_fair", "Balance/river_fair"}) {
         SCOPED_TRACE(*eventPath ? eventPath : "Balance/main");
@@ -331,6 +342,85 @@ TEST(MainWorldIntegrationTest, TheShippedWorldsStartAfterAMonthAway) {
             EXPECT_FALSE(BigDouble::IsNaN(amount) || BigDouble::IsInfinity(amount)) << id.ToString();
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The player taps every manual generator they own that shows no running cycle, then a frame passes.
+void PlayTapping(Session& session, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        for (const auto& generator : session.Get<GameLogic::Modules::Generators::GeneratorsModule>()->GetAllGenerators()) {
+            if (!generator->IsAutomated() && !generator->IsProduction().Value() && generator->Amount().Value() > BigDouble::Zero)
+                generator->StartGeneration();
+        }
+        session.Frames(1);
+    }
+}
+
+TEST(MainWorldIntegrationTest, AManualCycleSavedMidWayGoesOnAfterTheReload) {
+    const auto balance = LoadShipped("Balance/main");
+    const auto play = [&balance](bool reload) {
+        Platform::RandomEngine::Seed(11);  // the same crits in both runs
+        Session session;
+        auto state = std::make_shared<PlayerState::State>(GameLogic::StateFactory::CreateNewState(*balance, *session.clock));
+        session.Open(balance, state, state->MainWorld);
+        session.Buy("field", 2);  // the starting crowns buy two
+        PlayTapping(session, 17);
+        const auto field = session.Get<GameLogic::Modules::Generators::GeneratorsModule>()->GetGenerator(ItemId("field"));
+        EXPECT_TRUE(field->IsProduction().Value());
+        EXPECT_GT(field->Progress().Value(), 0.0);  // the save falls inside a cycle
+        if (reload) {
+            const std::string saved = state->ToJson();
+            session.Close();
+            state = std::make_shared<PlayerState::State>(PlayerState::State::FromJson(saved));
+            session.Open(balance, state, state->MainWorld);
+        }
+        PlayTapping(session, 25);
+        EXPECT_GT(session.Held("grain"), 0.0);
+        session.Close();
+        return state->ToJson();
+    };
+    EXPECT_EQ(play(false), play(true));
+}
+
+TEST(MainWorldIntegrationTest, AnHourAwayPaysAnAutomatedShippedChainAsAnHourOfFramesDoes) {
+    // The farm chain, automated as a researcher would make it, without crits (a random bonus the
+    // catch-up does not pay): ten fields make grain, one farmstead adds a field every 4 s.
+    const auto balance = LoadShipped("Balance/main");
+    for (auto& row : *balance->Generators) row.Crit->ChancePercent = BigDouble::Zero;
+    const auto automate = [](Session& session) {
+        using GameLogic::Modules::Generators::Stats::ProductionStatsProcessor;
+        auto stats = session.Get<ProductionStatsProcessor>();
+        for (const char* id : {"field", "farmstead"})
+            stats->PatchStats(ItemId(id), ItemId("automation"), {.IsAutomated = true});
+    };
+    const auto begin = [&](Session& session) {
+        auto state = std::make_shared<PlayerState::State>(GameLogic::StateFactory::CreateNewState(*balance, *session.clock));
+        (*state->MainWorld->Resources)[ItemId("field")] = BigDouble(10);
+        (*state->MainWorld->Resources)[ItemId("farmstead")] = BigDouble(1);
+        return state;
+    };
+    constexpr int HourOfFrames = 3600 * 4;
+
+    Session session;
+    const auto live = begin(session);
+    session.Open(balance, live, live->MainWorld, automate);
+    session.Frames(HourOfFrames);
+    const double liveGrain = session.Held("grain");
+    const double liveFields = session.Held("field") - 10;
+    session.Close();
+
+    const auto away = begin(session);
+    session.clock->Advance(TimeSpan::FromHours(1));
+    session.Open(balance, away, away->MainWorld, automate);
+    ASSERT_EQ(session.world->OfflineTime(), TimeStamp::Hour());
+    // The catch-up pays the chains at 80 % by design.
+    const double efficiency = GameLogic::Modules::TimeWrapSimulator::ChainEfficiency;
+    EXPECT_GT(liveGrain, 1.0e6);
+    EXPECT_NEAR(session.Held("grain"), efficiency * liveGrain, 0.01 * efficiency * liveGrain);
+    EXPECT_NEAR(session.Held("field") - 10, efficiency * liveFields, 0.01 * efficiency * liveFields);
 }
 
 }  // namespace

@@ -103,6 +103,23 @@ TEST_F(TimeWrapSimulatorTest, PaysTheChainsAndThePrimaryGeneratorInWholeSeconds)
     }
 }
 
+TEST_F(TimeWrapSimulatorTest, PaysEachLinksRateUnrounded) {
+    struct Case {
+        double perSecond;
+        double ore;  // 80 % of 1000 s, a hair under for the approximate 1!
+    };
+    for (const Case& c : {Case{0.25, 199}, Case{1.44, 1151}}) {
+        SCOPED_TRACE(c.perSecond);
+        OfflineWorld fresh;
+        fresh.Industry("mining", "ore");
+        fresh.Link("drill", "ore", "mining", c.perSecond, 1);
+        fresh.production.Add(GeneratorsTests::Row("mine", "gold", 1, 1), 1);
+        fresh.Build();
+        fresh.timeWrap->Simulate(TimeStamp(1000));
+        EXPECT_EQ(fresh.Held("ore"), c.ore);
+    }
+}
+
 TEST_F(TimeWrapSimulatorTest, UnderOneSecondPaysNothingButEveryAmountStillNotifies) {
     world.Build();
     std::map<std::string, int> heard;

@@ -1,5 +1,6 @@
 #include "GameLogic/Modules/Conditions/ConditionModule.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -137,13 +138,23 @@ std::shared_ptr<IConditon> ConditionModule::CreateCondition(std::span<const std:
     std::vector<std::shared_ptr<IConditon>> conditions;
     conditions.reserve(data.size());
     for (const auto& record : data) conditions.push_back(CreateCondition(record));
-    auto compound = std::make_shared<CompoundCondition>(std::move(conditions));
-    _disposableList.push_back(compound);
+    auto compound = std::make_shared<CompoundCondition>(
+        std::move(conditions), [kept = std::weak_ptr(_disposableList)](const IConditon& disposed) {
+            const auto list = kept.lock();
+            if (!list) return;
+            const auto found = std::find_if(list->begin(), list->end(),
+                                            [&disposed](const auto& condition) { return condition.get() == &disposed; });
+            if (found == list->end()) return;
+            // Freed after the erase, so that the list is whole again when the condition goes.
+            const std::shared_ptr<IConditon> released = std::move(*found);
+            list->erase(found);
+        });
+    _disposableList->push_back(compound);
     return compound;
 }
 
 void ConditionModule::Dispose() {
-    auto conditions = std::exchange(_disposableList, {});
+    auto conditions = std::exchange(*_disposableList, {});
     for (const auto& condition : conditions) condition->Dispose();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 // ConditionModule: the world's factory of conditions. It keeps the compound conditions it builds
-// and disposes them when it is disposed.
+// and disposes them when it is disposed; one that its owner disposes first leaves the module's
+// list at once, so conditions replaced during play (a rank-up rebuilds every generator's) do not
+// pile up until the world is torn down.
 //
 // The modules bound after it in the world container (unlocked industries, rank, trades,
 // researcher levels) come through providers that resolve them when a condition first needs them, so
@@ -56,7 +58,7 @@ public:
                                                BigDouble counter) override;
     std::shared_ptr<IConditon> CreateCondition(std::span<const std::optional<Balance::ConditionData>> data) override;
 
-    // Disposes the compound conditions built so far.
+    // Disposes the compound conditions built so far and not disposed yet.
     void Dispose() override;
 
 private:
@@ -68,7 +70,10 @@ private:
     RankProvider _rankModule;
     TradeProvider _tradeModule;
     ResearcherLevelsProvider _researcherLevels;
-    std::vector<std::shared_ptr<IConditon>> _disposableList;
+    // The compound conditions not disposed yet; shared with their dispose handlers, which may run
+    // after the module is gone.
+    std::shared_ptr<std::vector<std::shared_ptr<IConditon>>> _disposableList =
+        std::make_shared<std::vector<std::shared_ptr<IConditon>>>();
 };
 
 }  // namespace NewLogic::GameLogic::Modules::Conditions

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -46,7 +47,9 @@ Generator::Generator(Balance::GeneratorData generatorData, std::shared_ptr<Resou
         Platform::Rx::Skip(_status->IsUnlocked(), 1).Subscribe([this](bool unlocked) { OnUnlockChanged(unlocked); });
     _disposableList += _producingTime.Subscribe([this](TimeStamp time) { OnProducingTimeChanged(time); });
 
-    if (IsAutomated() && !_status->StartTime().Value()) StartCycle(_timeProvider->WorldTime());
+    if (IsAutomated() && !IsStopped() && !_status->StartTime().Value()) StartCycle(_timeProvider->WorldTime());
+    // A manual cycle saved while it ran goes on, and shows as running.
+    _isProduction.Set(RunsManualCycle());
 
     BuildCost();
 }
@@ -60,6 +63,31 @@ Generator::TimeStamp Generator::Guarded(TimeStamp cycleTime) {
 }
 
 Generator::BigDouble Generator::Income() const { return _calculator->CalculateIncome(Id(), _baseProduction.Qty()); }
+
+bool Generator::RunsManualCycle() const {
+    return !IsAutomated() && !IsStopped() && !_isFast.Value() && _status->IsUnlocked().Value() &&
+           _status->StartTime().Value() && _status->EndTime().Value();
+}
+
+Generator::BigDouble Generator::PerSecond(const BigDouble& payout, bool roundDown) const {
+    if (IsStopped()) return BigDouble::Zero;
+    const BigDouble rate = payout / BigDouble(_producingTime.Value().TotalSeconds());
+    return roundDown ? BigDouble::Floor(rate) : BigDouble::Round(rate);
+}
+
+Generator::BigDouble Generator::PayoutPerSecond() const {
+    if (IsStopped()) return BigDouble::Zero;
+    if (_isFast.Value()) return _productionPerSecond.Value().Qty();
+    return _productionAmount.Value().Qty() / BigDouble(_producingTime.Value().TotalSeconds());
+}
+
+void Generator::HoldCycle(TimeStamp now) {
+    const auto start = _status->StartTime().Value();
+    const auto end = _status->EndTime().Value();
+    const TimeStamp held = now - *_stoppedAt;
+    if (start && end && held != TimeStamp::Zero()) _status->SetGenerationTime(*start + held, *end + held);
+    _stoppedAt = now;
+}
 
 void Generator::BuildCost() {
     for (const auto& cost : _generatorData.Cost) {
@@ -83,34 +111,46 @@ void Generator::BuildCost() {
 // payout that changed by less than the tolerance would otherwise keep its old value.
 void Generator::OnStatsChanged(const Stats::ProductionStats& stats) {
     const double speed = stats.SpeedModifier.value_or(BigDouble::One).ToDouble();
-    _producingTime.Set(Guarded(_generatorData.BaseCompletionTime / speed));
+    const bool wasStopped = IsStopped();
+    const TimeStamp now = _timeProvider->WorldTime();
+    if (!(speed > 0.0)) {
+        // The clock stops where it stands (NaN too); the running cycle is held by Update.
+        if (!wasStopped) _stoppedAt = now;
+        _producingTime.Set(TimeStamp(std::numeric_limits<double>::infinity()));
+    } else {
+        if (wasStopped) {
+            HoldCycle(now);  // the time since the last frame stood still as well
+            _stoppedAt.reset();
+        }
+        _producingTime.Set(Guarded(_generatorData.BaseCompletionTime / speed));
+    }
     const BigDouble payout = Income() * _amount->Value();
     _productionAmount.SetValueAndForceNotify(ItemQuantity(ProducingResourceId(), payout));
-    _productionPerSecond.SetValueAndForceNotify(ItemQuantity(
-        ProducingResourceId(), BigDouble::Floor(payout / BigDouble(_producingTime.Value().TotalSeconds()))));
+    _productionPerSecond.SetValueAndForceNotify(ItemQuantity(ProducingResourceId(), PerSecond(payout, true)));
+    if (wasStopped != IsStopped()) _isProduction.Set(RunsManualCycle());
 }
 
 void Generator::OnAmountChanged(const BigDouble& count) {
     const BigDouble payout = Income() * count;
     _productionAmount.SetValueAndForceNotify(ItemQuantity(ProducingResourceId(), payout));
-    _productionPerSecond.SetValueAndForceNotify(ItemQuantity(
-        ProducingResourceId(), BigDouble::Round(payout / BigDouble(_producingTime.Value().TotalSeconds()))));
+    _productionPerSecond.SetValueAndForceNotify(ItemQuantity(ProducingResourceId(), PerSecond(payout, false)));
 }
 
 void Generator::OnProducingTimeChanged(TimeStamp time) {
     _isFast.Set(time <= MinProductionTime);
-    _productionPerSecond.SetValueAndForceNotify(ItemQuantity(
-        ProducingResourceId(), BigDouble::Round(_productionAmount.Value().Qty() / BigDouble(time.TotalSeconds()))));
+    _productionPerSecond.SetValueAndForceNotify(
+        ItemQuantity(ProducingResourceId(), PerSecond(_productionAmount.Value().Qty(), false)));
 }
 
 void Generator::OnUnlockChanged(bool isUnlocked) {
-    if (isUnlocked && IsAutomated()) StartCycle(_timeProvider->WorldTime());
+    if (isUnlocked && IsAutomated() && !IsStopped()) StartCycle(_timeProvider->WorldTime());
 }
 
 void Generator::StartCycle(TimeStamp now) { _status->SetGenerationTime(now, now + _producingTime.Value()); }
 
 void Generator::StartGeneration() {
-    if (_isFast.Value() || IsAutomated() || !_status->IsUnlocked().Value()) return;
+    if (_isFast.Value() || IsAutomated() || !_status->IsUnlocked().Value() || IsStopped()) return;
+    if (_status->StartTime().Value()) return;  // a running cycle goes on
     _isProduction.Set(true);
     StartCycle(_timeProvider->WorldTime());
 }
@@ -122,6 +162,11 @@ void Generator::Update() {
         return;
     }
     const TimeStamp now = _timeProvider->WorldTime();
+    if (IsStopped()) {
+        HoldCycle(now);
+        ShowProgress(now);
+        return;
+    }
     if (!_status->StartTime().Value() && IsAutomated()) StartCycle(now);
 
     if (_isFast.Value()) {
@@ -151,6 +196,10 @@ void Generator::Update() {
         }
     }
 
+    ShowProgress(now);
+}
+
+void Generator::ShowProgress(TimeStamp now) {
     const auto start = _status->StartTime().Value();
     const auto end = _status->EndTime().Value();
     if (start && end) {
@@ -185,7 +234,8 @@ void Generator::Complete(BigDouble amount, bool rollCrit) {
 }
 
 void Generator::SkipTime(TimeStamp timeStamp) {
-    if (!IsAutomated()) return;
+    // A stopped clock holds its cycle on the next frame, over the skipped span as well.
+    if (!IsAutomated() || IsStopped()) return;
     const auto start = _status->StartTime().Value();
     const auto end = _status->EndTime().Value();
     if (start && end) _status->SetGenerationTime(*start + timeStamp, *end + timeStamp);
@@ -195,7 +245,7 @@ void Generator::Reset() {
     _status->Reset();
     // The reset ends a running manual cycle; until the player starts one again none runs.
     _isProduction.Set(false);
-    if (IsAutomated()) StartCycle(_timeProvider->WorldTime());
+    if (IsAutomated() && !IsStopped()) StartCycle(_timeProvider->WorldTime());
 }
 
 void Generator::Dispose() {

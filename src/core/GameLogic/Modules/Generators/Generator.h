@@ -19,9 +19,19 @@
 // bound) is taken as MinProductionTime, so nothing divides by zero. A frame that covers more than
 // MaxRolledCyclesPerFrame cycles (the machine slept while the game ran) rolls that many one by one
 // and pays the rest as one payout at the expected crit factor, so a frame's work stays bounded.
+//
+// A SpeedModifier of 0 or below, or NaN, stops the generator's clock: no cycle runs or starts,
+// nothing is paid, IsProduction is false, ProducingTime reads infinity and ProductionPerSecond 0.
+// A cycle that was running is held where it stood (its start and end move along with the world
+// clock every frame, so the save keeps it too) and goes on from there once the speed is positive
+// again.
+//
+// A manual cycle saved while it ran goes on after a restart and shows as running; the player's
+// tap does not restart a running cycle.
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Balance/MiscData.h"
@@ -73,9 +83,13 @@ public:
     const ReadOnly<ItemQuantity>& ProductionAmount() const { return _productionAmount; }
     // The produced item and the payout per second, a whole number.
     const ReadOnly<ItemQuantity>& ProductionPerSecond() const { return _productionPerSecond; }
+    // What the generator credits per second at its current rates, not rounded and before crits:
+    // the payout over the cycle time (for a fast generator the per-second payout it credits); zero
+    // while its clock is stopped. The closed-form catch-up pays from it.
+    BigDouble PayoutPerSecond() const;
     const ReadOnly<bool>& IsFast() const { return _isFast; }
-    // A manual cycle started by the player is running (not saved: false after a restart). A reset
-    // or a lock, which end the cycle, clear it too.
+    // A manual cycle is running: from the player's start, or from construction when the save holds
+    // one, to its end. A reset or a lock, which end the cycle, and a stopped clock clear it.
     const ReadOnly<bool>& IsProduction() const { return _isProduction; }
     const ReadOnly<double>& Progress() const { return _progress; }
     const ReadOnly<TimeStamp>& LeftTime() const { return _leftTime; }
@@ -84,12 +98,13 @@ public:
     const std::vector<const ReadOnly<ItemQuantity>*>& Cost() const { return _costView; }
     bool IsAutomated() const;
 
-    // The player starts a manual cycle (restarting one that runs). Ignored for fast, automated and
-    // locked generators.
+    // The player starts a manual cycle. Ignored while one runs, and for fast, automated, locked and
+    // stopped generators.
     void StartGeneration();
     // Once per frame.
     void Update();
-    // Moves the running cycle of an automated generator later by `timeStamp`.
+    // Moves the running cycle of an automated generator later by `timeStamp` (a stopped one's next
+    // frame holds it over that span anyway).
     void SkipTime(TimeStamp timeStamp);
     // Rank-up reset: the status resets, ending a running cycle; an automated generator starts a new
     // cycle at once.
@@ -102,6 +117,13 @@ private:
     void OnProducingTimeChanged(TimeStamp time);
     void OnUnlockChanged(bool isUnlocked);
     void StartCycle(TimeStamp now);
+    bool IsStopped() const { return _stoppedAt.has_value(); }
+    // Moves a held cycle later by the time since the clock was last held, to `now`.
+    void HoldCycle(TimeStamp now);
+    bool RunsManualCycle() const;
+    // The payout over the cycle time, rounded down or to the nearest; zero while stopped.
+    BigDouble PerSecond(const BigDouble& payout, bool roundDown) const;
+    void ShowProgress(TimeStamp now);
     // Pays `count` cycles of `payout` each: up to MaxRolledCyclesPerFrame rolled one by one, the
     // rest as one payout at the expected crit factor.
     void PayCycles(double count, const ReadOnly<ItemQuantity>& payout);
@@ -130,6 +152,8 @@ private:
     Platform::Rx::ReactiveProperty<TimeStamp> _leftTime;
     std::vector<std::unique_ptr<Platform::Rx::ReactiveProperty<ItemQuantity>>> _cost;
     std::vector<const ReadOnly<ItemQuantity>*> _costView;
+    // While the clock is stopped: the world time up to which the running cycle has been held.
+    std::optional<TimeStamp> _stoppedAt;
     Platform::Rx::DisposableList _disposableList;
 };
 

@@ -49,4 +49,8 @@ IIndustry* IndustryModule::GetIndustryForResource(const ItemId& itemId) const {
     return nullptr;
 }
 
+void IndustryModule::Dispose() {
+    for (const auto& industry : _industries) industry->Dispose();
+}
+
 }  // namespace GameLogic::Modules::Industries

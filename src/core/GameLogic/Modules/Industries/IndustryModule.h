@@ -10,10 +10,13 @@
 #include "GameLogic/Modules/Industries/IIndustryModule.h"
 #include "GameLogic/Modules/Industries/Industry.h"
 #include "GameLogic/Modules/Resource/IResourceModule.h"
+#include "rx/IDisposable.h"
 
 namespace GameLogic::Modules::Industries {
 
-class IndustryModule final : public IIndustryModule {
+// Disposed with the world: Dispose disposes every industry, which releases its conditions. The
+// industries stay readable (ids, items, last values) for whatever is torn down after the module.
+class IndustryModule final : public IIndustryModule, public Platform::Rx::IDisposable {
 public:
     // One industry per balance record, in order; an absent table is empty. Two records with one id
     // are an ArgumentError.
@@ -30,6 +33,7 @@ public:
     IIndustry& GetRandomUnlockedIndustry() const override;
     // The first industry that produces the item, or empty.
     IIndustry* GetIndustryForResource(const TypedEntities::ItemId& itemId) const;
+    void Dispose() override;
 
 private:
     std::vector<TypedEntities::ItemId> _ids;

@@ -21,7 +21,7 @@ public:
 
     virtual const TypedEntities::MissionId& Id() const = 0;
     virtual const Balance::Rewards::RewardData& Reward() const = 0;
-    // The condition's counter over its target (1 for a target of 0).
+    // The condition's counter over its target; for a target of 0, 1 once met and 0 before.
     virtual const Platform::Rx::IReadOnlyReactiveProperty<float>& Progress() const = 0;
     // Empty before the mission is activated.
     virtual std::shared_ptr<NewLogic::GameLogic::Modules::Conditions::IConditon> Conditon() const = 0;

@@ -39,13 +39,17 @@ void Mission::Activate() {
     ReleaseCondition();
     _conditon = _conditionModule->CreateCondition(_balance.Condition, _state->Counter);
     _status.Set(MissionStatus::Started);
-    _conditionSubscriptions += _conditon->IsSatisfied().Subscribe([this](const bool& satisfied) {
+    // A target of 0 (rank and always-met conditions) has no ratio: such a mission shows full
+    // progress once met and none before.
+    const BigDouble target = _conditon->Target();
+    const bool noRatio = target.Mantissa() == 0.0;
+    _conditionSubscriptions += _conditon->IsSatisfied().Subscribe([this, noRatio](const bool& satisfied) {
+        if (noRatio) _progress.Set(satisfied ? 1.0f : 0.0f);
         if (_status.Value() == MissionStatus::Collected) return;
         _status.Set(satisfied ? MissionStatus::Completed : MissionStatus::Started);
     });
-    _conditionSubscriptions += _conditon->Counter().Subscribe([this, target = _conditon->Target()](const BigDouble& counter) {
-        // A target of 0 (rank and always-met conditions) has no ratio: it shows as full.
-        _progress.Set(target.Mantissa() == 0.0 ? 1.0f : static_cast<float>((counter / target).ToDouble()));
+    _conditionSubscriptions += _conditon->Counter().Subscribe([this, target, noRatio](const BigDouble& counter) {
+        if (!noRatio) _progress.Set(static_cast<float>((counter / target).ToDouble()));
         _state->Counter = counter;
     });
 }

@@ -47,4 +47,10 @@ void RewardsApplier::ApplyReward(const Balance::ItemQuantity& item, bool registe
     ApplyReward(reward, register_);
 }
 
+void RewardsApplier::Dispose() {
+    // Released after the map is empty, so that an applier's own teardown finds no registry to use.
+    auto released = std::exchange(_applyers, {});
+    released.clear();
+}
+
 }  // namespace GameLogic::Modules::Rewards

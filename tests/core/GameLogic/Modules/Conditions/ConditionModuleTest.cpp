@@ -247,6 +247,22 @@ TEST_F(ConditionModuleTest, CompoundConditionsCountTheirSatisfiedParts) {
     EXPECT_TRUE(compound->IsSatisfied().Value());
 }
 
+TEST_F(ConditionModuleTest, ADisposedCompoundConditionIsLetGoAtOnce) {
+    const std::vector<std::optional<ConditionData>> parts{Data(ConditionType::ResourceQuantity, "gold", 100)};
+    auto disposed = module->CreateCondition(parts);
+    auto kept = module->CreateCondition(parts);
+    const std::weak_ptr<IConditon> released = disposed;
+    const std::weak_ptr<IConditon> held = kept;
+    disposed->Dispose();
+    disposed.reset();
+    kept.reset();
+    EXPECT_TRUE(released.expired());
+    EXPECT_FALSE(held.expired());  // the module keeps the others until it is disposed
+
+    module->Dispose();
+    EXPECT_TRUE(held.expired());
+}
+
 TEST_F(ConditionModuleTest, KindsOfModulesNotInThisWorldYetAreRefused) {
     // This module was given no industries, trades or rank.
     for (auto type : {ConditionType::IndustryUnlocked, ConditionType::TradesSinceSubscription}) {

@@ -223,16 +223,74 @@ TEST_F(GeneratorTest, AManualCycleEndedByAResetOrALockNoLongerShowsAsRunning) {
     EXPECT_FALSE(press.IsProduction().Value());
 }
 
-TEST_F(GeneratorTest, SavedManualCycleCompletesAfterARestartWithoutShowingProduction) {
+TEST_F(GeneratorTest, SavedManualCycleGoesOnAfterARestartAndATapDoesNotRestartIt) {
     world.Add(Row("press", "gold", 5, 4, GeneratorType::Manual));
     world.Record("press").StartTime = TimeStamp(10);
     world.Record("press").EndTime = TimeStamp(14);
     auto& press = Build("press");
-    EXPECT_FALSE(press.IsProduction().Value());
+    EXPECT_TRUE(press.IsProduction().Value());
+
+    world.clock->Set(12);
+    press.StartGeneration();  // the tap a screen offers when it shows the generator idle
+    EXPECT_EQ(world.Record("press").StartTime, TimeStamp(10));
+    EXPECT_EQ(world.Record("press").EndTime, TimeStamp(14));
+
     world.random->Push({0.5f});
     world.clock->Set(14);
     press.Update();
     EXPECT_EQ(Text(world.Held("gold")), "5");
+    EXPECT_FALSE(press.IsProduction().Value());
+}
+
+TEST_F(GeneratorTest, ASpeedOfZeroOrBelowStopsTheClockAndTheCycleGoesOnWhereItStood) {
+    for (const BigDouble& speed : {BigDouble::Zero, BigDouble(-1), BigDouble::NaN}) {
+        SCOPED_TRACE(Text(speed));
+        GeneratorWorld local;
+        local.Add(Row("mine", "gold", 1, 4));
+        local.Add(Row("press", "copper", 1, 4, GeneratorType::Manual));
+        local.Add(Row("idle", "cash", 1, 4, GeneratorType::Manual));
+        auto built = local.Build();
+        local.random->SetFallback(0.99f);
+        std::vector<Generator*> all;
+        for (const char* id : {"mine", "press", "idle"}) all.push_back(built->GetGenerator(ItemId(id)).get());
+        auto& mine = *all[0];
+        auto& press = *all[1];
+        auto& idle = *all[2];
+        const auto frame = [&](double now) {
+            local.clock->Set(now);
+            for (Generator* generator : all) generator->Update();
+        };
+        const auto setSpeed = [&](const BigDouble& value) {
+            for (const char* id : {"mine", "press", "idle"}) local.Patch(id, ProductionStats{.SpeedModifier = value}, "speed");
+        };
+
+        press.StartGeneration();  // both cycles run from 0 to 4
+        frame(1);
+        setSpeed(speed);
+        EXPECT_FALSE(press.IsProduction().Value());
+        EXPECT_FALSE(mine.IsFast().Value());
+        EXPECT_EQ(Text(mine.ProductionPerSecond().Value().Qty()), "0");
+        EXPECT_EQ(Text(mine.PayoutPerSecond()), "0");
+        idle.StartGeneration();  // no cycle starts either
+        mine.Reset();            // nor after a reset
+        frame(50);
+        EXPECT_TRUE(local.messages.empty());
+        EXPECT_FALSE(local.Record("idle").StartTime.has_value());
+        EXPECT_FALSE(local.Record("mine").StartTime.has_value());
+        EXPECT_EQ(local.Record("press").StartTime, TimeStamp(49));  // still a quarter through
+        EXPECT_DOUBLE_EQ(press.Progress().Value(), 0.25);
+        EXPECT_EQ(press.LeftTime().Value(), TimeStamp(3));
+
+        local.clock->Set(60);
+        setSpeed(BigDouble::One);
+        EXPECT_TRUE(press.IsProduction().Value());
+        EXPECT_EQ(local.Record("press").EndTime, TimeStamp(63));  // held until the speed came back
+        frame(62);
+        EXPECT_TRUE(local.messages.empty());
+        frame(63);
+        EXPECT_EQ(Text(local.Held("copper")), "1");
+        EXPECT_EQ(local.Record("mine").EndTime, TimeStamp(66));  // the mine's new cycle started at 62
+    }
 }
 
 TEST_F(GeneratorTest, StatusFollowsConditionsAndWritesTheRecord) {

@@ -67,4 +67,20 @@ TEST_F(IndustryModuleTest, AnAbsentTableHoldsNoIndustry) {
     EXPECT_TRUE(Make()->Industries().empty());
 }
 
+TEST_F(IndustryModuleTest, DisposeReleasesTheConditionsOfEveryIndustry) {
+    using Balance::ConditionType;
+    for (auto& row : *table) {
+        row.VisibleConditions = {World::Condition(ConditionType::ResourceQuantity, "gold", 10)};
+        row.InteractableConditions = {World::Condition(ConditionType::ResourceQuantity, "cash", 5)};
+    }
+    auto module = Make();
+    module->Dispose();
+    world.resources->SetAmount(ItemId("gold"), Scritps::Utils::MathUtils::BigDouble(10));
+    world.resources->SetAmount(ItemId("cash"), Scritps::Utils::MathUtils::BigDouble(5));
+    for (const ItemId& id : module->Industries()) {
+        EXPECT_FALSE(module->GetIndustry(id).IsVisible().Value()) << id.ToString();
+        EXPECT_FALSE(module->GetIndustry(id).CanInteractWith().Value()) << id.ToString();
+    }
+}
+
 }  // namespace

@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "Analytics/AnalyticsService.h"
+#include "GameLogic/Messages/ExperimentRewardMessage.h"
 #include "GameLogic/Messages/ItemRewardMessage.h"
 #include "GameLogic/Modules/Conditions/ConditionModule.h"
 #include "GameLogic/Modules/Gacha/GachaStatsProcessor.h"
 #include "GameLogic/Modules/Gacha/GachaTypeStatsProcessor.h"
 #include "GameLogic/Modules/GameModules.h"
+#include "GameLogic/Modules/ITimeSkipModule.h"
 #include "GameLogic/Modules/Generators/Stats/ProductionStatsProcessor.h"
 #include "GameLogic/Modules/Resource/IResourceModule.h"
 #include "GameLogic/Modules/Rewards/RewardsApplier.h"
@@ -50,6 +52,7 @@ struct WorldRowsFixture : ::testing::Test {
     std::unique_ptr<GameModules> world;
 
     WorldRowsFixture() {
+        balance->TimeSkips = std::vector{Balance::TimeSkipData{TypedEntities::TimeSkipId("hour"), TypedEntities::TimeStamp::Hour()}};
         parent->BindInstance<NewLogic::Analytics::AnalyticsService>(
             std::make_shared<NewLogic::Analytics::AnalyticsService>(std::make_shared<CoreTests::FakeCrashReporter>()));
         parent->BindInstance<Platform::IClock>(std::shared_ptr<Platform::IClock>(clock));
@@ -99,9 +102,29 @@ TEST_F(RewardTypesInstallerTest, ResourceAndCardRewardsApplyThroughTheWorld) {
     EXPECT_EQ(resources->GetFlatAmount(ItemId("gold")), gold + BigDouble(5));
     EXPECT_EQ(resources->GetFlatAmount(ItemId("r1")), cards + BigDouble(2));
     EXPECT_EQ(announced, 2);
+}
 
-    // The other kinds join with the modules they need.
-    EXPECT_THROW(rewards->ApplyReward(Reward(RewardType::Experiment, "skip", 1), false), Platform::KeyNotFoundError);
+TEST_F(RewardTypesInstallerTest, ExperimentRewardsAddTimeSkipsThroughTheWorld) {
+    auto rewards = C().Resolve<GameLogic::Modules::Rewards::IRewardApplier>();
+    auto skips = C().Resolve<GameLogic::Modules::ITimeSkipModule>();
+    std::vector<GameLogic::Messages::ExperimentRewardMessage> announced;
+    auto subscription = C().Resolve<Utils::MessageBus::IMessageBus>()->Subscribe<GameLogic::Messages::ExperimentRewardMessage>(
+        [&](const GameLogic::Messages::ExperimentRewardMessage& message) { announced.push_back(message); });
+
+    rewards->ApplyReward(Reward(RewardType::Experiment, "hour", 2.9), true);
+    rewards->ApplyReward(Reward(RewardType::Experiment, "hour", 1), false);
+    EXPECT_EQ(skips->GetSkipAmount(TypedEntities::TimeSkipId("hour")).Value(), 3);
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0].Id, TypedEntities::TimeSkipId("hour"));
+    EXPECT_EQ(announced[0].Amount, 2);
+
+    // An item the balance does not list fails in the time-skip module, the applier being there.
+    try {
+        rewards->ApplyReward(Reward(RewardType::Experiment, "week", 1), false);
+        FAIL() << "expected a KeyNotFoundError";
+    } catch (const Platform::KeyNotFoundError& error) {
+        EXPECT_STREQ(error.what(), "No time skip with id week found!");
+    }
 }
 
 TEST_F(BaseModulesInstallerTest, TheConditionModuleWatchesTheWorldAndIsDisposedWithIt) {

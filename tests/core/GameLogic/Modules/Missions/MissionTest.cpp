@@ -65,6 +65,22 @@ TEST_F(MissionTest, WithoutAConditionItIsMetAtOnceAndShowsFullProgress) {
     EXPECT_EQ(mission->Progress().Value(), 1.0f);
 }
 
+TEST_F(MissionTest, AConditionWithATargetOfZeroShowsFullProgressOnlyOnceMet) {
+    // Rank conditions have a target of 0; so has a saved event rank, judged once (no event world: unmet).
+    Balance::MissionData rankData = Data("m1");
+    rankData.Condition = Balance::ConditionData{ConditionType::RankReached, BigDouble(3.0), ""};
+    Balance::MissionData eventData = Data("m2");
+    eventData.Condition = Balance::ConditionData{ConditionType::RankReachedInLte, BigDouble(2.0), ""};
+    auto rankMission = Make(rankData, State("m1", MissionStatus::Started));
+    auto eventMission = Make(eventData, State("m2", MissionStatus::Started));
+    EXPECT_EQ(rankMission->Progress().Value(), 0.0f);
+    EXPECT_EQ(eventMission->Progress().Value(), 0.0f);
+
+    rank->SetRank(3);
+    EXPECT_EQ(rankMission->Status().Value(), MissionStatus::Completed);
+    EXPECT_EQ(rankMission->Progress().Value(), 1.0f);
+}
+
 TEST_F(MissionTest, CollectingSetsTheStatusBeforeThePayment) {
     SetGold(20);
     auto state = State("m1", MissionStatus::Hidden);

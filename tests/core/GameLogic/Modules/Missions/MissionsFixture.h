@@ -1,7 +1,7 @@
 #pragma once
 
 // A small world for mission tests: real resources, bus and condition module over "gold" and
-// "science", a recording reward applier and a rank set by hand.
+// "science", a recording reward applier and a rank set by hand (which rank conditions watch).
 
 #include <memory>
 #include <optional>
@@ -69,7 +69,8 @@ struct MissionsFixture {
             std::make_shared<PlayerState::Resource::CommonResourceStorage>(), world,
             std::make_shared<std::vector<Balance::ResourceData>>(table));
         realConditions = std::make_shared<NewLogic::GameLogic::Modules::Conditions::ConditionModule>(
-            resources, bus, std::make_shared<Balance::GameBalance>(), std::make_shared<PlayerState::State>());
+            resources, bus, std::make_shared<Balance::GameBalance>(), std::make_shared<PlayerState::State>(),
+            NewLogic::GameLogic::Modules::Conditions::ConditionModule::IndustriesProvider{}, [rank = rank] { return rank; });
         conditions = std::make_shared<RecordingConditionModule>(realConditions);
     }
 

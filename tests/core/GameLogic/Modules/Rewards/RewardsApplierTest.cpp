@@ -97,4 +97,26 @@ TEST_F(RewardsApplierTest, ItemsAreAppliedAsResourcesInOrderUntilOneFails) {
     EXPECT_EQ(applied, (std::vector<std::string>{"res:stone:4:1"}));
 }
 
+TEST_F(RewardsApplierTest, DisposeReleasesEveryTypeApplier) {
+    // An applier that holds the registry, as the chest applier does: only Dispose ends that cycle.
+    auto owner = std::make_shared<RewardsApplier>();
+    struct Holder final : IRewardTypeApplier {
+        std::shared_ptr<RewardsApplier> registry;
+        RewardType Type() const override { return RewardType::Gacha; }
+        void ApplyReward(const RewardData&, bool) override {}
+    };
+    auto holder = std::make_shared<Holder>();
+    holder->registry = owner;
+    owner->RegisterApplier(holder);
+    const std::weak_ptr<RewardsApplier> registry = owner;
+    const std::weak_ptr<Holder> applier = holder;
+    holder.reset();
+
+    owner->Dispose();
+    EXPECT_TRUE(applier.expired());
+    EXPECT_THROW(owner->ApplyReward(Reward(RewardType::Gacha, "chest", 1), false), Platform::KeyNotFoundError);
+    owner.reset();
+    EXPECT_TRUE(registry.expired());
+}
+
 }  // namespace

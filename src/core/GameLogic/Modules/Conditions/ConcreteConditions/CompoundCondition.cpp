@@ -6,8 +6,9 @@
 
 namespace NewLogic::GameLogic::Modules::Conditions::ConcreteConditions {
 
-CompoundCondition::CompoundCondition(std::vector<std::shared_ptr<IConditon>> conditions)
-    : BaseCondition(Balance::ConditionType::None), _conditions(std::move(conditions)) {
+CompoundCondition::CompoundCondition(std::vector<std::shared_ptr<IConditon>> conditions,
+                                     std::function<void(const IConditon&)> onDisposed)
+    : BaseCondition(Balance::ConditionType::None), _conditions(std::move(conditions)), _onDisposed(std::move(onDisposed)) {
     for (const auto& condition : _conditions) {
         if (!condition) throw Platform::ArgumentNullError("Value cannot be null. (Parameter 'conditions')");
     }
@@ -19,7 +20,11 @@ CompoundCondition::CompoundCondition(std::vector<std::shared_ptr<IConditon>> con
 
 CompoundCondition::~CompoundCondition() { _disposableList.Dispose(); }
 
-void CompoundCondition::OnDispose() { _disposableList.Dispose(); }
+void CompoundCondition::OnDispose() {
+    _disposableList.Dispose();
+    // The last step: the handler may drop what keeps this condition alive.
+    if (auto onDisposed = std::exchange(_onDisposed, {})) onDisposed(*this);
+}
 
 void CompoundCondition::Recompute() {
     int satisfied = 0;

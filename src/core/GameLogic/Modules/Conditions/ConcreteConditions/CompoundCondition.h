@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -9,10 +10,13 @@
 namespace NewLogic::GameLogic::Modules::Conditions::ConcreteConditions {
 
 // Satisfied when every part is (an empty list is); the counter is the number of satisfied parts.
-// Type None, target 0. Disposing releases its watch of the parts, not the parts themselves.
+// Type None, target 0. Disposing releases its watch of the parts, not the parts themselves, and
+// then runs `onDisposed` once (the condition module uses it to let go of the condition); that call
+// is the last thing Dispose does.
 class CompoundCondition final : public BaseCondition {
 public:
-    explicit CompoundCondition(std::vector<std::shared_ptr<IConditon>> conditions);
+    explicit CompoundCondition(std::vector<std::shared_ptr<IConditon>> conditions,
+                               std::function<void(const IConditon&)> onDisposed = {});
     ~CompoundCondition() override;
 
     const std::vector<std::shared_ptr<IConditon>>& Conditions() const { return _conditions; }
@@ -25,6 +29,7 @@ private:
 
     Platform::Rx::DisposableList _disposableList;
     std::vector<std::shared_ptr<IConditon>> _conditions;
+    std::function<void(const IConditon&)> _onDisposed;
 };
 
 }  // namespace NewLogic::GameLogic::Modules::Conditions::ConcreteConditions
