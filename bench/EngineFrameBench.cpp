@@ -1,5 +1,7 @@
 // Cost of one headless frame: a few hundred components with an Update and no routines, and the
-// same with one routine per component waiting frame by frame.
+// same with one routine per component waiting frame by frame. Then what the frame's events cost:
+// releasing many subscriptions at once (a scene torn down) and raising an event, whose heap
+// allocations are counted (the counter "allocs/raise" should read 0).
 
 #include <benchmark/benchmark.h>
 
@@ -7,6 +9,30 @@
 #include "engine/GameObject.h"
 #include "engine/HeadlessApplication.h"
 #include "engine/Waits.h"
+
+#include <atomic>
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+#include <type_traits>
+
+#include "rx/Event.h"
+#include "rx/Subject.h"
+#include "rx/Subscription.h"
+
+namespace {
+std::atomic<std::size_t> allocations{0};
+}  // namespace
+
+// Every allocation of this program goes through here, so a benchmark can count its own. Not
+// inlined: GCC would take malloc() and free() seen through operator new and delete for a mismatch.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -49,5 +75,50 @@ void BM_FrameWithRoutines(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FrameWithRoutines)->Arg(100)->Arg(300);
+
+// Subscribes range(0) handlers, then times releasing them all in the order they were added.
+template <typename Source>
+void BM_ReleaseSubscriptions(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            Source source;
+            Platform::Rx::DisposableList subscriptions;
+            for (int i = 0; i < state.range(0); ++i) {
+                if constexpr (std::is_same_v<Source, Platform::Rx::Event<>>)
+                    subscriptions += source.Subscribe([] {});
+                else
+                    subscriptions += source.Subscribe([](const int&) {});
+            }
+            state.ResumeTiming();
+            subscriptions.Dispose();
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK_TEMPLATE(BM_ReleaseSubscriptions, Platform::Rx::Event<>)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_ReleaseSubscriptions, Platform::Rx::Subject<int>)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_RaiseEventWithTenHandlers(benchmark::State& state) {
+    Platform::Rx::Event<int> event;
+    Platform::Rx::DisposableList subscriptions;
+    long sum = 0;
+    for (int i = 0; i < 10; ++i) subscriptions += event.Subscribe([&sum](int v) { sum += v; });
+    event.Raise(0);
+    const std::size_t before = allocations.load(std::memory_order_relaxed);
+    for (auto _ : state) event.Raise(1);
+    const std::size_t made = allocations.load(std::memory_order_relaxed) - before;
+    benchmark::DoNotOptimize(sum);
+    state.counters["allocs/raise"] = static_cast<double>(made) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_RaiseEventWithTenHandlers);
 
 }  // namespace

@@ -37,7 +37,7 @@ public:
 
 private:
     friend class Application;
-    ApplicationEvents() = default;
+    ApplicationEvents() : _focusChanged("FocusChanged"), _pauseChanged("PauseChanged"), _backKeyPressed("BackKeyPressed"), _quitting("Quitting") {}
     void DeliverPosted();
     void RaiseQuitting();
 

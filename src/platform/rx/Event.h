@@ -1,64 +1,82 @@
 #pragma once
 
-// Event<Args...>: a multicast callback list. Raising calls the handlers present when the raise
-// began, in subscription order; a handler removed meanwhile (also by itself) is skipped.
-// The event may be destroyed from inside a handler.
+// Event<Args...>: a multicast callback list for application and engine events (focus, pause,
+// quitting, frame updates, store notices). Raising calls the handlers present when the raise
+// began, in subscription order; a handler removed meanwhile (also by itself) is skipped, one
+// added meanwhile waits for the next raise, and a raise from inside a handler is delivered
+// completely first. The event may be destroyed from inside a handler.
+//
+// Every handler runs: an exception leaving a handler is written to the engine log with the
+// event's name and the raise goes on with the next handler, so that a failing focus-loss handler
+// cannot keep a later one from saving. (Game messages go through the world's message bus
+// instead, where a handler's exception ends that delivery and reaches the firing code.)
+//
+// Raising allocates nothing; releasing a subscription is amortised O(1) (see HandlerList).
 
-#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <memory>
-#include <vector>
+#include <string>
+#include <string_view>
+#include <utility>
 
+#include "rx/HandlerList.h"
 #include "rx/Subscription.h"
 
 namespace Platform::Rx {
+
+namespace Detail {
+// Writes the exception being handled to the engine log, naming the event.
+void LogHandlerFailure(std::string_view eventName) noexcept;
+}  // namespace Detail
 
 template <typename... Args>
 class Event final {
 public:
     using Handler = std::function<void(Args...)>;
 
-    Event() = default;
+    Event() : Event(std::string("Event")) {}
+    // `name` identifies the event in the engine log ("FocusChanged").
+    explicit Event(std::string name) : _core(std::make_shared<Core>(std::move(name))) {}
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
+    ~Event() { Clear(); }
 
     [[nodiscard]] Subscription Subscribe(Handler handler) {
-        auto entry = std::make_shared<Entry>(Entry{std::move(handler), true});
-        _core->entries.push_back(entry);
-        std::weak_ptr<Core> core = _core;
-        std::weak_ptr<Entry> weakEntry = entry;
-        return Subscription([core, weakEntry] {
-            auto entry = weakEntry.lock();
-            if (!entry) return;
-            entry->alive = false;
-            if (auto c = core.lock()) std::erase(c->entries, entry);
-        });
+        return Handlers::Add(HandlersOf(_core), std::move(handler));
     }
 
     void Raise(Args... args) const {
         auto core = _core;  // survives the event's destruction inside a handler
-        auto snapshot = core->entries;
-        for (const auto& entry : snapshot)
-            if (entry->alive) entry->handler(args...);
+        core->handlers.ForEach([&](Handler& handler) {
+            try {
+                handler(args...);
+            } catch (...) {
+                Detail::LogHandlerFailure(core->name);
+            }
+        });
     }
 
-    std::size_t HandlerCount() const { return _core->entries.size(); }
+    std::size_t HandlerCount() const { return _core->handlers.Count(); }
 
     void Clear() {
-        for (auto& entry : _core->entries) entry->alive = false;
-        _core->entries.clear();
+        auto core = _core;  // a released handler may own the event
+        core->handlers.Clear();
     }
 
 private:
-    struct Entry {
-        Handler handler;
-        bool alive;
-    };
+    using Handlers = Detail::HandlerList<Handler>;
     struct Core {
-        std::vector<std::shared_ptr<Entry>> entries;
+        explicit Core(std::string eventName) : name(std::move(eventName)) {}
+        Handlers handlers;
+        std::string name;
     };
-    std::shared_ptr<Core> _core = std::make_shared<Core>();
+    // The subscriptions hold the handler list weakly, and with it the whole core.
+    static std::shared_ptr<Handlers> HandlersOf(const std::shared_ptr<Core>& core) {
+        return std::shared_ptr<Handlers>(core, &core->handlers);
+    }
+
+    std::shared_ptr<Core> _core;
 };
 
 }  // namespace Platform::Rx

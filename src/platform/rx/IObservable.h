@@ -2,6 +2,8 @@
 
 // IObservable<T>: a source of values that observers subscribe to. Subscribing returns the
 // Subscription that ends it; an observer may also ask to hear when the source completes.
+// An operator holds its source through WeakSubscriber, never by reference, so an operator's result
+// may outlive its source: subscribing to it afterwards completes the observer at once.
 
 #include <functional>
 #include <utility>
@@ -10,6 +12,9 @@
 #include "rx/Subscription.h"
 
 namespace Platform::Rx {
+
+template <typename T>
+class Observable;
 
 template <typename T>
 class IObservable {
@@ -27,8 +32,17 @@ public:
     }
 
 protected:
+    using SubscribeFunction = std::function<Subscription(NextHandler, CompletedHandler)>;
+
     // onCompleted may be empty.
     virtual Subscription SubscribeCore(NextHandler onNext, CompletedHandler onCompleted) const = 0;
+
+    // A subscribe function that stays safe to call after this source is gone, and then only
+    // completes the observer. What Observable::From keeps of a source.
+    virtual SubscribeFunction WeakSubscriber() const = 0;
+
+private:
+    friend class Observable<T>;
 };
 
 }  // namespace Platform::Rx

@@ -1,8 +1,9 @@
 #pragma once
 
 // The few stream operators the game uses. Each returns a cold Observable: every Subscribe on it
-// subscribes to the source anew, with its own state. A source other than an Observable is held by
-// reference and must be alive when the result is subscribed. Completion is passed on.
+// subscribes to the source anew, with its own state. A source other than an Observable is held
+// weakly: the result may outlive it, and subscribing to it afterwards completes at once (as a
+// source that completed). Completion is passed on.
 //
 //   Skip(source, n)                 drops the first n values (Skip(property, 1): changes only)
 //   Where(source, predicate)        passes the values the predicate accepts

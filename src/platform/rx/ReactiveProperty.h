@@ -18,7 +18,7 @@
 // once per delivery and allocates nothing.
 
 #include <concepts>
-#include <cstdint>
+#include <cstddef>
 #include <utility>
 
 #include "rx/IDisposable.h"
@@ -78,11 +78,11 @@ protected:
             if (onCompleted) onCompleted();
             return {};
         }
-        std::uint64_t id = 0;
-        Subscription subscription = _observers.Add(std::move(onNext), std::move(onCompleted), id);
         const T current = _value;  // a copy: the handler may set or destroy the property
-        _observers.NotifyOne(id, current);
-        return subscription;
+        return _observers.Add(std::move(onNext), std::move(onCompleted), current);
+    }
+    typename IObservable<T>::SubscribeFunction WeakSubscriber() const override {
+        return _observers.WeakSubscriber(*this);
     }
 
 private:

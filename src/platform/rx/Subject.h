@@ -6,7 +6,7 @@
 // subscriber is told at once that the stream has completed. Destroying a subject releases its
 // observers without calling them.
 
-#include <cstdint>
+#include <cstddef>
 
 #include "rx/IObservable.h"
 #include "rx/ObserverList.h"
@@ -43,8 +43,10 @@ protected:
             if (onCompleted) onCompleted();
             return {};
         }
-        std::uint64_t id = 0;
-        return _observers.Add(std::move(onNext), std::move(onCompleted), id);
+        return _observers.Add(std::move(onNext), std::move(onCompleted));
+    }
+    typename IObservable<T>::SubscribeFunction WeakSubscriber() const override {
+        return _observers.WeakSubscriber(*this);
     }
 
 private:

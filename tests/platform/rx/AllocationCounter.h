@@ -6,6 +6,14 @@
 #include <cstddef>
 
 #if defined(__SANITIZE_ADDRESS__)
+#define BRINDLEMOOR_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)  // clang's spelling
+#define BRINDLEMOOR_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#if defined(BRINDLEMOOR_ADDRESS_SANITIZER)
 // Exported by the AddressSanitizer runtime (declared here: not every compiler ships its header).
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
                                                          void (*free_hook)(const volatile void*));

@@ -2,8 +2,12 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
+#include "log/EngineLog.h"
 #include "rx/Event.h"
 
 namespace Platform::Rx {
@@ -50,6 +54,67 @@ TEST(EventTest, SubscriptionDisposedOnDestructionAndMove) {
     list += event.Subscribe([] {});
     list.Dispose();
     EXPECT_EQ(event.HandlerCount(), 0u);
+}
+
+TEST(EventTest, EveryHandlerRunsAndAFailureIsLoggedWithTheEventsName) {
+    ScopedEngineLogCapture capture;
+    Event<bool> focusChanged("FocusChanged");
+    std::vector<std::string> calls;
+    Subscription failing = focusChanged.Subscribe([&](bool) {
+        calls.push_back("pause");
+        throw std::runtime_error("audio device lost");
+    });
+    Subscription odd = focusChanged.Subscribe([&](bool) {
+        calls.push_back("odd");
+        throw 42;  // not a std::exception
+    });
+    Subscription save = focusChanged.Subscribe([&](bool hasFocus) {
+        if (!hasFocus) calls.push_back("save");
+    });
+    EXPECT_NO_THROW(focusChanged.Raise(false));
+    EXPECT_EQ(calls, (std::vector<std::string>{"pause", "odd", "save"}));
+    ASSERT_EQ(capture.Lines().size(), 2u);
+    EXPECT_EQ(capture.Lines()[0].Level, LogLevel::Error);
+    EXPECT_EQ(capture.Lines()[0].Text, "A handler of event 'FocusChanged' failed: audio device lost");
+    EXPECT_EQ(capture.Lines()[1].Text, "A handler of event 'FocusChanged' failed: unknown exception");
+
+    Event<> unnamed;
+    Subscription throwing = unnamed.Subscribe([] { throw std::runtime_error("boom"); });
+    unnamed.Raise();
+    EXPECT_TRUE(capture.Contains("event 'Event' failed: boom"));
+}
+
+TEST(EventTest, HandlerAddedDuringARaiseWaitsAndANestedRaiseGoesFirst) {
+    Event<int> event;
+    std::vector<std::string> calls;
+    std::optional<Subscription> late;
+    Subscription first = event.Subscribe([&](int v) {
+        calls.push_back("first" + std::to_string(v));
+        if (v == 1) {
+            late = event.Subscribe([&](int w) { calls.push_back("late" + std::to_string(w)); });
+            event.Raise(2);
+        }
+    });
+    Subscription second = event.Subscribe([&](int v) { calls.push_back("second" + std::to_string(v)); });
+    event.Raise(1);
+    // The nested raise reaches the handler added before it; the outer one does not.
+    EXPECT_EQ(calls, (std::vector<std::string>{"first1", "first2", "second2", "late2", "second1"}));
+}
+
+TEST(EventTest, RaisingAllocatesNothingInTheSteadyState) {
+    if (!Testing::AllocationCounter::Available()) GTEST_SKIP() << "allocation hooks need the sanitizer build";
+    Event<int> event;
+    DisposableList handlers;
+    long sum = 0;
+    for (int i = 0; i < 10; ++i) handlers += event.Subscribe([&sum](int v) { sum += v; });
+    Subscription nesting = event.Subscribe([&](int v) {
+        if (v == 1) event.Raise(2);
+    });
+    event.Raise(0);
+    Testing::AllocationCounter counter;
+    for (int i = 0; i < 100; ++i) event.Raise(1);
+    EXPECT_EQ(counter.Allocations(), 0u);
+    EXPECT_EQ(sum, 100 * 10 * (1 + 2));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -142,6 +144,47 @@ TEST(OperatorsTest, DisposingTheOperatorSubscriptionUnsubscribesUpstream) {
     }
     EXPECT_FALSE(a.HasObservers());
     EXPECT_FALSE(b.HasObservers());
+}
+
+TEST(OperatorsTest, ResultSubscribedAfterItsSourceIsGoneCompletesAtOnce) {
+    using Make = std::function<Observable<int>(const IObservable<int>&)>;
+    const std::vector<std::pair<const char*, Make>> operators = {
+        {"Skip", [](const IObservable<int>& s) { return Skip(s, 1); }},
+        {"Where", [](const IObservable<int>& s) { return Where(s, [](int v) { return v > 0; }); }},
+        {"Select", [](const IObservable<int>& s) { return Select(s, [](int v) { return v * 2; }); }},
+        {"CombineLatest", [](const IObservable<int>& s) { return CombineLatest(s, s, [](int a, int b) { return a + b; }); }},
+        {"DistinctUntilChanged", [](const IObservable<int>& s) { return DistinctUntilChanged(s); }},
+        {"First", [](const IObservable<int>& s) { return First(s); }},
+        {"Select of Skip", [](const IObservable<int>& s) { return Select(Skip(s, 1), [](int v) { return v; }); }},
+    };
+    for (const auto& [name, make] : operators) {
+        SCOPED_TRACE(name);
+        auto subject = std::make_unique<Subject<int>>();
+        auto property = std::make_unique<ReactiveProperty<int>>(1);
+        Observable<int> fromSubject = make(*subject);
+        Observable<int> fromProperty = make(*property);
+        subject.reset();
+        property.reset();
+        Recorder<int> a, b;
+        a.Attach(fromSubject);
+        b.Attach(fromProperty);
+        EXPECT_EQ(a.seen, (Strings{"done"}));
+        EXPECT_EQ(b.seen, (Strings{"done"}));
+    }
+}
+
+TEST(OperatorsTest, SourceDestroyedDuringItsOwnDeliveryCountsAsGone) {
+    auto property = std::make_unique<ReactiveProperty<int>>(1);
+    Observable<int> changes = Skip(*property, 1);
+    Recorder<int> late;
+    // The delivery still holds the property's observers when the handler subscribes.
+    Subscription s = property->Subscribe([&](int v) {
+        if (v != 2) return;
+        property.reset();
+        late.Attach(changes);
+    });
+    property->Set(2);
+    EXPECT_EQ(late.seen, (Strings{"done"}));
 }
 
 }  // namespace

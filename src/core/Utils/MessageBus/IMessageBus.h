@@ -5,7 +5,9 @@
 // Subscribe returns the subscription; disposing it (or destroying it) removes that one entry, so
 // a handler subscribed twice runs twice until both are released. Fire delivers to the handlers
 // present when it began, in subscription order, before it returns; a handler's exception leaves
-// Fire at once and reaches the firing code.
+// Fire at once and reaches the firing code. That is the rule for game messages, so that the code
+// that fired learns of the failure; application and engine events (focus, pause, quitting, frame
+// updates) are Platform::Rx::Event instead, where every handler runs and a failure is logged.
 //
 // A handler removed while a message is being delivered still receives that message when it
 // stands later in the list, provided its owner is known to be alive: pass the owner's weak
