@@ -54,6 +54,7 @@
 #include "json/Document.h"
 #include "json/Fields.h"
 #include "json/JsonPath.h"
+#include "json/WeekdayNames.h"
 
 namespace Platform::Json {
 
