@@ -62,3 +62,9 @@ void from_json(const BasicJsonType& json, Features& features) {
 }
 
 }  // namespace NewLogic::TypedEntities
+
+// Field lists keep a number read for the features only when every bit is one of these flags.
+template <>
+struct Platform::Json::EnumFlags<NewLogic::TypedEntities::Features> {
+    static constexpr auto Known = NewLogic::TypedEntities::Features{0x103FF};  // Missions to Amount, and Mana
+};
