@@ -6,8 +6,8 @@
 
 namespace Balance {
 
-// Stored as its number or its name. None and numbers above 14 are kept when read; making a
-// condition of such a type fails.
+// Stored as its number or its name; a number outside the list is refused when read. Making a
+// condition of type None fails.
 enum class ConditionType : int {
     None = 0,
     TutorialCompleted = 1,

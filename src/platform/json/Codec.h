@@ -19,14 +19,19 @@
 //   types through ToJsonKey / FromJsonKey found by argument-dependent lookup, enums without those
 //   by their names). Two members that give the same key are an error. A type derived from one of these
 //   containers is read and written as that container (a record that "is" a collection);
-// - enums are read from an integer (any value of the underlying type) or, with a name table, from a
-//   member name (exact, then ignoring case);
+// - numbers must fit the field's type: an integer out of its range, or a number too large for a
+//   float, is an error (never a wrapped value or an infinity);
+// - enums are read from an integer or, with a name table, from a member name (exact, then ignoring
+//   case). The integer must be one of the table's values; for a set of flags (EnumFlags) every bit it
+//   sets must be a flag; an enum with neither takes any value of its underlying type;
 // - every other type goes through its own nlohmann to_json / from_json, which also sees nulls.
 // Any mismatch throws FormatError naming the member path, "Generators[3].Cost.Amount: expected a
 // string"; errors a value type's own converter throws are rethrown as FormatError with the path.
 //
 // Writing keeps field order; an empty optional or pointer is left out when OmitNulls is set and is
-// written as null otherwise (inside arrays and maps nulls are always written).
+// written as null otherwise (inside arrays and maps nulls are always written). JSON has no number for
+// NaN or the infinities: a non-finite float or double, also one a value type's own to_json hands
+// over, is a FormatError naming the member path (a type that must hold them writes its own text).
 
 #include <algorithm>
 #include <array>
@@ -54,6 +59,7 @@
 #include "json/Document.h"
 #include "json/Fields.h"
 #include "json/JsonPath.h"
+#include "json/WeekdayNames.h"
 
 namespace Platform::Json {
 
@@ -166,17 +172,48 @@ void ReadInteger(const Document& json, I& out, const JsonPath& path) {
     }
 }
 
+constexpr double PowerOfTwo(int exponent) {
+    double value = 1;
+    for (int i = 0; i < exponent; ++i) value *= 2;
+    return value;
+}
+
+// The smallest magnitude that rounds to infinity as a float: halfway between the largest float and
+// 2^128. Anything below rounds to a finite float (the shortest text of FLT_MAX reads back as FLT_MAX).
+inline constexpr double FloatOverflow =
+    PowerOfTwo(std::numeric_limits<float>::max_exponent) -
+    PowerOfTwo(std::numeric_limits<float>::max_exponent - std::numeric_limits<float>::digits - 1);
+
 template <std::floating_point F>
 void ReadFloat(const Document& json, F& out, const JsonPath& path) {
     if (const auto* d = json.get_ptr<const Document::number_float_t*>()) {
+        if constexpr (std::is_same_v<F, float>) {
+            if (std::isfinite(*d) && std::fabs(*d) >= FloatOverflow) path.Fail("number out of range");
+        }
         out = static_cast<F>(*d);
+    } else if (const auto* u = json.get_ptr<const Document::number_unsigned_t*>()) {
+        // Before the signed form: nlohmann hands an unsigned number out as a signed one too.
+        out = static_cast<F>(*u);
     } else if (const auto* s = json.get_ptr<const Document::number_integer_t*>()) {
         out = static_cast<F>(*s);
-    } else if (const auto* u = json.get_ptr<const Document::number_unsigned_t*>()) {
-        out = static_cast<F>(*u);
     } else {
         path.Fail("expected a number");
     }
+}
+
+template <Integer I>
+std::string IntegerText(I value) {
+    char buffer[24];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+template <Integer I>
+bool IntegerFromText(std::string_view text, I& out) {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    auto result = std::from_chars(first, last, out);
+    return result.ec == std::errc() && result.ptr == last;
 }
 
 template <NamedEnum E>
@@ -204,38 +241,39 @@ const std::string_view* EnumToName(E value) {
     return nullptr;
 }
 
+// An enum read from a number: a flag set keeps it when every bit is a flag, an enum with a name
+// table when it is one of the table's values; an enum with neither takes any value.
+template <typename E>
+E EnumFromNumber(std::underlying_type_t<E> raw, const JsonPath& path) {
+    using U = std::underlying_type_t<E>;
+    const E value = static_cast<E>(raw);
+    if constexpr (FlagsEnum<E>) {
+        const U known = static_cast<U>(static_cast<E>(EnumFlags<E>::Known));
+        const U unknown = static_cast<U>(raw & static_cast<U>(~known));
+        if (unknown != 0) path.Fail("unknown flag bits " + IntegerText(unknown) + " in " + IntegerText(raw));
+    } else if constexpr (NamedEnum<E>) {
+        if (EnumToName(value) == nullptr) path.Fail("unknown value " + IntegerText(raw));
+    }
+    return value;
+}
+
 template <typename E>
 void ReadEnum(const Document& json, E& out, const JsonPath& path) {
     if (json.is_number()) {
         std::underlying_type_t<E> raw{};
         ReadInteger(json, raw, path);
-        out = static_cast<E>(raw);
+        out = EnumFromNumber<E>(raw, path);
         return;
     }
     if constexpr (NamedEnum<E>) {
         if (const auto* name = json.get_ptr<const Document::string_t*>()) {
-            if (!EnumFromName(*name, out)) path.Fail("unknown name \"" + *name + "\"");
+            if (!EnumFromName(*name, out)) path.Fail("unknown name " + Quoted(*name));
             return;
         }
         path.Fail("expected an integer or a name");
     } else {
         path.Fail("expected an integer");
     }
-}
-
-template <Integer I>
-std::string IntegerText(I value) {
-    char buffer[24];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
-template <Integer I>
-bool IntegerFromText(std::string_view text, I& out) {
-    const char* first = text.data();
-    const char* last = first + text.size();
-    auto result = std::from_chars(first, last, out);
-    return result.ec == std::errc() && result.ptr == last;
 }
 
 // Runs a value type's own conversion, giving anything it throws the member path.
@@ -279,12 +317,12 @@ void KeyFromText(std::string_view text, K& out, const JsonPath& path) {
     } else if constexpr (NamedEnum<K>) {
         std::underlying_type_t<K> raw{};
         if (EnumFromName(text, out)) return;
-        if (!IntegerFromText(text, raw)) path.Fail("unknown name \"" + std::string(text) + "\"");
-        out = static_cast<K>(raw);
+        if (!IntegerFromText(text, raw)) path.Fail("unknown name " + Quoted(text));
+        out = EnumFromNumber<K>(raw, path);
     } else if constexpr (std::is_enum_v<K>) {
         std::underlying_type_t<K> raw{};
         if (!IntegerFromText(text, raw)) path.Fail("expected an integer key");
-        out = static_cast<K>(raw);
+        out = EnumFromNumber<K>(raw, path);
     } else {
         static_assert(AlwaysFalse<K>, "a JSON map key needs ToJsonKey / FromJsonKey in its namespace");
     }
@@ -293,7 +331,7 @@ void KeyFromText(std::string_view text, K& out, const JsonPath& path) {
 template <EnumStyle S, typename T>
 void ReadValue(const Document& json, T& out, const JsonPath& path);
 template <EnumStyle S, typename T>
-void WriteValue(const T& value, Document& out, const WriteOptions& options);
+void WriteValue(const T& value, Document& out, const WriteOptions& options, const JsonPath& path);
 
 // A string, container or record member given null keeps its default; a whole document of null
 // is refused.
@@ -466,7 +504,7 @@ inline Document& AppendMember(Document::object_t& members, std::string_view name
 }
 
 template <typename T>
-void WriteRecord(const T& value, Document& out, const WriteOptions& options) {
+void WriteRecord(const T& value, Document& out, const WriteOptions& options, const JsonPath& path) {
     static_assert(FieldNamesDistinct<T>(), "two fields of a record have the same JSON name");
     constexpr std::size_t count = FieldCount<T>;
     out = Document::object();
@@ -485,14 +523,15 @@ void WriteRecord(const T& value, Document& out, const WriteOptions& options) {
                         return;
                     }
                 }
-                WriteValue<Field::Enums>(member, AppendMember(members, field.Name), options);
+                JsonPath memberPath(path, field.Name);
+                WriteValue<Field::Enums>(member, AppendMember(members, field.Name), options, memberPath);
             }(),
             ...);
     }(std::make_index_sequence<count>{});
 }
 
 template <EnumStyle S, typename V>
-void WriteArray(const V& value, Document& out, const WriteOptions& options) {
+void WriteArray(const V& value, Document& out, const WriteOptions& options, const JsonPath& path) {
     out = Document::array();
     auto& elements = *out.get_ptr<Document::array_t*>();
     elements.reserve(value.size());
@@ -500,19 +539,22 @@ void WriteArray(const V& value, Document& out, const WriteOptions& options) {
         if constexpr (std::is_same_v<typename V::value_type, bool>) {
             elements.emplace_back(static_cast<bool>(element));
         } else {
-            WriteValue<S>(element, elements.emplace_back(), options);
+            JsonPath elementPath(path, elements.size());
+            WriteValue<S>(element, elements.emplace_back(), options, elementPath);
         }
     }
 }
 
 template <EnumStyle S, typename M>
-void WriteMap(const M& value, Document& out, const WriteOptions& options) {
+void WriteMap(const M& value, Document& out, const WriteOptions& options, const JsonPath& path) {
     using K = typename M::key_type;
     out = Document::object();
     auto& members = *out.get_ptr<Document::object_t*>();
     members.reserve(value.size());
     for (const auto& [key, element] : value) {
-        WriteValue<S>(element, members.emplace_back(KeyToText(key), Document()).second, options);
+        auto& member = members.emplace_back(KeyToText(key), Document());
+        JsonPath valuePath = JsonPath::Key(path, member.first);
+        WriteValue<S>(element, member.second, options, valuePath);
     }
     // Distinct string and integer keys give distinct texts; converted keys are checked, since two
     // members of one name would lose an entry when read back.
@@ -523,7 +565,24 @@ void WriteMap(const M& value, Document& out, const WriteOptions& options) {
         for (const auto& member : members) names.push_back(member.first);
         std::sort(names.begin(), names.end());
         auto duplicate = std::adjacent_find(names.begin(), names.end());
-        if (duplicate != names.end()) throw FormatError("duplicate key \"" + std::string(*duplicate) + "\"");
+        if (duplicate != names.end()) path.Fail("duplicate key " + Quoted(*duplicate));
+    }
+}
+
+inline void CheckFinite(double value, const JsonPath& path) {
+    if (std::isfinite(value)) return;
+    const char* name = std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity";
+    path.Fail(std::string("cannot write ") + name + " as a JSON number");
+}
+
+// What a value type's own to_json gave, checked for numbers JSON cannot hold.
+inline void CheckFiniteNumbers(const Document& json, const JsonPath& path) {
+    if (const auto* number = json.get_ptr<const Document::number_float_t*>()) {
+        CheckFinite(*number, path);
+    } else if (const auto* elements = json.get_ptr<const Document::array_t*>()) {
+        for (std::size_t i = 0; i < elements->size(); ++i) CheckFiniteNumbers((*elements)[i], JsonPath(path, i));
+    } else if (const auto* members = json.get_ptr<const Document::object_t*>()) {
+        for (const auto& [name, member] : *members) CheckFiniteNumbers(member, JsonPath::Key(path, name));
     }
 }
 
@@ -537,9 +596,9 @@ inline double ShortestDouble(float value) {
 }
 
 template <EnumStyle S, typename T>
-void WriteValue(const T& value, Document& out, const WriteOptions& options) {
+void WriteValue(const T& value, Document& out, const WriteOptions& options, const JsonPath& path) {
     if constexpr (Record<T>) {
-        WriteRecord(value, out, options);
+        WriteRecord(value, out, options, path);
     } else if constexpr (std::is_same_v<T, bool>) {
         out = value;
     } else if constexpr (Integer<T>) {
@@ -549,9 +608,12 @@ void WriteValue(const T& value, Document& out, const WriteOptions& options) {
             out = static_cast<std::uint64_t>(value);
         }
     } else if constexpr (std::is_same_v<T, float>) {
+        CheckFinite(value, path);
         out = ShortestDouble(value);
     } else if constexpr (std::is_floating_point_v<T>) {
-        out = static_cast<double>(value);
+        const double number = static_cast<double>(value);
+        CheckFinite(number, path);
+        out = number;
     } else if constexpr (std::is_same_v<T, std::string>) {
         out = value;
     } else if constexpr (std::is_enum_v<T>) {
@@ -562,21 +624,22 @@ void WriteValue(const T& value, Document& out, const WriteOptions& options) {
                 return;
             }
         }
-        WriteValue<S>(static_cast<std::underlying_type_t<T>>(value), out, options);
+        WriteValue<S>(static_cast<std::underlying_type_t<T>>(value), out, options, path);
     } else if constexpr (IsOptional<T>::value || IsSharedPtr<T>::value) {
         if (value) {
-            WriteValue<S>(*value, out, options);
+            WriteValue<S>(*value, out, options, path);
         } else {
             out = nullptr;
         }
     } else if constexpr (VectorLike<T>) {
-        WriteArray<S>(static_cast<const VectorBaseOf<T>&>(value), out, options);
+        WriteArray<S>(static_cast<const VectorBaseOf<T>&>(value), out, options, path);
     } else if constexpr (SetLike<T>) {
-        WriteArray<S>(static_cast<const SetBaseOf<T>&>(value), out, options);
+        WriteArray<S>(static_cast<const SetBaseOf<T>&>(value), out, options, path);
     } else if constexpr (MapLike<T>) {
-        WriteMap<S>(static_cast<const MapBaseOf<T>&>(value), out, options);
+        WriteMap<S>(static_cast<const MapBaseOf<T>&>(value), out, options, path);
     } else if constexpr (HasOwnToJson<T>) {
         nlohmann::adl_serializer<T>::to_json(out, value);
+        CheckFiniteNumbers(out, path);
     } else {
         static_assert(AlwaysFalse<T>, "no JSON form: give the type Fields, an enum, or its own to_json");
     }
@@ -602,7 +665,8 @@ T Read(const Document& json) {
 template <typename T>
 Document Write(const T& value, const WriteOptions& options = {}) {
     Document out;
-    Detail::WriteValue<EnumStyle::Number>(value, out, options);
+    JsonPath root;
+    Detail::WriteValue<EnumStyle::Number>(value, out, options, root);
     return out;
 }
 

@@ -16,8 +16,19 @@
 //       static constexpr EnumName<RewardType> List[] = {{RewardType::None, "None"}, {RewardType::Gold, "Gold"}};
 //   };
 //
+// A number read for an enum with a name table must be one of its values. An enum that is a set of
+// flags says so, and which bits are flags, with an EnumFlags specialisation; a number read for it
+// is kept when every bit it sets is one of those flags:
+//
+//   template <> struct Platform::Json::EnumFlags<Status> {
+//       static constexpr Status Known = Status::Visible | Status::Unlocked;
+//   };
+//
+// An enum with neither is read from any number of its underlying type (its values are not known).
+//
 // A derived record can reuse its base's list: std::tuple_cat(Fields<Base>::List, std::make_tuple(...)).
 
+#include <concepts>
 #include <string_view>
 #include <type_traits>
 
@@ -66,10 +77,19 @@ struct EnumName {
 template <typename E>
 struct EnumNames;
 
+// Specialise with `static constexpr E Known = ...;`, every flag of the set or-ed together.
+template <typename E>
+struct EnumFlags;
+
 template <typename T>
 concept Record = requires { Fields<T>::List; };
 
 template <typename E>
 concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::List; };
+
+template <typename E>
+concept FlagsEnum = std::is_enum_v<E> && requires {
+    { EnumFlags<E>::Known } -> std::convertible_to<E>;
+};
 
 }  // namespace Platform::Json

@@ -6,6 +6,35 @@
 
 namespace Platform::Json {
 
+std::string Quoted(std::string_view text) {
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (byte < 0x20) {
+                    out += "\\u00";
+                    out += Hex[byte >> 4];
+                    out += Hex[byte & 0xF];
+                } else {
+                    out += c;
+                }
+        }
+    }
+    out += '"';
+    return out;
+}
+
 std::string JsonPath::ToString() const {
     std::vector<const JsonPath*> nodes;
     for (const JsonPath* node = this; node != nullptr && node->_kind != Kind::Root; node = node->_parent) {
@@ -25,9 +54,9 @@ std::string JsonPath::ToString() const {
                 text += ']';
                 break;
             case Kind::Key:
-                text += "[\"";
-                text += node._text;
-                text += "\"]";
+                text += '[';
+                text += Quoted(node._text);
+                text += ']';
                 break;
             case Kind::Root:
                 break;

@@ -1,6 +1,6 @@
 #pragma once
 
-// JsonPath: where in a document a reader is, kept as a chain of nodes on the reader's stack so that
+// JsonPath: where in a document a reader or writer is, kept as a chain of nodes on the reader's stack so that
 // nothing is built unless an error has to name the place ("Generators[3].Cost.Amount").
 
 #include <cstddef>
@@ -8,6 +8,9 @@
 #include <string_view>
 
 namespace Platform::Json {
+
+// `text` as a JSON string literal: in quotes, with '"', '\\' and control characters escaped.
+std::string Quoted(std::string_view text);
 
 class JsonPath final {
 public:
@@ -24,7 +27,8 @@ public:
     JsonPath& operator=(const JsonPath&) = delete;
 
     bool IsRoot() const { return _parent == nullptr; }
-    // "Generators[3].Cost.Amount", "Resources[\"gold\"]"; empty for the document itself.
+    // Generators[3].Cost.Amount, Resources["gold"]; empty for the document itself. Keys are quoted
+    // as JSON strings, so the key a"b shows as Resources["a\"b"].
     std::string ToString() const;
 
     // Throws FormatError "<path>: <message>" (only the message at the document itself).

@@ -71,23 +71,38 @@ TimeSpan OffsetAt(const IClock& zone, int64_t utcTicks) {
     return zone.LocalOffset(DateTime(Clamp(utcTicks), DateTimeKind::Utc));
 }
 
-// The UTC ticks of a local clock reading (may lie just outside the tick range near its ends).
-// A reading that exists twice (clocks set back) takes the smaller offset, the standard time; one
-// that never exists (clocks set forward) is read with the smaller offset too.
-int64_t LocalToUtcTicks(int64_t local, const IClock& zone) {
+// The offsets under which a local clock reading is an instant the zone gives that reading: one
+// offset, two for a reading that happens twice (clocks set back), none for a skipped one (clocks
+// set forward), which is then read with `Nearby`, the smallest offset around it.
+struct ReadingOffsets {
+    std::optional<TimeSpan> Smallest;
+    std::optional<TimeSpan> Largest;
+    TimeSpan Nearby;
+};
+
+ReadingOffsets OffsetsOf(int64_t local, const IClock& zone) {
     const TimeSpan guess = OffsetAt(zone, local);
     const int64_t near = local - guess.Ticks();
     // The offsets around the instant, a day either side, cover both sides of any nearby change.
     const std::array<TimeSpan, 4> seen = {guess, OffsetAt(zone, near), OffsetAt(zone, near - TimeSpan::TicksPerDay),
                                           OffsetAt(zone, near + TimeSpan::TicksPerDay)};
-    std::optional<TimeSpan> consistent;
-    TimeSpan smallest = guess;
+    ReadingOffsets offsets{std::nullopt, std::nullopt, guess};
     for (const TimeSpan offset : seen) {
-        smallest = std::min(smallest, offset);
-        if (consistent && offset >= *consistent) continue;
-        if (OffsetAt(zone, local - offset.Ticks()) == offset) consistent = offset;
+        offsets.Nearby = std::min(offsets.Nearby, offset);
+        if (OffsetAt(zone, local - offset.Ticks()) != offset) continue;
+        if (!offsets.Smallest || offset < *offsets.Smallest) offsets.Smallest = offset;
+        if (!offsets.Largest || offset > *offsets.Largest) offsets.Largest = offset;
     }
-    return local - consistent.value_or(smallest).Ticks();
+    return offsets;
+}
+
+// The UTC ticks of a local clock reading (may lie just outside the tick range near its ends): a
+// reading that happens twice is the second instant, on the smaller offset (standard time), unless
+// it is marked as the first; a skipped reading is read with the smaller offset around it.
+int64_t LocalToUtcTicks(int64_t local, const IClock& zone, bool firstOfRepeated) {
+    const ReadingOffsets offsets = OffsetsOf(local, zone);
+    const std::optional<TimeSpan> chosen = firstOfRepeated ? offsets.Largest : offsets.Smallest;
+    return local - chosen.value_or(offsets.Nearby).Ticks();
 }
 
 void AppendDigits(std::string& out, int64_t value, int width) {
@@ -219,7 +234,7 @@ DateTime DateTime::AddTicks(int64_t ticks) const {
     int64_t result;
     if (__builtin_add_overflow(_ticks, ticks, &result) || result < MinTicks || result > MaxTicks)
         throw ArgumentOutOfRangeError(ArithmeticMessage);
-    return DateTime(RawTag{}, result, _kind);
+    return WithTicks(result);
 }
 
 DateTime DateTime::AddScaled(double value, double millisecondsPerUnit) const {
@@ -245,7 +260,7 @@ DateTime DateTime::AddMonths(int months) const {
     const int year = static_cast<int>(index / 12) + 1;
     const int month = static_cast<int>(index % 12) + 1;
     const int day = std::min(date.Day, DaysInMonth(year, month));
-    return DateTime(RawTag{}, DateToTicks(year, month, day) + _ticks % TimeSpan::TicksPerDay, _kind);
+    return WithTicks(DateToTicks(year, month, day) + _ticks % TimeSpan::TicksPerDay);
 }
 
 DateTime DateTime::AddYears(int years) const {
@@ -258,22 +273,29 @@ DateTime operator-(DateTime value, TimeSpan span) {
     if (__builtin_sub_overflow(value._ticks, span.Ticks(), &result) || result < DateTime::MinTicks ||
         result > DateTime::MaxTicks)
         throw ArgumentOutOfRangeError(ArithmeticMessage);
-    return DateTime(DateTime::RawTag{}, result, value._kind);
+    return value.WithTicks(result);
 }
 
 DateTime DateTime::ToUniversalTime() const { return ToUniversalTime(LocalTimeZone::Current()); }
 
 DateTime DateTime::ToUniversalTime(const IClock& zone) const {
     if (_kind == DateTimeKind::Utc) return *this;
-    return DateTime(RawTag{}, Clamp(LocalToUtcTicks(_ticks, zone)), DateTimeKind::Utc);
+    return DateTime(RawTag{}, Clamp(LocalToUtcTicks(_ticks, zone, _firstOfRepeated)), DateTimeKind::Utc);
 }
 
 DateTime DateTime::ToLocalTime() const { return ToLocalTime(LocalTimeZone::Current()); }
 
 DateTime DateTime::ToLocalTime(const IClock& zone) const {
     if (_kind == DateTimeKind::Local) return *this;
-    const int64_t offset = zone.LocalOffset(SpecifyKind(*this, DateTimeKind::Utc)).Ticks();
-    return DateTime(RawTag{}, Clamp(_ticks + offset), DateTimeKind::Local);
+    return LocalAt(_ticks, zone);
+}
+
+DateTime DateTime::LocalAt(int64_t utcTicks, const IClock& zone) {
+    const TimeSpan offset = OffsetAt(zone, utcTicks);
+    const int64_t local = Clamp(utcTicks + offset.Ticks());
+    const ReadingOffsets offsets = OffsetsOf(local, zone);
+    const bool first = offsets.Largest && *offsets.Smallest < *offsets.Largest && offset == *offsets.Largest;
+    return DateTime(RawTag{}, local, DateTimeKind::Local, first);
 }
 
 std::string DateTime::ToIsoString() const { return ToIsoString(LocalTimeZone::Current()); }
@@ -284,7 +306,7 @@ std::string DateTime::ToIsoString(const IClock& zone) const {
         out += 'Z';
     } else if (_kind == DateTimeKind::Local) {
         // Whole minutes of the offset; a zone's historical offset in seconds is cut.
-        const int64_t offset = _ticks - LocalToUtcTicks(_ticks, zone);
+        const int64_t offset = _ticks - LocalToUtcTicks(_ticks, zone, _firstOfRepeated);
         const int64_t minutes = (offset < 0 ? -offset : offset) / TimeSpan::TicksPerMinute;
         out += offset < 0 ? '-' : '+';
         AppendDigits(out, minutes / 60, 2);
@@ -333,7 +355,7 @@ DateTime DateTime::ParseIso(std::string_view text, const IClock& zone) {
     const int64_t utc = ticks - offset;
     const int64_t local = utc + OffsetAt(zone, utc).Ticks();
     if (local < MinTicks || local > MaxTicks) ThrowBadText(text);
-    return DateTime(RawTag{}, local, DateTimeKind::Local);
+    return LocalAt(utc, zone);
 }
 
 std::ostream& operator<<(std::ostream& out, DateTime value) {

@@ -13,6 +13,13 @@
 // LocalTimeZone when it is not given, so tests install a ManualClock there and never depend on
 // the machine's zone.
 //
+// When clocks are set back, an hour of local readings happens twice. A local time made from an
+// instant (ToLocalTime, ParseIso with an offset, a clock's Now) remembers which of the two the zone
+// rule gave it, so that its ISO text and its universal time are those of that instant; any other
+// local reading in that hour means the second one, on standard time. Arithmetic keeps the mark;
+// SpecifyKind and the constructors make readings without it. A reading skipped when clocks go
+// forward is read with the smaller offset.
+//
 // ISO 8601 text (the round-trip form): "2026-12-27T10:15:30.1234567Z" for UTC,
 // "2026-12-27T10:15:30.1234567+01:00" for local (the zone's offset at that time), no suffix for
 // unspecified. Always seven fraction digits when written; reading also takes one to six digits or
@@ -27,7 +34,7 @@
 #include <string_view>
 
 #include "errors/Error.h"
-#include "json/Fields.h"
+#include "time/DayOfWeek.h"
 #include "time/TimeSpan.h"
 
 namespace Platform {
@@ -35,8 +42,6 @@ namespace Platform {
 class IClock;
 
 enum class DateTimeKind { Unspecified = 0, Utc = 1, Local = 2 };
-
-enum class DayOfWeek { Sunday = 0, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
 
 class DateTime final {
 public:
@@ -56,7 +61,7 @@ public:
     static constexpr DateTime MinValue() { return DateTime(); }
     static constexpr DateTime MaxValue() { return DateTime(RawTag{}, MaxTicks, DateTimeKind::Unspecified); }
     // The same ticks with another kind.
-    static DateTime SpecifyKind(DateTime value, DateTimeKind kind) { return DateTime(value._ticks, kind); }
+    static DateTime SpecifyKind(DateTime value, DateTimeKind kind) { return DateTime(RawTag{}, value._ticks, kind); }
 
     static bool IsLeapYear(int year);
     // 28 to 31; an ArgumentOutOfRangeError outside years 1-9999 or months 1-12.
@@ -76,7 +81,7 @@ public:
     // 1 to 366.
     int DayOfYear() const;
     // Midnight of the same day, same kind.
-    DateTime Date() const { return DateTime(_ticks - _ticks % TimeSpan::TicksPerDay, _kind); }
+    DateTime Date() const { return DateTime(RawTag{}, _ticks - _ticks % TimeSpan::TicksPerDay, _kind); }
     TimeSpan TimeOfDay() const { return TimeSpan(_ticks % TimeSpan::TicksPerDay); }
 
     DateTime AddTicks(int64_t ticks) const;
@@ -88,8 +93,8 @@ public:
     DateTime AddMonths(int months) const;
     DateTime AddYears(int years) const;
 
-    // Universal time. An unspecified time is read as local here; the result is clamped to
-    // MinValue..MaxValue.
+    // Universal time. An unspecified time is read as local here (a reading of a repeated hour as
+    // the second one); the result is clamped to MinValue..MaxValue.
     DateTime ToUniversalTime() const;
     DateTime ToUniversalTime(const IClock& zone) const;
     // Local time. An unspecified time is read as UTC here; the result is clamped to MinValue..MaxValue.
@@ -114,11 +119,17 @@ public:
 
 private:
     struct RawTag {};
-    constexpr DateTime(RawTag, int64_t ticks, DateTimeKind kind) : _ticks(ticks), _kind(kind) {}
+    constexpr DateTime(RawTag, int64_t ticks, DateTimeKind kind, bool firstOfRepeated = false)
+        : _ticks(ticks), _kind(kind), _firstOfRepeated(firstOfRepeated) {}
     DateTime AddScaled(double value, double millisecondsPerUnit) const;
+    // The local reading of an instant on the zone's clock, marked when it is the first of two.
+    static DateTime LocalAt(int64_t utcTicks, const IClock& zone);
+    DateTime WithTicks(int64_t ticks) const { return DateTime(RawTag{}, ticks, _kind, _firstOfRepeated); }
 
     int64_t _ticks = 0;
     DateTimeKind _kind = DateTimeKind::Unspecified;
+    // A local reading of an hour that happens twice, meaning the first time (the larger offset).
+    bool _firstOfRepeated = false;
 };
 
 // For test output: the ISO clock reading with "Z", " local" or nothing after it (no zone needed).
@@ -141,18 +152,4 @@ void from_json(const BasicJsonType& json, DateTime& value) {
 template <>
 struct std::hash<Platform::DateTime> {
     std::size_t operator()(Platform::DateTime value) const noexcept { return std::hash<int64_t>()(value.Ticks()); }
-};
-
-// Records read through field lists take a weekday as its number or its English name.
-template <>
-struct Platform::Json::EnumNames<Platform::DayOfWeek> {
-    static constexpr EnumName<Platform::DayOfWeek> List[] = {
-        {Platform::DayOfWeek::Sunday, "Sunday"},
-        {Platform::DayOfWeek::Monday, "Monday"},
-        {Platform::DayOfWeek::Tuesday, "Tuesday"},
-        {Platform::DayOfWeek::Wednesday, "Wednesday"},
-        {Platform::DayOfWeek::Thursday, "Thursday"},
-        {Platform::DayOfWeek::Friday, "Friday"},
-        {Platform::DayOfWeek::Saturday, "Saturday"},
-    };
 };

@@ -11,10 +11,8 @@ DateTime SystemClock::UtcNow() const {
     return DateTime(DateTime::UnixEpochTicks + ticks, DateTimeKind::Utc);
 }
 
-DateTime SystemClock::Now() const {
-    const DateTime utc = UtcNow();
-    return DateTime::SpecifyKind(utc + LocalOffset(utc), DateTimeKind::Local);
-}
+// Converted through the zone, so that a reading in an hour that happens twice knows which it is.
+DateTime SystemClock::Now() const { return UtcNow().ToLocalTime(*this); }
 
 TimeSpan SystemClock::LocalOffset(DateTime utc) const {
     // Whole seconds since 1970, rounded down so that times before 1970 land in the right second.

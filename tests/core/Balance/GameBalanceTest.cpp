@@ -209,11 +209,10 @@ TEST(GameBalanceTest, AbsentTablesStayAbsentAndEmptyOnesAreEmpty) {
     EXPECT_TRUE(empty.CardToSoftCurrencyConversion->empty());
 }
 
-TEST(GameBalanceTest, KeepsEnumValuesOutsideTheirListsForTheirUsers) {
-    const GameBalance balance = GameBalance::FromJson(
-        R"({"Missions": [{"Id": "m", "Condition": {"ConditionType": 15}, "Reward": {"Reward": 9}}]})");
-    EXPECT_EQ(static_cast<int>((*balance.Missions)[0].Condition->ConditionType), 15);
-    EXPECT_EQ(static_cast<int>((*balance.Missions)[0].Reward.Reward), 9);
+TEST(GameBalanceTest, RefusesEnumNumbersOutsideTheirLists) {
+    EXPECT_EQ(LoadError(R"({"Missions": [{"Id": "m", "Condition": {"ConditionType": 15}}]})"),
+              "Missions[0].Condition.ConditionType: unknown value 15");
+    EXPECT_EQ(LoadError(R"({"Missions": [{"Id": "m", "Reward": {"Reward": 9}}]})"), "Missions[0].Reward.Reward: unknown value 9");
 }
 
 TEST(GameBalanceTest, RefusesBadDocumentsNamingThePlace) {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,6 +22,7 @@ namespace JsonTestRecords {
 
 enum class Kind { None = 0, Gold = 1, Gems = 2 };
 enum class Flags : std::uint8_t { Visible = 1, Unlocked = 2 };
+enum class Shade { Light = 0, Dark = 1 };  // neither names nor flags: its values are not known
 
 // A value type with its own converters, stored as a string like a big number; null reads as zero.
 struct Amount {
@@ -60,6 +62,20 @@ void to_json(BasicJson& json, const Rank& value) {
 
 struct Ranked {
     ::JsonTestRecords::Rank Rank;
+};
+
+// A value type whose converter writes a raw double, as a type holding a plain number would.
+struct Reading {
+    double Value = 0;
+};
+
+template <typename BasicJson>
+void to_json(BasicJson& json, const Reading& value) {
+    json = {{"Values", {1.0, value.Value}}};
+}
+
+struct Gauge {
+    ::JsonTestRecords::Reading Reading;
 };
 
 // A key type following the shared convention; like an item id it lower-cases its text.
@@ -142,6 +158,16 @@ namespace R = JsonTestRecords;
 template <>
 struct Platform::Json::EnumNames<R::Kind> {
     static constexpr EnumName<R::Kind> List[] = {{R::Kind::None, "None"}, {R::Kind::Gold, "Gold"}, {R::Kind::Gems, "Gems"}};
+};
+
+template <>
+struct Platform::Json::EnumFlags<R::Flags> {
+    static constexpr R::Flags Known = static_cast<R::Flags>(3);
+};
+
+template <>
+struct Platform::Json::Fields<R::Gauge> {
+    static constexpr auto List = std::make_tuple(Field("Reading", &R::Gauge::Reading));
 };
 
 template <>
@@ -317,14 +343,14 @@ TEST(JsonFieldsTest, ContainersAndMapKeys) {
         "ById": {"-7": "Gems", "12": 1},
         "Stock": {"Gold": "10", "wood": null},
         "Indices": {"gems": 4, "1": 5},
-        "Kinds": ["gold", 2, 9]
+        "Kinds": ["gold", 2]
     })"));
     EXPECT_EQ(balance.Names, (std::set<std::string>{"a", "b"}));
     EXPECT_EQ(balance.Counts, (std::map<std::string, int>{{"x", 1}, {"y", 2}}));  // replaces the default entry
     EXPECT_EQ(balance.ById, (std::unordered_map<std::int64_t, Kind>{{-7, Kind::Gems}, {12, Kind::Gold}}));
     EXPECT_EQ(balance.Stock, (std::map<R::Tag, R::Amount>{{{"gold"}, {10}}, {{"wood"}, {0}}}));
     EXPECT_EQ(balance.Indices, (std::map<Kind, int>{{Kind::Gems, 4}, {Kind::Gold, 5}}));
-    EXPECT_EQ(balance.Kinds, (std::vector<Kind>{Kind::Gold, Kind::Gems, static_cast<Kind>(9)}));
+    EXPECT_EQ(balance.Kinds, (std::vector<Kind>{Kind::Gold, Kind::Gems}));
 
     EXPECT_EQ(Write(balance.Indices).dump(), R"({"Gold":5,"Gems":4})");
     EXPECT_EQ(Write(balance.Stock).dump(), R"({"gold":"10","wood":"0"})");
@@ -332,12 +358,14 @@ TEST(JsonFieldsTest, ContainersAndMapKeys) {
 }
 
 TEST(JsonFieldsTest, EnumsByNumberOrName) {
-    auto balance = Read<Balance>(J(R"({"Generators": [{"Type": "GEMS"}, {"Type": 0}, {"Type": 42}], "Status": 3})"));
-    ASSERT_EQ(balance.Generators.size(), 3u);
+    auto balance = Read<Balance>(J(R"({"Generators": [{"Type": "GEMS"}, {"Type": 0}], "Status": 3})"));
+    ASSERT_EQ(balance.Generators.size(), 2u);
     EXPECT_EQ(balance.Generators[0].Type, Kind::Gems);
     EXPECT_EQ(balance.Generators[1].Type, Kind::None);
-    EXPECT_EQ(balance.Generators[2].Type, static_cast<Kind>(42));  // outside the declared set, kept
-    EXPECT_EQ(balance.Status, static_cast<R::Flags>(3));
+    EXPECT_EQ(balance.Status, static_cast<R::Flags>(3));  // a flag set keeps any combination of its flags
+    EXPECT_EQ(Read<Balance>(J(R"({"Status": 0})")).Status, static_cast<R::Flags>(0));
+    // An enum without names or flags takes any number: nothing says which are its values.
+    EXPECT_EQ(Read<std::vector<R::Shade>>(J("[1, 5]")), (std::vector<R::Shade>{R::Shade::Dark, static_cast<R::Shade>(5)}));
 
     balance.Kinds = {Kind::Gems, static_cast<Kind>(42)};
     balance.ById = {{1, Kind::None}};
@@ -409,6 +437,11 @@ TEST(JsonFieldsTest, WrongKindsNameTheMemberPath) {
         {R"({"Generators": [{"Automatic": null}]})", "Generators[0].Automatic: expected a boolean"},
         {R"({"Generators": [{"Chance": "0.5"}]})", "Generators[0].Chance: expected a number"},
         {R"({"Generators": [{"Type": "Silver"}]})", "Generators[0].Type: unknown name \"Silver\""},
+        {R"({"Generators": [{}, {"Type": 42}]})", "Generators[1].Type: unknown value 42"},
+        {R"({"Kinds": ["Gold", 9]})", "Kinds[1]: unknown value 9"},
+        {R"({"Indices": {"9": 1}})", "Indices[\"9\"]: unknown value 9"},
+        {R"({"Status": 4})", "Status: unknown flag bits 4 in 4"},
+        {R"({"Status": 255})", "Status: unknown flag bits 252 in 255"},
         {R"({"Generators": [{"Type": true}]})", "Generators[0].Type: expected an integer or a name"},
         {R"({"Status": "Visible"})", "Status: expected an integer"},
         {R"({"Names": [1]})", "Names[0]: expected a string"},
@@ -417,6 +450,10 @@ TEST(JsonFieldsTest, WrongKindsNameTheMemberPath) {
         {R"({"Stock": {"": "1"}})", "Stock[\"\"]: A tag must not be empty"},
         {R"({"Stock": {"Gold": "1", "gold": "2"}})", "Stock[\"gold\"]: duplicate key"},
         {R"({"Indices": {"Silver": 1}})", "Indices[\"Silver\"]: unknown name \"Silver\""},
+        // Keys and names are quoted as JSON strings, with quotes, backslashes and controls escaped.
+        {R"({"Counts": {"a\"b\\c": "1"}})", R"(Counts["a\"b\\c"]: expected an integer)"},
+        {R"({"Counts": {"tab\t\u0001": "1"}})", R"(Counts["tab\t\u0001"]: expected an integer)"},
+        {R"({"Indices": {"Sil\"ver": 1}})", R"(Indices["Sil\"ver"]: unknown name "Sil\"ver")"},
         {R"([])", "expected an object"},
         {R"(null)", "expected an object"},
     };
@@ -426,6 +463,74 @@ TEST(JsonFieldsTest, WrongKindsNameTheMemberPath) {
     // nlohmann's own errors from a value type's converter are wrapped the same way.
     EXPECT_EQ(ReadError([] { Read<R::Ranked>(J(R"({"Rank": "x"})")); }),
               "Rank: [json.exception.type_error.302] type must be number, but is string");
+}
+
+TEST(JsonFieldsTest, FloatsTooLargeForTheFieldAreRefused) {
+    struct Case {
+        const char* Json;
+        const char* Message;  // nullptr: read as the float `Value`
+        float Value;
+    };
+    const Case cases[] = {
+        {R"({"Chance": 1e39})", "Generators[0].Chance: number out of range", 0},
+        {R"({"Chance": -1e39})", "Generators[0].Chance: number out of range", 0},
+        {R"({"Chance": 1e300})", "Generators[0].Chance: number out of range", 0},
+        // Halfway between the largest float and 2^128 rounds to infinity; just below it, to the largest float.
+        {R"({"Chance": 3.4028235677973366e38})", "Generators[0].Chance: number out of range", 0},
+        {R"({"Chance": 3.4028235677973362e38})", nullptr, std::numeric_limits<float>::max()},
+        {R"({"Chance": 3.4028235e38})", nullptr, std::numeric_limits<float>::max()},  // its shortest text
+        {R"({"Chance": -3.4028235e38})", nullptr, -std::numeric_limits<float>::max()},
+        {R"({"Chance": 1e-50})", nullptr, 0.0f},
+        {R"({"Chance": 18446744073709551615})", nullptr, 18446744073709551615.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Json);
+        const std::string json = std::string(R"({"Generators": [)") + c.Json + "]}";
+        if (c.Message != nullptr) {
+            EXPECT_EQ(ReadError([&] { Read<Balance>(J(json)); }), c.Message);
+        } else {
+            EXPECT_EQ(Read<Balance>(J(json)).Generators[0].Chance, c.Value);
+        }
+    }
+    // A double member takes the whole range.
+    EXPECT_EQ(Read<Balance>(J(R"({"Ratio": 1e300})")).Ratio, 1e300);
+}
+
+TEST(JsonFieldsTest, WritingNonFiniteNumbersIsRefusedWithThePath) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    Balance balance;
+    balance.Generators.resize(2);
+    EXPECT_NO_THROW(Write(balance));
+
+    struct Case {
+        std::function<Document()> Produce;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {[&] { Balance b = balance; b.Ratio = inf; return Write(b); }, "Ratio: cannot write Infinity as a JSON number"},
+        {[&] { Balance b = balance; b.Generators[1].Chance = std::numeric_limits<float>::quiet_NaN(); return Write(b); },
+         "Generators[1].Chance: cannot write NaN as a JSON number"},
+        {[&] { return Write(std::map<std::string, std::vector<double>>{{"a\"b", {0, -inf}}}); },
+         R"(["a\"b"][1]: cannot write -Infinity as a JSON number)"},
+        {[&] { return Write(std::optional<double>(inf)); }, "cannot write Infinity as a JSON number"},
+        // A value type's own converter handing over a raw double is checked too.
+        {[&] { return Write(R::Gauge{{inf}}); }, R"(Reading["Values"][1]: cannot write Infinity as a JSON number)"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadError([&] { c.Produce(); }), c.Message);
+    }
+
+    // The finite extremes are written and read back exactly.
+    Balance extremes;
+    extremes.Ratio = -std::numeric_limits<double>::max();
+    extremes.Generators.resize(2);
+    extremes.Generators[0].Chance = std::numeric_limits<float>::max();
+    extremes.Generators[1].Chance = std::numeric_limits<float>::denorm_min();
+    const Balance back = Read<Balance>(Parse(Write(extremes).dump()));
+    EXPECT_EQ(back.Ratio, extremes.Ratio);
+    EXPECT_EQ(back.Generators[0].Chance, extremes.Generators[0].Chance);
+    EXPECT_EQ(back.Generators[1].Chance, extremes.Generators[1].Chance);
+    EXPECT_EQ(Write(R::Gauge{{2.5}}).dump(), R"({"Reading":{"Values":[1.0,2.5]}})");
 }
 
 TEST(JsonFieldsTest, WritingKeysThatCollideIsRefused) {

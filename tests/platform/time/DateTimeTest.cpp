@@ -252,7 +252,57 @@ TEST(DateTimeTest, ConversionsFollowTheZoneAcrossDaylightSaving) {
     EXPECT_EQ(DateTime(2026, 10, 25, 1, 30, 0, Utc).ToLocalTime(zone), DateTime(2026, 10, 25, 2, 30, 0));
     EXPECT_EQ(DateTime(2026, 10, 25, 2, 30, 0, Local).ToUniversalTime(zone), DateTime(2026, 10, 25, 1, 30, 0));
     EXPECT_EQ(DateTime::ParseIso("2026-10-25T02:30:00+02:00", zone).ToUniversalTime(zone),
-              DateTime(2026, 10, 25, 1, 30, 0));
+              DateTime(2026, 10, 25, 0, 30, 0));
+}
+
+TEST(DateTimeTest, LocalTimesAtBothChangesOfTheYearKeepTheirInstant) {
+    const auto clock = std::make_shared<ManualClock>(DateTime(2026, 1, 1, Utc), CentralEuropean);
+    ScopedLocalTimeZone installed(clock);
+    struct Case {
+        DateTime Utc;
+        const char* Text;  // the clock's local reading of that instant
+    };
+    const Case cases[] = {
+        // Spring: 02:00 becomes 03:00.
+        {DateTime(2026, 3, 29, 0, 59, 59, Utc), "2026-03-29T01:59:59.0000000+01:00"},
+        {DateTime(2026, 3, 29, 1, 0, 0, Utc), "2026-03-29T03:00:00.0000000+02:00"},
+        // Autumn: 03:00 becomes 02:00, so 02:00 to 03:00 happens twice.
+        {DateTime(2026, 10, 25, 0, 0, 0, Utc), "2026-10-25T02:00:00.0000000+02:00"},
+        {DateTime(2026, 10, 25, 0, 30, 0, Utc), "2026-10-25T02:30:00.0000000+02:00"},
+        {DateTime(2026, 10, 25, 0, 59, 59, Utc).AddTicks(9'999'999), "2026-10-25T02:59:59.9999999+02:00"},
+        {DateTime(2026, 10, 25, 1, 0, 0, Utc), "2026-10-25T02:00:00.0000000+01:00"},
+        {DateTime(2026, 10, 25, 1, 30, 0, Utc), "2026-10-25T02:30:00.0000000+01:00"},
+        {DateTime(2026, 10, 25, 2, 0, 0, Utc), "2026-10-25T03:00:00.0000000+01:00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        clock->SetUtcNow(c.Utc);
+        const DateTime now = clock->Now();
+        EXPECT_EQ(now, c.Utc.ToLocalTime());
+        EXPECT_EQ(now.ToIsoString(), c.Text);
+        EXPECT_EQ(now.ToUniversalTime(), c.Utc);
+        EXPECT_EQ(c.Utc.ToLocalTime().ToUniversalTime(), c.Utc);
+        // Read back from its text or its JSON, it is the same reading of the same instant.
+        for (const DateTime back : {DateTime::ParseIso(c.Text), nlohmann::json(now).get<DateTime>()}) {
+            EXPECT_EQ(back.Ticks(), now.Ticks());
+            EXPECT_EQ(back.Kind(), Local);
+            EXPECT_EQ(back.ToIsoString(), c.Text);
+            EXPECT_EQ(back.ToUniversalTime(), c.Utc);
+        }
+    }
+
+    // The two 02:30 readings are an hour apart; the marked first one keeps its side when moved a
+    // little, and a reading given by hand means the second.
+    const DateTime first = DateTime(2026, 10, 25, 0, 30, 0, Utc).ToLocalTime();
+    const DateTime second = DateTime(2026, 10, 25, 1, 30, 0, Utc).ToLocalTime();
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(second.ToUniversalTime() - first.ToUniversalTime(), TimeSpan(1, 0, 0));
+    EXPECT_EQ(first.AddMinutes(10).ToUniversalTime(), DateTime(2026, 10, 25, 0, 40, 0, Utc));
+    EXPECT_EQ((first - TimeSpan(0, 20, 0)).ToIsoString(), "2026-10-25T02:10:00.0000000+02:00");
+    EXPECT_EQ(DateTime::SpecifyKind(first, Local).ToUniversalTime(), DateTime(2026, 10, 25, 1, 30, 0, Utc));
+    EXPECT_EQ(DateTime(2026, 10, 25, 2, 30, 0, Local).ToIsoString(), "2026-10-25T02:30:00.0000000+01:00");
+    // A reading the spring change skips is read with the smaller offset.
+    EXPECT_EQ(DateTime(2026, 3, 29, 2, 30, 0, Local).ToIsoString(), "2026-03-29T02:30:00.0000000+01:00");
 }
 
 TEST(DateTimeTest, ConversionsByKind) {

@@ -7,7 +7,7 @@
 
 namespace Balance::Rewards {
 
-// Stored as its number or its name; values outside the list are kept and refused where used.
+// Stored as its number or its name; a number outside the list is refused when read.
 enum class RewardType : int {
     None = 0,
     Resources = 1,           // RewardId: an item id; Value: the amount added
