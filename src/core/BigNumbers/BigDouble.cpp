@@ -7,6 +7,8 @@
 #include <optional>
 #include <ostream>
 
+#include "Utils/Logger/Log.h"
+#include "log/Log.h"
 
 namespace Scritps::Utils::MathUtils {
 namespace {
@@ -697,9 +699,21 @@ BigDouble BigDouble::Parse(std::string_view text) {
 
 std::ostream& operator<<(std::ostream& stream, const BigDouble& value) { return stream << value.ToString(); }
 
-std::string ToJsonKey(const BigDouble& value) { return value.ToString(); }
+std::string ToJsonKey(const BigDouble& value) {
+    if (BigDouble::IsNaN(value)) {
+        // Never meant, so never refused: the document keeps a zero and the log says why.
+        Logic::Platform::Logger::Log::Error("A NaN amount was saved as 0.");
+        return "0";
+    }
+    return value.ToString();
+}
 
 void FromJsonKey(std::string_view text, BigDouble& out) {
+    if (text == "NaN") {
+        Platform::Log::Warning("A saved amount of NaN was read as 0.");
+        out = BigDouble::Zero;
+        return;
+    }
     try {
         out = BigDouble::Parse(text);
     } catch (const Platform::Error& error) {

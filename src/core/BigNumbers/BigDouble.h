@@ -300,17 +300,20 @@ public:
 
 std::ostream& operator<<(std::ostream& stream, const BigDouble& value);
 
-// Dictionary keys: the key text is the ToString text; a bad key is a FormatError.
+// The saved text of an amount, as a value and as a dictionary key: the ToString text, so an infinity is
+// "Infinity" or "-Infinity" and reads back. A NaN amount is never meant and must not cost a save: it is
+// written "0" with an error log, and the text "NaN" reads as Zero with a warning. A bad text is a
+// FormatError.
 std::string ToJsonKey(const BigDouble& value);
 void FromJsonKey(std::string_view text, BigDouble& out);
 
-// JSON (nlohmann::json and ordered_json): written as the ToString text in a JSON string. A string is
-// read through Parse, a null reads as Zero, a number through its own text; any other kind, or text
-// that does not parse, is a FormatError.
+// JSON (nlohmann::json and ordered_json): written as the saved text (above) in a JSON string. A string
+// is read as the saved text, a null reads as Zero, a number through its own text; any other kind, or
+// text that does not parse, is a FormatError.
 template <typename BasicJsonType, typename T>
     requires std::same_as<T, BigDouble>
 void to_json(BasicJsonType& json, const T& value) {
-    json = value.ToString();
+    json = ToJsonKey(value);
 }
 
 template <typename BasicJsonType, typename T>

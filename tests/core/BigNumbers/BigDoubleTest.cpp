@@ -14,6 +14,7 @@
 
 #include "BigNumbers/BigDouble.h"
 #include "errors/Error.h"
+#include "log/Log.h"
 #include "text/Format.h"
 #include "text/NumberText.h"
 
@@ -750,6 +751,29 @@ void ExpectJsonConversions() {
 TEST(BigDoubleTest, JsonIsTheTextInAString) {
     ExpectJsonConversions<nlohmann::json>();
     ExpectJsonConversions<nlohmann::ordered_json>();
+}
+
+TEST(BigDoubleTest, SavedAmountsKeepInfinitiesAndNeverNaN) {
+    using Platform::LogLevel;
+    // An infinity is an amount the game can hold: written as its text and read back.
+    for (const BigDouble infinity : {BigDouble::PositiveInfinity, BigDouble::NegativeInfinity, BigDouble(Inf, 12)}) {
+        const nlohmann::json json = infinity;
+        EXPECT_EQ(json.get<std::string>(), infinity.Mantissa() > 0 ? "Infinity" : "-Infinity");
+        EXPECT_EQ(FieldsOf(json.get<BigDouble>()), (Fields{infinity.Mantissa(), 0}));
+    }
+    // A NaN never is: "0" with an error when written, 0 with a warning when read, as a value and as a key.
+    const Platform::ScopedLogCapture log;
+    EXPECT_EQ(nlohmann::json(NaN).dump(), "\"0\"");
+    EXPECT_EQ(ToJsonKey(NaN), "0");
+    EXPECT_EQ(log.Lines(), (std::vector<Platform::LogLine>(2, {LogLevel::Error, "A NaN amount was saved as 0."})));
+    const Platform::ScopedLogCapture reading;
+    EXPECT_EQ(FieldsOf(nlohmann::json("NaN").get<BigDouble>()), (Fields{0.0, 0}));
+    BigDouble key = BigDouble::One;
+    FromJsonKey("NaN", key);
+    EXPECT_EQ(FieldsOf(key), (Fields{0.0, 0}));
+    EXPECT_EQ(reading.Lines(), (std::vector<Platform::LogLine>(2, {LogLevel::Warning, "A saved amount of NaN was read as 0."})));
+    // ToString still shows it.
+    EXPECT_EQ(NaN.ToString(), "NaN");
 }
 
 TEST(BigDoubleTest, DictionaryKeysAndFormatting) {
