@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
+#include <optional>
 #include <ostream>
+
+#include "Utils/Logger/Log.h"
+#include "log/Log.h"
 
 namespace Scritps::Utils::MathUtils {
 namespace {
@@ -83,22 +88,14 @@ double PowFunctionOf10(std::int64_t a, std::int64_t b) noexcept {
     return PowFunctionValues[power - PowLow];
 }
 
-// floor(log10(x)) for a finite x > 0, exactly as the library logarithm gives it. The decade comes from
-// the binary exponent and the table; only values within a hair of a power of ten, where the rounding of
-// log10 decides, take the logarithm itself.
-std::int64_t FloorLog10(double x) noexcept {
-    const auto biased = static_cast<int>(std::bit_cast<std::uint64_t>(x) >> 52);
-    if (biased == 0) {
-        return static_cast<std::int64_t>(std::floor(std::log10(x)));  // subnormal
-    }
-    // 2^b <= x < 2^(b+1), so the decade is floor(b log10 2) or one more.
-    std::int64_t k = ((biased - 1023) * 78913) >> 18;
+// The decade of a normal x > 0: the k with 10^k <= x < 10^(k+1), the powers being the table's doubles.
+// The binary exponent b gives floor(b log10 2) exactly over the whole double range, and x lies in
+// [2^b, 2^(b+1)), so the decade is that or one more.
+std::int64_t DecadeOf(double x) noexcept {
     const double* powers = PowerTable + BigDouble::PowersOf10::IndexOf0;
+    const int b = static_cast<int>(std::bit_cast<std::uint64_t>(x) >> 52) - 1023;
+    std::int64_t k = (b * 78913) >> 18;
     k += x >= powers[k + 1];  // the entry past the top is +infinity
-    constexpr double band = 1e-9;
-    if (x < powers[k] * (1 + band) || x > powers[k + 1] * (1 - band)) {
-        return static_cast<std::int64_t>(std::floor(std::log10(x)));
-    }
     return k;
 }
 
@@ -117,15 +114,30 @@ BigDouble NormalizeWide(double mantissa, WideExponent exponent) noexcept {
         return Fit(mantissa, exponent);
     }
     if (!std::isfinite(mantissa)) {
-        // NaN or infinite whatever the exponent; keep it as the int64 sum would have left it.
-        return {mantissa, static_cast<std::int64_t>(exponent)};
+        // Whatever the exponent: the NaN constant, or an infinity with exponent 0.
+        if (std::isnan(mantissa)) {
+            return BigDouble::NaN;
+        }
+        return mantissa > 0 ? BigDouble::PositiveInfinity : BigDouble::NegativeInfinity;
     }
     if (IsZero(mantissa)) {
         return BigDouble::Zero;
     }
-    const std::int64_t shift = FloorLog10(std::fabs(mantissa));
-    // Below 10^-323 the power itself is not representable: scale by ten first.
-    const double scaled = shift == -324 ? mantissa * 10 / (2 * Epsilon) : mantissa / PowerOf10(shift);
+    const double magnitude = std::fabs(mantissa);
+    if (magnitude < std::numeric_limits<double>::min()) [[unlikely]] {
+        // Subnormal: the table's powers are too coarse down there, so scale into the normal range first.
+        // The smallest double, below the table, is 5 x 10^-324.
+        if (magnitude < 2 * Epsilon) {
+            return Fit(mantissa > 0 ? 5.0 : -5.0, exponent - 324);
+        }
+        return NormalizeWide(mantissa * 1e300, exponent - 300);
+    }
+    const std::int64_t shift = DecadeOf(magnitude);
+    const double scaled = mantissa / PowerOf10(shift);
+    if (std::fabs(scaled) >= 10) {
+        // A hair below the next power of ten the quotient rounds to 10: that is 1 in the next decade.
+        return Fit(scaled > 0 ? 1.0 : -1.0, exponent + shift + 1);
+    }
     return Fit(scaled, exponent + shift);
 }
 
@@ -148,11 +160,10 @@ int CompareDoubles(double a, double b) {
 
 bool IsTen(BigDouble value) { return value.Exponent() == 1 && std::fabs(value.Mantissa() - 1) < Epsilon; }
 
-// "." and the given number of zeros, or nothing for no places.
-std::string PointAndZeros(int places) {
-    std::string text;
+// "0", with a point and the given number of zeros when there are places.
+std::string ZeroText(int places) {
+    std::string text = "0";
     if (places > 0) {
-        text.reserve(static_cast<std::size_t>(places) + 1);
         text += '.';
         text.append(static_cast<std::size_t>(places), '0');
     }
@@ -163,6 +174,156 @@ std::string Quoted(std::string_view text) {
     constexpr std::size_t shown = 64;
     std::string quoted = "\"" + std::string(text.substr(0, shown));
     return quoted + (text.size() > shown ? "...\"" : "\"");
+}
+
+// The character itself when printable, else \xNN, so that a message shows it whole.
+std::string Printable(char c) {
+    if (c >= ' ' && c <= '~') {
+        return std::string(1, c);
+    }
+    return fmt::format("\\x{:02X}", static_cast<unsigned char>(c));
+}
+
+// ----- Text: one rounding from the exact value -----
+
+// Significant digits the exponential and fixed forms keep; further requested digits are zeros.
+constexpr int KeptDigits = 15;
+
+enum class Ties { ToEven, AwayFromZero };
+
+// The exact decimal digits of a finite double 1e-100 <= x < 1e21, without leading zeros, and the power of
+// ten of the first. A double has at most 52 - ilogb(x) binary places, so that many decimals write it
+// exactly (at most 385 here).
+struct ExactDecimal {
+    char digits[512];
+    int count = 0;
+    std::int64_t exponent = 0;
+};
+
+ExactDecimal ExactDigits(double magnitude) {
+    ExactDecimal exact;
+    char text[sizeof exact.digits];
+    const int places = std::max(0, 52 - std::ilogb(magnitude));
+    char* end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::fixed, places).ptr;
+    const char* point = std::find(text, end, '.');
+    const char* first = std::find_if(text, end, [](char c) { return c != '0' && c != '.'; });
+    exact.exponent = first < point ? point - first - 1 : point - first;
+    for (const char* p = first; p != end; ++p) {
+        if (*p != '.') {
+            exact.digits[exact.count++] = *p;
+        }
+    }
+    return exact;
+}
+
+// A finite nonzero amount rounded once from exact digits: the kept digits without trailing zeros (none
+// when it rounded to zero) and the power of ten of the first one, after any carry (9.9996 at 3 digits
+// is "1" at 1). `kept` is -1 .. 17; 0 rounds to one unit of the next decade or to nothing.
+struct RoundedDecimal {
+    bool negative = false;
+    std::int64_t exponent = 0;
+    char digits[BigDouble::MaxSignificantDigits + 1] = {};
+    int count = 0;
+};
+
+RoundedDecimal RoundOnce(const ExactDecimal& exact, int kept, Ties ties) {
+    RoundedDecimal rounded;
+    rounded.exponent = exact.exponent;
+    if (kept < 0) {
+        return rounded;
+    }
+    const char* end = exact.digits + exact.count;
+    const char next = kept < exact.count ? exact.digits[kept] : '0';
+    const bool beyond = kept + 1 < exact.count && std::any_of(exact.digits + kept + 1, end, [](char c) { return c != '0'; });
+    const bool odd = kept > 0 && kept <= exact.count && (exact.digits[kept - 1] - '0') % 2 == 1;
+    const bool up = next > '5' || (next == '5' && (beyond || ties == Ties::AwayFromZero || odd));
+    rounded.count = std::min(kept, exact.count);
+    std::copy(exact.digits, exact.digits + rounded.count, rounded.digits);
+    if (up) {
+        int i = rounded.count;
+        while (i > 0 && rounded.digits[i - 1] == '9') {
+            rounded.digits[--i] = '0';
+        }
+        if (i == 0) {
+            rounded.digits[0] = '1';
+            rounded.count = std::max(rounded.count, 1);
+            ++rounded.exponent;
+        } else {
+            ++rounded.digits[i - 1];
+        }
+    }
+    while (rounded.count > 0 && rounded.digits[rounded.count - 1] == '0') {
+        --rounded.count;
+    }
+    return rounded;
+}
+
+// A normalized nonzero amount rounded once to `kept` significant digits of its mantissa's exact value.
+RoundedDecimal RoundMantissa(BigDouble value, int kept, Ties ties) {
+    RoundedDecimal rounded = RoundOnce(ExactDigits(std::fabs(value.Mantissa())), kept, ties);
+    rounded.negative = value.Mantissa() < 0;
+    rounded.exponent += value.Exponent();
+    return rounded;
+}
+
+// The double of a normalized amount with an exponent in -323..308, without ToDouble's whole-number snap.
+double PlainDouble(BigDouble value) { return value.Mantissa() * PowerOf10(value.Exponent()); }
+
+// The digits placed by their powers of ten: every integer digit (a "0" when there is none), then a point
+// and `decimals` digits, missing ones as zeros.
+void AppendPositional(std::string& text, const RoundedDecimal& value, std::int64_t exponent, int decimals) {
+    const auto digitAt = [&](std::int64_t power) {
+        const std::int64_t index = exponent - power;
+        return index >= 0 && index < value.count ? value.digits[index] : '0';
+    };
+    for (std::int64_t power = std::max<std::int64_t>(exponent, 0); power >= 0; --power) {
+        text += digitAt(power);
+    }
+    if (decimals > 0) {
+        text += '.';
+        for (int place = 1; place <= decimals; ++place) {
+            text += digitAt(-place);
+        }
+    }
+}
+
+// The mantissa's digits with the point after the first one, and `decimals` digits after it.
+void AppendMantissa(std::string& text, const RoundedDecimal& value, int decimals) {
+    if (value.negative) {
+        text += '-';
+    }
+    AppendPositional(text, value, 0, decimals);
+}
+
+// "E", a "+" for a non-negative exponent, and the exponent in plain decimal: "E+25", "E-7".
+void AppendExponent(std::string& text, std::int64_t exponent) {
+    text += exponent >= 0 ? "E+" : "E";
+    text += std::to_string(exponent);
+}
+
+std::string InfinityText(BigDouble value) { return value.Mantissa() > 0 ? "Infinity" : "-Infinity"; }
+
+// Digit counts beyond what a format specifier can write (two digits) are refused.
+void CheckPlaces(int places, const char* what) {
+    constexpr int maxPlaces = 99;
+    if (places > maxPlaces) {
+        throw Platform::ArgumentOutOfRangeError(fmt::format("The {} must be at most {}, not {}.", what, maxPlaces, places));
+    }
+}
+
+// The start of every text form: the value normalized. Returns the whole text for NaN and the infinities
+// (an exponent of ExpLimit also writes as an infinity), else nothing; `zero` is set for a value that is
+// zero or formats as zero (exponent at most -ExpLimit).
+std::optional<std::string> Prepare(BigDouble& value, bool& zero) {
+    value = value.Normalize();
+    if (BigDouble::IsNaN(value)) {
+        return "NaN";
+    }
+    if (BigDouble::IsInfinity(value) || value.Exponent() == BigDouble::ExpLimit) {
+        return InfinityText(value);
+    }
+    zero = IsZero(value.Mantissa()) || value.Exponent() <= -BigDouble::ExpLimit;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -195,8 +356,8 @@ BigDouble::BigDouble(double value) noexcept {
 BigDouble BigDouble::Normalize(double mantissa, std::int64_t exponent) noexcept { return NormalizeWide(mantissa, exponent); }
 
 double BigDouble::ToDouble() const noexcept {
-    if (IsNaN(*this)) {
-        return std::numeric_limits<double>::quiet_NaN();
+    if (!IsFiniteDouble(_mantissa)) {
+        return _mantissa;  // NaN or an infinity, whatever the exponent
     }
     if (_exponent > DoubleExpMax) {
         return _mantissa > 0 ? Inf : -Inf;
@@ -409,6 +570,9 @@ double BigDouble::Atanh(BigDouble value) noexcept {
 // ----- Powers -----
 
 BigDouble BigDouble::Pow10(double power) noexcept {
+    if (std::isinf(power)) {
+        return power > 0 ? PositiveInfinity : Zero;
+    }
     if (IsInteger(power)) {
         return Fit(1.0, ToWide(power));
     }
@@ -484,6 +648,9 @@ BigDouble BigDouble::Tanh(BigDouble value) { return Sinh(value) / Cosh(value); }
 
 BigDouble BigDouble::Factorial(BigDouble value) {
     const double n = value.ToDouble() + 1;
+    if (n == Inf) {
+        return PositiveInfinity;  // beyond the double range; the formula would give infinity times zero
+    }
     const double s = std::sqrt(1 / (810 * std::pow(n, 6.0)) + n * std::sinh(1 / n));
     return Pow(BigDouble((n / 2.718281828459045) * s), n) * BigDouble(std::sqrt(6.283185307179586 / n));
 }
@@ -505,7 +672,17 @@ BigDouble BigDouble::Parse(std::string_view text) {
         const std::string_view rest = all.substr(e + 1);
         const std::string_view exponentText = rest.substr(0, rest.find('e'));
         const double mantissa = Platform::Text::ParseDouble(mantissaText, Platform::Text::GroupSeparators::Allowed);
-        const std::int64_t exponent = Platform::Text::ParseInt64(exponentText);
+        std::int64_t exponent = 0;
+        try {
+            exponent = Platform::Text::ParseInt64(exponentText);
+        } catch (const Platform::OverflowError&) {
+            // An exponent beyond int64 saturates as arithmetic does: infinity above, zero below.
+            const std::size_t sign = exponentText.find_first_not_of(" \t\n\v\f\r");
+            if ((sign != std::string_view::npos && exponentText[sign] == '-') || IsZero(mantissa)) {
+                return Zero;
+            }
+            return mantissa > 0 ? PositiveInfinity : NegativeInfinity;
+        }
         return Normalize(mantissa, exponent);
     }
     if (text == "NaN") {
@@ -522,9 +699,21 @@ BigDouble BigDouble::Parse(std::string_view text) {
 
 std::ostream& operator<<(std::ostream& stream, const BigDouble& value) { return stream << value.ToString(); }
 
-std::string ToJsonKey(const BigDouble& value) { return value.ToString(); }
+std::string ToJsonKey(const BigDouble& value) {
+    if (BigDouble::IsNaN(value)) {
+        // Never meant, so never refused: the document keeps a zero and the log says why.
+        Logic::Platform::Logger::Log::Error("A NaN amount was saved as 0.");
+        return "0";
+    }
+    return value.ToString();
+}
 
 void FromJsonKey(std::string_view text, BigDouble& out) {
+    if (text == "NaN") {
+        Platform::Log::Warning("A saved amount of NaN was read as 0.");
+        out = BigDouble::Zero;
+        return;
+    }
     try {
         out = BigDouble::Parse(text);
     } catch (const Platform::Error& error) {
@@ -565,7 +754,7 @@ std::string BigDouble::BigNumber::FormatBigDouble(BigDouble value, std::string_v
     }
     // Infinite mantissas write as the infinity whatever their exponent, so that the text reads back.
     if (value._exponent == ExpLimit || IsInfinity(value)) {
-        return value._mantissa > 0 ? "Infinity" : "-Infinity";
+        return InfinityText(value);
     }
     int digits = -1;
     const char specifier = ParseFormatSpecifier(format, digits);
@@ -578,80 +767,101 @@ std::string BigDouble::BigNumber::FormatBigDouble(BigDouble value, std::string_v
         case 'R':
             return FormatGeneral(value, digits);
         default:
-            throw Platform::FormatError(std::string("Unknown string format '") + specifier + "'");
+            throw Platform::FormatError("Unknown string format '" + Printable(specifier) + "'");
     }
 }
 
 std::string BigDouble::BigNumber::FormatGeneral(BigDouble value, int places) {
-    if (value._exponent <= -ExpLimit || IsZero(value._mantissa)) {
+    CheckPlaces(places, "number of significant digits");
+    bool zero = false;
+    if (auto whole = Prepare(value, zero)) {
+        return *whole;
+    }
+    if (zero) {
         return "0";
     }
-    const int digits = places > 0 ? places : 15;
-    if (value._exponent >= -6 && value._exponent <= 20) {
-        return Platform::Text::FormatGeneral(value.ToDouble(), digits);
+    // Within -6..20 the text is the double's general text; beyond, the mantissa's with the exponent apart.
+    const auto doubleLayout = [](std::int64_t exponent) { return exponent >= -6 && exponent <= 20; };
+    if (doubleLayout(value._exponent)) {
+        return Platform::Text::FormatGeneral(PlainDouble(value), places);
     }
-    return Platform::Text::FormatGeneral(value._mantissa, digits) + (value._exponent >= 0 ? "E+" : "E") +
-           std::to_string(value._exponent);
+    const RoundedDecimal rounded = RoundMantissa(value, std::min(places > 0 ? places : 15, MaxSignificantDigits), Ties::ToEven);
+    if (rounded.exponent == ExpLimit) {
+        return InfinityText(value);
+    }
+    if (doubleLayout(rounded.exponent)) {
+        // 9.9999999999999999E-7 rounds to 1E-06, the text (1, -6) writes.
+        return Platform::Text::FormatGeneral(rounded.negative ? -1e-6 : 1e-6, places);
+    }
+    std::string text;
+    AppendMantissa(text, rounded, rounded.count - 1);
+    AppendExponent(text, rounded.exponent);
+    return text;
 }
 
 std::string BigDouble::BigNumber::FormatExponential(BigDouble value, int places) {
-    if (value._exponent <= -ExpLimit || IsZero(value._mantissa)) {
-        std::string text = "0";
-        text += PointAndZeros(places);
-        return text += "E+0";
+    CheckPlaces(places, "number of decimals");
+    bool zero = false;
+    if (auto whole = Prepare(value, zero)) {
+        return *whole;
     }
-    const int length = places >= 0 ? places + 1 : MaxSignificantDigits + 1;
-    // One integer digit: normalize first, and move a mantissa that rounds up to 10 into the next decade.
-    value = value.Normalize();
-    if (IsInfinity(value)) {
-        return value._mantissa > 0 ? "Infinity" : "-Infinity";
+    if (zero) {
+        return ZeroText(places).append("E+0");
     }
-    double mantissa = value._mantissa;
-    std::int64_t exponent = value._exponent;
-    if (std::fabs(mantissa) < 1) {
-        mantissa *= 10;
-        --exponent;
+    // One integer digit and `places` decimals, rounded once at the digits kept (a 10 carries into the
+    // exponent); without places, the kept digits with their trailing zeros dropped.
+    const int wanted = places >= 0 ? places + 1 : MaxSignificantDigits + 1;
+    const RoundedDecimal rounded = RoundMantissa(value, std::min(wanted, KeptDigits), Ties::ToEven);
+    if (rounded.exponent == ExpLimit) {
+        return InfinityText(value);
     }
-    double rounded = std::nearbyint(mantissa * std::pow(10.0, length - 1)) * std::pow(10.0, 1 - length);
-    if (std::fabs(rounded) >= 10 && exponent < ExpLimit) {
-        rounded /= 10;
-        ++exponent;
-    }
-    std::string text = Platform::Text::FormatFixed(rounded, length - 1);
-    if (places < 0 && text != "0") {
-        while (!text.empty() && (text.back() == '0' || text.back() == '.')) {
-            text.pop_back();
-        }
-    }
-    return text + (exponent >= 0 ? "E+" : "E") + std::to_string(exponent);
+    std::string text;
+    AppendMantissa(text, rounded, places >= 0 ? places : rounded.count - 1);
+    AppendExponent(text, rounded.exponent);
+    return text;
 }
 
 std::string BigDouble::BigNumber::FormatFixed(BigDouble value, int places) {
-    if (places < 0) {
-        places = MaxSignificantDigits;
+    CheckPlaces(places, "number of decimals");
+    const int decimals = places < 0 ? MaxSignificantDigits : places;
+    bool zero = false;
+    if (auto whole = Prepare(value, zero)) {
+        return *whole;
     }
-    const std::string decimals = PointAndZeros(places);
-    if (value._exponent <= -ExpLimit || IsZero(value._mantissa)) {
-        return std::string("0").append(decimals);
-    }
-    if (value._exponent >= MaxSignificantDigits) {
-        // The mantissa's digits with the point moved right by the exponent; the sign is not a digit.
-        const BigDouble normalized = value.Normalize();
-        if (IsInfinity(normalized)) {
-            return normalized._mantissa > 0 ? "Infinity" : "-Infinity";
+    // Rounded once at the last decimal, halves away from zero, or at 15 significant digits when the
+    // decimals would keep more (0.1 to 20 decimals shows no binary noise). Below 10^17 the digits are
+    // the exact ones of the value's double; a value below half the last decimal is 0.
+    RoundedDecimal rounded;
+    if (!zero && value._exponent >= -1 - decimals) {
+        ExactDecimal exact;
+        if (value._exponent < MaxSignificantDigits) {
+            exact = ExactDigits(std::fabs(PlainDouble(value)));
+        } else {
+            exact = ExactDigits(std::fabs(value._mantissa));
+            exact.exponent += value._exponent;
         }
-        std::string mantissa = Platform::Text::FormatGeneral(std::fabs(normalized._mantissa));
-        const std::size_t point = mantissa.find('.');
-        const std::size_t integerDigits = point == std::string::npos ? mantissa.size() : point;
-        mantissa.erase(std::remove(mantissa.begin(), mantissa.end(), '.'), mantissa.end());
-        const auto length = static_cast<std::size_t>(normalized._exponent) + integerDigits;
-        if (mantissa.size() < length) {
-            mantissa.append(length - mantissa.size(), '0');
-        }
-        std::string text = normalized._mantissa < 0 ? "-" : "";
-        return text.append(mantissa).append(decimals);
+        const WideExponent wanted = WideExponent{exact.exponent} + 1 + decimals;
+        rounded = RoundOnce(exact, static_cast<int>(std::clamp<WideExponent>(wanted, -1, KeptDigits)), Ties::AwayFromZero);
+        rounded.negative = value._mantissa < 0;
     }
-    return Platform::Text::FormatFixed(value.ToDouble(), places);
+    if (rounded.count == 0) {
+        return ZeroText(decimals);  // never a negative zero
+    }
+    const std::int64_t x = rounded.exponent;
+    if (x == ExpLimit) {
+        return InfinityText(value);
+    }
+    const WideExponent length = WideExponent{rounded.negative} + std::max<std::int64_t>(x, 0) + 1 + (decimals > 0 ? decimals + 1 : 0);
+    if (length > MaxFixedLength) {
+        return FormatExponential(value, -1);
+    }
+    std::string text;
+    text.reserve(static_cast<std::size_t>(length));
+    if (rounded.negative) {
+        text += '-';
+    }
+    AppendPositional(text, rounded, x, decimals);
+    return text;
 }
 
 }  // namespace Scritps::Utils::MathUtils

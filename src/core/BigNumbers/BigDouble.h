@@ -11,9 +11,13 @@
 // - A sum keeps the larger operand's mantissa to 14 decimals and drops an operand more than 17
 //   decades smaller.
 // - Arithmetic allocates nothing. A result whose exponent would leave the int64 range becomes an
-//   infinity (or Zero, below the range) instead of wrapping around.
-// - The text form (ToString, general format with 15 significant digits, "1.5E+25") is also the stored
-//   form in every JSON document: a JSON string, a null reading as zero.
+//   infinity (or Zero, below the range) instead of wrapping around. Every infinite result is
+//   (+-infinity, 0) and every NaN result the NaN constant; normalization always leaves
+//   1 <= |mantissa| < 10 (a quotient that rounds to 10 is 1 in the next decade).
+// - The text forms write the exact value of the normalized amount, rounded once; a mantissa that rounds
+//   to 10 carries into the exponent. The text form (ToString, general format with 15 significant digits,
+//   "1.5E+25") is also the stored form in every JSON document: a JSON string, a null reading as zero.
+//   Every text ToString writes reads back to a value that writes the same text.
 // - GetHashCode and std::hash hash the two fields as stored, so values that == calls equal can hash
 //   differently: never key a hashed container by BigDouble.
 //
@@ -48,6 +52,8 @@ public:
     static constexpr std::int64_t ExpLimit = std::numeric_limits<std::int64_t>::max();
     static constexpr std::int64_t DoubleExpMax = 308;
     static constexpr std::int64_t DoubleExpMin = -324;
+    // The longest fixed text ("F" formats); a longer one is written in the exponential form instead.
+    static constexpr std::int64_t MaxFixedLength = 4096;
 
     static const BigDouble Zero;
     static const BigDouble One;
@@ -70,6 +76,8 @@ public:
 
     static BigDouble Normalize(double mantissa, std::int64_t exponent) noexcept;
     BigDouble Normalize() const noexcept { return Normalize(_mantissa, _exponent); }
+    // The nearest double; a value with a non-negative exponent within 1e-10 of a whole number comes back
+    // whole (the text forms do not use it).
     double ToDouble() const noexcept;
 
     // Arithmetic.
@@ -138,14 +146,19 @@ public:
     static BigDouble Sinh(BigDouble value);
     static BigDouble Cosh(BigDouble value);
     static BigDouble Tanh(BigDouble value);
-    // Windschitl's approximation of the gamma function at value + 1 (not exact for small integers).
+    // Windschitl's approximation of the gamma function at value + 1 (not exact for small integers);
+    // +infinity where the result leaves the exponent's range or value + 1 the double range.
     static BigDouble Factorial(BigDouble value);
 
     // Text. The format is "", "R", "G[n]", "E[n]" or "F[n]" (n up to 99); anything else is a FormatError.
+    // "G" rounds to n (default 15) significant digits; "E" and "F" to the digits asked for but at most
+    // 15 significant ones, the rest written as zeros; "F" rounds halves away from zero, the others to even.
+    // A fixed text longer than MaxFixedLength characters is written as "E" (default digits) instead.
     std::string ToString() const;
     std::string ToString(std::string_view format) const;
     // The inverse of ToString: "1.5E+25", "12.5e3", "1,5" (a comma as the point), "NaN", "Infinity".
-    // FormatError (or OverflowError for an exponent beyond int64) on unreadable text.
+    // An exponent beyond int64 reads as an infinity (positive exponent) or Zero (negative), as arithmetic
+    // saturates. FormatError on unreadable text (OverflowError for a mantissa beyond the double range).
     static BigDouble Parse(std::string_view text);
 
     // The same operations as members, the receiver first.
@@ -271,9 +284,11 @@ public:
 };
 
 // The text forms behind ToString. The format provider of other platforms has no equivalent here:
-// the text is always the invariant one.
+// the text is always the invariant one. Each form normalizes first; places below 0 mean the default,
+// above 99 are an ArgumentOutOfRangeError.
 class BigDouble::BigNumber final {
 public:
+    // FormatError "Unknown string format '<c>'" for an unknown specifier, a non-printing c as \xNN.
     static std::string FormatBigDouble(BigDouble value, std::string_view format);
     // The specifier letter as written, with digits its number (-1 when absent): "" gives 'R', "G3" gives
     // 'G' with 3, "F123" or "1F" are invalid and give '\0'.
@@ -285,17 +300,20 @@ public:
 
 std::ostream& operator<<(std::ostream& stream, const BigDouble& value);
 
-// Dictionary keys: the key text is the ToString text; a bad key is a FormatError.
+// The saved text of an amount, as a value and as a dictionary key: the ToString text, so an infinity is
+// "Infinity" or "-Infinity" and reads back. A NaN amount is never meant and must not cost a save: it is
+// written "0" with an error log, and the text "NaN" reads as Zero with a warning. A bad text is a
+// FormatError.
 std::string ToJsonKey(const BigDouble& value);
 void FromJsonKey(std::string_view text, BigDouble& out);
 
-// JSON (nlohmann::json and ordered_json): written as the ToString text in a JSON string. A string is
-// read through Parse, a null reads as Zero, a number through its own text; any other kind, or text
-// that does not parse, is a FormatError.
+// JSON (nlohmann::json and ordered_json): written as the saved text (above) in a JSON string. A string
+// is read as the saved text, a null reads as Zero, a number through its own text; any other kind, or
+// text that does not parse, is a FormatError.
 template <typename BasicJsonType, typename T>
     requires std::same_as<T, BigDouble>
 void to_json(BasicJsonType& json, const T& value) {
-    json = value.ToString();
+    json = ToJsonKey(value);
 }
 
 template <typename BasicJsonType, typename T>

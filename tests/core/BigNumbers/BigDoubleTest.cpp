@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -13,6 +14,7 @@
 
 #include "BigNumbers/BigDouble.h"
 #include "errors/Error.h"
+#include "log/Log.h"
 #include "text/Format.h"
 #include "text/NumberText.h"
 
@@ -58,7 +60,20 @@ TEST(BigDoubleTest, ConstructionAndNormalization) {
         {"unnormalized kept", BigDouble(10.0, 5), {10.0, 5}},
         {"normalizing past the top", BigDouble::Normalize(50.0, Int64Max), {Inf, 0}},
         {"normalizing past the bottom", BigDouble::Normalize(0.5, Int64Min), {0.0, 0}},
+        // 1 <= |mantissa| < 10 also a hair below a power of ten, where log10 rounds up to the next decade
+        // or the quotient rounds to 10.
+        {"a hair below 1e15", BigDouble::Normalize(999999999999999.0, 16), {9.99999999999999, 30}},
+        {"a hair below 1e-297", BigDouble::Normalize(std::nextafter(1e-297, 0.0), 0), {1.0, -297}},
+        {"a hair below 1, negative", BigDouble::Normalize(-0.9999999999999996, 8), {-0.9999999999999996 / 0.1, 7}},
+        {"infinity keeps no exponent", BigDouble::Normalize(-Inf, 25), {-Inf, 0}},
     });
+    EXPECT_EQ(BigDouble::Normalize(std::nan(""), 25).Exponent(), Int64Min);
+    // Subnormals, where the table's powers are coarse, keep their own digits.
+    for (const auto& [value, mantissa, exponent] : {std::tuple{1e-323, 9.8813129168249309, -324}, {9.9307194814090555e-322, 9.9307194814090555, -322}}) {
+        const BigDouble normalized(value);
+        EXPECT_NEAR(normalized.Mantissa(), mantissa, 1e-14) << value;
+        EXPECT_EQ(normalized.Exponent(), exponent) << value;
+    }
     EXPECT_TRUE(BigDouble::IsNaN(BigDouble(std::nan(""))));
     EXPECT_EQ(BigDouble(std::nan("")).Exponent(), Int64Min);
     EXPECT_TRUE(BigDouble::IsPositiveInfinity(BigDouble(Inf)));
@@ -118,6 +133,19 @@ TEST(BigDoubleTest, ProductsDivisionAndExponentsBeyondTheRange) {
     });
     EXPECT_TRUE(BigDouble::IsPositiveInfinity(BigDouble(1.0) / BigDouble::Zero));
     EXPECT_TRUE(BigDouble::IsNaN(BigDouble::Zero / BigDouble::Zero));
+
+    // Infinite results are (+-infinity, 0) and NaN results the NaN constant, whatever the exponents were.
+    const BigDouble overTheTopByZero = BigDouble(3.663, Int64Max) / BigDouble(0.0, -8);
+    ExpectFields({
+        {"by an unnormalized zero", overTheTopByZero, {Inf, 0}},
+        {"a mantissa power past the double range", BigDouble::Pow(BigDouble(2.0, 5), std::int64_t{1100}), {Inf, 0}},
+        {"a square root", BigDouble::Sqrt(BigDouble(Inf, 9)), {Inf, 0}},
+    });
+    EXPECT_EQ(overTheTopByZero.ToDouble(), Inf);
+    EXPECT_TRUE(BigDouble::IsPositiveInfinity(BigDouble::Floor(overTheTopByZero)));
+    const BigDouble zeroByZero = BigDouble(0.0, 5) / BigDouble(0.0, -8);
+    EXPECT_TRUE(BigDouble::IsNaN(zeroByZero));
+    EXPECT_EQ(zeroByZero.Exponent(), Int64Min);
     EXPECT_TRUE(BigDouble::IsNaN(BigDouble::Max(NaN, BigDouble(1.0))));
     EXPECT_TRUE(BigDouble::IsNaN(BigDouble::Min(BigDouble(1.0), NaN)));
     EXPECT_EQ(BigDouble::Sign(BigDouble(-2.0, 40)), -1);
@@ -202,6 +230,8 @@ TEST(BigDoubleTest, ToDoubleSnapsWholeNumbers) {
         {BigDouble(1.00000000000001, 2), 100.0},
         {BigDouble(1.2345, 3), 1234.5},
         {BigDouble(1.7976931348623157, 308), 1.7976931348623157e308},
+        {BigDouble::Parse("19.9999999999"), 20.0},  // the snap stays here; the text keeps the digits
+        {BigDouble(Inf, -400), Inf},                  // an infinity whatever its exponent
     };
     for (const auto& [value, expected] : cases) {
         EXPECT_EQ(value.ToDouble(), expected) << value;
@@ -302,6 +332,11 @@ TEST(BigDoubleTest, LogarithmsRootsAndFactorial) {
     const BigDouble thousand = BigDouble(1000.0).Factorial();
     EXPECT_EQ(thousand.Exponent(), 2567);
     EXPECT_NEAR(thousand.Mantissa(), 4.0238726007709377, 1e-6);
+    // Beyond what the exponent can hold, and beyond the double range, the factorial is +infinity.
+    for (const BigDouble huge : {BigDouble(1.0, 308), BigDouble(1.0, 400), BigDouble(1.0, Int64Max), BigDouble::PositiveInfinity}) {
+        EXPECT_EQ(FieldsOf(BigDouble::Factorial(huge)), (Fields{Inf, 0})) << huge.Mantissa() << "e" << huge.Exponent();
+    }
+    EXPECT_TRUE(BigDouble::Factorial(BigDouble(1.0, 17)) < BigDouble::PositiveInfinity);
 
     EXPECT_NEAR(BigDouble::Exp(BigDouble(1.0)).ToDouble(), 2.718281828459045, 1e-12);
     EXPECT_NEAR(BigDouble::Sinh(BigDouble(1.0)).ToDouble(), std::sinh(1.0), 1e-12);
@@ -325,8 +360,8 @@ TEST(BigDoubleTest, PowersOfTenTable) {
     EXPECT_THROW(BigDouble::PowersOf10::Lookup(-324), Platform::IndexOutOfRangeError);
 }
 
-TEST(BigDoubleTest, NormalizationTakesTheDecadeOfTheLogarithm) {
-    // Around every power of ten, where the rounding of log10 decides the decade, and at random.
+TEST(BigDoubleTest, NormalizationKeepsTheMantissaBetweenOneAndTen) {
+    // Around every power of ten, where the decade is decided by a hair, and at random.
     std::vector<double> values;
     for (int k = -323; k <= 308; ++k) {
         double x = BigDouble::PowersOf10::Lookup(k);
@@ -345,10 +380,14 @@ TEST(BigDoubleTest, NormalizationTakesTheDecadeOfTheLogarithm) {
         if (x == 0 || !std::isfinite(x)) {
             continue;
         }
-        const auto decade = static_cast<std::int64_t>(std::floor(std::log10(x)));
-        const double mantissa = decade == -324 ? x * 10 / 9.8813129168249309e-324 : x / BigDouble::PowersOf10::Lookup(decade);
         const BigDouble normalized = BigDouble::Normalize(-x, 4);
-        ASSERT_EQ(FieldsOf(normalized), (Fields{-mantissa, decade + 4})) << x;
+        const double mantissa = -normalized.Mantissa();
+        const std::int64_t decade = normalized.Exponent() - 4;
+        ASSERT_TRUE(mantissa >= 1 && mantissa < 10) << x << " gives " << mantissa;
+        if (x > std::numeric_limits<double>::denorm_min()) {  // the smallest double is 5e-324 (above)
+            const long double error = mantissa * std::pow(10.0L, static_cast<long double>(decade)) / x - 1;
+            ASSERT_LT(std::fabs(error), 5e-16L) << x << " gives " << mantissa << "e" << decade;
+        }
     }
 }
 
@@ -368,7 +407,15 @@ TEST(BigDoubleTest, GeneralTextOfEveryRange) {
         {BigDouble(1.0, 20), "1E+20"},
         {BigDouble(1.0, 21), "1E+21"},
         {BigDouble(1.23456789012345678, 300), "1.23456789012346E+300"},
-        {BigDouble(9.9999999999999999, 30), "10E+30"},
+        {BigDouble(9.9999999999999999, 30), "1E+31"},  // a rounded 10 carries into the exponent
+        {BigDouble(9.999999999999999, 20), "1E+21"},
+        {BigDouble(-9.999999999999999, -7), "-1E-06"},  // carried into the double layout, as (1, -6) writes
+        {BigDouble(9.999999999999999, Int64Max - 1), "Infinity"},
+        {BigDouble::Parse("19.9999999999"), "19.9999999999"},  // the exact value, not ToDouble's whole-number snap
+        {BigDouble::Parse("29.99999999999"), "29.99999999999"},
+        {BigDouble(1e300, 25), "1E+325"},                // normalized first
+        {BigDouble(1.5e-17, 17), "1.5"},
+        {BigDouble(0.005, Int64Min + 2), "0"},           // zero once normalized
         {BigDouble(1.0, -Int64Max), "0"},
         {BigDouble(1.0, Int64Max), "Infinity"},
         {BigDouble(-1.0, Int64Max), "-Infinity"},
@@ -405,12 +452,36 @@ TEST(BigDoubleTest, FormatSpecifiers) {
     for (const char* format : {"x", "g", "e2", "F123", "1"}) {
         EXPECT_THROW(value.ToString(format), Platform::FormatError) << format;
     }
-    try {
-        value.ToString("x");
-        FAIL();
-    } catch (const Platform::FormatError& error) {
-        EXPECT_EQ(error.Message(), "Unknown string format 'x'");
+    // The specifier in the message; an invalid one is the NUL character, shown so that the message is whole.
+    const std::pair<const char*, const char*> messages[] = {
+        {"x", "Unknown string format 'x'"},
+        {"F123", "Unknown string format '\\x00'"},
+        {"\x01", "Unknown string format '\\x00'"},
+    };
+    for (const auto& [format, message] : messages) {
+        try {
+            value.ToString(format);
+            ADD_FAILURE() << format;
+        } catch (const Platform::FormatError& error) {
+            EXPECT_EQ(error.Message(), message);
+        }
     }
+}
+
+TEST(BigDoubleTest, DigitCountsBeyondTheFormatsAreRefused) {
+    using BigNumber = BigDouble::BigNumber;
+    const BigDouble value(1.5, 3);
+    constexpr int intMax = std::numeric_limits<int>::max();
+    constexpr int intMin = std::numeric_limits<int>::min();
+    EXPECT_THROW(BigNumber::FormatExponential(value, intMax), Platform::ArgumentOutOfRangeError);
+    EXPECT_THROW(BigNumber::FormatFixed(value, intMax), Platform::ArgumentOutOfRangeError);
+    EXPECT_THROW(BigNumber::FormatGeneral(value, intMax), Platform::ArgumentOutOfRangeError);
+    EXPECT_THROW(BigNumber::FormatFixed(value, 100), Platform::ArgumentOutOfRangeError);
+    // 99 is the most a specifier writes; negative counts take the defaults.
+    EXPECT_EQ(BigNumber::FormatExponential(value, 99).size(), std::string("1.E+3").size() + 99);
+    EXPECT_EQ(BigNumber::FormatExponential(value, intMin), "1.5E+3");
+    EXPECT_EQ(BigNumber::FormatFixed(value, intMin), "1500.00000000000000000");
+    EXPECT_EQ(BigNumber::FormatGeneral(value, intMin), "1500");
 }
 
 TEST(BigDoubleTest, ExponentialText) {
@@ -427,6 +498,19 @@ TEST(BigDoubleTest, ExponentialText) {
         {BigDouble(-1.5, -7), 1, "-1.5E-7"},
         {BigDouble::Zero, 2, "0.00E+0"},
         {BigDouble::Zero, -1, "0E+0"},
+        // Rounded at the 15 digits kept; a carry to 10 moves into the next decade.
+        {BigDouble(std::nextafter(10.0, 0.0), -1), -1, "1E+0"},
+        {BigDouble(std::nextafter(1.0, 0.0), 8), -1, "1E+8"},
+        {BigDouble(9.999999999999995, -1), -1, "9.99999999999999E-1"},  // 9.99999999999999467 exactly
+        {BigDouble(0.9999999999999996, 8), -1, "9.99999999999999E+7"},
+        {BigDouble(999.9999999999999, 4), 15, "1.000000000000000E+7"},
+        {BigDouble(1.2345678901234567, 0), 16, "1.2345678901234600E+0"},  // further digits are zeros
+        {BigDouble(1.125, 0), 2, "1.12E+0"},                              // a half of the exact value to even
+        {BigDouble(9.999999999999999, Int64Max - 1), 2, "Infinity"},
+        // Zero once normalized: the zero text.
+        {BigDouble(0.005, Int64Min + 2), -1, "0E+0"},
+        {BigDouble(0.005, Int64Min + 2), 3, "0.000E+0"},
+        {NaN, 2, "NaN"},
     };
     for (const auto& [value, places, text] : cases) {
         EXPECT_EQ(BigNumber::FormatExponential(value, places), text) << value.Mantissa() << "e" << value.Exponent() << " E" << places;
@@ -446,10 +530,54 @@ TEST(BigDoubleTest, FixedText) {
         {BigDouble(1.23456789012345678, 20), 1, "123456789012346000000.0"},
         {BigDouble::Zero, 2, "0.00"},
         {BigDouble::Zero, 0, "0"},
+        // Normalized first, whatever the exponent.
+        {BigDouble(1.5e-17, 17), 2, "1.50"},
+        {BigDouble(1e-320, 19), -1, "0.00000000000000000"},
+        {BigDouble(0.005, Int64Min + 2), 1, "0.0"},
+        // Rounded once from the double's exact value, halves away from zero, at most 15 significant digits.
+        {BigDouble(9.165699955446497, 12), 0, "9165699955446"},
+        {BigDouble(1.005, 0), 2, "1.00"},  // 1.00499999999999989...
+        {BigDouble(2.5, 0), 0, "3"},
+        {BigDouble(-2.5, 0), 0, "-3"},
+        {BigDouble(1.25, -1), 1, "0.1"},  // 0.125 is exactly a half
+        {BigDouble(1.0, -1), 20, "0.10000000000000000000"},
+        {BigDouble(6.0, -1), 0, "1"},
+        {BigDouble(-5.0, -3), 2, "-0.01"},
+        {BigDouble(4.9, -3), 2, "0.00"},
+        {BigDouble(9.99, -3), 2, "0.01"},
+        {BigDouble(9.9999999999999999, 2), 0, "1000"},
+        {NaN, 2, "NaN"},
+        {BigDouble(-Inf, 9), 2, "-Infinity"},
     };
     for (const auto& [value, places, text] : cases) {
         EXPECT_EQ(BigNumber::FormatFixed(value, places), text) << value.Mantissa() << "e" << value.Exponent() << " F" << places;
     }
+}
+
+TEST(BigDoubleTest, FixedTextBeyondItsLengthIsExponential) {
+    // MaxFixedLength characters at most, sign and decimals included; longer texts are the "E" text.
+    const std::tuple<BigDouble, const char*, std::size_t> cases[] = {
+        {BigDouble(1.5, 4095), "F0", 4096},
+        {BigDouble(-1.0, 4094), "F0", 4096},
+        {BigDouble(1.0, 4093), "F1", 4096},
+        {BigDouble(1.0, 4096), "F0", 0},
+        {BigDouble(-1.0, 4095), "F0", 0},
+        {BigDouble(1.0, 4000), "F99", 0},
+        {BigDouble(1.5, 2'000'000'000), "F", 0},
+        {BigDouble(9.999999999999999, 4094), "F0", 4096},  // carries to 4096 characters
+        {BigDouble(9.999999999999999, 4095), "F0", 0},     // carries to 4097
+    };
+    for (const auto& [value, format, length] : cases) {
+        const std::string text = value.ToString(format);
+        if (length > 0) {
+            EXPECT_EQ(text.size(), length) << value.Exponent() << " " << format;
+            EXPECT_EQ(text.find('E'), std::string::npos) << value.Exponent() << " " << format;
+        } else {
+            EXPECT_EQ(text, value.ToString("E")) << value.Exponent() << " " << format;
+            EXPECT_EQ(BigDouble::Parse(text).ToString(), value.ToString()) << text;
+        }
+    }
+    EXPECT_EQ(BigDouble(1.5, 2'000'000'000).ToString("F2"), "1.5E+2000000000");
 }
 
 TEST(BigDoubleTest, ParseAcceptsTheStoredForms) {
@@ -468,6 +596,12 @@ TEST(BigDoubleTest, ParseAcceptsTheStoredForms) {
         {"-0.05", {-5.0, -2}},
         {"Infinity", {Inf, 0}},
         {"-Infinity", {-Inf, 0}},
+        // An exponent beyond int64 saturates as arithmetic does.
+        {"1e99999999999999999999", {Inf, 0}},
+        {"-2.5E+99999999999999999999", {-Inf, 0}},
+        {"1e-99999999999999999999", {0.0, 0}},
+        {"-1e-99999999999999999999", {0.0, 0}},
+        {"0e99999999999999999999", {0.0, 0}},
     };
     for (const auto& [text, fields] : accepted) {
         EXPECT_EQ(FieldsOf(BigDouble::Parse(text)), fields) << text;
@@ -477,7 +611,7 @@ TEST(BigDoubleTest, ParseAcceptsTheStoredForms) {
     for (const char* text : {"abc", "", "e5", "1e", "1e+", "inf", "nan", "infinity", "1,000,000", "0x10", "1.5e2.5", "- 1"}) {
         EXPECT_THROW(BigDouble::Parse(text), Platform::FormatError) << text;
     }
-    EXPECT_THROW(BigDouble::Parse("1e99999999999999999999"), Platform::OverflowError);
+    EXPECT_THROW(BigDouble::Parse("1e9999999999999999999x"), Platform::FormatError);
     try {
         BigDouble::Parse(" NaN");
         FAIL();
@@ -500,6 +634,77 @@ TEST(BigDoubleTest, TextRoundTripsFifteenDigits) {
             ASSERT_EQ(back.ToString(), text) << text;
             ASSERT_TRUE(BigDouble::Abs(back - value) <= BigDouble::Abs(value) * BigDouble(1e-14))
                 << text << " from " << mantissa << "e" << value.Exponent();
+        }
+    }
+}
+
+TEST(BigDoubleTest, WrittenTextWritesBackByteForByte) {
+    // Values whose text sits on an edge: near whole numbers, a hair below or above a power of ten, sums
+    // near a carry, unnormalized mantissas, and each at exponents across the layouts.
+    std::vector<BigDouble> values = {
+        BigDouble::Parse("9.99999999999998E+30") + BigDouble::Parse("1E+16"),
+        BigDouble::Parse("19.9999999999"),
+        BigDouble(1e300, 25),
+        BigDouble(0.9999999999999996, 8),
+        BigDouble::PositiveInfinity,
+        BigDouble::NegativeInfinity,
+    };
+    const double edges[] = {1.0, 1.0000000000000002, 9.999999999999998, 9.99999999999999, 9.999999999999995, 1.99999999999,
+                            4.999999999999995, 0.99999999999999, 12.5, 0.125};
+    const std::int64_t exponents[] = {-30, -8, -7, -6, -5, -1, 0, 1, 10, 13, 14, 15, 16, 17, 19, 20, 21, 300, Int64Max - 2, -Int64Max + 1};
+    for (const double mantissa : edges) {
+        for (const std::int64_t exponent : exponents) {
+            values.emplace_back(mantissa, exponent);
+            values.emplace_back(-mantissa, exponent);
+        }
+    }
+    std::mt19937_64 random(31);
+    for (int i = 0; i < 2000; ++i) {
+        values.push_back(BigDouble(std::uniform_real_distribution<double>(1.0, 10.0)(random), 15) +
+                         BigDouble(std::uniform_real_distribution<double>(1.0, 10.0)(random), static_cast<std::int64_t>(random() % 16)));
+    }
+    for (const BigDouble value : values) {
+        for (const char* format : {"", "E"}) {
+            const std::string written = value.ToString(format);
+            const std::string rewritten = BigDouble::Parse(written).ToString(format);
+            ASSERT_EQ(rewritten, written) << value.Mantissa() << "e" << value.Exponent() << " " << format;
+            ASSERT_EQ(BigDouble::Parse(rewritten).ToString(format), written);
+        }
+    }
+    EXPECT_EQ(values[0].ToString(), "9.99999999999999E+30");
+}
+
+// The digits of a text form against std::to_chars, which rounds a double's exact value correctly: the
+// exponential form of the mantissa, and the fixed form of the value's double.
+TEST(BigDoubleTest, TextFormsRoundOnceFromTheExactValue) {
+    using BigNumber = BigDouble::BigNumber;
+    const auto chars = [](double x, std::chars_format format, int precision) {
+        char buffer[128];
+        return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, x, format, precision).ptr);
+    };
+    std::mt19937_64 random(4242);
+    std::uniform_real_distribution<double> mantissas(1.0, 10.0);
+    for (int i = 0; i < 3000; ++i) {
+        const double mantissa = (random() & 1) != 0 ? mantissas(random) : -mantissas(random);
+        const auto exponent = static_cast<std::int64_t>(random() % 41) - 20;
+        const int places = static_cast<int>(random() % 15);
+        const BigDouble value(mantissa, exponent);
+
+        // "d.ddde+XX" of the mantissa: its digits, then the exponent moved by a carry to 10.
+        const std::string reference = chars(mantissa, std::chars_format::scientific, places);
+        const std::size_t e = reference.find('e');
+        const std::int64_t shown = exponent + std::stoll(reference.substr(e + 1));
+        const std::string exponential = reference.substr(0, e) + (shown >= 0 ? "E+" : "E") + std::to_string(shown);
+        ASSERT_EQ(BigNumber::FormatExponential(value, places), exponential) << mantissa << "e" << exponent;
+
+        // The fixed text where its digits stay within 15 significant ones.
+        const double plain = mantissa * BigDouble::PowersOf10::Lookup(exponent);
+        if (exponent + 1 + places <= 15 && exponent < 17) {
+            std::string fixed = chars(plain, std::chars_format::fixed, places);
+            if (fixed.find_first_not_of("-0.") == std::string::npos && fixed.front() == '-') {
+                fixed.erase(0, 1);  // never a negative zero
+            }
+            ASSERT_EQ(BigNumber::FormatFixed(value, places), fixed) << mantissa << "e" << exponent << " F" << places;
         }
     }
 }
@@ -528,7 +733,7 @@ void ExpectJsonConversions() {
     for (const auto& [json, fields] : read) {
         EXPECT_EQ(FieldsOf(json.template get<BigDouble>()), fields) << json.dump();
     }
-    for (const char* text : {R"(true)", R"([1])", R"({"a":1})", R"("abc")", R"("1e99999999999999999999")", R"(" NaN")"}) {
+    for (const char* text : {R"(true)", R"([1])", R"({"a":1})", R"("abc")", R"(" NaN")"}) {
         EXPECT_THROW(Json::parse(text).template get<BigDouble>(), Platform::FormatError) << text;
     }
     try {
@@ -546,6 +751,29 @@ void ExpectJsonConversions() {
 TEST(BigDoubleTest, JsonIsTheTextInAString) {
     ExpectJsonConversions<nlohmann::json>();
     ExpectJsonConversions<nlohmann::ordered_json>();
+}
+
+TEST(BigDoubleTest, SavedAmountsKeepInfinitiesAndNeverNaN) {
+    using Platform::LogLevel;
+    // An infinity is an amount the game can hold: written as its text and read back.
+    for (const BigDouble infinity : {BigDouble::PositiveInfinity, BigDouble::NegativeInfinity, BigDouble(Inf, 12)}) {
+        const nlohmann::json json = infinity;
+        EXPECT_EQ(json.get<std::string>(), infinity.Mantissa() > 0 ? "Infinity" : "-Infinity");
+        EXPECT_EQ(FieldsOf(json.get<BigDouble>()), (Fields{infinity.Mantissa(), 0}));
+    }
+    // A NaN never is: "0" with an error when written, 0 with a warning when read, as a value and as a key.
+    const Platform::ScopedLogCapture log;
+    EXPECT_EQ(nlohmann::json(NaN).dump(), "\"0\"");
+    EXPECT_EQ(ToJsonKey(NaN), "0");
+    EXPECT_EQ(log.Lines(), (std::vector<Platform::LogLine>(2, {LogLevel::Error, "A NaN amount was saved as 0."})));
+    const Platform::ScopedLogCapture reading;
+    EXPECT_EQ(FieldsOf(nlohmann::json("NaN").get<BigDouble>()), (Fields{0.0, 0}));
+    BigDouble key = BigDouble::One;
+    FromJsonKey("NaN", key);
+    EXPECT_EQ(FieldsOf(key), (Fields{0.0, 0}));
+    EXPECT_EQ(reading.Lines(), (std::vector<Platform::LogLine>(2, {LogLevel::Warning, "A saved amount of NaN was read as 0."})));
+    // ToString still shows it.
+    EXPECT_EQ(NaN.ToString(), "NaN");
 }
 
 TEST(BigDoubleTest, DictionaryKeysAndFormatting) {
