@@ -8,8 +8,8 @@
 
 namespace {
 
-// A balance of about the main world's size: 120 generators, 200 resources, 600 missions over 60
-// ranks, 100 store items.
+// A balance of about the main world's size: 120 generators, 200 resources, 6 industries, 600
+// missions over 60 ranks, 100 store items.
 std::string MakeBalance() {
     std::string text = R"({"MiscBalance": {"RanksToTriggerOffers": "5.10.15", "WorldId": "main"}, "Generators": [)";
     for (int i = 0; i < 120; ++i) {
@@ -21,11 +21,19 @@ std::string MakeBalance() {
                 R"("BaseCompletionTime": "1m30s", "Visible": [{"ConditionType": 3, "Threshold": "100", "ConditionId": "gold"}],)" +
                 R"("Crit": {"ChancePercent": "5", "Multiplier": "3"}})";
     }
-    text += R"(], "Resources": [)";
-    for (int i = 0; i < 200; ++i) {
-        if (i > 0) text += ",";
-        text += R"({"Id": "res)" + std::to_string(i) + R"(", "StartingQty": "0", "Resettable": true})";
+    // Every id the records name is defined, so that the load-time checks pass: the currencies and
+    // the generators' counts among the resources, the six industries and the chest.
+    text += R"(], "Resources": [{"Id": "gold"}, {"Id": "hardcurrency", "SharedData": true})";
+    for (int i = 0; i < 198; ++i) {
+        const std::string id = i < 120 ? "gen" + std::to_string(i) : "res" + std::to_string(i);
+        text += R"(, {"Id": ")" + id + R"(", "StartingQty": "0", "Resettable": true})";
     }
+    text += R"(], "Industries": [)";
+    for (int i = 0; i < 6; ++i) {
+        if (i > 0) text += ",";
+        text += R"({"Id": "industry)" + std::to_string(i) + R"(", "ProducingItem": "gold"})";
+    }
+    text += R"(], "GachaLootTable": [{"Id": "normal_chest"})";
     text += R"(], "Missions": [)";
     for (int i = 0; i < 600; ++i) {
         if (i > 0) text += ",";

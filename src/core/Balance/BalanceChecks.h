@@ -15,7 +15,24 @@
 #include "json/Document.h"
 #include "json/Fields.h"
 
+namespace Balance {
+struct GameBalance;
+}
+
 namespace Balance::Checks {
+
+// Every number of the tables is finite and none is negative, except the orderings and comparison
+// operands that may take any value and the fields that have rules of their own; the few that divide
+// or repeat something must be above 0. A NaN or infinite amount would otherwise load and then poison
+// every sum it enters.
+void CheckNumbers(const GameBalance& balance);
+
+// Every id that a record names is defined by the table it refers to: items (the resources, the
+// researchers' cards and the two tokens of MiscBalance), generators, industries, trades, time skips,
+// researchers, chests and their scripts, store items, products and segments; rewards and conditions
+// by their kind. A dangling id would load and then fail the module that looks it up mid-game.
+void CheckReferences(const GameBalance& balance);
+
 
 inline std::string RecordPath(std::string_view table, std::size_t index, std::string_view field) {
     return std::string(table) + "[" + std::to_string(index) + "]." + std::string(field);

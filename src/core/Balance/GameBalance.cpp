@@ -138,6 +138,8 @@ void GameBalance::Validate() const {
     CheckRewardTiers(*this);
     CheckDailyGifts(*this);
     CheckMisc(*this);
+    Checks::CheckNumbers(*this);
+    Checks::CheckReferences(*this);
 }
 
 GameBalance GameBalance::FromJson(std::string_view text) {

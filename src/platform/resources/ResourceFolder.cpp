@@ -42,26 +42,31 @@ bool IsFile(const fs::path& path) {
     return fs::is_regular_file(path, error);
 }
 
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::error_code error;
-    const auto size = fs::file_size(file, error);
-    if (!in || error) throw Error("Failed to read resource file " + file.string());
-    std::string content(static_cast<std::size_t>(size), '\0');
-    if (!in.read(content.data(), static_cast<std::streamsize>(content.size()))) {
-        throw Error("Failed to read resource file " + file.string());
-    }
-    return content;
-}
-
 }  // namespace
 
-ResourceFolder::ResourceFolder(const fs::path& root) {
+ResourceFolder::ResourceFolder(const fs::path& root, std::uintmax_t maxFileSize) : _maxFileSize(maxFileSize) {
     std::error_code error;
     _root = fs::canonical(root, error);
     if (error || !fs::is_directory(_root, error)) {
         throw ArgumentError("Resources folder not found: " + root.string());
     }
+}
+
+std::string ResourceFolder::ReadFile(const fs::path& file) const {
+    std::error_code error;
+    const auto size = fs::file_size(file, error);
+    if (error) throw Error("Failed to read resource file " + file.string());
+    // Checked before anything is read or allocated.
+    if (size > _maxFileSize) {
+        throw FormatError("Resource file " + file.string() + " is too large: " + std::to_string(size) +
+                          " bytes, at most " + std::to_string(_maxFileSize));
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::string content(static_cast<std::size_t>(size), '\0');
+    if (!in || !in.read(content.data(), static_cast<std::streamsize>(content.size()))) {
+        throw Error("Failed to read resource file " + file.string());
+    }
+    return content;
 }
 
 bool ResourceFolder::IsInside(const fs::path& canonical) const {

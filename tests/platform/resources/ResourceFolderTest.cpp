@@ -110,6 +110,29 @@ TEST_F(ResourceFolderTest, RefusesPathsThatLeaveTheFolder) {
     EXPECT_EQ(folder.ListFolder("Balance"), listed);
 }
 
+TEST_F(ResourceFolderTest, RefusesAFileOverTheCapBeforeReadingIt) {
+    Write("Balance/full.json", std::string(16, 'x'));
+    Write("Balance/over.json", std::string(17, 'x'));
+    const ResourceFolder small(_root, 16);
+    EXPECT_EQ(small.LoadText("Balance/full")->size(), 16u);
+    EXPECT_EQ(small.LoadBytes("Balance/full")->size(), 16u);
+    const std::string message = "Resource file " + (small.Root() / "Balance" / "over.json").string() +
+                                " is too large: 17 bytes, at most 16";
+    for (const auto& load : {+[](const ResourceFolder& f) { (void)f.LoadText("Balance/over"); },
+                             +[](const ResourceFolder& f) { (void)f.LoadBytes("Balance/over"); }}) {
+        try {
+            load(small);
+            ADD_FAILURE() << "read a file over the cap";
+        } catch (const FormatError& error) {
+            EXPECT_EQ(error.what(), message);
+        }
+    }
+
+    // The default cap, met by a sparse file that takes no room on disk: refused by its size alone.
+    fs::resize_file(_root / "Balance" / "over.json", ResourceFolder::DefaultMaxFileSize + 1);
+    EXPECT_THROW((void)ResourceFolder(_root).LoadText("Balance/over"), FormatError);
+}
+
 TEST_F(ResourceFolderTest, RootComesFromOptionThenEnvironmentThenExecutable) {
     const char* arguments[] = {"brindlemoor", "--data-dir", "x", "--resources", "/from/option"};
     EXPECT_EQ(ResourceFolder::CommandLineRoot(5, arguments), fs::path("/from/option"));

@@ -1,5 +1,7 @@
 #include "GameLogic/Modules/GameModules.h"
 
+#include <exception>
+
 #include "Analytics/Events/GameEvents/ProgressEvents.h"
 #include "Balance/MiscData.h"
 #include "GameLogic/Common/Updater/IUpdatable.h"
@@ -28,6 +30,28 @@ using TypedEntities::TimeStamp;
 
 namespace {
 using Platform::NotNull;
+
+// Releases what the world container made when the constructor leaves by an exception (a bad balance
+// or save), newest first as in Dispose: the modules made until then hold each other and would
+// otherwise outlive the world that failed.
+class DisposeOnFailure final {
+public:
+    explicit DisposeOnFailure(DiContainer& container) : _container(container), _exceptions(std::uncaught_exceptions()) {}
+    DisposeOnFailure(const DisposeOnFailure&) = delete;
+    DisposeOnFailure& operator=(const DisposeOnFailure&) = delete;
+    ~DisposeOnFailure() {
+        if (std::uncaught_exceptions() <= _exceptions) return;
+        try {
+            _container.Dispose();
+        } catch (const std::exception& error) {
+            Logic::Platform::Logger::Log::Error(error);  // the construction's own error goes on
+        }
+    }
+
+private:
+    DiContainer& _container;
+    int _exceptions;
+};
 }  // namespace
 
 GameModules::GameModules(std::shared_ptr<DiContainer> parent, std::shared_ptr<Balance::GameBalance> gameBalance,
@@ -44,6 +68,7 @@ GameModules::GameModules(std::shared_ptr<DiContainer> parent, std::shared_ptr<Ba
     _anal = parent->Resolve<NewLogic::Analytics::AnalyticsService>();
     _isMainWorld = _worldState == state->MainWorld;
     _container = parent->CreateSubContainer();
+    const DisposeOnFailure disposeOnFailure(*_container);
     auto& c = *_container;
 
     c.BindInstance<Balance::Events::EventsConfig>(eventsConfig);

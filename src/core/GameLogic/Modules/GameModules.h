@@ -18,7 +18,8 @@
 // Teardown (Dispose, also run by the destructor): the tick and every module's per-frame hook are
 // released first, so no module of a disposed world runs again even though its frame driver stays in
 // the scene; then the world container releases the modules it made, newest first, and drops every
-// binding. Nothing that came from the parent container is released.
+// binding. Nothing that came from the parent container is released. A constructor that fails (a bad
+// balance or save) releases what it made in the same way before its error leaves.
 
 #include <memory>
 #include <vector>

@@ -95,6 +95,12 @@ struct GameModulesTest : ::testing::Test {
                                              driver ? *driver : updater);
     }
 
+    // A balance of the game's own content, read as the game reads it.
+    static std::shared_ptr<Balance::GameBalance> ShippedBalance(const char* path) {
+        static const Platform::ResourceFolder folder(BRINDLEMOOR_TEST_RESOURCES);
+        return std::make_shared<Balance::GameBalance>(Balance::GameBalance::FromJson(folder.LoadText(path).value()));
+    }
+
     std::vector<int> PlayTimeMinutes() const {
         std::vector<int> minutes;
         for (const auto& e : analytics->EventsOf<NewLogic::Analytics::Events::GameEvents::PlayTime>())
@@ -277,17 +283,13 @@ TEST_F(GameModulesTest, ATornDownWorldLeavesNothingAlive) {
     // The shipped worlds, started and run a little, so that every module they bind is made; the
     // leak checker reports whatever a cycle of owners would keep past the test.
     using namespace GameLogic::Modules;
-    const Platform::ResourceFolder folder(BRINDLEMOOR_TEST_RESOURCES);
-    const auto load = [&folder](const char* path) {
-        return std::make_shared<Balance::GameBalance>(Balance::GameBalance::FromJson(folder.LoadText(path).value()));
-    };
     for (const char* eventPath : {"", "Balance/river_fair"}) {
         SCOPED_TRACE(*eventPath ? eventPath : "Balance/main");
-        balance = load("Balance/main");
+        balance = ShippedBalance("Balance/main");
         state = std::make_shared<PlayerState::State>(GameLogic::StateFactory::CreateNewState(*balance, *clock));
         auto worldState = state->MainWorld;
         if (*eventPath) {
-            balance = load(eventPath);
+            balance = ShippedBalance(eventPath);
             GameLogic::StateFactory::CreateEventState(*state, *balance, *clock);
             worldState = state->EventWorld;
         }
@@ -316,6 +318,46 @@ TEST_F(GameModulesTest, ATornDownWorldLeavesNothingAlive) {
 
         world.reset();
         for (const auto& [name, object] : alive) EXPECT_TRUE(object.expired()) << name;
+    }
+}
+
+TEST_F(GameModulesTest, AWorldThatFailsToBuildLeavesNothingAlive) {
+    // The shipped main world with a bad save or balance: the modules made before the failure hold
+    // each other, so the leak checker and the references below see whatever is not let go.
+    struct Case {
+        const char* Name;
+        void (*Spoil)(Balance::GameBalance&, PlayerState::State&);
+        const char* Message;
+    };
+    const Case cases[] = {
+        {"an empty generator storage", [](Balance::GameBalance&, PlayerState::State& s) { s.MainWorld->GeneratorStorage->clear(); },
+         "The save has no GeneratorStorage record for \"market\", a generator of the balance"},
+        {"no trade levels", [](Balance::GameBalance&, PlayerState::State& s) { s.MainWorld->Trades->clear(); },
+         "The save has no Trades record for \"grain\", a trade of the balance"},
+        {"a resource listed twice", [](Balance::GameBalance& b, PlayerState::State&) { b.Resources->push_back(b.Resources->back()); },
+         "An item with the same key has already been added. Key: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        balance = ShippedBalance("Balance/main");
+        state = std::make_shared<PlayerState::State>(GameLogic::StateFactory::CreateNewState(*balance, *clock));
+        c.Spoil(*balance, *state);
+        try {
+            MakeWorld();
+            ADD_FAILURE() << "the world was built";
+        } catch (const Platform::Error& error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with(c.Message)) << error.what();
+        }
+
+        // Every module holds the balance or the save it was made from.
+        const std::weak_ptr<Balance::GameBalance> balanceAlive = balance;
+        const std::weak_ptr<PlayerState::WorldState> worldAlive = state->MainWorld;
+        const std::weak_ptr<PlayerState::CommonState> commonAlive = state->Common;
+        balance.reset();
+        state.reset();
+        EXPECT_TRUE(balanceAlive.expired());
+        EXPECT_TRUE(worldAlive.expired());
+        EXPECT_TRUE(commonAlive.expired());
     }
 }
 

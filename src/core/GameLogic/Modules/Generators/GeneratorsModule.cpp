@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "GameLogic/Modules/Generators/GeneratorAmountChange.h"
+#include "PlayerState/MissingRecord.h"
 #include "Utils/Logger/Log.h"
 #include "errors/Error.h"
 #include "errors/NotNull.h"
@@ -50,7 +51,7 @@ GeneratorsModule::GeneratorsModule(std::shared_ptr<Resource::IResourceModule> re
                 const auto found = _generatorsState->find(row.Id);
                 if (found != _generatorsState->end()) record = found->second;
             }
-            if (!record) ThrowNotFound(row.Id);
+            if (!record) PlayerState::ThrowMissingRecord("GeneratorStorage", row.Id, "generator");
             auto status = std::make_shared<Stats::GeneratorStatus>(row, record, _stasProcessor, _conditionModule);
             _disposableList.push_back(status);
             auto generator = std::make_shared<Generator>(row, _resourceModule, status, _miscData, _calculator,

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "PlayerState/MissingRecord.h"
 #include "errors/Error.h"
 
 namespace GameLogic::Modules::Science {
@@ -26,8 +27,7 @@ ScienceCollectionModule::ScienceCollectionModule(
         if (_generatorStorage) {
             if (const auto found = _generatorStorage->find(row.Id); found != _generatorStorage->end()) saved = found->second;
         }
-        if (!saved)
-            throw Platform::KeyNotFoundError("The given key '" + row.Id.ToString() + "' was not present in the dictionary.");
+        if (!saved) PlayerState::ThrowMissingRecord("GeneratorStorage", row.Id, "generator");
         std::optional<Balance::GeneratorObjectiveLimitData> limit;
         if (_generatorObjectiveLimits) {
             for (const auto& candidate : *_generatorObjectiveLimits) {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "errors/Error.h"
+#include "PlayerState/MissingRecord.h"
 
 namespace GameLogic::Modules::Trade {
 
@@ -12,10 +12,7 @@ Trader::Trader(Balance::TradesData balance, TypedEntities::ItemId targetResource
                const Platform::Rx::IReadOnlyReactiveProperty<TradeStats>& stats)
     : _resourecs(std::move(resources)), _balance(std::move(balance)), _targetResource(std::move(targetResource)) {
     const auto saved = tradesStorage->find(_targetResource);
-    if (saved == tradesStorage->end()) {
-        throw Platform::KeyNotFoundError("The given key '" + _targetResource.ToString() +
-                                         "' was not present in the dictionary.");
-    }
+    if (saved == tradesStorage->end()) PlayerState::ThrowMissingRecord("Trades", _targetResource, "trade");
     _tradeLevel.Set(saved->second);
 
     _disposableList += _tradeLevel.Subscribe([this](const int& level) { UpdatePrice(level); });

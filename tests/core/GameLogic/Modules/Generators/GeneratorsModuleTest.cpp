@@ -163,7 +163,12 @@ TEST_F(GeneratorsModuleTest, LookupsFollowBalanceOrder) {
 TEST_F(GeneratorsModuleTest, ConstructionNeedsOneRecordPerRowAndUniqueIds) {
     world.Add(Row("a", "gold", 1, 4));
     world.state->clear();
-    EXPECT_THROW(world.Build(), Platform::KeyNotFoundError);
+    try {
+        world.Build();
+        ADD_FAILURE() << "built without the generator's saved record";
+    } catch (const Platform::KeyNotFoundError& error) {
+        EXPECT_STREQ(error.what(), "The save has no GeneratorStorage record for \"a\", a generator of the balance");
+    }
 
     GeneratorWorld twice;
     twice.Add(Row("a", "gold", 1, 4));

@@ -85,7 +85,12 @@ TEST_F(ScienceCollectionModuleTest, ResetSendsEveryCollectorBackToObjectiveZero)
 
 TEST_F(ScienceCollectionModuleTest, AGeneratorWithoutASaveRecordStopsConstruction) {
     storage->erase(ItemId("forge"));
-    EXPECT_THROW(Make(), Platform::KeyNotFoundError);
+    try {
+        Make();
+        ADD_FAILURE() << "made without the generator's saved record";
+    } catch (const Platform::KeyNotFoundError& error) {
+        EXPECT_STREQ(error.what(), "The save has no GeneratorStorage record for \"forge\", a generator of the balance");
+    }
 }
 
 TEST_F(ScienceCollectionModuleTest, AbsentTablesGiveNoCollectors) {

@@ -92,7 +92,12 @@ TEST_F(TraderTest, PerfomanceShowsTheMultipliedAddAndCountsAZeroMultiplierAsOne)
 
 TEST_F(TraderTest, ATradeWithoutASavedLevelFails) {
     world.levels->erase(ItemId("iron"));
-    EXPECT_THROW(world.Build(), Platform::KeyNotFoundError);
+    try {
+        world.Build();
+        ADD_FAILURE() << "built without the trade's saved level";
+    } catch (const Platform::KeyNotFoundError& error) {
+        EXPECT_STREQ(error.what(), "The save has no Trades record for \"iron\", a trade of the balance");
+    }
 }
 
 }  // namespace
