@@ -289,8 +289,9 @@ const InvariantCase InvariantCases[] = {
     {"NullConversionRatio", R"({"MiscBalance": {"RanksToTriggerOffers": "5", "HardToSoftCurrencyConversionRatio": null}})", nullptr},
 
     // Numbers: finite and not below 0 everywhere, by the place the walk reached.
-    {"NaNCost", R"({"Generators": [{"Crit": {}, "Cost": [{"Qty": "1"}, {"Qty": "NaN"}]}]})",
-     "Generators[0].Cost[1].Qty: NaN is not a finite number"},
+    // A big-number text "NaN" reads as 0 (with a warning), as in saves; an infinite one is refused.
+    {"InfiniteCost", R"({"Generators": [{"Crit": {}, "Cost": [{"Qty": "1"}, {"Qty": "-Infinity"}]}]})",
+     "Generators[0].Cost[1].Qty: -Infinity is not a finite number"},
     {"InfiniteOutput", R"({"Generators": [{"Crit": {}, "Generate": {"Resource": "gold", "Qty": "Infinity"}}]})",
      "Generators[0].Generate.Qty: Infinity is not a finite number"},
     {"NegativeCycleTime", R"({"Generators": [{"Crit": {}, "BaseCompletionTime": -5}]})",
@@ -305,8 +306,8 @@ const InvariantCase InvariantCases[] = {
     {"NegativeRank", R"({"SpecOpsData": [{"RankMin": -2}]})", "SpecOpsData[0].RankMin: -2 is below 0"},
     {"NegativePrice", R"({"Store": [{"InternalId": "p", "Price": {"GameCurrency": {"Resource": "hardcurrency", "Qty": "-50"}}}]})",
      "Store[0].Price.GameCurrency.Qty: -50 is below 0"},
-    {"NaNInADictionary", R"({"CardToSoftCurrencyConversion": {"CommonCard": "1", "EpicCard": "NaN"}})",
-     "CardToSoftCurrencyConversion[EpicCard]: NaN is not a finite number"},
+    {"InfinityInADictionary", R"({"CardToSoftCurrencyConversion": {"CommonCard": "1", "EpicCard": "Infinity"}})",
+     "CardToSoftCurrencyConversion[EpicCard]: Infinity is not a finite number"},
     {"OrdersAndOperandsMayBeNegative",
      R"({"GachaLootTable": [{"Id": "c", "SortingOrder": -1}], "Segments": [{"Id": "s", "Priority": -3, "Triggers": [{"Value": -5}]}]})",
      nullptr},
