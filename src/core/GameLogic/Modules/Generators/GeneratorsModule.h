@@ -64,14 +64,15 @@ public:
     std::shared_ptr<Generator> GetGenerator(const TypedEntities::ItemId& itemId) const;
     // The first generator, in balance order, that produces `itemId`; empty when none does.
     std::shared_ptr<Generator> GetGeneratorForResource(const TypedEntities::ItemId& itemId) const;
-    // The generators of an industry, in balance order, found anew each time the range is walked.
-    // The range refers to this module and must not outlive it.
-    auto GetGeneratorsForIndustry(TypedEntities::ItemId industry) const {
-        auto inIndustry = [industry = std::move(industry)](const std::shared_ptr<Generator>& generator) {
+    // The generators of an industry, in balance order. A list rather than a filtered view: clang 14
+    // cannot compile the standard library's range views.
+    std::vector<std::shared_ptr<Generator>> GetGeneratorsForIndustry(const TypedEntities::ItemId& industry) const {
+        std::vector<std::shared_ptr<Generator>> found;
+        for (const auto& generator : _generators) {
             const auto& id = generator->Data().IndustryId;
-            return id.has_value() && *id == industry;
-        };
-        return _generators | std::views::filter(std::move(inIndustry));
+            if (id.has_value() && *id == industry) found.push_back(generator);
+        }
+        return found;
     }
     // The generator of each id, in order; an id that is no generator is a KeyNotFoundError.
     std::vector<std::shared_ptr<Generator>> GetGenerators(std::span<const TypedEntities::ItemId> itemIds) const;

@@ -53,7 +53,7 @@ void ResourceModule::AddFromStorage(PlayerState::Resource::ResourceStorage& stor
         }
         auto resource = std::make_unique<Amount>(amount);
         auto* target = &storage;
-        _disposableList += resource->Subscribe([target, id](const BigDouble& value) { (*target)[id] = value; });
+        _disposableList += resource->Subscribe([target, id = id](const BigDouble& value) { (*target)[id] = value; });
         _resources.emplace(id, std::move(resource));
         _order.push_back(id);
     }
