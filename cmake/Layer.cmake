@@ -11,6 +11,10 @@ function(brindlemoor_layer name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/${name}")
   target_link_libraries(${name} PUBLIC ${LAYER_DEPS})
+  if(BRINDLEMOOR_FUZZ)
+    # Coverage for libFuzzer; only the fuzz programs link the fuzzer itself.
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
   set_property(GLOBAL APPEND PROPERTY BRINDLEMOOR_LAYERS ${name})
 endfunction()
 
