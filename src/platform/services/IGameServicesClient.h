@@ -1,8 +1,8 @@
 #pragma once
 
 // IGameServicesClient: the platform's game-services sign-in, which gives the player an id of
-// their own. Authenticate answers once per call, later (never inside the call), on the main
-// thread, with a success flag and a message text.
+// their own. Authenticate answers once per call, on the main thread, with a success flag and a
+// message text; while an application runs, the answer comes in a later frame, never inside the call.
 
 #include <functional>
 #include <string>

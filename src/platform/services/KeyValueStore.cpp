@@ -51,8 +51,8 @@ void KeyValueStore::Load() {
 void KeyValueStore::Save() {
     if (!IsDirty()) return;
     Json::Document document = Json::Document::object();
-    for (const auto& [key, value] : AllValues())
-        std::visit([&](const auto& held) { document[key] = held; }, value);
+    for (const auto& entry : AllValues())
+        std::visit([&](const auto& held) { document[entry.first] = held; }, entry.second);
     // Text that is not valid UTF-8 is written with replacement characters rather than failing.
     _folder->WriteText(FileName, document.dump(2, ' ', false, Json::Document::error_handler_t::replace) + "\n");
     MarkSaved();

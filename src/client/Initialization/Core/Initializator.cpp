@@ -47,7 +47,8 @@ std::string Initializator::TaskName(const std::type_info& type) { return Platfor
 void Initializator::RegisterTask(std::shared_ptr<IInitTask> task) {
     if (!task) throw Platform::ArgumentNullError("task");
     if (_started) throw Platform::InvalidOperationError("Tasks cannot be registered once the runner has started");
-    const std::type_info& info = typeid(*task);
+    IInitTask& object = *task;
+    const std::type_info& info = typeid(object);
     const std::type_index type(info);
     if (_byType.contains(type))
         throw Platform::ArgumentError("An item with the same key has already been added. Key: " + TaskName(info));
