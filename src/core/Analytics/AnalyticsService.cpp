@@ -8,28 +8,6 @@
 
 namespace NewLogic::Analytics {
 
-namespace {
-
-// "A::B::C<D::E>" -> "C<D::E>": drops the qualifiers of the outermost name only.
-std::string WithoutNamespaces(const std::string& name) {
-    int depth = 0;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const char c = name[i];
-        if (c == '<' || c == '(') {
-            ++depth;
-        } else if (c == '>' || c == ')') {
-            --depth;
-        } else if (depth == 0 && c == ':' && i + 1 < name.size() && name[i + 1] == ':') {
-            start = i + 2;
-            ++i;
-        }
-    }
-    return name.substr(start);
-}
-
-}  // namespace
-
 AnalyticsService::AnalyticsService(std::shared_ptr<PluginsIntegration::CrashReporting::ICrashReporter> crashReporter)
     : _crashReporter(std::move(crashReporter)) {
     if (!_crashReporter) throw Platform::ArgumentNullError("crashReporter");
@@ -71,7 +49,7 @@ void AnalyticsService::FireEvent(const AnalyticsEventPtr& analyticsEvent) {
 }
 
 std::string AnalyticsService::ProviderClassName(const IAnalyticsProvider& provider) {
-    return WithoutNamespaces(Platform::Di::TypeName(typeid(provider)));
+    return Platform::Di::ShortTypeName(typeid(provider));
 }
 
 }  // namespace NewLogic::Analytics

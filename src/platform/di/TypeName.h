@@ -14,4 +14,7 @@ std::string TypeName() {
     return TypeName(typeid(T));
 }
 
+// The readable name without the outermost name's qualifiers: "A::B::C<D::E>" gives "C<D::E>".
+std::string ShortTypeName(const std::type_info& type);
+
 }  // namespace Platform::Di

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "errors/Error.h"
+#include "services/CommandLine.h"
 
 namespace Platform {
 namespace fs = std::filesystem;
@@ -150,23 +151,7 @@ std::vector<ResourceEntry> ResourceFolder::ListFolder(std::string_view folder) c
 }
 
 std::optional<fs::path> ResourceFolder::CommandLineRoot(int argc, const char* const* argv) {
-    std::optional<fs::path> root;
-    const std::string withValue = std::string(CommandLineOption) + "=";
-    for (int i = 1; i < argc; ++i) {
-        std::string_view argument = argv[i];
-        std::string_view value;
-        if (argument == CommandLineOption) {
-            if (i + 1 >= argc) throw ArgumentError("Missing folder after " + std::string(CommandLineOption));
-            value = argv[++i];
-        } else if (argument.starts_with(withValue)) {
-            value = argument.substr(withValue.size());
-        } else {
-            continue;
-        }
-        if (value.empty()) throw ArgumentError("Missing folder after " + std::string(CommandLineOption));
-        root = fs::path(value);  // a later option overrides an earlier one
-    }
-    return root;
+    return FolderOption(argc, argv, CommandLineOption);
 }
 
 fs::path ResourceFolder::ExecutableFolder() {

@@ -1,0 +1,89 @@
+#include "services/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "errors/Error.h"
+
+namespace Platform::Services {
+namespace {
+
+[[noreturn]] void Fail(const std::filesystem::path& file, int error) {
+    throw Error("Could not write " + file.string() + ": " + std::strerror(error));
+}
+
+// Writes all of `content`, going on after short writes and interrupted calls; the errno on failure.
+int WriteAll(int fd, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = ::write(fd, content.data(), content.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        content.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+int SyncFolderOf(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    const int error = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return error;
+}
+
+}  // namespace
+
+void AtomicFile::Write(const std::filesystem::path& file, std::string_view content) {
+    std::string pattern = file.string() + ".tmp-XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);  // mode 0600
+    if (fd < 0) Fail(file, errno);
+
+    int error = WriteAll(fd, content);
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && ::rename(name.data(), file.c_str()) != 0) error = errno;
+    if (error != 0) {
+        ::unlink(name.data());
+        Fail(file, error);
+    }
+    // The rename is only durable once the folder's entry is on disk too.
+    if (const int folderError = SyncFolderOf(file); folderError != 0) Fail(file, folderError);
+}
+
+void AtomicFile::Append(const std::filesystem::path& file, std::string_view content) {
+    const bool existed = std::filesystem::exists(file);
+    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) Fail(file, errno);
+
+    struct stat before {};
+    if (::fstat(fd, &before) != 0) {
+        const int error = errno;
+        ::close(fd);
+        Fail(file, error);
+    }
+    int error = WriteAll(fd, content);
+    if (error != 0) {
+        // Nothing half-written stays behind: the file goes back to its old length.
+        if (::ftruncate(fd, before.st_size) != 0) { /* the write's own error is what is reported */ }
+    } else if (::fsync(fd) != 0) {
+        error = errno;
+    }
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) Fail(file, error);
+    if (!existed) {
+        if (const int folderError = SyncFolderOf(file); folderError != 0) Fail(file, folderError);
+    }
+}
+
+}  // namespace Platform::Services
