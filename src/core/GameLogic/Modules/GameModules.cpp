@@ -7,6 +7,7 @@
 #include "GameLogic/Modules/Installers/DataInstaller.h"
 #include "GameLogic/Modules/Installers/ProductionInstaller.h"
 #include "GameLogic/Modules/Installers/RankInstaller.h"
+#include "GameLogic/Modules/Installers/ResearchersInstaller.h"
 #include "GameLogic/Modules/Installers/RewardTypesInstaller.h"
 #include "GameLogic/Modules/Installers/StatsInstaller.h"
 #include "GameLogic/Modules/Installers/TimeSkipAndSimulationInstaller.h"
@@ -54,7 +55,7 @@ GameModules::GameModules(std::shared_ptr<DiContainer> parent, std::shared_ptr<Ba
     // Each later module binds at its place in this list, one line each:
     Installers::RankInstaller::Install(c, !_isMainWorld);
     Installers::ProductionInstaller::InstallBindings(c);
-    //   researchers
+    Installers::ResearchersInstaller::InstallBindings(c);
     //   chests
     Installers::TradeInstaller::InstallBindings(c);
     //   the battle pass (main world only)

@@ -1,5 +1,5 @@
-// The statistics processors, the rewards applier with its type appliers and the condition module,
-// as a world's container binds them.
+// The statistics processors, the rewards applier with its type appliers, the condition module and the
+// researchers, as a world's container binds them.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,9 @@
 #include "GameLogic/Modules/Gacha/GachaTypeStatsProcessor.h"
 #include "GameLogic/Modules/GameModules.h"
 #include "GameLogic/Modules/ITimeSkipModule.h"
+#include "GameLogic/Modules/Researchers/IResearchersQueries.h"
+#include "GameLogic/Modules/Researchers/ResearcherQueries.h"
+#include "GameLogic/Modules/Researchers/ResearchersModule.h"
 #include "GameLogic/Modules/Generators/Stats/ProductionStatsProcessor.h"
 #include "GameLogic/Modules/Resource/IResourceModule.h"
 #include "GameLogic/Modules/Rewards/RewardsApplier.h"
@@ -144,6 +147,36 @@ TEST_F(BaseModulesInstallerTest, TheConditionModuleWatchesTheWorldAndIsDisposedW
     world->Dispose();  // the module disposes its compound conditions
     resources->SetAmount(ItemId("gold"), BigDouble(0));
     EXPECT_TRUE(compound->IsSatisfied().Value());
+}
+
+using ResearchersInstallerTest = WorldRowsFixture;
+
+TEST_F(ResearchersInstallerTest, CardRewardsLevelTheWorldsResearchersAndTheirConditionsCount) {
+    using namespace GameLogic::Modules::Researchers;
+    auto module = C().Resolve<IResearchersModule>();
+    EXPECT_EQ(module.get(), C().Resolve<ResearchersModule>().get());
+    EXPECT_TRUE(C().Resolve<IResearchersQueries>());
+    EXPECT_FALSE(C().TryResolve<ResearcherQueries>());  // the queries are bound under their interface only
+
+    namespace Conditions = NewLogic::GameLogic::Modules::Conditions;
+    auto conditions = C().Resolve<Conditions::IConditionModule>();
+    auto upgrades = conditions->CreateCondition(
+        Balance::ConditionData{Balance::ConditionType::ResearchersUpgradedSinceSubscription, BigDouble(2), ""});
+    auto cards = conditions->CreateCondition(
+        Balance::ConditionData{Balance::ConditionType::ResearcherCardsEarnedSinceSubscription, BigDouble(3), "CommonCard"});
+
+    // A card reward reaches the researcher: its first card makes it level 1, saved at once.
+    auto rewards = C().Resolve<GameLogic::Modules::Rewards::IRewardApplier>();
+    rewards->ApplyReward(Reward(RewardType::Researcher, "r1", 1), false);
+    EXPECT_EQ(module->GetResearcher(ItemId("r1"))->Level().Value(), TypedEntities::Level::One());
+    EXPECT_EQ(state->MainWorld->Researchers->at(ItemId("r1"))->Level, TypedEntities::Level::One());
+    // Two cards of a common researcher, whichever the draw picks.
+    rewards->ApplyReward(Reward(RewardType::ResearcherByRarity, "CommonCard", 2), false);
+    const auto resources = C().Resolve<GameLogic::Modules::Resource::IResourceModule>();
+    EXPECT_EQ(resources->GetFlatAmount(ItemId("r1")) + resources->GetFlatAmount(ItemId("r2")), BigDouble(3));
+
+    EXPECT_TRUE(cards->IsSatisfied().Value());
+    EXPECT_GE(upgrades->Counter().Value(), BigDouble(1));  // r1, and r2 when the draw picked it
 }
 
 }  // namespace
