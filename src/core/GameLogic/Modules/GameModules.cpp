@@ -10,6 +10,7 @@
 #include "GameLogic/Modules/Installers/ResearchersInstaller.h"
 #include "GameLogic/Modules/Installers/RewardTypesInstaller.h"
 #include "GameLogic/Modules/Installers/StatsInstaller.h"
+#include "GameLogic/Modules/Installers/StoreInstaller.h"
 #include "GameLogic/Modules/Installers/TimeSkipAndSimulationInstaller.h"
 #include "GameLogic/Modules/Installers/TradeInstaller.h"
 #include "GameLogic/Modules/OfflineSimulator.h"
@@ -60,7 +61,7 @@ GameModules::GameModules(std::shared_ptr<DiContainer> parent, std::shared_ptr<Ba
     Installers::TradeInstaller::InstallBindings(c);
     //   the battle pass (main world only)
     //   air drops
-    //   the store
+    Installers::StoreInstaller::InstallBindings(c);
     Installers::RewardTypesInstaller::InstallBindings(c);
     Installers::TimeSkipAndSimulationInstaller::Install(c, _worldState);
     if (_isMainWorld) {

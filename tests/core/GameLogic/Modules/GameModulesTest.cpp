@@ -22,6 +22,7 @@
 #include "GameLogic/Modules/Rank/IRankModule.h"
 #include "GameLogic/Modules/Researchers/IResearchersModule.h"
 #include "GameLogic/Modules/Researchers/IResearchersQueries.h"
+#include "GameLogic/Modules/Store/IResearcherGenerator.h"
 #include "GameLogic/Modules/Rewards/RewardsApplier.h"
 #include "GameLogic/Modules/TimeSkipModule.h"
 #include "GameLogic/Modules/TimeWrapSimulator.h"
@@ -312,7 +313,8 @@ TEST_F(GameModulesTest, ATornDownWorldLeavesNothingAlive) {
             {"simulator", c.Resolve<TimeWrapSimulator>()},
             {"catch-up", c.Resolve<OfflineSimulator>()},
             {"researchers", c.Resolve<Researchers::IResearchersModule>()},
-            {"researcher queries", c.Resolve<Researchers::IResearchersQueries>()}};
+            {"researcher queries", c.Resolve<Researchers::IResearchersQueries>()},
+            {"card deals", c.Resolve<Store::IResearcherGenerator>()}};
         for (const auto& disposable : c.ResolveAll<Platform::Rx::IDisposable>()) {
             const Platform::Rx::IDisposable& object = *disposable;
             alive.emplace_back(typeid(object).name(), disposable);
