@@ -6,15 +6,15 @@
 // one that a few minutes of income would pay for), trades a good whenever a level costs a few
 // seconds of it, then buys, from the top tier down, as many units as it can afford of every
 // unlocked generator, saving for a tier that a minute of income would pay for. Every frame it starts
-// the manual cycles of the generators it owns (no researchers exist yet, so no manager automates
-// anything). It never watches an ad.
+// the manual cycles of the generators it owns. It never upgrades a researcher, so only the cards
+// that rewards bring make managers (at level 1). It never watches an ad.
 //
 // Stand-ins for what is not built yet:
 // - the tutorial, which would unlock the features: the player unlocks them itself through the
 //   features module at the ranks the content expects (missions and trades at rank 1, the boost at 2,
 //   researchers and the shop at 3, the battle pass at 4, air drops at 5, the fairs at 7);
-// - the chests and cards by rarity that some missions and ranks pay: a stand-in applier counts
-//   them, so that collecting such a mission or ranking up works (hourglasses are real time skips).
+// - the chests that some missions and ranks pay: a stand-in applier counts them, so that collecting
+//   such a mission or ranking up works (hourglasses are real time skips, cards real cards).
 
 #include <gtest/gtest.h>
 
@@ -91,7 +91,7 @@ struct ContentWorld {
         state = std::make_shared<PlayerState::State>(GameLogic::StateFactory::CreateNewState(*balance, *clock));
         world = std::make_unique<Modules::GameModules>(parent, balance, state, events, state->MainWorld, updater);
         auto rewards = Get<Modules::Rewards::RewardsApplier>();
-        for (auto type : {Balance::Rewards::RewardType::Gacha, Balance::Rewards::RewardType::ResearcherByRarity}) {
+        for (auto type : {Balance::Rewards::RewardType::Gacha}) {
             standIns.push_back(std::make_shared<StandInRewardApplier>(type));
             rewards->RegisterApplier(standIns.back());
         }

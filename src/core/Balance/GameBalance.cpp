@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Balance/BalanceChecks.h"
+#include "Balance/ResearcherChecks.h"
 #include "json/Json.h"
 #include "text/NumberText.h"
 
@@ -132,6 +133,8 @@ void GameBalance::Validate() const {
     CheckMissions(*this);
     CheckUnique(Researchers, "Researchers", "Id", &ResearcherData::Id);
     CheckUnique(ResearcherRankCosts, "ResearcherRankCosts", "Rarity", &ResearcherRankData::Rarity);
+    Checks::CheckResearchers(*this);
+    Checks::CheckCardShop(*this);
     CheckUnique(Store, "Store", "InternalId", &::Balance::Store::StoreData::InternalId);
     CheckUnique(GachaLootTable, "GachaLootTable", "Id", &::Balance::Store::GachaLootTableData::Id);
     CheckUnique(GachaScripts, "GachaScripts", "GachaId", &::Balance::Store::GachaScriptData::GachaId);

@@ -1,8 +1,9 @@
 #pragma once
 
 // A small balance for world tests: a primary resource "gold" made by "mine" (whose count is the
-// resource "mine"), a soft currency "cash", a shared hard currency, two researchers, one trade, one
-// free and one paid industry, and a single rank. The trade "copper" belongs to no industry, so the
+// resource "mine"), a soft currency "cash", a shared hard currency, two common researchers (trade
+// mode, no targets) with their level costs, one trade, one free and one paid industry, and a
+// single rank. The trade "copper" belongs to no industry, so the
 // trade unlocker never switches it off: it gives the mine a payout multiplier of 1.
 
 #include <memory>
@@ -34,6 +35,10 @@ inline std::shared_ptr<Balance::GameBalance> MakeFixtureBalance() {
     Balance::ResearcherData second;
     second.Id = ItemId("r2");
     balance->Researchers = std::vector{first, second};
+    Balance::ResearcherRankData commonCosts;  // both are common: 2 cards and 10 cash to level 2, 5 and 50 to level 3
+    commonCosts.Quantity = {Scritps::Utils::MathUtils::BigDouble(2), Scritps::Utils::MathUtils::BigDouble(5)};
+    commonCosts.SoftCurrency = {Scritps::Utils::MathUtils::BigDouble(10), Scritps::Utils::MathUtils::BigDouble(50)};
+    balance->ResearcherRankCosts = std::vector{commonCosts};
 
     Balance::GeneratorData mine;
     mine.Id = ItemId("mine");

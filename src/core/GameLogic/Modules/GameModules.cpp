@@ -9,8 +9,10 @@
 #include "GameLogic/Modules/Installers/DataInstaller.h"
 #include "GameLogic/Modules/Installers/ProductionInstaller.h"
 #include "GameLogic/Modules/Installers/RankInstaller.h"
+#include "GameLogic/Modules/Installers/ResearchersInstaller.h"
 #include "GameLogic/Modules/Installers/RewardTypesInstaller.h"
 #include "GameLogic/Modules/Installers/StatsInstaller.h"
+#include "GameLogic/Modules/Installers/StoreInstaller.h"
 #include "GameLogic/Modules/Installers/TimeSkipAndSimulationInstaller.h"
 #include "GameLogic/Modules/Installers/TradeInstaller.h"
 #include "GameLogic/Modules/OfflineSimulator.h"
@@ -79,12 +81,12 @@ GameModules::GameModules(std::shared_ptr<DiContainer> parent, std::shared_ptr<Ba
     // Each later module binds at its place in this list, one line each:
     Installers::RankInstaller::Install(c, !_isMainWorld);
     Installers::ProductionInstaller::InstallBindings(c);
-    //   researchers
+    Installers::ResearchersInstaller::InstallBindings(c);
     //   chests
     Installers::TradeInstaller::InstallBindings(c);
     //   the battle pass (main world only)
     //   air drops
-    //   the store
+    Installers::StoreInstaller::InstallBindings(c);
     Installers::RewardTypesInstaller::InstallBindings(c);
     Installers::TimeSkipAndSimulationInstaller::Install(c, _worldState);
     if (_isMainWorld) {

@@ -20,6 +20,9 @@
 #include "GameLogic/Modules/Missions/IMissionsModule.h"
 #include "GameLogic/Modules/OfflineSimulator.h"
 #include "GameLogic/Modules/Rank/IRankModule.h"
+#include "GameLogic/Modules/Researchers/IResearchersModule.h"
+#include "GameLogic/Modules/Researchers/IResearchersQueries.h"
+#include "GameLogic/Modules/Store/IResearcherGenerator.h"
 #include "GameLogic/Modules/Rewards/RewardsApplier.h"
 #include "GameLogic/Modules/TimeSkipModule.h"
 #include "GameLogic/Modules/TimeWrapSimulator.h"
@@ -310,7 +313,10 @@ TEST_F(GameModulesTest, ATornDownWorldLeavesNothingAlive) {
             {"resources", c.Resolve<Resource::IResourceModule>()},
             {"time skips", c.Resolve<TimeSkipModule>()},
             {"simulator", c.Resolve<TimeWrapSimulator>()},
-            {"catch-up", c.Resolve<OfflineSimulator>()}};
+            {"catch-up", c.Resolve<OfflineSimulator>()},
+            {"researchers", c.Resolve<Researchers::IResearchersModule>()},
+            {"researcher queries", c.Resolve<Researchers::IResearchersQueries>()},
+            {"card deals", c.Resolve<Store::IResearcherGenerator>()}};
         for (const auto& disposable : c.ResolveAll<Platform::Rx::IDisposable>()) {
             const Platform::Rx::IDisposable& object = *disposable;
             alive.emplace_back(typeid(object).name(), disposable);

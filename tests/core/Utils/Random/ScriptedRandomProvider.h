@@ -17,6 +17,8 @@ public:
     ScriptedRandomProvider(std::initializer_list<double> values) : _source(values) {}
 
     std::size_t Remaining() const { return _source.Remaining(); }
+    // Appends values to the end of the script.
+    void Push(std::initializer_list<double> values) { _source.Push(values); }
 
     float Next() override { return _source.Value(); }
     float Range(float min, float max) override { return _source.Range(min, max); }

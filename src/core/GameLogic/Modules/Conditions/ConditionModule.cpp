@@ -58,7 +58,7 @@ ConditionModule::ConditionModule(std::shared_ptr<::GameLogic::Modules::Resource:
                                  std::shared_ptr<const Balance::GameBalance> gameBalance,
                                  std::shared_ptr<const PlayerState::State> state,
                                  IndustriesProvider unlockedIndustries, RankProvider rankModule,
-                                 TradeProvider tradeModule, ResearcherLevelsProvider researcherLevels)
+                                 TradeProvider tradeModule, ResearchersProvider researchers)
     : _resourceModule(std::move(resourceModule)),
       _messageBus(std::move(messageBus)),
       _gameBalance(std::move(gameBalance)),
@@ -66,7 +66,7 @@ ConditionModule::ConditionModule(std::shared_ptr<::GameLogic::Modules::Resource:
       _unlockedIndustries(std::move(unlockedIndustries)),
       _rankModule(std::move(rankModule)),
       _tradeModule(std::move(tradeModule)),
-      _researcherLevels(std::move(researcherLevels)) {}
+      _researchers(std::move(researchers)) {}
 
 ConditionModule::~ConditionModule() { Dispose(); }
 
@@ -125,7 +125,7 @@ std::shared_ptr<IConditon> ConditionModule::CreateCondition(const std::optional<
         case ConditionType::ResearchersUpgradedSinceSubscription:
             return std::make_shared<ResearchersUpgradeCondition>(type, data->Threshold.value_or(BigDouble::Zero),
                                                                  counter,
-                                                                 _researcherLevels ? _researcherLevels() : nullptr);
+                                                                 _researchers ? _researchers() : nullptr);
         case ConditionType::None:
             break;
     }

@@ -6,9 +6,9 @@
 // pile up until the world is torn down.
 //
 // The modules bound after it in the world container (unlocked industries, rank, trades,
-// researcher levels) come through providers that resolve them when a condition first needs them, so
+// researchers) come through providers that resolve them when a condition first needs them, so
 // that making the condition module never builds them early. A kind whose provider is empty is an
-// InvalidOperationError at creation, except the researcher levels: a world without researchers
+// InvalidOperationError at creation, except the researchers: a world without a researchers module
 // (an empty provider, or one that gives nothing) has nobody to level up, so its upgrade conditions
 // keep their starting counter.
 
@@ -20,7 +20,7 @@
 #include "GameLogic/Modules/Conditions/IConditionModule.h"
 #include "GameLogic/Modules/Industries/IIndustriesStateWrap.h"
 #include "GameLogic/Modules/Rank/IRankModule.h"
-#include "GameLogic/Modules/Researchers/IResearcherLevels.h"
+#include "GameLogic/Modules/Researchers/IResearchersModule.h"
 #include "GameLogic/Modules/Resource/IResourceModule.h"
 #include "GameLogic/Modules/Trade/ITradeModule.h"
 #include "PlayerState/State.h"
@@ -36,14 +36,14 @@ public:
     using IndustriesProvider = Provider<::GameLogic::Modules::Industries::IIndustriesStateWrap>;
     using RankProvider = Provider<::GameLogic::Modules::Rank::IRankModule>;
     using TradeProvider = Provider<::GameLogic::Modules::Trade::ITradeModule>;
-    using ResearcherLevelsProvider = Provider<::GameLogic::Modules::Researchers::IResearcherLevels>;
+    using ResearchersProvider = Provider<::GameLogic::Modules::Researchers::IResearchersModule>;
 
     ConditionModule(std::shared_ptr<::GameLogic::Modules::Resource::IResourceModule> resourceModule,
                     std::shared_ptr<Utils::MessageBus::IMessageBus> messageBus,
                     std::shared_ptr<const Balance::GameBalance> gameBalance,
                     std::shared_ptr<const PlayerState::State> state, IndustriesProvider unlockedIndustries = {},
                     RankProvider rankModule = {}, TradeProvider tradeModule = {},
-                    ResearcherLevelsProvider researcherLevels = {});
+                    ResearchersProvider researchers = {});
     ConditionModule(const ConditionModule&) = delete;
     ConditionModule& operator=(const ConditionModule&) = delete;
     ~ConditionModule() override;
@@ -69,7 +69,7 @@ private:
     IndustriesProvider _unlockedIndustries;
     RankProvider _rankModule;
     TradeProvider _tradeModule;
-    ResearcherLevelsProvider _researcherLevels;
+    ResearchersProvider _researchers;
     // The compound conditions not disposed yet; shared with their dispose handlers, which may run
     // after the module is gone.
     std::shared_ptr<std::vector<std::shared_ptr<IConditon>>> _disposableList =

@@ -13,7 +13,7 @@
 #include "GameLogic/Modules/Industries/IIndustryModule.h"
 #include "GameLogic/Modules/Installers/LazyResolve.h"
 #include "GameLogic/Modules/Rank/IRankModule.h"
-#include "GameLogic/Modules/Researchers/IResearcherLevels.h"
+#include "GameLogic/Modules/Researchers/IResearchersModule.h"
 #include "GameLogic/Modules/Resource/ResourceModule.h"
 #include "GameLogic/Modules/Rewards/RewardsApplier.h"
 #include "GameLogic/Modules/Trade/ITradeModule.h"
@@ -68,7 +68,7 @@ void BaseModulesInstaller::InstallBindings(Container& container) {
                 c.Resolve<Resource::IResourceModule>(), c.Resolve<Utils::MessageBus::IMessageBus>(),
                 c.Resolve<Balance::GameBalance>(), c.Resolve<PlayerState::State>(),
                 LazyResolve<Industries::IIndustriesStateWrap>(c), LazyResolve<Rank::IRankModule>(c),
-                LazyResolve<Trade::ITradeModule>(c), LazyTryResolve<Researchers::IResearcherLevels>(c));
+                LazyResolve<Trade::ITradeModule>(c), LazyTryResolve<Researchers::IResearchersModule>(c));
         });
 
     container.Bind<FeaturesModule, IFeaturesModule>(

@@ -2,11 +2,15 @@
 
 #include <memory>
 
+#include "GameLogic/Modules/Installers/LazyResolve.h"
+#include "GameLogic/Modules/Researchers/IResearchersQueries.h"
 #include "GameLogic/Modules/Resource/IResourceModule.h"
+#include "GameLogic/Modules/Rewards/ResearcherByRarityRewardApplier.h"
 #include "GameLogic/Modules/Rewards/ResearcherRewardApplier.h"
 #include "GameLogic/Modules/Rewards/ResourceRewardApplier.h"
 #include "GameLogic/Modules/Rewards/RewardsApplier.h"
 #include "Utils/MessageBus/IMessageBus.h"
+#include "Utils/Random/IRandomProvider.h"
 
 namespace GameLogic::Modules::Installers {
 
@@ -18,6 +22,9 @@ void RewardTypesInstaller::InstallBindings(Container& container) {
         container.Resolve<Resource::IResourceModule>(), container.Resolve<Utils::MessageBus::IMessageBus>()));
     rewards->RegisterApplier(std::make_shared<Rewards::ResearcherRewardApplier>(
         container.Resolve<Resource::IResourceModule>(), container.Resolve<Utils::MessageBus::IMessageBus>()));
+    rewards->RegisterApplier(std::make_shared<Rewards::ResearcherByRarityRewardApplier>(
+        LazyResolve<Researchers::IResearchersQueries>(container), container.Resolve<Resource::IResourceModule>(),
+        container.Resolve<Utils::Random::IRandomProvider>(), container.Resolve<Utils::MessageBus::IMessageBus>()));
 }
 
 }  // namespace GameLogic::Modules::Installers

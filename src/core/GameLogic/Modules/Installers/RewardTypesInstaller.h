@@ -1,8 +1,7 @@
 #pragma once
 
 // Makes the reward-type appliers and registers them with the world's RewardsApplier, in this order:
-// resources, researcher cards (then, as their modules join the world, researchers by rarity and
-// chests). Nothing is bound: the RewardsApplier owns the appliers.
+// resources, researcher cards, researchers by rarity (then, as their module joins the world, chests). Nothing is bound: the RewardsApplier owns the appliers.
 
 #include "di/Container.h"
 

@@ -13,10 +13,13 @@
 namespace GameLogic::Modules::Researchers {
 
 struct ResearcherBuff {
-    std::optional<Generators::Stats::ProductionStats> Generator;
-    std::optional<Trade::TradeStats> Trade;
-    Gacha::GachaStatsRef Gacha;  // empty unless a chest mode
-    std::optional<Balance::ItemQuantity> ResourceBuf;
+    std::optional<Generators::Stats::ProductionStats> Generator = std::nullopt;
+    std::optional<Trade::TradeStats> Trade = std::nullopt;
+    Gacha::GachaStatsRef Gacha = nullptr;  // empty unless a chest mode
+    std::optional<Balance::ItemQuantity> ResourceBuf = std::nullopt;
+
+    // Field by field; chest statistics by identity, as everywhere else.
+    bool operator==(const ResearcherBuff&) const = default;
 };
 
 }  // namespace GameLogic::Modules::Researchers

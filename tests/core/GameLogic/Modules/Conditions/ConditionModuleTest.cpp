@@ -10,9 +10,9 @@
 #include "GameLogic/Modules/Caravan/CaravanRewardMessage.h"
 #include "GameLogic/Modules/Conditions/ConcreteConditions/GachaOpened.h"
 #include "GameLogic/Modules/Resource/ResourceModule.h"
-#include "GameLogic/Modules/Researchers/IResearcherLevels.h"
+#include "GameLogic/Modules/Researchers/IResearchersModule.h"
 #include "Utils/MessageBus/MessageBus.h"
-#include "rx/Subject.h"
+#include "rx/ReactiveProperty.h"
 #include "errors/Error.h"
 
 namespace {
@@ -271,30 +271,68 @@ TEST_F(ConditionModuleTest, KindsOfModulesNotInThisWorldYetAreRefused) {
     EXPECT_THROW(module->CreateCondition(Data(ConditionType::RankReached, "", 1)), Platform::InvalidOperationError);
 }
 
-// A source of researcher level changes.
-struct FakeResearcherLevels final : GameLogic::Modules::Researchers::IResearcherLevels {
-    Platform::Rx::Subject<ItemId> levelChanged;
-    const Platform::Rx::IObservable<ItemId>& LevelChanged() const override { return levelChanged; }
+// Researchers whose levels a test sets; only their levels are read.
+struct FakeResearcher final : GameLogic::Modules::Researchers::IResearcher {
+    explicit FakeResearcher(const char* id, int level) : id(id), level(TypedEntities::Level(level)) {}
+    const ItemId& Id() const override { return id; }
+    const std::vector<ItemId>& Targets() const override { return none; }
+    const Platform::Rx::IReadOnlyReactiveProperty<TypedEntities::Level>& Level() const override { return level; }
+    const Platform::Rx::IReadOnlyReactiveProperty<bool>& IsLocked() const override { return flag; }
+    const Platform::Rx::IReadOnlyReactiveProperty<bool>& CanUpgrade() const override { return flag; }
+    const Platform::Rx::IReadOnlyReactiveProperty<BigDouble>& Amount() const override { return amount; }
+    const Platform::Rx::IReadOnlyReactiveProperty<BigDouble>& ToNextLevel() const override { return amount; }
+    const Platform::Rx::IReadOnlyReactiveProperty<Balance::ItemQuantity>& UpgradeCost() const override { return cost; }
+    Balance::ResearcherModeType ModType() const override { return {}; }
+    const Platform::Rx::IReadOnlyReactiveProperty<GameLogic::Modules::Researchers::ResearcherBuff>& Buff() const override {
+        return buff;
+    }
+    Balance::Rarity Rarity() const override { return {}; }
+    const std::vector<ItemId>& ModItems() const override { return none; }
+    bool Upgrade() override { return false; }
+    GameLogic::Modules::Researchers::ResearcherBuff GetBuffForLevel(TypedEntities::Level) const override { return {}; }
+
+    void Raise() { level.Set(level.Value().Next()); }
+
+    ItemId id;
+    std::vector<ItemId> none;
+    Platform::Rx::ReactiveProperty<TypedEntities::Level> level;
+    Platform::Rx::ReactiveProperty<bool> flag{false};
+    Platform::Rx::ReactiveProperty<BigDouble> amount;
+    Platform::Rx::ReactiveProperty<Balance::ItemQuantity> cost;
+    Platform::Rx::ReactiveProperty<GameLogic::Modules::Researchers::ResearcherBuff> buff;
+};
+
+struct FakeResearchersModule final : GameLogic::Modules::Researchers::IResearchersModule {
+    using IResearcher = GameLogic::Modules::Researchers::IResearcher;
+    std::shared_ptr<IResearcher> GetResearcherForItem(const ItemId&) const override { return nullptr; }
+    std::shared_ptr<IResearcher> GetResearcher(const ItemId&) const override { return nullptr; }
+    bool TryGetResearcher(const ItemId&, std::shared_ptr<IResearcher>&) const override { return false; }
+    const std::vector<std::shared_ptr<IResearcher>>& Researchers() const override { return list; }
+
+    std::shared_ptr<FakeResearcher> common = std::make_shared<FakeResearcher>("common1", 2);
+    std::shared_ptr<FakeResearcher> rare = std::make_shared<FakeResearcher>("rare1", 0);
+    std::vector<std::shared_ptr<IResearcher>> list{common, rare};
 };
 
 TEST_F(ConditionModuleTest, ResearcherUpgradesCountEveryLevelChangeFromTheGivenCounter) {
-    auto levels = std::make_shared<FakeResearcherLevels>();
-    ConditionModule withResearchers(resources, bus, balance, state, {}, {}, {}, [levels] { return levels; });
+    auto researchers = std::make_shared<FakeResearchersModule>();
+    ConditionModule withResearchers(resources, bus, balance, state, {}, {}, {}, [researchers] { return researchers; });
     const auto upgrades = ConditionType::ResearchersUpgradedSinceSubscription;
 
+    // The levels held at creation (2 and 0) are not counted.
     auto condition = withResearchers.CreateCondition(Data(upgrades, "", 3), BigDouble(1));
     EXPECT_EQ(condition->Target(), BigDouble(3));
     EXPECT_FALSE(condition->IsSatisfied().Value());
     EXPECT_EQ(CounterText(*condition), "1");
-    levels->levelChanged.OnNext(ItemId("common1"));
-    levels->levelChanged.OnNext(ItemId("common1"));  // the same researcher again counts again
+    researchers->common->Raise();
+    researchers->common->Raise();  // the same researcher again counts again
     EXPECT_TRUE(condition->IsSatisfied().Value());
     EXPECT_EQ(CounterText(*condition), "3");
-    condition->Dispose();  // releases the source: later level-ups pass it by
+    condition->Dispose();  // releases the researchers: later level-ups pass it by
 
     // Each step lands even on a large counter, where the tolerant equality would drop it.
     auto large = withResearchers.CreateCondition(Data(upgrades, "", 100006), BigDouble(100000));
-    for (int i = 0; i < 6; ++i) levels->levelChanged.OnNext(ItemId("rare1"));
+    for (int i = 0; i < 6; ++i) researchers->rare->Raise();
     EXPECT_TRUE(large->IsSatisfied().Value());
 
     // Without a threshold the target is 0: satisfied at once.
@@ -308,7 +346,7 @@ TEST_F(ConditionModuleTest, ResearcherUpgradesCountEveryLevelChangeFromTheGivenC
 TEST_F(ConditionModuleTest, ResearcherUpgradesKeepTheirCounterInAWorldWithoutResearchers) {
     // Neither an empty provider nor one that finds nothing is an error: nobody can level up.
     ConditionModule findsNothing(resources, bus, balance, state, {}, {}, {},
-                                 [] { return std::shared_ptr<GameLogic::Modules::Researchers::IResearcherLevels>(); });
+                                 [] { return std::shared_ptr<GameLogic::Modules::Researchers::IResearchersModule>(); });
     for (ConditionModule* source : {module.get(), &findsNothing}) {
         auto condition =
             source->CreateCondition(Data(ConditionType::ResearchersUpgradedSinceSubscription, "", 2), BigDouble(1));

@@ -1,5 +1,5 @@
-// The statistics processors, the rewards applier with its type appliers and the condition module,
-// as a world's container binds them.
+// The statistics processors, the rewards applier with its type appliers, the condition module, the
+// researchers and the card shop, as a world's container binds them.
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,12 @@
 #include "GameLogic/Modules/Gacha/GachaStatsProcessor.h"
 #include "GameLogic/Modules/Gacha/GachaTypeStatsProcessor.h"
 #include "GameLogic/Modules/GameModules.h"
+#include "GameLogic/Modules/IFeaturesModule.h"
 #include "GameLogic/Modules/ITimeSkipModule.h"
+#include "GameLogic/Modules/Researchers/IResearchersQueries.h"
+#include "GameLogic/Modules/Researchers/ResearcherQueries.h"
+#include "GameLogic/Modules/Researchers/ResearchersModule.h"
+#include "GameLogic/Modules/Store/ResearcherGenerator.h"
 #include "GameLogic/Modules/Generators/Stats/ProductionStatsProcessor.h"
 #include "GameLogic/Modules/Resource/IResourceModule.h"
 #include "GameLogic/Modules/Rewards/RewardsApplier.h"
@@ -26,6 +31,7 @@
 #include "errors/Error.h"
 #include "support/FakeCrashReporter.h"
 #include "support/FakeUpdater.h"
+#include "support/TestWorld.h"
 #include "support/WorldFixture.h"
 #include "time/ManualClock.h"
 
@@ -144,6 +150,86 @@ TEST_F(BaseModulesInstallerTest, TheConditionModuleWatchesTheWorldAndIsDisposedW
     world->Dispose();  // the module disposes its compound conditions
     resources->SetAmount(ItemId("gold"), BigDouble(0));
     EXPECT_TRUE(compound->IsSatisfied().Value());
+}
+
+using ResearchersInstallerTest = WorldRowsFixture;
+using StoreInstallerTest = WorldRowsFixture;
+
+TEST_F(ResearchersInstallerTest, CardRewardsLevelTheWorldsResearchersAndTheirConditionsCount) {
+    using namespace GameLogic::Modules::Researchers;
+    auto module = C().Resolve<IResearchersModule>();
+    EXPECT_EQ(module.get(), C().Resolve<ResearchersModule>().get());
+    EXPECT_TRUE(C().Resolve<IResearchersQueries>());
+    EXPECT_FALSE(C().TryResolve<ResearcherQueries>());  // the queries are bound under their interface only
+
+    namespace Conditions = NewLogic::GameLogic::Modules::Conditions;
+    auto conditions = C().Resolve<Conditions::IConditionModule>();
+    auto upgrades = conditions->CreateCondition(
+        Balance::ConditionData{Balance::ConditionType::ResearchersUpgradedSinceSubscription, BigDouble(2), ""});
+    auto cards = conditions->CreateCondition(
+        Balance::ConditionData{Balance::ConditionType::ResearcherCardsEarnedSinceSubscription, BigDouble(3), "CommonCard"});
+
+    // A card reward reaches the researcher: its first card makes it level 1, saved at once.
+    auto rewards = C().Resolve<GameLogic::Modules::Rewards::IRewardApplier>();
+    rewards->ApplyReward(Reward(RewardType::Researcher, "r1", 1), false);
+    EXPECT_EQ(module->GetResearcher(ItemId("r1"))->Level().Value(), TypedEntities::Level::One());
+    EXPECT_EQ(state->MainWorld->Researchers->at(ItemId("r1"))->Level, TypedEntities::Level::One());
+    // Two cards of a common researcher, whichever the draw picks.
+    rewards->ApplyReward(Reward(RewardType::ResearcherByRarity, "CommonCard", 2), false);
+    const auto resources = C().Resolve<GameLogic::Modules::Resource::IResourceModule>();
+    EXPECT_EQ(resources->GetFlatAmount(ItemId("r1")) + resources->GetFlatAmount(ItemId("r2")), BigDouble(3));
+
+    EXPECT_TRUE(cards->IsSatisfied().Value());
+    EXPECT_GE(upgrades->Counter().Value(), BigDouble(1));  // r1, and r2 when the draw picked it
+}
+
+TEST_F(ResearchersInstallerTest, AManagerHeldInTheSaveRunsItsGeneratorFromTheStart) {
+    // The mine made manual, r1 its manager with a card held: the researchers are built when the
+    // world starts, before the catch-up and the first frame.
+    CoreTests::TestWorld test;
+    (*test.balance->Generators)[0].GeneratorType = Balance::GeneratorType::Manual;
+    auto& manager = (*test.balance->Researchers)[0];
+    manager.ModType = Balance::ResearcherModeType::GenManagerAndSpeedMult;
+    manager.TargetIds = {ItemId("mine")};
+    test.state = std::make_shared<PlayerState::State>(GameLogic::StateFactory::CreateNewState(*test.balance, *test.clock));
+    (*test.state->MainWorld->Resources)[ItemId("r1")] = BigDouble(1);
+    auto& c = test.Build();
+    const auto& mine = c.Resolve<IStatsProcessor<ItemId, ProductionStats>>()->GetStats(ItemId("mine"));
+    EXPECT_FALSE(*mine.Value().IsAutomated);
+    test.world->Start();
+    EXPECT_TRUE(*mine.Value().IsAutomated);
+}
+
+TEST_F(StoreInstallerTest, TheDealsRefreshWithTheWorldOnceTheStoreIsUnlocked) {
+    for (const bool eventWorld : {false, true}) {
+        SCOPED_TRACE(eventWorld ? "event world" : "main world");
+        CoreTests::TestWorld test;
+        Balance::Store::DailyDealSlotChanceData slot;
+        slot.AdWatchChance = BigDouble(-1);  // never an ad
+        test.balance->DailyDealSlotChance = std::vector{slot};
+        Balance::Store::CardStoreStackData stack;
+        stack.CommonCard = BigDouble(5);
+        test.balance->CardStoreStackSize = std::vector{stack};
+        Balance::Store::CardStoreCostData cost;
+        cost.SoftCurrencyCost = BigDouble(3);
+        test.balance->CardStoreCost = std::vector{cost};
+        auto& c = test.Build(eventWorld);
+        test.world->Start();
+        auto generator = c.Resolve<GameLogic::Modules::Store::IResearcherGenerator>();
+        EXPECT_EQ(generator.get(), c.Resolve<GameLogic::Modules::Store::ResearcherGenerator>().get());
+        const auto& saved = *(eventWorld ? test.state->EventWorld : test.state->MainWorld)->StoreState->ResearcherStoreState;
+
+        test.updater.Frame(1);
+        EXPECT_TRUE(generator->Items().Value().empty());  // the store is locked
+        c.Resolve<GameLogic::Modules::IFeaturesModule>()->Activate(NewLogic::TypedEntities::Features::Store);
+        test.updater.Frame(1);
+        ASSERT_EQ(generator->Items().Value().size(), 1u);
+        EXPECT_EQ(generator->Items().Value()[0]->Rewards()[0].Value, BigDouble(5));
+        EXPECT_EQ(generator->Items().Value()[0]->Price().GameCurrency(), Balance::ItemQuantity(ItemId("cash"), BigDouble(15)));
+        ASSERT_EQ(saved.StoreData->size(), 1u);
+        // Made in the frame's update pass, before the tick moved the clock from 1 to 2.
+        EXPECT_EQ(saved.RefreshTime, TypedEntities::TimeStamp(1 + 86400));
+    }
 }
 
 }  // namespace

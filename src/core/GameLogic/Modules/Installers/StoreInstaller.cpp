@@ -1,0 +1,36 @@
+#include "GameLogic/Modules/Installers/StoreInstaller.h"
+
+#include <memory>
+#include <vector>
+
+#include "Balance/MiscData.h"
+#include "Balance/Store/CardStoreData.h"
+#include "GameLogic/Common/ITimeProvider.h"
+#include "GameLogic/Common/Updater/IUpdatable.h"
+#include "GameLogic/Modules/IFeaturesModule.h"
+#include "GameLogic/Modules/Researchers/IResearchersModule.h"
+#include "GameLogic/Modules/Researchers/IResearchersQueries.h"
+#include "GameLogic/Modules/Store/ResearcherGenerator.h"
+#include "PlayerState/Store/StoreState.h"
+#include "Utils/Random/IRandomProvider.h"
+
+namespace GameLogic::Modules::Installers {
+
+using Platform::Di::Container;
+
+void StoreInstaller::InstallBindings(Container& container) {
+    //   the free chests
+    container.Bind<Store::ResearcherGenerator, Store::IResearcherGenerator, Common::Updater::IUpdatable>(
+        [](Container& c) {
+            return std::make_shared<Store::ResearcherGenerator>(
+                c.Resolve<Common::ITimeProvider>(), c.Resolve<Utils::Random::IRandomProvider>(),
+                c.Resolve<Researchers::IResearchersModule>(), c.Resolve<Researchers::IResearchersQueries>(),
+                c.Resolve<std::vector<Balance::Store::DailyDealSlotChanceData>>(),
+                c.Resolve<std::vector<Balance::Store::CardStoreStackData>>(),
+                c.Resolve<std::vector<Balance::Store::CardStoreCostData>>(), c.Resolve<Balance::MiscData>(),
+                c.Resolve<PlayerState::Store::StoreState>(), c.Resolve<IFeaturesModule>());
+        });
+    //   segments, offers and the store catalogue
+}
+
+}  // namespace GameLogic::Modules::Installers

@@ -1,0 +1,16 @@
+#pragma once
+
+// The store's modules, in their order as they join the world: the card shop's daily deals (under
+// its own type, IResearcherGenerator and IUpdatable, so the world starts it).
+
+#include "di/Container.h"
+
+namespace GameLogic::Modules::Installers {
+
+class StoreInstaller final {
+public:
+    StoreInstaller() = delete;
+    static void InstallBindings(Platform::Di::Container& container);
+};
+
+}  // namespace GameLogic::Modules::Installers

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Balance/Rewards/RewardData.h"
+#include "Balance/Store/StoreData.h"
+#include "TypedEntities/Price.h"
+#include "TypedEntities/StoreItemId.h"
+#include "rx/IReadOnlyReactiveProperty.h"
+
+namespace GameLogic::Modules::Store {
+
+// One item of the shop over its store record: what the record says at the time of the call, and
+// whether it has been bought. Paying is the caller's business (the purchase pipeline); Buy only marks it.
+class IStoreItem {
+public:
+    virtual ~IStoreItem() = default;
+
+    virtual const std::string& Name() const = 0;
+    virtual const TypedEntities::StoreItemId& InternalId() const = 0;
+    virtual Balance::Store::StoreItemType ItemType() const = 0;
+    virtual const std::vector<Balance::Rewards::RewardData>& Rewards() const = 0;
+    virtual const TypedEntities::Price& Price() const = 0;
+    virtual int InnerPrice() const = 0;
+    virtual const Platform::Rx::IReadOnlyReactiveProperty<bool>& IsBought() const = 0;
+    virtual void Buy() = 0;
+};
+
+// A card-shop deal.
+class IResearcherStoreItem : public IStoreItem {
+public:
+    virtual bool IsMystic() const = 0;
+};
+
+}  // namespace GameLogic::Modules::Store
