@@ -23,29 +23,13 @@ float BlockSize(int cells, float cell, float spacing) {
 
 }  // namespace
 
-void GridLayoutGroup::SetCellSize(Vector2 size) {
-    if (_cellSize == size) return;
-    _cellSize = size;
-    Changed();
-}
+void GridLayoutGroup::SetCellSize(Vector2 size) { Change(_cellSize, size); }
 
-void GridLayoutGroup::SetSpacing(Vector2 spacing) {
-    if (_spacing == spacing) return;
-    _spacing = spacing;
-    Changed();
-}
+void GridLayoutGroup::SetSpacing(Vector2 spacing) { Change(_spacing, spacing); }
 
-void GridLayoutGroup::SetStartCorner(GridCorner corner) {
-    if (_startCorner == corner) return;
-    _startCorner = corner;
-    Changed();
-}
+void GridLayoutGroup::SetStartCorner(GridCorner corner) { Change(_startCorner, corner); }
 
-void GridLayoutGroup::SetStartAxis(Axis axis) {
-    if (_startAxis == axis) return;
-    _startAxis = axis;
-    Changed();
-}
+void GridLayoutGroup::SetStartAxis(Axis axis) { Change(_startAxis, axis); }
 
 void GridLayoutGroup::SetConstraint(GridConstraint constraint, int count) {
     if (count < 1) throw ArgumentOutOfRangeError("A grid constraint count must be at least 1");

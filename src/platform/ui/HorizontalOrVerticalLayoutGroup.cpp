@@ -4,24 +4,14 @@
 
 namespace Platform::Ui {
 
-void HorizontalOrVerticalLayoutGroup::SetSpacing(float spacing) {
-    if (_spacing == spacing) return;
-    _spacing = spacing;
-    Changed();
-}
+void HorizontalOrVerticalLayoutGroup::SetSpacing(float spacing) { Change(_spacing, spacing); }
 
 void HorizontalOrVerticalLayoutGroup::SetChildControlSize(Axis axis, bool control) {
-    bool& value = _controlSize[static_cast<int>(axis)];
-    if (value == control) return;
-    value = control;
-    Changed();
+    Change(_controlSize[static_cast<int>(axis)], control);
 }
 
 void HorizontalOrVerticalLayoutGroup::SetChildForceExpand(Axis axis, bool expand) {
-    bool& value = _forceExpand[static_cast<int>(axis)];
-    if (value == expand) return;
-    value = expand;
-    Changed();
+    Change(_forceExpand[static_cast<int>(axis)], expand);
 }
 
 LayoutSizes HorizontalOrVerticalLayoutGroup::ChildSizes(const RectTransform& child, Axis axis) const {

@@ -11,17 +11,9 @@ LayoutGroup::~LayoutGroup() {
     if (RectTransform* rect = TryNode()) rect->ClearPart(rect->_layoutGroup, this);
 }
 
-void LayoutGroup::SetPadding(Ui::Padding padding) {
-    if (_padding == padding) return;
-    _padding = padding;
-    Changed();
-}
+void LayoutGroup::SetPadding(Ui::Padding padding) { Change(_padding, padding); }
 
-void LayoutGroup::SetChildAlignment(Ui::Alignment alignment) {
-    if (_childAlignment == alignment) return;
-    _childAlignment = alignment;
-    Changed();
-}
+void LayoutGroup::SetChildAlignment(Ui::Alignment alignment) { Change(_childAlignment, alignment); }
 
 void LayoutGroup::OnEnable() {
     UiSystem::Current()._layoutControllers.Add(this);

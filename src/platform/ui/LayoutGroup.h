@@ -38,6 +38,13 @@ protected:
 
     // Marks the tree for layout.
     void Changed();
+    // Sets a setting and marks the tree when it differs.
+    template <typename T>
+    void Change(T& setting, const T& value) {
+        if (setting == value) return;
+        setting = value;
+        Changed();
+    }
     // Places a child `inset` from the node's left (horizontal) or top (vertical) edge, `size` long.
     static void Place(RectTransform& child, Axis axis, float inset, float size);
 

@@ -24,32 +24,32 @@ RectTransform::RectTransform() {
     if (Of(Owner()))
         throw InvalidOperationError("The object '" + Owner().Name() + "' has a RectTransform already");
     UiSystem::Current();  // every tree runs in the application's UI system
-    if (RectTransform* parent = Parent()) {
-        parent->_childrenDirty = true;
-        LayoutRebuilder::MarkChildrenChanged(*parent);
-    }
+    if (RectTransform* parent = Parent()) parent->ChildrenChanged();
     // Children made before this node now hang below it.
-    for (std::size_t i = 0; i < Owner().ChildCount(); ++i)
-        if (RectTransform* child = Of(Owner().Child(i))) {
-            child->_parent = nullptr;
-            child->_parentDirty = true;
-            child->_geometryDirty = false;
-            child->MarkGeometryDirty();
-        }
+    ParentOfChildrenChanged();
 }
 
 RectTransform::~RectTransform() {
     for (UiBehaviour* behaviour : _behaviours) behaviour->_rect = nullptr;
     if (_layoutQueued)
         if (UiSystem* system = UiSystem::TryCurrent()) system->Dequeue(*this);
-    if (_parent && !_parentDirty) {
-        _parent->_childrenDirty = true;
-        LayoutRebuilder::MarkChildrenChanged(*_parent);
-    }
+    if (_parent && !_parentDirty) _parent->ChildrenChanged();
+    // Only when this component goes alone: with its object, the children are gone already.
+    ParentOfChildrenChanged();
+}
+
+void RectTransform::ChildrenChanged() {
+    _childrenDirty = true;
+    LayoutRebuilder::MarkChildrenChanged(*this);
+}
+
+void RectTransform::ParentOfChildrenChanged() {
     for (std::size_t i = 0; i < Owner().ChildCount(); ++i)
         if (RectTransform* child = Of(Owner().Child(i))) {
             child->_parent = nullptr;
             child->_parentDirty = true;
+            child->_geometryDirty = false;  // so that the mark reaches its subtree
+            child->MarkGeometryDirty();
         }
 }
 
@@ -331,22 +331,13 @@ void RectTransform::OnDisable() {
 }
 
 void RectTransform::OnParentChanged() {
-    if (_parent && !_parentDirty) {
-        _parent->_childrenDirty = true;
-        LayoutRebuilder::MarkChildrenChanged(*_parent);
-    }
+    if (_parent && !_parentDirty) _parent->ChildrenChanged();
     _parent = nullptr;
     _parentDirty = true;
-    if (RectTransform* parent = Parent()) {
-        parent->_childrenDirty = true;
-        LayoutRebuilder::MarkChildrenChanged(*parent);
-    }
+    if (RectTransform* parent = Parent()) parent->ChildrenChanged();
     MarkGeometryDirty();
 }
 
-void RectTransform::OnChildrenChanged() {
-    _childrenDirty = true;
-    LayoutRebuilder::MarkChildrenChanged(*this);
-}
+void RectTransform::OnChildrenChanged() { ChildrenChanged(); }
 
 }  // namespace Platform::Ui

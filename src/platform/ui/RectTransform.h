@@ -176,7 +176,10 @@ private:
     void PlacementChanged(bool sizeChanged);
     void MarkGeometryDirty();
     void EnsureGeometry() const;
-    void ParentFromScratch();
+    // Its list of children is stale and its layout may change.
+    void ChildrenChanged();
+    // The nodes of its object's children look for their parent node again.
+    void ParentOfChildrenChanged();
     // Placement set by layout: it changes the geometry but asks for no new layout pass.
     // Along `axis`, from the parent's left (horizontal) or top (vertical) edge.
     void DriveAlongParentEdge(Axis axis, float inset, float size);

@@ -88,25 +88,15 @@ void Selectable::Apply(SelectionState state) {
     }
 }
 
-void Selectable::OnPointerDown(const PointerEventData&) {
-    _pressed = true;
+void Selectable::Follow(bool& flag, bool value) {
+    flag = value;
     RefreshState();
 }
 
-void Selectable::OnPointerUp(const PointerEventData&) {
-    _pressed = false;
-    RefreshState();
-}
-
-void Selectable::OnPointerEnter(const PointerEventData&) {
-    _hovered = true;
-    RefreshState();
-}
-
-void Selectable::OnPointerExit(const PointerEventData&) {
-    _hovered = false;
-    RefreshState();
-}
+void Selectable::OnPointerDown(const PointerEventData&) { Follow(_pressed, true); }
+void Selectable::OnPointerUp(const PointerEventData&) { Follow(_pressed, false); }
+void Selectable::OnPointerEnter(const PointerEventData&) { Follow(_hovered, true); }
+void Selectable::OnPointerExit(const PointerEventData&) { Follow(_hovered, false); }
 
 void Selectable::OnEnable() { RefreshState(); }
 

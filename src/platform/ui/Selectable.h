@@ -73,6 +73,7 @@ protected:
 
 private:
     void Apply(SelectionState state);
+    void Follow(bool& flag, bool value);
 
     bool _interactable = true;
     bool _pressed = false;

@@ -26,30 +26,23 @@ void CheckSize(float size) {
 
 }  // namespace
 
-void Text::SetString(std::string text) {
-    if (_text == text) return;
-    _text = std::move(text);
+template <typename T>
+void Text::Change(T& setting, T value) {
+    if (setting == value) return;
+    setting = std::move(value);
     Changed();
 }
 
-void Text::SetFont(std::string font) {
-    if (_font == font) return;
-    _font = std::move(font);
-    Changed();
-}
+void Text::SetString(std::string text) { Change(_text, std::move(text)); }
+
+void Text::SetFont(std::string font) { Change(_font, std::move(font)); }
 
 void Text::SetFontSize(float size) {
     CheckSize(size);
-    if (_fontSize == size) return;
-    _fontSize = size;
-    Changed();
+    Change(_fontSize, size);
 }
 
-void Text::SetWrap(bool wrap) {
-    if (_wrap == wrap) return;
-    _wrap = wrap;
-    Changed();
-}
+void Text::SetWrap(bool wrap) { Change(_wrap, wrap); }
 
 void Text::SetBestFit(float minSize, float maxSize) {
     CheckSize(minSize);
@@ -69,9 +62,7 @@ void Text::ClearBestFit() {
 
 void Text::SetLineSpacing(float spacing) {
     if (!std::isfinite(spacing)) throw ArgumentOutOfRangeError("The line spacing must be a finite number");
-    if (_lineSpacing == spacing) return;
-    _lineSpacing = spacing;
-    Changed();
+    Change(_lineSpacing, spacing);
 }
 
 void Text::Changed() {

@@ -67,6 +67,8 @@ public:
 
 private:
     void Changed();
+    template <typename T>
+    void Change(T& setting, T value);
     // The lines at a font size, wrapped to `width` (not wrapped when it is not positive).
     TextLayout Arrange(float fontSize, float width) const;
     float Measure(std::string_view text, float fontSize) const;
