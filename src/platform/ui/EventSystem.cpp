@@ -86,11 +86,6 @@ void EventSystem::Attach() {
     _backSubscription = events.BackKeyPressed().Subscribe([this] { _backPressed.Raise(); });
 }
 
-void EventSystem::Detach() {
-    _pointerSubscription.Dispose();
-    _backSubscription.Dispose();
-}
-
 RectTransform* EventSystem::Raycast(Vector2 screenPosition) {
     const auto& roots = _system.DrawRoots();
     for (std::size_t i = roots.size(); i-- > 0;) {

@@ -60,9 +60,8 @@ public:
 
     // Handles one pointer event (the UI system feeds the application's events).
     void Process(const Engine::PointerEvent& event);
-    // Starts and ends following the application's input events.
+    // Starts following the application's input events (until the event system goes).
     void Attach();
-    void Detach();
 
 private:
     using NodeRef = Engine::WeakRef<RectTransform>;

@@ -32,7 +32,6 @@ public:
     }
     // The items in order (may hold empty slots while a walk runs).
     const std::vector<T*>& Items() const { return _items; }
-    std::size_t Count() const { return static_cast<std::size_t>(std::count_if(_items.begin(), _items.end(), [](T* item) { return item != nullptr; })); }
 
 private:
     void Compact() {

@@ -172,6 +172,15 @@ TEST_F(EventSystemTest, AMoveOfTheDragThresholdTurnsThePressIntoADrag) {
         else expected.insert(expected.end(), {"Row:Up", "Row:Click"});
         EXPECT_EQ(log, expected);
     }
+    Post(Engine::PointerAction::Down, {500, 100});
+    EXPECT_EQ(Input().PressTarget(), &row);
+    EXPECT_EQ(Input().Hovered(), &row);
+    Post(Engine::PointerAction::Move, {500, 300});
+    EXPECT_TRUE(Input().IsDragging());
+    EXPECT_EQ(Input().PressTarget(), nullptr);  // the drag took it
+    Post(Engine::PointerAction::Up, {500, 300});
+    EXPECT_FALSE(Input().IsDragging());
+
     // Without a drag handler a move never takes the press.
     list.Owner().GetComponent<PointerLog>()->Destroy();
     ui.Frame();

@@ -2,7 +2,7 @@
 
 // Shared by the UI tests: an application with a root canvas at the reference resolution
 // (1080 x 1920 on a screen of the same size, so screen pixels and UI units match with y flipped),
-// and helpers to place nodes.
+// and functions that place nodes.
 
 #include <gtest/gtest.h>
 
