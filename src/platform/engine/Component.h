@@ -13,6 +13,11 @@
 //              destroyed while active;
 //   OnDestroy  once, at the end of the frame in which the component or its object was
 //              destroyed, if Awake ran.
+// Two hierarchy notices reach the components of an object whatever its state, for code that
+// caches the tree (the UI): OnParentChanged after SetParent moved the object, OnChildrenChanged
+// after a child was created under it, moved in or out, or its children were reordered. A child
+// that is destroyed leaves at the end of the frame without a notice (its components see
+// OnDestroy).
 // An exception from any of them is logged to the engine log and goes no further.
 //
 // Owner() is valid from the constructor on. A component's routines run while its object is
@@ -80,6 +85,8 @@ protected:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    virtual void OnParentChanged() {}
+    virtual void OnChildrenChanged() {}
 
 private:
     friend class Detail::SceneGraph;

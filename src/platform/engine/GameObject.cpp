@@ -31,6 +31,7 @@ GameObject& GameObject::Create(std::string name, GameObject* parent) {
     std::unique_ptr<GameObject> object(new GameObject(graph, std::move(name), parent));
     GameObject& result = *object;
     result.Siblings().push_back(std::move(object));
+    graph.NotifyChildrenChanged(parent);
     return result;
 }
 
@@ -63,9 +64,12 @@ void GameObject::SetParent(GameObject* parent) {
     auto position = std::find_if(from.begin(), from.end(), [this](const auto& item) { return item.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*position);
     from.erase(position);
-    _parent = parent;
+    GameObject* previous = std::exchange(_parent, parent);
     Siblings().push_back(std::move(self));
     _graph->RefreshHierarchy(*this);
+    _graph->NotifyParentChanged(*this);
+    _graph->NotifyChildrenChanged(previous);
+    _graph->NotifyChildrenChanged(parent);
 }
 
 GameObject& GameObject::Child(std::size_t index) const {
@@ -89,6 +93,7 @@ void GameObject::SetSiblingIndex(std::size_t index) {
     auto self = std::move(siblings[current]);
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(current));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    _graph->NotifyChildrenChanged(_parent);
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(Siblings().size() - 1); }

@@ -132,6 +132,22 @@ void SceneGraph::RefreshHierarchy(GameObject& object) {
         if (child->_parent == &object) RefreshHierarchy(*child);
 }
 
+void SceneGraph::NotifyParentChanged(GameObject& object) {
+    // By index: a callback may add components.
+    for (std::size_t i = 0; i < object._components.size(); ++i) {
+        Component& component = *object._components[i];
+        Guarded([&component] { component.OnParentChanged(); });
+    }
+}
+
+void SceneGraph::NotifyChildrenChanged(GameObject* parent) {
+    if (!parent) return;
+    for (std::size_t i = 0; i < parent->_components.size(); ++i) {
+        Component& component = *parent->_components[i];
+        Guarded([&component] { component.OnChildrenChanged(); });
+    }
+}
+
 void SceneGraph::RequestDestroy(Object& object) {
     if (object._destroyRequested || object._tearingDown) return;
     object._destroyRequested = true;

@@ -43,6 +43,9 @@ public:
     void SyncComponent(Component& component);
     void RefreshHierarchy(GameObject& object);
     void RequestDestroy(Object& object);
+    // The hierarchy notices (OnParentChanged, OnChildrenChanged); an empty object is the roots.
+    void NotifyParentChanged(GameObject& object);
+    void NotifyChildrenChanged(GameObject* parent);
 
     // Called by the frame loop.
     void RunStarts();

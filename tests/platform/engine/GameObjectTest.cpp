@@ -36,6 +36,20 @@ public:
     std::string Taken;
 };
 
+// Records the hierarchy notices its object receives.
+class HierarchyWatcher final : public Component {
+public:
+    HierarchyWatcher(CallLog& log, std::string tag) : _log(log), _tag(std::move(tag)) {}
+
+protected:
+    void OnParentChanged() override { _log.push_back(_tag + ":Parent"); }
+    void OnChildrenChanged() override { _log.push_back(_tag + ":Children"); }
+
+private:
+    CallLog& _log;
+    std::string _tag;
+};
+
 std::vector<std::string> ChildNames(const GameObject& object) {
     std::vector<std::string> names;
     for (std::size_t i = 0; i < object.ChildCount(); ++i) names.push_back(object.Child(i).Name());
@@ -145,6 +159,31 @@ TEST_F(GameObjectTest, ComponentKnowsItsOwnerFromItsConstructorAndIsMadeOnlyByAd
     auto& object = GameObject::Create("Named");
     EXPECT_EQ(object.AddComponent<NameTaker>().Taken, "Named");
     EXPECT_THROW(Host(), InvalidOperationError);
+}
+
+TEST_F(GameObjectTest, HierarchyNoticesReachMovedObjectsAndBothParentsWhateverTheirState) {
+    auto& first = GameObject::Create("First");
+    auto& second = GameObject::Create("Second");
+    second.SetActive(false);
+    first.AddComponent<HierarchyWatcher>(log, "First");
+    second.AddComponent<HierarchyWatcher>(log, "Second");
+    auto& child = GameObject::Create("Child", &first);
+    GameObject::Create("Sibling", &first);
+    child.AddComponent<HierarchyWatcher>(log, "Child");
+    EXPECT_EQ(log, (CallLog{"First:Children", "First:Children"}));
+    log.clear();
+
+    child.SetSiblingIndex(1);
+    child.SetSiblingIndex(1);  // no move, no notice
+    child.SetParent(&second);
+    child.SetParent(&second);  // the same parent, no notice
+    child.SetParent(nullptr);
+    EXPECT_EQ(log, (CallLog{"First:Children", "Child:Parent", "First:Children", "Second:Children", "Child:Parent",
+                            "Second:Children"}));
+    log.clear();
+    first.Child(0).Destroy();
+    app.Frame(0.1);
+    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(GameObjectTest, ObjectBeingDestroyedTakesNoNewChildren) {

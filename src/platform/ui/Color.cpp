@@ -1,0 +1,48 @@
+#include "ui/Color.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "errors/Error.h"
+
+namespace Platform::Ui {
+
+namespace {
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+int Channel(float value) { return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
+
+}  // namespace
+
+Color Color::Parse(std::string_view text) {
+    std::string_view digits = text;
+    if (!digits.empty() && digits.front() == '#') digits.remove_prefix(1);
+    if (digits.size() != 6 && digits.size() != 8) throw FormatError("'" + std::string(text) + "' is not a colour");
+    std::uint32_t value = 0;
+    for (char c : digits) {
+        int digit = HexDigit(c);
+        if (digit < 0) throw FormatError("'" + std::string(text) + "' is not a colour");
+        value = value * 16 + static_cast<std::uint32_t>(digit);
+    }
+    if (digits.size() == 6) value = value << 8 | 0xFF;
+    return Rgba(value);
+}
+
+std::string Color::ToHex() const {
+    static constexpr char Digits[] = "0123456789ABCDEF";
+    std::string text = "#";
+    for (float channel : {R, G, B, A}) {
+        int value = Channel(channel);
+        text += Digits[value >> 4];
+        text += Digits[value & 0xF];
+    }
+    return text;
+}
+
+}  // namespace Platform::Ui

@@ -1,0 +1,15 @@
+#include "ui/Graphic.h"
+
+namespace Platform::Ui {
+
+Graphic::Graphic(PointerEvents handledEvents) : UiBehaviour(handledEvents) {
+    Node().SetPart(Node()._graphic, this, "a graphic");
+}
+
+Graphic::~Graphic() {
+    if (RectTransform* rect = TryNode()) rect->ClearPart(rect->_graphic, this);
+}
+
+LayoutSizes Graphic::LayoutInput(Axis) const { return {}; }
+
+}  // namespace Platform::Ui

@@ -1,0 +1,63 @@
+#pragma once
+
+// TemplateRegistry: screen and row templates by name. A template is a C++ builder function: it
+// makes the node tree under the root it is given, attaches the view components and hands each
+// the nodes and components it needs through its constructor, so that a missing reference does
+// not compile. The numbers of its look (sizes, colours, font sizes) sit in one style table beside
+// the builder. Templates belong to sets ("Screens", "Tooltips", rows ...) that list them in the
+// order they were registered.
+//
+// Instantiating makes a node named after the template under the parent and runs the builder on
+// it. Should the builder throw, the half-built node is hidden and destroyed (at the end of the
+// frame) and the exception goes on.
+//
+//     registry.Register("Screens", "ShopScreen", [](RectTransform& root) {
+//         auto& title = RectTransform::Create("Title", &root).Pin({0.5f, 1}, {0, -40}, {600, 80});
+//         root.Add<ShopScreen>(title.Add<Text>("Shop"));
+//     });
+//     auto& shop = registry.Instantiate<ShopScreen>("ShopScreen", &container);
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "errors/Error.h"
+#include "ui/RectTransform.h"
+
+namespace Platform::Ui {
+
+class TemplateRegistry final {
+public:
+    using Builder = std::function<void(RectTransform& root)>;
+
+    // Throws ArgumentError for an empty name or builder, or a name registered already.
+    void Register(std::string set, std::string name, Builder builder);
+    bool Contains(std::string_view name) const;
+    // The templates of a set in registration order.
+    std::vector<std::string> Names(std::string_view set) const;
+
+    // Throws KeyNotFoundError for an unknown name. `parent` empty: a root object.
+    RectTransform& Instantiate(std::string_view name, RectTransform* parent) const;
+    // The component T on the instance's root; throws InvalidCastError when it has none.
+    template <typename T>
+    T& Instantiate(std::string_view name, RectTransform* parent) const {
+        RectTransform& root = Instantiate(name, parent);
+        if (T* view = root.Owner().GetComponent<T>()) return *view;
+        root.Owner().SetActive(false);
+        root.Owner().Destroy();
+        throw InvalidCastError("The template '" + std::string(name) + "' does not make the expected view");
+    }
+
+private:
+    struct Entry {
+        std::string Set;
+        std::string Name;
+        Builder Build;
+    };
+    const Entry* Find(std::string_view name) const;
+
+    std::vector<Entry> _entries;
+};
+
+}  // namespace Platform::Ui
