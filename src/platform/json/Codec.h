@@ -732,17 +732,17 @@ void WriteMap(const M& value, Out& out, const WriteOptions& options, const JsonP
     std::vector<std::string> names;
     if constexpr (checked) names.reserve(value.size());
     out.BeginObject(value.size());
-    for (const auto& [key, element] : value) {
-        const auto entry = [&](std::string_view name) {
+    for (const auto& entry : value) {
+        const auto write = [&](std::string_view name) {
             JsonPath valuePath = JsonPath::Key(path, name);
             out.Key(name, path);
-            WriteValue<S>(element, out, options, valuePath);
+            WriteValue<S>(entry.second, out, options, valuePath);
         };
         if constexpr (std::is_same_v<K, std::string>) {
-            entry(key);
+            write(entry.first);
         } else {
-            std::string name = KeyToText(key);
-            entry(name);
+            std::string name = KeyToText(entry.first);
+            write(name);
             if constexpr (checked) names.push_back(std::move(name));
         }
     }
