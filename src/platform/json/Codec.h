@@ -391,42 +391,43 @@ class RecordFrame final : public Frame {
 public:
     RecordFrame(T& out, const JsonPath& path) : Frame(path, true), _out(out) {}
 
-    Slot Member(std::string& name, Reader& reader) override {
-        // One pass over the fields: the one of exactly this name, and whether one matches it only
-        // ignoring case and has no member yet.
+    Slot Member(const std::string& name, Reader& reader) override {
         std::size_t exact = Count;
-        bool loose = false;
         for (std::size_t i = 0; i < Count; ++i) {
-            if (Names[i].size() != name.size()) continue;
-            if (Names[i] == name) {
+            if (Same(Names[i], name)) {
                 exact = i;
-            } else if (!_exact[i] && _loose[i] == 0 && EqualsIgnoreCase(Names[i], name)) {
-                loose = true;
+                break;
             }
         }
+        bool loose = false;
         if (exact < Count) {
             if (_exact[exact]) Path.Fail("duplicate member " + Quoted(name));
             _exact[exact] = true;
-            if (!loose) {
+            // Only a field whose name differs from this one just in case can take it loosely too.
+            if (!Twins[exact] || !(loose = AnyLoose(name, exact))) {
                 Child.SetMember(Names[exact]);
                 return Slots[exact](_out, Child);
             }
         } else {
             reader.CheckName(*this, name);
+            loose = AnyLoose(name, Count);
         }
-        _name.assign(name);  // a copy: taking the parser's buffer would make it allocate again
+        _name.assign(name);
         Child.SetKey(_name);
         if (!loose) return {&SkipOps, nullptr, &Child};
         // Kept as a document: a field matching it ignoring case takes it when the record closes,
         // unless its exact member has come by then; a field of exactly its name takes it at once.
+        // Read from a document, the member's own node is kept; from text, a copy is built.
         _kept.emplace_back();
         for (std::size_t i = 0; i < Count; ++i) {
-            if (i != exact && !_exact[i] && _loose[i] == 0 && EqualsIgnoreCase(Names[i], _name)) {
-                _loose[i] = static_cast<std::uint32_t>(_kept.size());
-            }
+            if (TakesLoosely(i, _name, exact)) _loose[i] = static_cast<std::uint32_t>(_kept.size());
         }
         _readNow = exact;
-        return {&DocumentOps, &_kept.back(), &Child};
+        if (const Document* node = reader.WalkedMember()) {
+            _kept.back().Node = node;
+            return {&SkipOps, nullptr, &Child};
+        }
+        return {&DocumentOps, &_kept.back().Built, &Child};
     }
 
     void ValueDone(Reader& reader) override {
@@ -455,20 +456,56 @@ private:
         return SlotFor<Field::Enums>(out.*field.Pointer, path);
     }
 
+    // Fields whose names equal another field's ignoring case.
+    static constexpr auto Twins = [] {
+        std::array<bool, Count> twins{};
+        for (std::size_t i = 0; i < Count; ++i) {
+            for (std::size_t j = 0; j < Count; ++j) {
+                if (i != j && EqualsIgnoreCase(Names[i], Names[j])) twins[i] = true;
+            }
+        }
+        return twins;
+    }();
+
+    // Field names are short: compared in line rather than through memcmp.
+    static bool Same(std::string_view field, std::string_view name) {
+        if (field.size() != name.size()) return false;
+        for (std::size_t i = 0; i < field.size(); ++i) {
+            if (field[i] != name[i]) return false;
+        }
+        return true;
+    }
+
+    // Whether field `i`, not `except` and with no member yet, matches `name` ignoring case.
+    bool TakesLoosely(std::size_t i, std::string_view name, std::size_t except) const {
+        return i != except && !_exact[i] && _loose[i] == 0 && EqualsIgnoreCase(Names[i], name);
+    }
+    bool AnyLoose(std::string_view name, std::size_t except) const {
+        for (std::size_t i = 0; i < Count; ++i) {
+            if (TakesLoosely(i, name, except)) return true;
+        }
+        return false;
+    }
+
     using SlotMaker = Slot (*)(T&, const JsonPath&);
     static constexpr auto Slots = []<std::size_t... I>(std::index_sequence<I...>) {
         return std::array<SlotMaker, Count>{&FieldSlot<I>...};
     }(std::make_index_sequence<Count>{});
 
-    void ReadKept(Reader& reader, std::size_t field, const Document& kept) {
+    struct Kept {
+        Document Built;
+        const Document* Node = nullptr;
+    };
+
+    void ReadKept(Reader& reader, std::size_t field, const Kept& kept) {
         JsonPath path(Path, Names[field]);
-        reader.Replay(kept, Slots[field](_out, path));
+        reader.Replay(kept.Node != nullptr ? *kept.Node : kept.Built, Slots[field](_out, path));
     }
 
     T& _out;
     std::bitset<Count> _exact;              // fields whose exact member has come
     std::array<std::uint32_t, Count> _loose{};  // 1 + the index in _kept of a field's first loose member
-    std::vector<Document> _kept;
+    std::vector<Kept> _kept;
     std::size_t _readNow = Count;  // the field that takes the kept member being read, when it closes
     std::string _name;
 };
@@ -517,13 +554,15 @@ class MapFrame final : public Frame {
 public:
     MapFrame(M& out, const JsonPath& path) : Frame(path, true), _out(out) { _out.clear(); }
 
-    Slot Member(std::string& name, Reader&) override {
-        _name.assign(name);  // a copy: taking the parser's buffer would make it allocate again
+    Slot Member(const std::string& name, Reader&) override {
+        _name.assign(name);
         Child.SetKey(_name);
         typename M::key_type key{};
         KeyFromText(_name, key, Child);
-        auto [entry, inserted] = _out.try_emplace(std::move(key));
-        if (!inserted) Child.Fail("duplicate key");
+        // Written maps come in key order: the hint makes each insert one comparison.
+        const std::size_t before = _out.size();
+        auto entry = _out.try_emplace(_out.end(), std::move(key));
+        if (_out.size() == before) Child.Fail("duplicate key");
         return SlotFor<S>(entry->second, Child);
     }
 

@@ -46,7 +46,7 @@ const SlotOps SkipOps{&SkipScalar, &OpenSkip};
 
 // --- Frame ---
 
-Slot Frame::Member(std::string&, Reader&) { Path.Fail("unexpected member"); }
+Slot Frame::Member(const std::string&, Reader&) { Path.Fail("unexpected member"); }
 Slot Frame::Element(Reader&) { Path.Fail("unexpected element"); }
 
 // --- NameSet ---
@@ -110,11 +110,11 @@ DocumentFrame::DocumentFrame(Document& target, bool object, const JsonPath& path
     }
 }
 
-Slot DocumentFrame::Member(std::string& name, Reader& reader) {
+Slot DocumentFrame::Member(const std::string& name, Reader& reader) {
     reader.CheckName(*this, name);
     auto& members = *_target.get_ptr<Document::object_t*>();
     // The name is known to be new, so the ordered map's own search is skipped.
-    auto& member = members.emplace_back(std::move(name), Document());
+    auto& member = members.emplace_back(name, Document());
     Child.SetKey(member.first);
     return {&DocumentOps, &member.second, &Child};
 }
@@ -125,7 +125,7 @@ Slot DocumentFrame::Element(Reader&) {
     return {&DocumentOps, &elements.emplace_back(), &Child};
 }
 
-Slot SkipFrame::Member(std::string& name, Reader& reader) {
+Slot SkipFrame::Member(const std::string& name, Reader& reader) {
     reader.CheckName(*this, name);
     _name.assign(name);
     Child.SetKey(_name);
@@ -172,9 +172,13 @@ void Reader::ReadText(std::string_view text) {
 
 void Reader::ReadDocument(const Document& document) { Walk(document); }
 
-void Reader::Replay(const Document& document, Slot slot) const {
-    Reader reader(slot, _options);
-    reader.Walk(document);
+void Reader::Replay(const Document& document, Slot slot) {
+    // The object on top takes the value from the slot of its member just named, so the document's
+    // events go where `slot` says; the object's own member slot is back afterwards.
+    const Slot pending = _pending;
+    _pending = slot;
+    Walk(document);
+    _pending = pending;
 }
 
 void Reader::Walk(const Document& document) {
@@ -182,8 +186,14 @@ void Reader::Walk(const Document& document) {
         case nlohmann::detail::value_t::object:
             start_object(document.size());
             for (const auto& [name, value] : *document.get_ptr<const Document::object_t*>()) {
-                _walkText = name;
-                key(_walkText);
+                _walkedMember = &value;
+                Key(name);
+                _walkedMember = nullptr;
+                if (_pending.Ops == &SkipOps) {
+                    // Ignored, or kept by the frame as this node: nothing below needs reading now.
+                    _frames.back()->ValueDone(*this);
+                    continue;
+                }
                 Walk(value);
             }
             end_object();
@@ -314,13 +324,17 @@ bool Reader::start_object(std::size_t) {
 }
 
 bool Reader::key(std::string& name) {
+    Key(name);
+    return true;
+}
+
+void Reader::Key(const std::string& name) {
     Frame& top = *_frames.back();
     CheckString(name, top.Path, "a member name");
     if (++top.Count > _options.MaxEntries) {
         top.Path.Fail("more than " + std::to_string(_options.MaxEntries) + " members in an object");
     }
     _pending = top.Member(name, *this);
-    return true;
 }
 
 bool Reader::end_object() {

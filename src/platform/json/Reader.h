@@ -120,8 +120,8 @@ public:
     Frame& operator=(const Frame&) = delete;
     virtual ~Frame() = default;
 
-    // Objects: where the member `name` goes. The name is the parser's buffer and may be moved from.
-    virtual Slot Member(std::string& name, Reader& reader);
+    // Objects: where the member `name` goes.
+    virtual Slot Member(const std::string& name, Reader& reader);
     // Arrays: where the next element goes.
     virtual Slot Element(Reader& reader);
     // A member's or element's value has been read whole.
@@ -164,9 +164,14 @@ public:
     // Notes the member `name` of `object`, refusing a name the object has already given.
     void CheckName(const Frame& object, std::string_view name);
 
-    // Reads `document` into `slot` with a reader of its own (a member kept as a document and read
-    // when its record closes).
-    void Replay(const Document& document, Slot slot) const;
+    // Reads `document` into `slot` as if it came next in the text: a member an open object kept as
+    // a document and reads later. Only while an object's frame is on top (in its ValueDone or End).
+    void Replay(const Document& document, Slot slot);
+
+    // While a document is read: the value of the member whose name was just handed to a frame. A
+    // frame may keep the node and read it later instead of copying it; a member given the skipping
+    // slot is then not walked at all.
+    const Document* WalkedMember() const { return _walkedMember; }
 
     // A document holding `value`, for a value type's own from_json. Valid until the next call.
     const Document& ScalarDocument(Scalar& value);
@@ -200,6 +205,7 @@ private:
     void Open(bool object);
     void Close();
     void Walk(const Document& document);
+    void Key(const std::string& name);
     void CheckString(const std::string& text, const JsonPath& path, const char* what) const;
 
     Slot _root;
@@ -212,6 +218,7 @@ private:
     Document _scalar;
     Document _string = Document::string_t();
     std::string _walkText;
+    const Document* _walkedMember = nullptr;
 };
 
 // Reads every value into a Document (Parse, a member kept for later, a value type's own from_json).
@@ -224,7 +231,7 @@ extern const SlotOps SkipOps;
 class DocumentFrame : public Frame {
 public:
     DocumentFrame(Document& target, bool object, const JsonPath& path);
-    Slot Member(std::string& name, Reader& reader) override;
+    Slot Member(const std::string& name, Reader& reader) override;
     Slot Element(Reader& reader) override;
 
 private:
@@ -235,7 +242,7 @@ private:
 class SkipFrame final : public Frame {
 public:
     SkipFrame(bool object, const JsonPath& path) : Frame(path, object) {}
-    Slot Member(std::string& name, Reader& reader) override;
+    Slot Member(const std::string& name, Reader& reader) override;
     Slot Element(Reader& reader) override;
 
 private:
