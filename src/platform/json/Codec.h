@@ -788,7 +788,8 @@ void WriteMap(const M& value, Out& out, const WriteOptions& options, const JsonP
     out.EndObject();
     if constexpr (checked) {
         if (names.size() < 2) return;
-        std::sort(names.begin(), names.end());
+        // Keys ordered as their texts (string ids in a std::map) need no sort.
+        if (!std::is_sorted(names.begin(), names.end())) std::sort(names.begin(), names.end());
         auto duplicate = std::adjacent_find(names.begin(), names.end());
         if (duplicate != names.end()) path.Fail("duplicate key " + Quoted(*duplicate));
     }
