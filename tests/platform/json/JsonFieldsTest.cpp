@@ -539,6 +539,10 @@ TEST(JsonFieldsTest, WritingKeysThatCollideIsRefused) {
     storage[{"gold"}] = {1};
     storage[{"Gold"}] = {2};  // distinct keys with one text: read back, one would be lost
     EXPECT_EQ(ReadError([&] { Write(storage); }), "duplicate key \"gold\"");
+    // Texts out of the keys' order ("b", "a", "b"), from either writer.
+    const R::Storage unordered = {{{{"B"}, {1}}, {{"a"}, {2}}, {{"b"}, {3}}}};
+    EXPECT_EQ(ReadError([&] { Write(unordered); }), "duplicate key \"b\"");
+    EXPECT_EQ(ReadError([&] { WriteText(unordered); }), "duplicate key \"b\"");
 }
 
 TEST(JsonFieldsTest, ALooseMemberIsReadOnlyWhenTheExactOneNeverComes) {
