@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "Balance/GameBalance.h"
@@ -60,6 +62,24 @@ void BM_GameBalanceFromJson(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
-BENCHMARK(BM_GameBalanceFromJson);
+BENCHMARK(BM_GameBalanceFromJson)->Unit(benchmark::kMicrosecond);
+
+// The shipped main world's balance (about 185 kB), as the game loads it at world start.
+void BM_ShippedMainBalanceFromJson(benchmark::State& state) {
+    std::ifstream file(BRINDLEMOOR_BENCH_RESOURCES "/Balance/main.json", std::ios::binary);
+    std::ostringstream read;
+    read << file.rdbuf();
+    const std::string text = read.str();
+    if (text.empty()) {
+        state.SkipWithError("resources/Balance/main.json not found");
+        return;
+    }
+    for (auto _ : state) {
+        Balance::GameBalance balance = Balance::GameBalance::FromJson(text);
+        benchmark::DoNotOptimize(balance);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_ShippedMainBalanceFromJson)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

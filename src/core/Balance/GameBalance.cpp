@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -10,6 +12,30 @@
 #include "Balance/ResearcherChecks.h"
 #include "json/Json.h"
 #include "text/NumberText.h"
+
+namespace Balance {
+namespace {
+
+// Just the conversion ratio of a balance, when given and not null.
+struct GivenMisc {
+    std::optional<BigDouble> HardToSoftCurrencyConversionRatio;
+};
+struct GivenRatio {
+    std::optional<GivenMisc> MiscBalance;
+};
+
+}  // namespace
+}  // namespace Balance
+
+template <>
+struct Platform::Json::Fields<Balance::GivenMisc> {
+    static constexpr auto List =
+        std::make_tuple(Field("HardToSoftCurrencyConversionRatio", &Balance::GivenMisc::HardToSoftCurrencyConversionRatio));
+};
+template <>
+struct Platform::Json::Fields<Balance::GivenRatio> {
+    static constexpr auto List = std::make_tuple(Field("MiscBalance", &Balance::GivenRatio::MiscBalance));
+};
 
 namespace Balance {
 
@@ -107,14 +133,12 @@ void CheckMisc(const GameBalance& balance) {
 }
 
 // The conversion ratio has no use at zero or below, but a balance may leave it out altogether,
-// so it is checked only where the document gives it.
-void CheckConversionRatio(const Platform::Json::Document& document, const GameBalance& balance) {
-    if (!balance.MiscBalance || !document.is_object()) return;
-    const auto* misc = Checks::FindMember(document, "MiscBalance");
-    if (misc == nullptr || !misc->is_object()) return;
-    const auto* ratio = Checks::FindMember(*misc, "HardToSoftCurrencyConversionRatio");
-    if (ratio == nullptr || ratio->is_null()) return;
-    if (!(balance.MiscBalance->HardToSoftCurrencyConversionRatio > BigDouble(0.0))) {
+// so it is checked only where the document gives it. Whether it does is read again from the text,
+// for that one member, and only when the ratio read is not above zero.
+void CheckConversionRatio(std::string_view text, const GameBalance& balance) {
+    if (!balance.MiscBalance || balance.MiscBalance->HardToSoftCurrencyConversionRatio > BigDouble(0.0)) return;
+    const auto given = Platform::Json::ReadText<GivenRatio>(text);
+    if (given.MiscBalance && given.MiscBalance->HardToSoftCurrencyConversionRatio) {
         Fail("MiscBalance.HardToSoftCurrencyConversionRatio", "must be greater than 0");
     }
 }
@@ -146,10 +170,9 @@ void GameBalance::Validate() const {
 }
 
 GameBalance GameBalance::FromJson(std::string_view text) {
-    const Platform::Json::Document document = Platform::Json::Parse(text);
-    GameBalance balance = Platform::Json::Read<GameBalance>(document);
+    GameBalance balance = Platform::Json::ReadText<GameBalance>(text);
     balance.Validate();
-    CheckConversionRatio(document, balance);
+    CheckConversionRatio(text, balance);
     return balance;
 }
 

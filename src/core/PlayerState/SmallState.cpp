@@ -6,12 +6,12 @@ namespace PlayerState {
 
 ::Platform::Json::Document SmallState::ToDocument() const { return ::Platform::Json::Write(*this); }
 
-std::string SmallState::ToJson() const { return ToDocument().dump(); }
+std::string SmallState::ToJson() const { return ::Platform::Json::WriteText(*this); }
 
 SmallState SmallState::FromDocument(const ::Platform::Json::Document& document) {
     return ::Platform::Json::Read<SmallState>(document);
 }
 
-SmallState SmallState::FromJson(std::string_view text) { return FromDocument(::Platform::Json::Parse(text)); }
+SmallState SmallState::FromJson(std::string_view text) { return ::Platform::Json::ReadText<SmallState>(text); }
 
 }  // namespace PlayerState

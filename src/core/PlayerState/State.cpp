@@ -72,7 +72,7 @@ SmallState State::GetSmall() const {
     return ::Platform::Json::Write(*this, {.OmitNulls = true});
 }
 
-std::string State::ToJson() const { return ToDocument().dump(); }
+std::string State::ToJson() const { return ::Platform::Json::WriteText(*this, {.OmitNulls = true}); }
 
 State State::FromDocument(const ::Platform::Json::Document& document) {
     State state = ::Platform::Json::Read<State>(document);
@@ -80,6 +80,10 @@ State State::FromDocument(const ::Platform::Json::Document& document) {
     return state;
 }
 
-State State::FromJson(std::string_view text) { return FromDocument(::Platform::Json::Parse(text)); }
+State State::FromJson(std::string_view text) {
+    State state = ::Platform::Json::ReadText<State>(text, {.MaxTextBytes = MaxTextBytes});
+    RequireEntries(state, JsonPath());
+    return state;
+}
 
 }  // namespace PlayerState

@@ -6,8 +6,9 @@
 //
 // JSON: compact, members in declaration order, absent records and values left out. Reading builds
 // a new State (nothing is applied to a live one); a malformed document is one FormatError naming the
-// member path ("MainWorld.Resources[\"gold\"]: ...").
+// member path ("MainWorld.Resources[\"gold\"]: ..."). A save text is at most MaxTextBytes long.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,10 @@
 namespace PlayerState {
 
 struct State {
+    // The longest save text FromJson reads (16 MiB); a reader of a save file refuses a larger file
+    // by its size before reading it.
+    static constexpr std::size_t MaxTextBytes = std::size_t{16} << 20;
+
     std::shared_ptr<CommonState> Common;
     std::shared_ptr<WorldState> MainWorld;
     // Absent until the player first enters an event; dropped when its rewards are collected.

@@ -2,12 +2,21 @@
 
 // Reading and writing values through their field lists (json/Fields.h).
 //
-//   Reward reward = Platform::Json::Read<Reward>(document);
-//   Platform::Json::Document out = Platform::Json::Write(reward, {.OmitNulls = true});
+//   Reward reward = Platform::Json::ReadText<Reward>(text);            // straight from the text
+//   std::string saved = Platform::Json::WriteText(reward, {.OmitNulls = true});
+//   Reward again = Platform::Json::Read<Reward>(document);              // from a parsed Document
+//   Platform::Json::Document out = Platform::Json::Write(reward);
+//
+// ReadText streams the text through nlohmann's SAX parser into the values (json/Reader.h: no
+// document is built, and the reader's limits and checks apply); WriteText appends to the output
+// string as it goes. Read and Write do the same from and to a Document, by the same rules, and
+// WriteText gives exactly the bytes of Write(...).dump().
 //
 // Reading a record:
 // - each field takes the member of exactly its name, failing that the first member whose name
-//   equals it without regard to ASCII case; members no field names are ignored;
+//   equals it without regard to ASCII case; members no field names are ignored. A member matching
+//   only without regard to case is kept aside as a document until the record closes, and read only
+//   when the exact member never came;
 // - a field whose member is absent keeps the value the record's constructor gave it; so does a
 //   string, container or record given null; a bool, number or enum given null is an error;
 // - a present container member replaces the field's contents, a present record member fills the
@@ -24,9 +33,12 @@
 // - enums are read from an integer or, with a name table, from a member name (exact, then ignoring
 //   case). The integer must be one of the table's values; for a set of flags (EnumFlags) every bit it
 //   sets must be a flag; an enum with neither takes any value of its underlying type;
-// - every other type goes through its own nlohmann to_json / from_json, which also sees nulls.
+// - every other type goes through its own nlohmann to_json / from_json, which also sees nulls: the
+//   reader builds a small Document of just that value (a string or number; an object or array when
+//   one is given) and hands it over.
 // Any mismatch throws FormatError naming the member path, "Generators[3].Cost.Amount: expected a
 // string"; errors a value type's own converter throws are rethrown as FormatError with the path.
+// Values are read in the order of the text, so of two faults the one written first is reported.
 //
 // Writing keeps field order; an empty optional or pointer is left out when OmitNulls is set and is
 // written as null otherwise (inside arrays and maps nulls are always written). JSON has no number for
@@ -35,6 +47,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <charconv>
 #include <cmath>
 #include <concepts>
@@ -59,7 +72,9 @@
 #include "json/Document.h"
 #include "json/Fields.h"
 #include "json/JsonPath.h"
+#include "json/Reader.h"
 #include "json/WeekdayNames.h"
+#include "json/Writer.h"
 
 namespace Platform::Json {
 
@@ -153,22 +168,28 @@ constexpr bool InRange(std::uint64_t value) {
 }
 
 template <Integer I>
-void ReadInteger(const Document& json, I& out, const JsonPath& path) {
-    if (const auto* u = json.get_ptr<const Document::number_unsigned_t*>()) {
-        if (!InRange<I>(static_cast<std::uint64_t>(*u))) path.Fail("number out of range");
-        out = static_cast<I>(*u);
-    } else if (const auto* s = json.get_ptr<const Document::number_integer_t*>()) {
-        if (!InRange<I>(static_cast<std::int64_t>(*s))) path.Fail("number out of range");
-        out = static_cast<I>(*s);
-    } else if (const auto* d = json.get_ptr<const Document::number_float_t*>()) {
-        // A whole number written with a fraction part (3.0) is still an integer.
-        if (!std::isfinite(*d) || std::trunc(*d) != *d) path.Fail("expected an integer");
-        constexpr double limit = static_cast<double>(std::numeric_limits<I>::max() / 2 + 1) * 2.0;  // 2^digits
-        constexpr double lowest = std::is_signed_v<I> ? -limit : 0.0;
-        if (*d < lowest || *d >= limit) path.Fail("number out of range");
-        out = static_cast<I>(*d);
-    } else {
-        path.Fail("expected an integer");
+void ReadInteger(const Scalar& value, I& out, const JsonPath& path) {
+    switch (value.Type) {
+        case Scalar::Kind::Unsigned:
+            if (!InRange<I>(value.Unsigned)) path.Fail("number out of range");
+            out = static_cast<I>(value.Unsigned);
+            return;
+        case Scalar::Kind::Integer:
+            if (!InRange<I>(value.Integer)) path.Fail("number out of range");
+            out = static_cast<I>(value.Integer);
+            return;
+        case Scalar::Kind::Float: {
+            const double d = value.Float;
+            // A whole number written with a fraction part (3.0) is still an integer.
+            if (!std::isfinite(d) || std::trunc(d) != d) path.Fail("expected an integer");
+            constexpr double limit = static_cast<double>(std::numeric_limits<I>::max() / 2 + 1) * 2.0;  // 2^digits
+            constexpr double lowest = std::is_signed_v<I> ? -limit : 0.0;
+            if (d < lowest || d >= limit) path.Fail("number out of range");
+            out = static_cast<I>(d);
+            return;
+        }
+        default:
+            path.Fail("expected an integer");
     }
 }
 
@@ -185,19 +206,17 @@ inline constexpr double FloatOverflow =
     PowerOfTwo(std::numeric_limits<float>::max_exponent - std::numeric_limits<float>::digits - 1);
 
 template <std::floating_point F>
-void ReadFloat(const Document& json, F& out, const JsonPath& path) {
-    if (const auto* d = json.get_ptr<const Document::number_float_t*>()) {
-        if constexpr (std::is_same_v<F, float>) {
-            if (std::isfinite(*d) && std::fabs(*d) >= FloatOverflow) path.Fail("number out of range");
-        }
-        out = static_cast<F>(*d);
-    } else if (const auto* u = json.get_ptr<const Document::number_unsigned_t*>()) {
-        // Before the signed form: nlohmann hands an unsigned number out as a signed one too.
-        out = static_cast<F>(*u);
-    } else if (const auto* s = json.get_ptr<const Document::number_integer_t*>()) {
-        out = static_cast<F>(*s);
-    } else {
-        path.Fail("expected a number");
+void ReadFloat(const Scalar& value, F& out, const JsonPath& path) {
+    switch (value.Type) {
+        case Scalar::Kind::Float:
+            if constexpr (std::is_same_v<F, float>) {
+                if (std::isfinite(value.Float) && std::fabs(value.Float) >= FloatOverflow) path.Fail("number out of range");
+            }
+            out = static_cast<F>(value.Float);
+            return;
+        case Scalar::Kind::Unsigned: out = static_cast<F>(value.Unsigned); return;
+        case Scalar::Kind::Integer: out = static_cast<F>(value.Integer); return;
+        default: path.Fail("expected a number");
     }
 }
 
@@ -258,22 +277,25 @@ E EnumFromNumber(std::underlying_type_t<E> raw, const JsonPath& path) {
 }
 
 template <typename E>
-void ReadEnum(const Document& json, E& out, const JsonPath& path) {
-    if (json.is_number()) {
+[[noreturn]] void FailEnumKind(const JsonPath& path) {
+    path.Fail(NamedEnum<E> ? "expected an integer or a name" : "expected an integer");
+}
+
+template <typename E>
+void ReadEnum(const Scalar& value, E& out, const JsonPath& path) {
+    if (value.IsNumber()) {
         std::underlying_type_t<E> raw{};
-        ReadInteger(json, raw, path);
+        ReadInteger(value, raw, path);
         out = EnumFromNumber<E>(raw, path);
         return;
     }
     if constexpr (NamedEnum<E>) {
-        if (const auto* name = json.get_ptr<const Document::string_t*>()) {
-            if (!EnumFromName(*name, out)) path.Fail("unknown name " + Quoted(*name));
+        if (value.Type == Scalar::Kind::String) {
+            if (!EnumFromName(*value.Text, out)) path.Fail("unknown name " + Quoted(*value.Text));
             return;
         }
-        path.Fail("expected an integer or a name");
-    } else {
-        path.Fail("expected an integer");
     }
+    FailEnumKind<E>(path);
 }
 
 // Runs a value type's own conversion, giving anything it throws the member path.
@@ -328,15 +350,6 @@ void KeyFromText(std::string_view text, K& out, const JsonPath& path) {
     }
 }
 
-template <EnumStyle S, typename T>
-void ReadValue(const Document& json, T& out, const JsonPath& path);
-template <EnumStyle S, typename T>
-void WriteValue(const T& value, Document& out, const WriteOptions& options, const JsonPath& path);
-
-// A string, container or record member given null keeps its default; a whole document of null
-// is refused.
-inline bool KeepsDefault(const Document& json, const JsonPath& path) { return json.is_null() && !path.IsRoot(); }
-
 template <typename T, std::size_t... I>
 constexpr auto FieldNames(std::index_sequence<I...>) {
     return std::array<std::string_view, sizeof...(I)>{std::get<I>(Fields<T>::List).Name...};
@@ -356,218 +369,322 @@ constexpr bool FieldNamesDistinct() {
     return true;
 }
 
-template <typename T>
-void ReadRecord(const Document& json, T& out, const JsonPath& path) {
-    static_assert(FieldNamesDistinct<T>(), "two fields of a record have the same JSON name");
-    constexpr std::size_t count = FieldCount<T>;
-    static constexpr auto names = FieldNames<T>(std::make_index_sequence<count>{});
-
-    const auto* members = json.get_ptr<const Document::object_t*>();
-    if (members == nullptr) {
-        if (KeepsDefault(json, path)) return;
-        path.Fail("expected an object");
-    }
-    // One pass over the members: each field notes its exact match and its first loose match.
-    std::array<const Document*, count> exact{};
-    std::array<const Document*, count> loose{};
-    for (const auto& [key, value] : *members) {
-        for (std::size_t i = 0; i < count; ++i) {
-            if (names[i].size() != key.size()) continue;
-            if (names[i] == key) {
-                exact[i] = &value;
-            } else if (loose[i] == nullptr && EqualsIgnoreCase(names[i], key)) {
-                loose[i] = &value;
-            }
-        }
-    }
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
-        (
-            [&] {
-                const Document* member = exact[I] != nullptr ? exact[I] : loose[I];
-                if (member == nullptr) return;
-                constexpr const auto& field = std::get<I>(Fields<T>::List);
-                using Field = std::remove_cvref_t<decltype(field)>;
-                JsonPath memberPath(path, field.Name);
-                ReadValue<Field::Enums>(*member, out.*field.Pointer, memberPath);
-            }(),
-            ...);
-    }(std::make_index_sequence<count>{});
-}
-
-template <EnumStyle S, typename V>
-void ReadArray(const Document& json, V& out, const JsonPath& path) {
-    const auto* elements = json.get_ptr<const Document::array_t*>();
-    if (elements == nullptr) {
-        if (KeepsDefault(json, path)) return;
-        path.Fail("expected an array");
-    }
-    using E = typename V::value_type;
-    out.clear();
-    out.reserve(elements->size());
-    for (std::size_t i = 0; i < elements->size(); ++i) {
-        JsonPath elementPath(path, i);
-        if constexpr (std::is_same_v<E, bool>) {
-            bool value = false;
-            ReadValue<S>((*elements)[i], value, elementPath);
-            out.push_back(value);
-        } else {
-            ReadValue<S>((*elements)[i], out.emplace_back(), elementPath);
-        }
-    }
-}
-
-template <EnumStyle S, typename C>
-void ReadSet(const Document& json, C& out, const JsonPath& path) {
-    const auto* elements = json.get_ptr<const Document::array_t*>();
-    if (elements == nullptr) {
-        if (KeepsDefault(json, path)) return;
-        path.Fail("expected an array");
-    }
-    out.clear();
-    for (std::size_t i = 0; i < elements->size(); ++i) {
-        JsonPath elementPath(path, i);
-        typename C::value_type value{};
-        ReadValue<S>((*elements)[i], value, elementPath);
-        out.insert(std::move(value));
-    }
-}
-
-template <EnumStyle S, typename M>
-void ReadMap(const Document& json, M& out, const JsonPath& path) {
-    const auto* members = json.get_ptr<const Document::object_t*>();
-    if (members == nullptr) {
-        if (KeepsDefault(json, path)) return;
-        path.Fail("expected an object");
-    }
-    out.clear();
-    for (const auto& [text, value] : *members) {
-        JsonPath valuePath = JsonPath::Key(path, text);
-        typename M::key_type key{};
-        KeyFromText(text, key, valuePath);
-        auto [entry, inserted] = out.try_emplace(std::move(key));
-        if (!inserted) valuePath.Fail("duplicate key");
-        ReadValue<S>(value, entry->second, valuePath);
-    }
-}
+// ---------------------------------------------------------------------------------------------
+// Reading: the slot functions of every type, and the frames of records and containers.
 
 template <EnumStyle S, typename T>
-void ReadValue(const Document& json, T& out, const JsonPath& path) {
+struct ValueOps {
+    static void OnScalar(void* target, Scalar& value, const JsonPath& path, Reader& reader);
+    static void OnOpen(void* target, bool object, const JsonPath& path, Reader& reader);
+};
+
+template <EnumStyle S, typename T>
+inline constexpr SlotOps OpsFor{&ValueOps<S, T>::OnScalar, &ValueOps<S, T>::OnOpen};
+
+template <EnumStyle S, typename T>
+Slot SlotFor(T& target, const JsonPath& path) {
+    return {&OpsFor<S, T>, &target, &path};
+}
+
+template <typename T>
+class RecordFrame final : public Frame {
+public:
+    RecordFrame(T& out, const JsonPath& path) : Frame(path, true), _out(out) {}
+
+    Slot Member(const std::string& name, Reader& reader) override {
+        std::size_t exact = Count;
+        for (std::size_t i = 0; i < Count; ++i) {
+            if (Same(Names[i], name)) {
+                exact = i;
+                break;
+            }
+        }
+        bool loose = false;
+        if (exact < Count) {
+            if (_exact[exact]) Path.Fail("duplicate member " + Quoted(name));
+            _exact[exact] = true;
+            // Only a field whose name differs from this one just in case can take it loosely too.
+            if (!Twins[exact] || !(loose = AnyLoose(name, exact))) {
+                Child.SetMember(Names[exact]);
+                return Slots[exact](_out, Child);
+            }
+        } else {
+            reader.CheckName(*this, name);
+            loose = AnyLoose(name, Count);
+        }
+        _name.assign(name);
+        Child.SetKey(_name);
+        if (!loose) return {&SkipOps, nullptr, &Child};
+        // Kept as a document: a field matching it ignoring case takes it when the record closes,
+        // unless its exact member has come by then; a field of exactly its name takes it at once.
+        // Read from a document, the member's own node is kept; from text, a copy is built.
+        _kept.emplace_back();
+        for (std::size_t i = 0; i < Count; ++i) {
+            if (TakesLoosely(i, _name, exact)) _loose[i] = static_cast<std::uint32_t>(_kept.size());
+        }
+        _readNow = exact;
+        if (const Document* node = reader.WalkedMember()) {
+            _kept.back().Node = node;
+            return {&SkipOps, nullptr, &Child};
+        }
+        return {&DocumentOps, &_kept.back().Built, &Child};
+    }
+
+    void ValueDone(Reader& reader) override {
+        if (_readNow == Count) return;
+        const std::size_t field = _readNow;
+        _readNow = Count;
+        ReadKept(reader, field, _kept.back());
+    }
+
+    void End(Reader& reader) override {
+        if (_kept.empty()) return;
+        for (std::size_t i = 0; i < Count; ++i) {
+            if (!_exact[i] && _loose[i] != 0) ReadKept(reader, i, _kept[_loose[i] - 1]);
+        }
+    }
+
+private:
+    static_assert(FieldNamesDistinct<T>(), "two fields of a record have the same JSON name");
+    static constexpr std::size_t Count = FieldCount<T>;
+    static constexpr auto Names = FieldNames<T>(std::make_index_sequence<Count>{});
+
+    template <std::size_t I>
+    static Slot FieldSlot(T& out, const JsonPath& path) {
+        constexpr const auto& field = std::get<I>(Fields<T>::List);
+        using Field = std::remove_cvref_t<decltype(field)>;
+        return SlotFor<Field::Enums>(out.*field.Pointer, path);
+    }
+
+    // Fields whose names equal another field's ignoring case.
+    static constexpr auto Twins = [] {
+        std::array<bool, Count> twins{};
+        for (std::size_t i = 0; i < Count; ++i) {
+            for (std::size_t j = 0; j < Count; ++j) {
+                if (i != j && EqualsIgnoreCase(Names[i], Names[j])) twins[i] = true;
+            }
+        }
+        return twins;
+    }();
+
+    // Field names are short: compared in line rather than through memcmp.
+    static bool Same(std::string_view field, std::string_view name) {
+        if (field.size() != name.size()) return false;
+        for (std::size_t i = 0; i < field.size(); ++i) {
+            if (field[i] != name[i]) return false;
+        }
+        return true;
+    }
+
+    // Whether field `i`, not `except` and with no member yet, matches `name` ignoring case.
+    bool TakesLoosely(std::size_t i, std::string_view name, std::size_t except) const {
+        return i != except && !_exact[i] && _loose[i] == 0 && EqualsIgnoreCase(Names[i], name);
+    }
+    bool AnyLoose(std::string_view name, std::size_t except) const {
+        for (std::size_t i = 0; i < Count; ++i) {
+            if (TakesLoosely(i, name, except)) return true;
+        }
+        return false;
+    }
+
+    using SlotMaker = Slot (*)(T&, const JsonPath&);
+    static constexpr auto Slots = []<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array<SlotMaker, Count>{&FieldSlot<I>...};
+    }(std::make_index_sequence<Count>{});
+
+    struct Kept {
+        Document Built;
+        const Document* Node = nullptr;
+    };
+
+    void ReadKept(Reader& reader, std::size_t field, const Kept& kept) {
+        JsonPath path(Path, Names[field]);
+        reader.Replay(kept.Node != nullptr ? *kept.Node : kept.Built, Slots[field](_out, path));
+    }
+
+    T& _out;
+    std::bitset<Count> _exact;              // fields whose exact member has come
+    std::array<std::uint32_t, Count> _loose{};  // 1 + the index in _kept of a field's first loose member
+    std::vector<Kept> _kept;
+    std::size_t _readNow = Count;  // the field that takes the kept member being read, when it closes
+    std::string _name;
+};
+
+template <EnumStyle S, typename V>
+class ArrayFrame final : public Frame {
+public:
+    ArrayFrame(V& out, const JsonPath& path) : Frame(path, false), _out(out) { _out.clear(); }
+
+    Slot Element(Reader&) override {
+        Child.SetIndex(Count - 1);
+        return SlotFor<S>(_out.emplace_back(), Child);
+    }
+
+private:
+    V& _out;
+};
+
+// Sets, and vectors of bool: each element is read aside and then added.
+template <EnumStyle S, typename C>
+class InsertFrame final : public Frame {
+public:
+    InsertFrame(C& out, const JsonPath& path) : Frame(path, false), _out(out) { _out.clear(); }
+
+    Slot Element(Reader&) override {
+        _pending = typename C::value_type{};
+        Child.SetIndex(Count - 1);
+        return SlotFor<S>(_pending, Child);
+    }
+
+    void ValueDone(Reader&) override {
+        if constexpr (SetLike<C>) {
+            _out.insert(std::move(_pending));
+        } else {
+            _out.push_back(_pending);
+        }
+    }
+
+private:
+    C& _out;
+    typename C::value_type _pending{};
+};
+
+template <EnumStyle S, typename M>
+class MapFrame final : public Frame {
+public:
+    MapFrame(M& out, const JsonPath& path) : Frame(path, true), _out(out) { _out.clear(); }
+
+    Slot Member(const std::string& name, Reader&) override {
+        _name.assign(name);
+        Child.SetKey(_name);
+        typename M::key_type key{};
+        KeyFromText(_name, key, Child);
+        // Written maps come in key order: the hint makes each insert one comparison.
+        const std::size_t before = _out.size();
+        auto entry = _out.try_emplace(_out.end(), std::move(key));
+        if (_out.size() == before) Child.Fail("duplicate key");
+        return SlotFor<S>(entry->second, Child);
+    }
+
+private:
+    M& _out;
+    std::string _name;
+};
+
+// An object or array for a value type's own from_json: built as a document, handed over at its end.
+struct FrameDocument {
+    Document Built;
+};
+
+template <typename T>
+class OwnJsonFrame final : private FrameDocument, public DocumentFrame {
+public:
+    OwnJsonFrame(T& out, bool object, const JsonPath& path) : DocumentFrame(Built, object, path), _out(out) {}
+
+    void End(Reader&) override {
+        WithPath(Path, [&] { nlohmann::adl_serializer<T>::from_json(Built, _out); });
+    }
+
+private:
+    T& _out;
+};
+
+template <EnumStyle S, typename T>
+void ValueOps<S, T>::OnScalar(void* target, Scalar& value, const JsonPath& path, Reader& reader) {
+    T& out = *static_cast<T*>(target);
+    // A string, container or record member given null keeps its default; a whole document of null
+    // is refused.
+    const bool keepsDefault = value.Type == Scalar::Kind::Null && !path.IsRoot();
     if constexpr (Record<T>) {
-        ReadRecord(json, out, path);
+        if (!keepsDefault) path.Fail("expected an object");
     } else if constexpr (std::is_same_v<T, bool>) {
-        const auto* value = json.get_ptr<const Document::boolean_t*>();
-        if (value == nullptr) path.Fail("expected a boolean");
-        out = *value;
+        if (value.Type != Scalar::Kind::Boolean) path.Fail("expected a boolean");
+        out = value.Boolean;
     } else if constexpr (Integer<T>) {
-        ReadInteger(json, out, path);
+        ReadInteger(value, out, path);
     } else if constexpr (std::is_floating_point_v<T>) {
-        ReadFloat(json, out, path);
+        ReadFloat(value, out, path);
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (const auto* value = json.get_ptr<const Document::string_t*>()) {
-            out = *value;
-        } else if (!KeepsDefault(json, path)) {
+        if (value.Type == Scalar::Kind::String) {
+            out = std::move(*value.Text);
+        } else if (!keepsDefault) {
             path.Fail("expected a string");
         }
     } else if constexpr (std::is_enum_v<T>) {
         static_assert(S == EnumStyle::Number || NamedEnum<T>, "a field written AsName needs an EnumNames table");
-        ReadEnum(json, out, path);
+        ReadEnum(value, out, path);
     } else if constexpr (IsOptional<T>::value) {
-        if (json.is_null()) {
+        if (value.Type == Scalar::Kind::Null) {
             out.reset();
         } else {
-            ReadValue<S>(json, out.emplace(), path);
+            ValueOps<S, typename T::value_type>::OnScalar(&out.emplace(), value, path, reader);
         }
     } else if constexpr (IsSharedPtr<T>::value) {
-        if (json.is_null()) {
+        if (value.Type == Scalar::Kind::Null) {
             out.reset();
         } else {
-            auto value = std::make_shared<typename T::element_type>();
-            ReadValue<S>(json, *value, path);
-            out = std::move(value);
+            auto made = std::make_shared<typename T::element_type>();
+            ValueOps<S, typename T::element_type>::OnScalar(made.get(), value, path, reader);
+            out = std::move(made);
         }
-    } else if constexpr (VectorLike<T>) {
-        ReadArray<S>(json, static_cast<VectorBaseOf<T>&>(out), path);
-    } else if constexpr (SetLike<T>) {
-        ReadSet<S>(json, static_cast<SetBaseOf<T>&>(out), path);
+    } else if constexpr (VectorLike<T> || SetLike<T>) {
+        if (!keepsDefault) path.Fail("expected an array");
     } else if constexpr (MapLike<T>) {
-        ReadMap<S>(json, static_cast<MapBaseOf<T>&>(out), path);
+        if (!keepsDefault) path.Fail("expected an object");
     } else if constexpr (HasOwnFromJson<T>) {
-        WithPath(path, [&] { nlohmann::adl_serializer<T>::from_json(json, out); });
+        WithPath(path, [&] { nlohmann::adl_serializer<T>::from_json(reader.ScalarDocument(value), out); });
     } else {
         static_assert(AlwaysFalse<T>, "no JSON form: give the type Fields, an enum, or its own from_json");
     }
 }
 
-inline Document& AppendMember(Document::object_t& members, std::string_view name) {
-    // Names in one record or map are unique, so the ordered map's duplicate search is skipped.
-    return members.emplace_back(std::string(name), Document()).second;
-}
-
-template <typename T>
-void WriteRecord(const T& value, Document& out, const WriteOptions& options, const JsonPath& path) {
-    static_assert(FieldNamesDistinct<T>(), "two fields of a record have the same JSON name");
-    constexpr std::size_t count = FieldCount<T>;
-    out = Document::object();
-    auto& members = *out.get_ptr<Document::object_t*>();
-    members.reserve(count);
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
-        (
-            [&] {
-                constexpr const auto& field = std::get<I>(Fields<T>::List);
-                using Field = std::remove_cvref_t<decltype(field)>;
-                using M = typename Field::MemberType;
-                const M& member = value.*field.Pointer;
-                if constexpr (IsOptional<M>::value || IsSharedPtr<M>::value) {
-                    if (!member) {
-                        if (!options.OmitNulls) AppendMember(members, field.Name);
-                        return;
-                    }
-                }
-                JsonPath memberPath(path, field.Name);
-                WriteValue<Field::Enums>(member, AppendMember(members, field.Name), options, memberPath);
-            }(),
-            ...);
-    }(std::make_index_sequence<count>{});
-}
-
-template <EnumStyle S, typename V>
-void WriteArray(const V& value, Document& out, const WriteOptions& options, const JsonPath& path) {
-    out = Document::array();
-    auto& elements = *out.get_ptr<Document::array_t*>();
-    elements.reserve(value.size());
-    for (const auto& element : value) {
+template <EnumStyle S, typename T>
+void ValueOps<S, T>::OnOpen(void* target, bool object, const JsonPath& path, Reader& reader) {
+    T& out = *static_cast<T*>(target);
+    if constexpr (Record<T>) {
+        if (!object) path.Fail("expected an object");
+        reader.Push<RecordFrame<T>>(out, path);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        path.Fail("expected a boolean");
+    } else if constexpr (Integer<T>) {
+        path.Fail("expected an integer");
+    } else if constexpr (std::is_floating_point_v<T>) {
+        path.Fail("expected a number");
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        path.Fail("expected a string");
+    } else if constexpr (std::is_enum_v<T>) {
+        static_assert(S == EnumStyle::Number || NamedEnum<T>, "a field written AsName needs an EnumNames table");
+        FailEnumKind<T>(path);
+    } else if constexpr (IsOptional<T>::value) {
+        ValueOps<S, typename T::value_type>::OnOpen(&out.emplace(), object, path, reader);
+    } else if constexpr (IsSharedPtr<T>::value) {
+        auto made = std::make_shared<typename T::element_type>();
+        auto* value = made.get();
+        out = std::move(made);
+        ValueOps<S, typename T::element_type>::OnOpen(value, object, path, reader);
+    } else if constexpr (VectorLike<T>) {
+        if (object) path.Fail("expected an array");
+        using V = VectorBaseOf<T>;
         if constexpr (std::is_same_v<typename V::value_type, bool>) {
-            elements.emplace_back(static_cast<bool>(element));
+            reader.Push<InsertFrame<S, V>>(static_cast<V&>(out), path);
         } else {
-            JsonPath elementPath(path, elements.size());
-            WriteValue<S>(element, elements.emplace_back(), options, elementPath);
+            reader.Push<ArrayFrame<S, V>>(static_cast<V&>(out), path);
         }
+    } else if constexpr (SetLike<T>) {
+        if (object) path.Fail("expected an array");
+        reader.Push<InsertFrame<S, SetBaseOf<T>>>(static_cast<SetBaseOf<T>&>(out), path);
+    } else if constexpr (MapLike<T>) {
+        if (!object) path.Fail("expected an object");
+        reader.Push<MapFrame<S, MapBaseOf<T>>>(static_cast<MapBaseOf<T>&>(out), path);
+    } else if constexpr (HasOwnFromJson<T>) {
+        reader.Push<OwnJsonFrame<T>>(out, object, path);
+    } else {
+        static_assert(AlwaysFalse<T>, "no JSON form: give the type Fields, an enum, or its own from_json");
     }
 }
 
-template <EnumStyle S, typename M>
-void WriteMap(const M& value, Document& out, const WriteOptions& options, const JsonPath& path) {
-    using K = typename M::key_type;
-    out = Document::object();
-    auto& members = *out.get_ptr<Document::object_t*>();
-    members.reserve(value.size());
-    for (const auto& [key, element] : value) {
-        auto& member = members.emplace_back(KeyToText(key), Document());
-        JsonPath valuePath = JsonPath::Key(path, member.first);
-        WriteValue<S>(element, member.second, options, valuePath);
-    }
-    // Distinct string and integer keys give distinct texts; converted keys are checked, since two
-    // members of one name would lose an entry when read back.
-    if constexpr (!std::is_same_v<K, std::string> && !Integer<K>) {
-        if (members.size() < 2) return;
-        std::vector<std::string_view> names;
-        names.reserve(members.size());
-        for (const auto& member : members) names.push_back(member.first);
-        std::sort(names.begin(), names.end());
-        auto duplicate = std::adjacent_find(names.begin(), names.end());
-        if (duplicate != names.end()) path.Fail("duplicate key " + Quoted(*duplicate));
-    }
-}
+// ---------------------------------------------------------------------------------------------
+// Writing, to a Document (DocumentOut) or straight to text (TextOut): one writer for both.
 
 inline void CheckFinite(double value, const JsonPath& path) {
     if (std::isfinite(value)) return;
@@ -595,32 +712,115 @@ inline double ShortestDouble(float value) {
     return widened;
 }
 
-template <EnumStyle S, typename T>
-void WriteValue(const T& value, Document& out, const WriteOptions& options, const JsonPath& path) {
+template <EnumStyle S, typename T, typename Out>
+void WriteValue(const T& value, Out& out, const WriteOptions& options, const JsonPath& path);
+
+template <typename T, typename Out>
+void WriteRecord(const T& value, Out& out, const WriteOptions& options, const JsonPath& path) {
+    static_assert(FieldNamesDistinct<T>(), "two fields of a record have the same JSON name");
+    constexpr std::size_t count = FieldCount<T>;
+    out.BeginObject(count);
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (
+            [&] {
+                constexpr const auto& field = std::get<I>(Fields<T>::List);
+                using Field = std::remove_cvref_t<decltype(field)>;
+                using M = typename Field::MemberType;
+                const M& member = value.*field.Pointer;
+                if constexpr (IsOptional<M>::value || IsSharedPtr<M>::value) {
+                    if (!member) {
+                        if (!options.OmitNulls) {
+                            out.Key(field.Name, path);
+                            out.Null();
+                        }
+                        return;
+                    }
+                }
+                JsonPath memberPath(path, field.Name);
+                out.Key(field.Name, path);
+                WriteValue<Field::Enums>(member, out, options, memberPath);
+            }(),
+            ...);
+    }(std::make_index_sequence<count>{});
+    out.EndObject();
+}
+
+template <EnumStyle S, typename V, typename Out>
+void WriteArray(const V& value, Out& out, const WriteOptions& options, const JsonPath& path) {
+    out.BeginArray(value.size());
+    std::size_t index = 0;
+    for (const auto& element : value) {
+        out.Element();
+        if constexpr (std::is_same_v<typename V::value_type, bool>) {
+            out.Boolean(static_cast<bool>(element));
+        } else {
+            JsonPath elementPath(path, index);
+            WriteValue<S>(element, out, options, elementPath);
+        }
+        ++index;
+    }
+    out.EndArray();
+}
+
+template <EnumStyle S, typename M, typename Out>
+void WriteMap(const M& value, Out& out, const WriteOptions& options, const JsonPath& path) {
+    using K = typename M::key_type;
+    // Distinct string and integer keys give distinct texts; converted keys are checked, since two
+    // members of one name would lose an entry when read back.
+    constexpr bool checked = !std::is_same_v<K, std::string> && !Integer<K>;
+    std::vector<std::string> names;
+    if constexpr (checked) names.reserve(value.size());
+    out.BeginObject(value.size());
+    for (const auto& entry : value) {
+        const auto write = [&](std::string_view name) {
+            JsonPath valuePath = JsonPath::Key(path, name);
+            out.Key(name, path);
+            WriteValue<S>(entry.second, out, options, valuePath);
+        };
+        if constexpr (std::is_same_v<K, std::string>) {
+            write(entry.first);
+        } else {
+            std::string name = KeyToText(entry.first);
+            write(name);
+            if constexpr (checked) names.push_back(std::move(name));
+        }
+    }
+    out.EndObject();
+    if constexpr (checked) {
+        if (names.size() < 2) return;
+        // Keys ordered as their texts (string ids in a std::map) need no sort.
+        if (!std::is_sorted(names.begin(), names.end())) std::sort(names.begin(), names.end());
+        auto duplicate = std::adjacent_find(names.begin(), names.end());
+        if (duplicate != names.end()) path.Fail("duplicate key " + Quoted(*duplicate));
+    }
+}
+
+template <EnumStyle S, typename T, typename Out>
+void WriteValue(const T& value, Out& out, const WriteOptions& options, const JsonPath& path) {
     if constexpr (Record<T>) {
         WriteRecord(value, out, options, path);
     } else if constexpr (std::is_same_v<T, bool>) {
-        out = value;
+        out.Boolean(value);
     } else if constexpr (Integer<T>) {
         if constexpr (std::is_signed_v<T>) {
-            out = static_cast<std::int64_t>(value);
+            out.Integer(static_cast<std::int64_t>(value));
         } else {
-            out = static_cast<std::uint64_t>(value);
+            out.Unsigned(static_cast<std::uint64_t>(value));
         }
     } else if constexpr (std::is_same_v<T, float>) {
         CheckFinite(value, path);
-        out = ShortestDouble(value);
+        out.Float(ShortestDouble(value));
     } else if constexpr (std::is_floating_point_v<T>) {
         const double number = static_cast<double>(value);
         CheckFinite(number, path);
-        out = number;
+        out.Float(number);
     } else if constexpr (std::is_same_v<T, std::string>) {
-        out = value;
+        out.String(value, path);
     } else if constexpr (std::is_enum_v<T>) {
         static_assert(S == EnumStyle::Number || NamedEnum<T>, "a field written AsName needs an EnumNames table");
         if constexpr (S == EnumStyle::Name) {
             if (const auto* name = EnumToName(value)) {
-                out = std::string(*name);
+                out.String(*name, path);
                 return;
             }
         }
@@ -629,7 +829,7 @@ void WriteValue(const T& value, Document& out, const WriteOptions& options, cons
         if (value) {
             WriteValue<S>(*value, out, options, path);
         } else {
-            out = nullptr;
+            out.Null();
         }
     } else if constexpr (VectorLike<T>) {
         WriteArray<S>(static_cast<const VectorBaseOf<T>&>(value), out, options, path);
@@ -638,8 +838,10 @@ void WriteValue(const T& value, Document& out, const WriteOptions& options, cons
     } else if constexpr (MapLike<T>) {
         WriteMap<S>(static_cast<const MapBaseOf<T>&>(value), out, options, path);
     } else if constexpr (HasOwnToJson<T>) {
-        nlohmann::adl_serializer<T>::to_json(out, value);
-        CheckFiniteNumbers(out, path);
+        Document json;
+        nlohmann::adl_serializer<T>::to_json(json, value);
+        CheckFiniteNumbers(json, path);
+        out.Own(std::move(json), path);
     } else {
         static_assert(AlwaysFalse<T>, "no JSON form: give the type Fields, an enum, or its own to_json");
     }
@@ -650,8 +852,10 @@ void WriteValue(const T& value, Document& out, const WriteOptions& options, cons
 // Reads `out` from `json`; members the document lacks keep the values `out` already holds.
 template <typename T>
 void Read(const Document& json, T& out) {
-    JsonPath root;
-    Detail::ReadValue<EnumStyle::Number>(json, out, root);
+    const JsonPath root;
+    const ReadOptions options;
+    Detail::Reader reader(Detail::SlotFor<EnumStyle::Number>(out, root), options);
+    reader.ReadDocument(json);
 }
 
 // Reads a default-constructed T from `json`.
@@ -662,12 +866,39 @@ T Read(const Document& json) {
     return value;
 }
 
+// Reads `out` straight from JSON text, with the limits of `options` (json/Reader.h); syntax errors
+// are FormatError "Invalid JSON: ...", as from Parse.
+template <typename T>
+void ReadText(std::string_view text, T& out, const ReadOptions& options = {}) {
+    const JsonPath root;
+    Detail::Reader reader(Detail::SlotFor<EnumStyle::Number>(out, root), options);
+    reader.ReadText(text);
+}
+
+template <typename T>
+T ReadText(std::string_view text, const ReadOptions& options = {}) {
+    T value{};
+    ReadText(text, value, options);
+    return value;
+}
+
 template <typename T>
 Document Write(const T& value, const WriteOptions& options = {}) {
     Document out;
-    JsonPath root;
-    Detail::WriteValue<EnumStyle::Number>(value, out, options, root);
+    Detail::DocumentOut sink(out);
+    const JsonPath root;
+    Detail::WriteValue<EnumStyle::Number>(value, sink, options, root);
     return out;
+}
+
+// Compact JSON text: the bytes of Write(value, options).dump(), without building the document.
+template <typename T>
+std::string WriteText(const T& value, const WriteOptions& options = {}) {
+    std::string text;
+    Detail::TextOut sink(text);
+    const JsonPath root;
+    Detail::WriteValue<EnumStyle::Number>(value, sink, options, root);
+    return text;
 }
 
 }  // namespace Platform::Json

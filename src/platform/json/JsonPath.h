@@ -26,6 +26,15 @@ public:
     JsonPath(const JsonPath&) = delete;
     JsonPath& operator=(const JsonPath&) = delete;
 
+    // Re-aim a node at another member, element or key of the same parent: a streaming reader keeps
+    // one node per open container for the value it is reading. The texts must outlive the node's use.
+    void SetMember(std::string_view member) { Set(Kind::Member, member); }
+    void SetIndex(std::size_t index) {
+        _kind = Kind::Index;
+        _index = index;
+    }
+    void SetKey(std::string_view key) { Set(Kind::Key, key); }
+
     bool IsRoot() const { return _parent == nullptr; }
     // Generators[3].Cost.Amount, Resources["gold"]; empty for the document itself. Keys are quoted
     // as JSON strings, so the key a"b shows as Resources["a\"b"].
@@ -37,6 +46,10 @@ public:
 private:
     enum class Kind { Root, Member, Index, Key };
     JsonPath(const JsonPath& parent, std::string_view key, Kind kind) : _parent(&parent), _text(key), _kind(kind) {}
+    void Set(Kind kind, std::string_view text) {
+        _kind = kind;
+        _text = text;
+    }
 
     const JsonPath* _parent = nullptr;
     std::string_view _text;

@@ -1,16 +1,18 @@
 #pragma once
 
-// Parse: JSON text to a Document. Syntax errors and documents nested deeper than MaxDepth arrays
-// and objects are FormatError, so that no later recursive reader or writer can run out of stack.
+// Parse: JSON text to a Document, through the streaming reader (json/Reader.h) with its limits and
+// checks: syntax errors, a NUL byte, text after the document, nesting deeper than MaxDepth arrays
+// and objects, over-long strings, too many entries and member names given twice are FormatError.
+// The nesting limit means no later recursive reader or writer can run out of stack. A UTF-8 byte
+// order mark is skipped.
 
 #include <string_view>
 
 #include "json/Document.h"
+#include "json/Reader.h"
 
 namespace Platform::Json {
 
-inline constexpr int MaxDepth = 256;
-
-Document Parse(std::string_view text);
+Document Parse(std::string_view text, const ReadOptions& options = {});
 
 }  // namespace Platform::Json

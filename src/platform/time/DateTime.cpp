@@ -136,8 +136,13 @@ std::string ClockText(int64_t ticks) {
     return out;
 }
 
+// Quotes at most 64 characters of the text, as the number parsers do, so that a huge text cannot
+// make a huge message.
 [[noreturn]] void ThrowBadText(std::string_view text) {
-    throw FormatError("String '" + std::string(text) + "' was not recognized as a valid DateTime.");
+    constexpr std::size_t shown = 64;
+    std::string quoted(text.substr(0, shown));
+    if (text.size() > shown) quoted += "...";
+    throw FormatError("String '" + quoted + "' was not recognized as a valid DateTime.");
 }
 
 class IsoReader {

@@ -9,8 +9,13 @@ namespace {
 
 constexpr const char* OverflowMessage = "TimeSpan overflowed because the duration is too long.";
 
+// Quotes at most 64 characters of the text, as the number parsers do, so that a huge text cannot
+// make a huge message.
 [[noreturn]] void ThrowBadText(std::string_view text) {
-    throw FormatError("String '" + std::string(text) + "' was not recognized as a valid TimeSpan.");
+    constexpr std::size_t shown = 64;
+    std::string quoted(text.substr(0, shown));
+    if (text.size() > shown) quoted += "...";
+    throw FormatError("String '" + quoted + "' was not recognized as a valid TimeSpan.");
 }
 
 // value × (milliseconds per unit), rounded to whole milliseconds with halves away from zero.

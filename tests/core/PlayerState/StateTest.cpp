@@ -170,6 +170,25 @@ State FilledState() {
     return state;
 }
 
+// The filled state with `scale` times 30 more generators, resources and missions in each world.
+State LargerState(int scale) {
+    State state = FilledState();
+    for (const auto& world : {state.MainWorld, state.EventWorld}) {
+        for (int i = 0; i < 30 * scale; ++i) {
+            const ItemId id("generator_" + std::to_string(i));
+            auto generator = Make<Generators::GeneratorStateData>();
+            generator->StartTime = TimeStamp(1000.0 + i);
+            generator->EndTime = TimeStamp(1000.5 + i * 3);
+            generator->LastCollectedObjective = i % 9;
+            generator->Status = Generators::GeneratorStatus::Visible;
+            (*world->GeneratorStorage)[id] = generator;
+            (*world->Resources)[id] = BigDouble(1.25 + i % 7, i * 11);
+            world->Missions->push_back(Mission(("mission_" + std::to_string(i)).c_str(), MissionStatus::Started, i * 0.5));
+        }
+    }
+    return state;
+}
+
 class StateTest : public ::testing::Test {
 protected:
     // Local dates are written with the zone's offset: fix the zone so the text is the same anywhere.
@@ -184,6 +203,38 @@ TEST_F(StateTest, FilledStateReadsBackEqualAndWritesTheSameBytes) {
     const State read = State::FromJson(first);
     ExpectSame(state, read, "State");
     EXPECT_EQ(read.ToJson(), first);
+}
+
+TEST_F(StateTest, LargerStatesReadBackEqualAndBothWritersAgree) {
+    for (const int scale : {4, 16}) {
+        SCOPED_TRACE(scale);
+        const State state = LargerState(scale);
+        const std::string text = state.ToJson();
+        // The text writer gives the bytes of the written document.
+        EXPECT_EQ(text, state.ToDocument().dump());
+
+        const State read = State::FromJson(text);
+        ExpectSame(state, read, "State");
+        EXPECT_EQ(read.ToJson(), text);
+        EXPECT_EQ(State::FromDocument(Platform::Json::Parse(text)).ToJson(), text);
+    }
+}
+
+TEST_F(StateTest, RefusesTextAfterANulByteAndSavesOverTheSizeLimit) {
+    using namespace std::string_literals;
+    const auto error = [](const std::string& text) -> std::string {
+        try {
+            State::FromJson(text);
+        } catch (const Platform::FormatError& e) {
+            return e.what();
+        }
+        return "no error";
+    };
+    EXPECT_EQ(error("{\"MainWorld\":{\"Rank\":1}}\0garbage"s), "Invalid JSON: NUL byte at offset 24");
+    // Measured before it is parsed: 16 MiB of white space and a document is one byte too many.
+    std::string large(State::MaxTextBytes - 1, ' ');
+    large += "{}";
+    EXPECT_EQ(error(large), "JSON text of 16777217 bytes is longer than the limit of 16777216 bytes");
 }
 
 TEST_F(StateTest, StoredFormsFollowTheSaveFormat) {
@@ -275,6 +326,8 @@ TEST_F(StateTest, ReadsNamesOfAnotherCaseAndIgnoresUnknownMembers) {
         R"({"mainworld":{"rank":4,"Missions":[{"Id":"m1","Status":"Completed"}],"Legacy":{"x":1}},"Version":3})");
     EXPECT_EQ(read.MainWorld->Rank, Level(4));
     EXPECT_EQ(read.MainWorld->Missions->at(0)->Status, MissionStatus::Completed);
+    // A name matching another only ignoring case is no duplicate; the exact one wins.
+    EXPECT_EQ(State::FromJson(R"({"MainWorld":{"Rank":1,"rank":99}})").MainWorld->Rank, Level(1));
 }
 
 TEST_F(StateTest, GetSmallSummarisesTheMainWorld) {
@@ -354,6 +407,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "MainWorld.StoreState.ResearcherStoreState.StoreData[0]: null entry"},
         Malformed{"RecordAString", R"({"Common":{"Stats":"none"}})", "Common.Stats:"},
         Malformed{"DocumentAnArray", R"([])", "expected an object"},
+        Malformed{"RankGivenTwice", R"({"MainWorld":{"Rank":1,"Rank":99}})", R"(MainWorld: duplicate member "Rank")"},
+        Malformed{"UnknownMemberGivenTwice", R"({"Common":{"Legacy":1,"Legacy":2}})", R"(Common: duplicate member "Legacy")"},
         Malformed{"BrokenSyntax", R"({"Common":{)", ""}),
     [](const ::testing::TestParamInfo<Malformed>& info) { return std::string(info.param.Name); });
 

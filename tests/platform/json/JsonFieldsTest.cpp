@@ -459,6 +459,7 @@ TEST(JsonFieldsTest, WrongKindsNameTheMemberPath) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ReadError([&] { Read<Balance>(J(c.Json)); }), c.Message) << c.Json;
+        EXPECT_EQ(ReadError([&] { ReadText<Balance>(c.Json); }), c.Message) << c.Json;
     }
     // nlohmann's own errors from a value type's converter are wrapped the same way.
     EXPECT_EQ(ReadError([] { Read<R::Ranked>(J(R"({"Rank": "x"})")); }),
@@ -538,6 +539,108 @@ TEST(JsonFieldsTest, WritingKeysThatCollideIsRefused) {
     storage[{"gold"}] = {1};
     storage[{"Gold"}] = {2};  // distinct keys with one text: read back, one would be lost
     EXPECT_EQ(ReadError([&] { Write(storage); }), "duplicate key \"gold\"");
+    // Texts out of the keys' order ("b", "a", "b"), from either writer.
+    const R::Storage unordered = {{{{"B"}, {1}}, {{"a"}, {2}}, {{"b"}, {3}}}};
+    EXPECT_EQ(ReadError([&] { Write(unordered); }), "duplicate key \"b\"");
+    EXPECT_EQ(ReadError([&] { WriteText(unordered); }), "duplicate key \"b\"");
+}
+
+TEST(JsonFieldsTest, ALooseMemberIsReadOnlyWhenTheExactOneNeverComes) {
+    // Read from the text as it streams: a loose member seen first must not leave anything behind.
+    const auto generator = ReadText<Generator>(
+        R"({"base": {"Count": 7}, "Base": {"Resource": "x"}, "costs": [{}, {}], "Costs": [{"Count": 2}],)"
+        R"( "level": "not a number", "Level": 3})");
+    EXPECT_EQ(generator.Base.Resource, "x");
+    EXPECT_EQ(generator.Base.Count, 1);  // the record's default, not the loose member's 7
+    ASSERT_EQ(generator.Costs.size(), 1u);
+    EXPECT_EQ(generator.Costs[0].Count, 2);
+    EXPECT_EQ(generator.Level, 3);
+
+    // Without the exact member, the first loose one is read, with its own path in errors.
+    EXPECT_EQ(ReadText<Generator>(R"({"BASE": {"count": 8}, "base": {"Count": 9}})").Base.Count, 8);
+    EXPECT_EQ(ReadError([] { ReadText<Generator>(R"({"base": {"Count": "8"}})"); }), "Base.Count: expected an integer");
+    const auto pair = ReadText<R::Pair>(R"({"iD": 3, "Id": 4})");
+    EXPECT_EQ(pair.Id, 4);
+    EXPECT_EQ(pair.ID, 3);
+}
+
+TEST(JsonFieldsTest, AMemberGivenTwiceIsRefusedNamingIt) {
+    struct Case {
+        const char* Json;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {R"({"Big": 1, "Big": 2})", R"(duplicate member "Big")"},
+        {R"({"Generators": [{"Id": "a", "Type": 1, "Id": "b"}]})", R"(Generators[0]: duplicate member "Id")"},
+        {R"({"Old": 1, "Big": 1, "Old": 2})", R"(duplicate member "Old")"},
+        {R"({"Legacy": {"y": [1], "y": 2}})", R"(["Legacy"]: duplicate member "y")"},
+        {R"({"big": 1, "Big": 2, "big": 3})", R"(duplicate member "big")"},
+        {R"({"Counts": {"x": 1, "x": 2}})", R"(Counts["x"]: duplicate key)"},
+        {R"({"Generators": [{"Unlock": {"Resource": "a", "Resource": "b"}}]})",
+         R"(Generators[0].Unlock: duplicate member "Resource")"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadError([&] { ReadText<Balance>(c.Json); }), c.Message) << c.Json;
+    }
+    // Names that differ in case are no duplicates: the exact one wins.
+    EXPECT_EQ(ReadText<Balance>(R"({"big": 1, "Big": 2, "BIG": 3})").Big, 2);
+}
+
+TEST(JsonFieldsTest, ReadTextHasTheReaderLimits) {
+    // The text is measured before it is parsed, so an over-long text is refused whatever it holds.
+    EXPECT_EQ(ReadError([] { ReadText<Balance>("{" + std::string(20, ' '), {.MaxTextBytes = 16}); }),
+              "JSON text of 21 bytes is longer than the limit of 16 bytes");
+    EXPECT_EQ(ReadError([] { ReadText<Balance>(R"({"Generators": [{"Id": "abcdefghijk"}]})", {.MaxStringBytes = 10}); }),
+              "Generators[0].Id: a string of 11 bytes is longer than the limit of 10 bytes");
+    EXPECT_EQ(ReadError([] { ReadText<Balance>(R"({"Kinds": [1, 1, 1]})", {.MaxEntries = 2}); }),
+              "Kinds: more than 2 elements in an array");
+
+    // The default entry limit, in a member no field reads.
+    std::string text = R"({"Ignored": [0)";
+    for (int i = 0; i < 1'000'000; ++i) text += ",0";
+    EXPECT_EQ(ReadError([&] { ReadText<Balance>(text + "]}"); }), R"(["Ignored"]: more than 1000000 elements in an array)");
+}
+
+TEST(JsonFieldsTest, WriteTextGivesTheBytesOfTheWrittenDocument) {
+    Balance balance;
+    balance.Generators.resize(3);
+    balance.Generators[0].Id = "quote\" back\\slash \t tab \x01 control \x7f";
+    balance.Generators[0].Chance = 0.1f;
+    balance.Generators[0].Level = -7;
+    balance.Generators[1].Id = "na\xC3\xAFve \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x8C\x8D";
+    balance.Generators[1].Unlock = std::make_shared<R::Cost>(R::Cost{"", {3}, 0});
+    balance.Generators[1].Chance = std::numeric_limits<float>::denorm_min();
+    balance.Generators[2].Costs = {{"a", {1}, 1}, {"b", {2}, 2}};
+    balance.Generators[2].Chance = -0.0f;
+    balance.Names = {"", "z", "\xC3\xA9"};
+    balance.Counts = {{"a\"b", -1}, {"", 0}, {"\n", INT32_MAX}};
+    balance.ById = {{INT64_MIN, Kind::Gems}, {7, static_cast<Kind>(9)}};
+    balance.Stock = {{{"Gold"}, {1}}};
+    balance.Kinds = {Kind::None, static_cast<Kind>(42)};
+    balance.Status = static_cast<R::Flags>(3);
+    balance.Big = INT64_MIN;
+    balance.Small = 255;
+
+    for (const double ratio : {0.0, 1.0, -0.0, 0.1, 1e-5, 1.5e-7, 1e15, 1e16, 123456789012345678.0, 5e-324,
+                               std::numeric_limits<double>::max(), -2.5e-300}) {
+        balance.Ratio = ratio;
+        EXPECT_EQ(WriteText(balance), Write(balance).dump()) << ratio;
+        EXPECT_EQ(WriteText(balance, {.OmitNulls = true}), Write(balance, {.OmitNulls = true}).dump()) << ratio;
+    }
+    EXPECT_EQ(WriteText(Balance{}), Write(Balance{}).dump());
+    EXPECT_EQ(WriteText(R::Gauge{{2.5}}), R"({"Reading":{"Values":[1.0,2.5]}})");
+    EXPECT_EQ(WriteText(std::vector<std::vector<bool>>{{}, {true, false}, {}}), "[[],[true,false],[]]");
+    EXPECT_EQ(WriteText(std::map<std::string, std::uint64_t>{{"max", UINT64_MAX}}), R"({"max":18446744073709551615})");
+    EXPECT_EQ(WriteText(R::Offer{DateTime(2026, 12, 27, 10, 15, 30, DateTimeKind::Utc), std::nullopt}),
+              R"({"Start":"2026-12-27T10:15:30.0000000Z","EndTime":null})");
+
+    // What the text writer cannot write is refused with the path, as the document's dump refuses it.
+    balance.Names = {"ok", "bad \xFF byte"};
+    EXPECT_THAT(ReadError([&] { WriteText(balance); }), testing::StartsWith("Names[0]: "));
+    EXPECT_THROW(Write(balance).dump(), nlohmann::json::exception);
+    balance.Names.clear();
+    balance.Ratio = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(ReadError([&] { WriteText(balance); }), "Ratio: cannot write NaN as a JSON number");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "errors/Error.h"
 #include "json/Parse.h"
@@ -11,6 +12,15 @@ namespace {
 
 std::string Nested(int depth, char open, char close) {
     return std::string(depth, open) + std::string(depth, close);
+}
+
+std::string ParseError(std::string_view text, const ReadOptions& options = {}) {
+    try {
+        Parse(text, options);
+    } catch (const FormatError& error) {
+        return error.what();
+    }
+    return "no error";
 }
 
 TEST(JsonParseTest, KeepsMemberOrderAndSkipsByteOrderMark) {
@@ -46,6 +56,72 @@ TEST(JsonParseTest, SyntaxErrorsAreFormatErrors) {
             EXPECT_THAT(error.what(), testing::StartsWith("Invalid JSON: ")) << text;
         }
     }
+}
+
+TEST(JsonParseTest, RefusesNulBytesAndAnythingButWhiteSpaceAfterTheDocument) {
+    using namespace std::string_literals;
+    EXPECT_EQ(ParseError("{\"MainWorld\":{\"Rank\":1}}\0garbage"s), "Invalid JSON: NUL byte at offset 24");
+    EXPECT_EQ(ParseError("[1]\0"s), "Invalid JSON: NUL byte at offset 3");
+    EXPECT_EQ(ParseError("[\"a\0b\"]"s), "Invalid JSON: NUL byte at offset 3");
+    EXPECT_THAT(ParseError("[1] x"), testing::StartsWith("Invalid JSON: "));
+    EXPECT_EQ(Parse("[1] \t\r\n ").dump(), "[1]");
+}
+
+TEST(JsonParseTest, RefusesAMemberNameGivenTwiceInOneObject) {
+    struct Case {
+        const char* Text;
+        const char* Message;  // nullptr: read
+    };
+    const Case cases[] = {
+        {R"({"a": 1, "a": 2})", R"(duplicate member "a")"},
+        {R"({"x": [{"b": 1, "c": {"b": 2}, "b": 3}]})", R"(["x"][0]: duplicate member "b")"},
+        {R"({"q\"": 1, "q\"": 1})", R"(duplicate member "q\"")"},
+        // Names differing in case are distinct; one name may recur in nested and sibling objects.
+        {R"({"a": 1, "A": 2})", nullptr},
+        {R"({"a": {"a": {"a": 1}}, "b": [{"a": 1}, {"a": 2}]})", nullptr},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseError(c.Text), c.Message != nullptr ? c.Message : "no error") << c.Text;
+    }
+}
+
+TEST(JsonParseTest, ObjectsWithManyMembersKeepOrderAndFindARepeatedName) {
+    constexpr int count = 100'000;
+    std::string text = "{";
+    for (int i = 0; i < count; ++i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    const std::string distinct = text + "\"last\":{\"k0\":0}}";
+
+    const Document document = Parse(distinct);
+    ASSERT_EQ(document.size(), count + 1u);
+    EXPECT_EQ(document.begin().key(), "k0");
+    EXPECT_EQ(document.at("k99999"), 99999);
+    EXPECT_EQ(ParseError(text + "\"k77\":1}"), R"(duplicate member "k77")");
+}
+
+TEST(JsonParseTest, LimitsTextStringsAndEntries) {
+    const ReadOptions small{.MaxTextBytes = 12, .MaxStringBytes = 3, .MaxEntries = 3};
+    struct Case {
+        const char* Text;
+        const char* Message;  // nullptr: read
+    };
+    const Case cases[] = {
+        {"[1, 2, 3, 4 ]", "JSON text of 13 bytes is longer than the limit of 12 bytes"},
+        {"[1, 2, 3, 4]", "more than 3 elements in an array"},
+        {R"(["abcd"])", "[0]: a string of 4 bytes is longer than the limit of 3 bytes"},
+        {R"({"abcd":1})", "a member name of 4 bytes is longer than the limit of 3 bytes"},
+        {R"(["abc",12])", nullptr},
+        {R"({"a":[1,2]})", nullptr},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseError(c.Text, small), c.Message != nullptr ? c.Message : "no error") << c.Text;
+    }
+    EXPECT_EQ(ParseError(R"({"x": {"a":1,"b":2,"c":3,"d":4}})", {.MaxEntries = 3}), R"(["x"]: more than 3 members in an object)");
+    EXPECT_EQ(ParseError(R"({"a":1,"b":2,"c":3})", {.MaxEntries = 3}), "no error");
+
+    // The default string limit is 1 MiB.
+    const std::string mebibyte(std::size_t{1} << 20, 'x');
+    EXPECT_EQ(Parse("[\"" + mebibyte + "\"]")[0].get_ref<const std::string&>().size(), mebibyte.size());
+    EXPECT_EQ(ParseError("[\"" + mebibyte + "y\"]"), "[0]: a string of 1048577 bytes is longer than the limit of 1048576 bytes");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <nlohmann/json.hpp>
 
 #include "time/DateTime.h"
@@ -346,6 +347,14 @@ TEST(DateTimeTest, BadIsoTextIsAFormatError) {
         FAIL();
     } catch (const FormatError& e) {
         EXPECT_STREQ(e.what(), "String 'yesterday' was not recognized as a valid DateTime.");
+    }
+    // A long text is quoted by its first 64 characters only.
+    const std::string longText = "2026-12-27T10:15:30Z" + std::string(100'000, 'x');
+    try {
+        DateTime::ParseIso(longText, *zone);
+        FAIL();
+    } catch (const FormatError& e) {
+        EXPECT_EQ(std::string(e.what()), "String '" + longText.substr(0, 64) + "...' was not recognized as a valid DateTime.");
     }
 }
 

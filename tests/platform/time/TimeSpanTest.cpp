@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "time/TimeSpan.h"
@@ -113,6 +115,17 @@ TEST(TimeSpanTest, BadTextIsAFormatError) {
         FAIL();
     } catch (const FormatError& e) {
         EXPECT_STREQ(e.what(), "String 'soon' was not recognized as a valid TimeSpan.");
+    }
+    // A long text is quoted by its first 64 characters only; one of exactly 64 whole.
+    const std::string exact(64, '9');
+    const std::string longText = "1:" + std::string(100'000, '0');
+    for (const auto& [text, quoted] : {std::pair{exact, exact}, std::pair{longText, longText.substr(0, 64) + "..."}}) {
+        try {
+            TimeSpan::Parse(text);
+            ADD_FAILURE() << "no error";
+        } catch (const FormatError& e) {
+            EXPECT_EQ(std::string(e.what()), "String '" + quoted + "' was not recognized as a valid TimeSpan.");
+        }
     }
 }
 

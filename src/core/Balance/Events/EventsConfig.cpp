@@ -83,7 +83,7 @@ void EventsConfig::Validate() const {
 }
 
 EventsConfig EventsConfig::FromJson(std::string_view text) {
-    EventsConfig config = Platform::Json::Read<EventsConfig>(Platform::Json::Parse(text));
+    EventsConfig config = Platform::Json::ReadText<EventsConfig>(text);
     config.Validate();
     return config;
 }
