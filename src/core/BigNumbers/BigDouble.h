@@ -27,6 +27,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -156,6 +157,10 @@ public:
     // A fixed text longer than MaxFixedLength characters is written as "E" (default digits) instead.
     std::string ToString() const;
     std::string ToString(std::string_view format) const;
+    // Room for every ToString text ("-9.99999999999999E-9223372036854775807" is the longest).
+    using TextBuffer = std::array<char, 48>;
+    // The ToString text written into the caller's buffer, without allocating; the view points into it.
+    std::string_view ToString(TextBuffer& buffer) const noexcept;
     // The inverse of ToString: "1.5E+25", "12.5e3", "1,5" (a comma as the point), "NaN", "Infinity".
     // An exponent beyond int64 reads as an infinity (positive exponent) or Zero (negative), as arithmetic
     // saturates. FormatError on unreadable text (OverflowError for a mantissa beyond the double range).
