@@ -31,6 +31,17 @@ bool IsZero(double x) { return std::fabs(x) < Epsilon; }
 bool IsInteger(double x) { return IsZero(std::fabs(std::fmod(x, 1.0))); }
 bool AreEqual(double a, double b) { return std::fabs(a - b) < BigDouble::Tolerance; }
 
+// std::nearbyint in the default rounding mode, without the library call: below 2^52 adding and taking
+// away 2^52 leaves the nearest whole number, halves to even; from 2^52 on every double is whole. A zero
+// keeps the sign of x, as nearbyint gives it.
+double RoundHalfToEven(double x) noexcept {
+    if (!(std::fabs(x) < 0x1p52)) {
+        return x;  // whole, infinite or NaN
+    }
+    const double shift = std::copysign(0x1p52, x);
+    return std::copysign((x + shift) - shift, x);
+}
+
 // A double converted to int64, saturating at the ends of the range; NaN gives the smallest int64.
 std::int64_t ToInt64(double x) {
     if (std::isnan(x) || x < -0x1p63) {
@@ -61,37 +72,9 @@ static_assert(PowerTable[BigDouble::PowersOf10::IndexOf0] == 1.0 && PowerTable[B
 // 10^power for a power known to lie in -323..308.
 double PowerOf10(std::int64_t power) noexcept { return PowerTable[power + BigDouble::PowersOf10::IndexOf0]; }
 
-// What the double power function gives for 10^k, for the tolerant equality, which scales by pow(10, k)
-// (it differs from the correctly rounded table at a few k, 23 among them). Filled once at start-up so that
-// == costs a multiplication, not a pow call; one entry below the table (where pow gives 0) and one above
-// (infinity) stand for every power beyond. Plain zero-initialized storage: a comparison made by another
-// file's start-up code before the fill calls pow itself.
-constexpr std::int64_t PowLow = -BigDouble::PowersOf10::IndexOf0 - 1;
-constexpr std::int64_t PowHigh = BigDouble::PowersOf10::Count - BigDouble::PowersOf10::IndexOf0;
-double PowFunctionValues[PowHigh - PowLow + 1];
-bool PowFunctionValuesReady = false;
-
-bool FillPowFunctionValues() {
-    for (std::int64_t power = PowLow; power <= PowHigh; ++power) {
-        PowFunctionValues[power - PowLow] = std::pow(10.0, static_cast<double>(power));
-    }
-    return PowFunctionValuesReady = true;
-}
-
-[[maybe_unused]] const bool PowFunctionValuesFilled = FillPowFunctionValues();
-
-// pow(10, a - b) as the double power function computes it, for any two exponents.
-double PowFunctionOf10(std::int64_t a, std::int64_t b) noexcept {
-    std::int64_t power = 0;
-    if (__builtin_sub_overflow(a, b, &power)) {
-        power = a > b ? PowHigh : PowLow;
-    }
-    power = power < PowLow ? PowLow : (power > PowHigh ? PowHigh : power);
-    if (!PowFunctionValuesReady) [[unlikely]] {
-        return std::pow(10.0, static_cast<double>(power));
-    }
-    return PowFunctionValues[power - PowLow];
-}
+// The tolerant equality scales by what the double power function gives for 10^k, which differs from the
+// correctly rounded table at a few k (23 among them): one entry below the table (where pow gives 0) and
+// one above (infinity) stand for every power beyond (BigDouble::PowFunctionValues, filled below).
 
 // The decade of a normal x > 0: the k with 10^k <= x < 10^(k+1), the powers being the table's doubles.
 // The binary exponent b gives floor(b log10 2) exactly over the whole double range, and x lies in
@@ -716,6 +699,20 @@ BigDouble ParseExponentForm(std::string_view mantissaText, std::string_view expo
 
 // ----- Powers of ten -----
 
+// Plain zero-initialized storage, filled by the start-up code of this file so that == costs a
+// multiplication, not a pow call.
+double BigDouble::PowFunctionValues[PowFunctionHigh - PowFunctionLow + 1];
+
+bool BigDouble::PowFunctionValuesReady = [] {
+    static_assert(PowFunctionLow == -PowersOf10::IndexOf0 - 1 && PowFunctionHigh == PowersOf10::Count - PowersOf10::IndexOf0);
+    for (std::int64_t power = PowFunctionLow; power <= PowFunctionHigh; ++power) {
+        PowFunctionValues[power - PowFunctionLow] = std::pow(10.0, static_cast<double>(power));
+    }
+    return true;
+}();
+
+double BigDouble::PowFunctionOf10Unready(std::int64_t power) noexcept { return std::pow(10.0, static_cast<double>(power)); }
+
 const double* BigDouble::PowersOf10::Powers() noexcept { return PowerTable; }
 
 double BigDouble::PowersOf10::Lookup(std::int64_t power) {
@@ -759,32 +756,42 @@ double BigDouble::ToDouble() const noexcept {
         return result;
     }
     // Whole numbers come back whole when the product missed them by rounding.
-    const double whole = std::nearbyint(result);
+    const double whole = RoundHalfToEven(result);
     return std::fabs(whole - result) < 1e-10 ? whole : result;
 }
 
 // ----- Arithmetic -----
 
 BigDouble BigDouble::Add(BigDouble a, BigDouble b) noexcept {
-    if (IsZero(a._mantissa)) {
-        return b;
-    }
-    if (IsZero(b._mantissa)) {
-        return a;
-    }
-    if (!std::isfinite(a._mantissa) || !std::isfinite(b._mantissa)) {
+    const auto bitsA = std::bit_cast<std::uint64_t>(a._mantissa);
+    const auto bitsB = std::bit_cast<std::uint64_t>(b._mantissa);
+    // Without the sign bit, 0 is a zero and from the top exponent on an infinity or NaN: one test for both.
+    constexpr std::uint64_t nonFinite = std::uint64_t{0x7FF} << 53;
+    if (((bitsA << 1) - 1 >= nonFinite - 1) || ((bitsB << 1) - 1 >= nonFinite - 1)) [[unlikely]] {
+        if (a._mantissa == 0) {
+            return b;
+        }
+        if (b._mantissa == 0) {
+            return a;
+        }
         return BigDouble(a._mantissa + b._mantissa);
     }
-    const bool aIsBig = a._exponent >= b._exponent;
-    const BigDouble big = aIsBig ? a : b;
-    const BigDouble small = aIsBig ? b : a;
-    const WideExponent gap = WideExponent{big._exponent} - small._exponent;
+    // The operand with the larger exponent, chosen by masks: which one it is is as good as random. The
+    // gap between the exponents fits an unsigned 64-bit number.
+    const std::uint64_t aIsBig = 0 - static_cast<std::uint64_t>(a._exponent >= b._exponent);
+    const auto pick = [](std::uint64_t mask, std::uint64_t first, std::uint64_t second) { return (first & mask) | (second & ~mask); };
+    const auto exponentA = static_cast<std::uint64_t>(a._exponent);
+    const auto exponentB = static_cast<std::uint64_t>(b._exponent);
+    const auto bigExponent = static_cast<std::int64_t>(pick(aIsBig, exponentA, exponentB));
+    const double bigMantissa = std::bit_cast<double>(pick(aIsBig, bitsA, bitsB));
+    const std::uint64_t gap = static_cast<std::uint64_t>(bigExponent) - pick(aIsBig, exponentB, exponentA);
     if (gap > MaxSignificantDigits) {
-        return big;
+        return {bigMantissa, bigExponent};
     }
     // The larger mantissa to 14 decimals, halves to even.
-    const double sum = (small._mantissa * 1e14) * PowerOf10(-static_cast<std::int64_t>(gap)) + big._mantissa * 1e14;
-    return NormalizeWide(std::nearbyint(sum), WideExponent{big._exponent} - 14);
+    const double smallMantissa = std::bit_cast<double>(pick(aIsBig, bitsB, bitsA));
+    const double sum = (smallMantissa * 1e14) * PowerOf10(-static_cast<std::int64_t>(gap)) + bigMantissa * 1e14;
+    return NormalizeWide(RoundHalfToEven(sum), WideExponent{bigExponent} - 14);
 }
 
 BigDouble BigDouble::Multiply(BigDouble a, BigDouble b) noexcept {
@@ -828,18 +835,6 @@ bool BigDouble::LessNonFinite(BigDouble a, BigDouble b) noexcept {
 
 // ----- Equality, comparison, hash -----
 
-bool BigDouble::TolerantlyEqual(BigDouble a, BigDouble b) noexcept {
-    if (IsFiniteDouble(a._mantissa) && IsFiniteDouble(b._mantissa)) {
-        double scaled = a._mantissa;
-        if (a._exponent != b._exponent) {
-            scaled = a._mantissa * PowFunctionOf10(a._exponent, b._exponent);
-        }
-        return std::fabs(scaled - b._mantissa) < 0.0001;
-    }
-    // NaN equals nothing; an infinity equals the same infinity only.
-    return !IsNaN(a) && !IsNaN(b) && a._mantissa == b._mantissa;
-}
-
 bool BigDouble::Equals(BigDouble other, double tolerance) const noexcept {
     if (IsNaN(*this) || IsNaN(other) || !AreSameInfinity(*this, other)) {
         return false;
@@ -874,16 +869,14 @@ std::int32_t BigDouble::GetHashCode() const noexcept {
 // ----- Rounding -----
 
 BigDouble BigDouble::Floor(BigDouble value) noexcept {
-    if (IsNaN(value)) {
+    // Whole from MaxSignificantDigits decimal places on, the most common case first; NaN stays NaN.
+    if (value._exponent >= MaxSignificantDigits || IsNaN(value)) {
         return value;
     }
     if (value._exponent <= -2) {
         return value._mantissa >= 0 ? Zero : BigDouble(-1.0, 0);
     }
-    if (value._exponent < MaxSignificantDigits) {
-        return BigDouble(std::floor(value.ToDouble()));
-    }
-    return value;
+    return BigDouble(std::floor(value.ToDouble()));
 }
 
 BigDouble BigDouble::Ceiling(BigDouble value) noexcept {
