@@ -1052,8 +1052,10 @@ BigDouble BigDouble::Parse(std::string_view text) {
     if (e != text.size()) {
         // Mantissa and exponent; anything after a second 'e' is ignored.
         const std::size_t end = FindExponentMark(text, e + 1);
-        if (!HasUpperCase(text.substr(0, end))) {
-            return ParseExponentForm(text.substr(0, e), text.substr(e + 1, end - e - 1));
+        const std::string_view mantissaText = text.substr(0, e);
+        const std::string_view exponentText = text.substr(e + 1, end - e - 1);
+        if (!HasUpperCase(mantissaText) && !HasUpperCase(exponentText)) {
+            return ParseExponentForm(mantissaText, exponentText);
         }
         std::string lower(text.substr(0, end));
         std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
