@@ -1,6 +1,7 @@
 // Big-number operations beside the same operations on plain doubles, over a spread of magnitudes.
-// Goals: Add and Multiply under 10 ns, comparisons under 3 ns, no heap allocation in arithmetic
-// (the "allocs" counter is heap allocations per iteration).
+// Goals: Add and Multiply under 10 ns, comparisons under 3 ns, no heap allocation in arithmetic, one
+// for a ToString text (none within the string's own short capacity) and none for ToString into a
+// caller's buffer (the "allocs" counter is heap allocations per iteration).
 
 #include <benchmark/benchmark.h>
 
@@ -133,6 +134,11 @@ void BM_BigDouble_ToString(benchmark::State& state) {
     const Data& d = TheData();
     Run(state, [&](std::size_t i) { benchmark::DoNotOptimize(d.big[i].ToString()); });
 }
+void BM_BigDouble_ToStringIntoBuffer(benchmark::State& state) {
+    const Data& d = TheData();
+    BigDouble::TextBuffer buffer;
+    Run(state, [&](std::size_t i) { benchmark::DoNotOptimize(d.big[i].ToString(buffer)); });
+}
 void BM_Double_ToString(benchmark::State& state) {
     const Data& d = TheData();
     Run(state, [&](std::size_t i) { benchmark::DoNotOptimize(Platform::Text::FormatGeneral(d.plain[i])); });
@@ -164,6 +170,7 @@ BENCHMARK(BM_Double_PowInt64);
 BENCHMARK(BM_BigDouble_Floor);
 BENCHMARK(BM_Double_Floor);
 BENCHMARK(BM_BigDouble_ToString);
+BENCHMARK(BM_BigDouble_ToStringIntoBuffer);
 BENCHMARK(BM_Double_ToString);
 BENCHMARK(BM_BigDouble_Parse);
 BENCHMARK(BM_Double_Parse);

@@ -27,6 +27,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -156,6 +157,10 @@ public:
     // A fixed text longer than MaxFixedLength characters is written as "E" (default digits) instead.
     std::string ToString() const;
     std::string ToString(std::string_view format) const;
+    // Room for every ToString text ("-9.99999999999999E-9223372036854775807" is the longest).
+    using TextBuffer = std::array<char, 48>;
+    // The ToString text written into the caller's buffer, without allocating; the view points into it.
+    std::string_view ToString(TextBuffer& buffer) const noexcept;
     // The inverse of ToString: "1.5E+25", "12.5e3", "1,5" (a comma as the point), "NaN", "Infinity".
     // An exponent beyond int64 reads as an infinity (positive exponent) or Zero (negative), as arithmetic
     // saturates. FormatError on unreadable text (OverflowError for a mantissa beyond the double range).
@@ -237,7 +242,39 @@ private:
     static constexpr bool IsZero(double x) noexcept { return (x < 0 ? -x : x) < Epsilon; }
     static constexpr bool IsFiniteDouble(double x) noexcept { return __builtin_fabs(x) <= std::numeric_limits<double>::max(); }
 
-    static bool TolerantlyEqual(BigDouble a, BigDouble b) noexcept;
+    // pow(10, k) as the double power function computes it, for k = PowFunctionLow .. PowFunctionHigh (0 at
+    // the bottom and infinity at the top stand for every power beyond): the tolerant equality scales by
+    // it. Filled at start-up by BigDouble.cpp; a comparison made before that (by another file's start-up
+    // code) calls pow itself.
+    static constexpr std::int64_t PowFunctionLow = -324;
+    static constexpr std::int64_t PowFunctionHigh = 309;
+    static double PowFunctionValues[PowFunctionHigh - PowFunctionLow + 1];
+    static bool PowFunctionValuesReady;
+    static double PowFunctionOf10Unready(std::int64_t power) noexcept;
+
+    // pow(10, a - b), for any two exponents; the clamp without branches, as gaps beyond the table are
+    // common among amounts far apart.
+    static double PowFunctionOf10(std::int64_t a, std::int64_t b) noexcept {
+        std::int64_t power = 0;
+        if (__builtin_sub_overflow(a, b, &power)) {
+            power = a > b ? PowFunctionHigh : PowFunctionLow;
+        }
+        power = power < PowFunctionLow ? PowFunctionLow : (power > PowFunctionHigh ? PowFunctionHigh : power);
+        if (!PowFunctionValuesReady) [[unlikely]] {
+            return PowFunctionOf10Unready(power);
+        }
+        return PowFunctionValues[power - PowFunctionLow];
+    }
+
+    // Equal exponents scale by pow(10, 0) = 1, so one formula serves every finite pair; an infinity
+    // equals the same infinity only, and NaN nothing (neither passes the tolerance). Without branches,
+    // as whether two amounts are close is as good as random.
+    static bool TolerantlyEqual(BigDouble a, BigDouble b) noexcept {
+        const double scaled = a._mantissa * PowFunctionOf10(a._exponent, b._exponent);
+        const bool close = __builtin_fabs(scaled - b._mantissa) < 0.0001;
+        const bool sameInfinity = a._mantissa == b._mantissa && !IsFiniteDouble(a._mantissa);
+        return static_cast<bool>(static_cast<unsigned>(close) | static_cast<unsigned>(sameInfinity));
+    }
 
     // Exact ordering a < b. NaN and the infinities take the slow path.
     static bool LessNonFinite(BigDouble a, BigDouble b) noexcept;
