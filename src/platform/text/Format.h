@@ -1,13 +1,13 @@
 #pragma once
 
 // "{0}"-style message formatting through fmt: "{0} of {1}" with arguments by position, "{{" and "}}"
-// for literal braces, and fmt's own format specifications after a colon ("{0:>5}"). fmt never consults
+// for literal braces, and fmt's own field options after a colon ("{0:>5}"). fmt never consults
 // the process locale unless a format field asks for it with 'L', which the game never does. A type
 // with an fmt formatter of its own (the big numbers do) formats through it.
 // Doubles and floats are shown in the general format of text/NumberText.h, like every other number
 // the game shows: FormatGeneral with 15 significant digits for a double, 7 for a float ("1E+16",
 // "0.1", "NaN"). Fill, alignment and a width apply to that text ("{0:>8}", aligned right unless
-// told otherwise); any other specification (a sign, zero padding, a precision, a type, a width
+// told otherwise); any other field option (a sign, zero padding, a precision, a type, a width
 // from an argument: "{0:.2f}") asks for fmt's own number formatting.
 // A malformed pattern, or one that names a missing argument, is a FormatError.
 
@@ -43,7 +43,7 @@ decltype(auto) Shown(const T& value) {
     }
 }
 
-// A format specification that only lays the text out: a fill character and an alignment, then a
+// Field options that only lay the text out: a fill character and an alignment, then a
 // width in digits ("*<8", ">12", "7"). Numbers are aligned right unless told otherwise.
 struct Layout {
     char Fill = ' ';
@@ -101,7 +101,7 @@ std::string Format(std::string_view pattern, const Args&... args) {
 template <typename F>
 struct fmt::formatter<Platform::Text::Detail::GeneralNumber<F>> {
     constexpr auto parse(fmt::format_parse_context& context) {
-        // The specification runs to the '}' that closes the field; a "{n}" argument nests braces.
+        // The options run to the '}' that closes the field; a "{n}" argument nests braces.
         auto end = context.begin();
         int depth = 0;
         for (; end != context.end() && (depth > 0 || *end != '}'); ++end) {
