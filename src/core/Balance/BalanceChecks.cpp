@@ -88,14 +88,14 @@ public:
         } else if constexpr (IsVector<T>::value) {
             for (std::size_t i = 0; i < value.size(); ++i) {
                 const std::size_t mark = _place.size();
-                _place += "[" + std::to_string(i) + "]";
+                AppendIndex(std::to_string(i));
                 Visit(value[i]);
                 _place.resize(mark);
             }
         } else if constexpr (MapLike<T>) {
             for (const auto& [key, entry] : value) {
                 const std::size_t mark = _place.size();
-                _place += "[" + KeyText(key) + "]";
+                AppendIndex(KeyText(key));
                 Visit(entry);
                 _place.resize(mark);
             }
@@ -106,6 +106,13 @@ public:
     }
 
 private:
+    // Appended piece by piece: GCC 12 at -O3 reports a false overlap for "[" + text + "]" here.
+    void AppendIndex(const std::string& index) {
+        _place += '[';
+        _place += index;
+        _place += ']';
+    }
+
     template <typename Owner, typename Field>
     void VisitField(const Owner& owner, const Field& field) {
         if (LeftAlone<Owner>(field.Name)) return;
@@ -152,9 +159,23 @@ std::set<Id> IdsOf(const std::optional<std::vector<Record>>& table, Id Record::*
     return ids;
 }
 
-std::string Quote(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// Texts are built piece by piece: GCC 12 at -O3 reports a false overlap for "\"" + text + "\"".
+std::string Quote(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '"';
+    quoted += text;
+    quoted += '"';
+    return quoted;
+}
 
-std::string At(const std::string& path, std::size_t index) { return path + "[" + std::to_string(index) + "]"; }
+std::string At(const std::string& path, std::size_t index) {
+    std::string at = path;
+    at += '[';
+    at += std::to_string(index);
+    at += ']';
+    return at;
+}
 
 // The member of exactly that name, or the number of a listed member, as rewards by rarity are read.
 bool IsRarity(std::string_view text) {
