@@ -97,7 +97,8 @@ void SoundController::PlayMusic(std::shared_ptr<const Platform::Engine::AudioCli
 }
 
 void SoundController::Update() {
-    if (_music != nullptr) _music->SetVolume(MusicVolume());
+    // Only a change reaches the driver.
+    if (_music != nullptr && _music->Volume() != MusicVolume()) _music->SetVolume(MusicVolume());
 }
 
 float SoundController::MusicVolume() const {
