@@ -72,12 +72,27 @@ AudioSource& SoundController::NewSfxSource() {
     return source;
 }
 
-Routine SoundController::LoadMusic(TypedEntities::WorldId worldId) {
-    if (Instance() == nullptr) {
+// clang 14 refuses coroutines that are not non-static member functions in the libraries built for
+// fuzzing (UBSan with coverage: "Cannot represent a difference across sections"), so LoadMusic
+// hands out member routines: the controller's, or that of this stateless reporter.
+namespace {
+struct NotInitializedReport final {
+    Routine Run() const {
         Platform::Log::Error("Sound controller not initialized!");
         co_return;
     }
-    // The clip arrives in a later frame, as from an asynchronous load; the controller may be gone by then.
+};
+}  // namespace
+
+Routine SoundController::LoadMusic(TypedEntities::WorldId worldId) {
+    if (SoundController* controller = Instance()) return controller->LoadWorldMusic(std::move(worldId));
+    static constexpr NotInitializedReport report;
+    return report.Run();
+}
+
+Routine SoundController::LoadWorldMusic(TypedEntities::WorldId worldId) {
+    // The clip arrives in a later frame, as from an asynchronous load. This controller may be gone
+    // by then, so the live one is looked up again.
     co_await Platform::Engine::WaitForNextFrame();
     SoundController* controller = Instance();
     if (controller == nullptr) co_return;

@@ -47,7 +47,7 @@ public:
     // What the controller reads: the player's switches, the resources its clips come from and
     // the random source that picks among an effect's clips.
     struct Services {
-        std::shared_ptr<const Settings::GameSettingsData> Switches;
+        std::shared_ptr<const ::Settings::GameSettingsData> Switches;
         std::shared_ptr<const Platform::IResourceFolder> Resources;
         std::shared_ptr<Platform::IRandomSource> Random;
     };
@@ -84,6 +84,7 @@ protected:
 
 private:
     void Play(SfxId id);
+    Platform::Engine::Routine LoadWorldMusic(TypedEntities::WorldId worldId);
     void PlayMusic(std::shared_ptr<const Platform::Engine::AudioClip> clip);
     Platform::Engine::AudioSource& NewSfxSource();
     Platform::Engine::Routine ReturnToPool(Platform::Engine::AudioSource* source, double seconds);
