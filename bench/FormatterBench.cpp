@@ -23,10 +23,10 @@ using Scritps::Utils::MathUtils::BigDouble;
 
 // Amounts of every form: plain, grouped, suffixed, lettered, negative, beyond the suffixes.
 const std::vector<BigDouble> Amounts = {
-    BigDouble(0),        BigDouble(5),          BigDouble(12.5),     BigDouble(0.25),   BigDouble(999.9),
-    BigDouble(123456.7), BigDouble(1.5, 6),     BigDouble(9.99, 11), BigDouble(2, 16),  BigDouble(7.77, 93),
-    BigDouble(-1.5, 6),  BigDouble(3.3, 300),   BigDouble(1.5, 717), BigDouble(4.2, 44), BigDouble(-1500),
-    BigDouble(6.02, 23),
+    BigDouble(0),        BigDouble(5),        BigDouble(12.5),    BigDouble(0.25),
+    BigDouble(999.9),    BigDouble(123456.7), BigDouble(1.5, 6),  BigDouble(9.99, 11),
+    BigDouble(2, 16),    BigDouble(7.77, 93), BigDouble(-1.5, 6), BigDouble(3.3, 300),
+    BigDouble(1.5, 717), BigDouble(4.2, 44),  BigDouble(-1500),   BigDouble(6.02, 23),
 };
 
 void FormatAmount(benchmark::State& state) {

@@ -11,7 +11,8 @@ enum class SystemLanguage { English };
 // The language's folder name under "Localization/".
 constexpr std::string_view LanguageName(SystemLanguage language) {
     switch (language) {
-        case SystemLanguage::English: break;
+        case SystemLanguage::English:
+            break;
     }
     return "English";
 }

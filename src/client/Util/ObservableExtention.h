@@ -22,7 +22,8 @@ namespace Util {
 class ObservableExtention final {
 public:
     // The live text's finished output.
-    [[nodiscard]] static Platform::Rx::Subscription BindText(const UI::Text::ILocale& locale, Platform::Ui::Text& label) {
+    [[nodiscard]] static Platform::Rx::Subscription BindText(const UI::Text::ILocale& locale,
+                                                             Platform::Ui::Text& label) {
         return Write(locale.Locale(), label, [](const std::string& text) -> const std::string& { return text; });
     }
     // Formatter::Format of every value.
@@ -61,9 +62,10 @@ private:
     template <typename T, typename ToText>
     static Platform::Rx::Subscription Write(const Platform::Rx::IObservable<T>& observable, Platform::Ui::Text& label,
                                             ToText toText) {
-        return observable.Subscribe([target = Platform::Engine::WeakRef<Platform::Ui::Text>(label), toText](const T& value) {
-            if (Platform::Ui::Text* text = target.Get()) text->SetString(toText(value));
-        });
+        return observable.Subscribe(
+            [target = Platform::Engine::WeakRef<Platform::Ui::Text>(label), toText](const T& value) {
+                if (Platform::Ui::Text* text = target.Get()) text->SetString(toText(value));
+            });
     }
 };
 

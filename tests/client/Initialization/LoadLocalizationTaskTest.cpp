@@ -21,7 +21,8 @@ TEST(LoadLocalizationTaskTest, MakesTheFacadesStoreAtTheEndOfItsFirstFrameAndLoa
     auto crashes = std::make_shared<Platform::Services::FakeCrashReportingService>();
     auto context = std::make_shared<Platform::Di::Container>();
     context->BindInstance<Support::MemoryResourceFolder, Platform::IResourceFolder>(resources);
-    context->BindInstance<Platform::Services::FakeCrashReportingService, Platform::Services::ICrashReportingService>(crashes);
+    context->BindInstance<Platform::Services::FakeCrashReportingService, Platform::Services::ICrashReportingService>(
+        crashes);
 
     auto task = std::make_shared<LoadLocalizationTask>();
     task->Run(context);

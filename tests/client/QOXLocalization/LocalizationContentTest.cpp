@@ -111,7 +111,8 @@ protected:
         return missing;
     }
 
-    std::shared_ptr<Platform::ResourceFolder> resources = std::make_shared<Platform::ResourceFolder>(BRINDLEMOOR_TEST_RESOURCES);
+    std::shared_ptr<Platform::ResourceFolder> resources =
+        std::make_shared<Platform::ResourceFolder>(BRINDLEMOOR_TEST_RESOURCES);
     ResourcesLocalesProvider provider{resources, nullptr};
     std::set<std::string> defined;
     std::vector<Platform::LogLine> tableLog;
@@ -138,7 +139,8 @@ TEST_F(LocalizationContentTest, EveryKeyOfTheShippedWorldsHasAText) {
 
 TEST_F(LocalizationContentTest, EveryKeyTheCodeNamesHasAText) {
     std::set<std::string> keys;
-    for (auto type : Members<Balance::ResearcherModeType>()) keys.insert({Keys::StatName(type), Keys::StatFormat(type)});
+    for (auto type : Members<Balance::ResearcherModeType>())
+        keys.insert({Keys::StatName(type), Keys::StatFormat(type)});
     for (auto rarity : Members<Balance::Rarity>()) keys.insert(Keys::Rarity(rarity));
     for (auto condition : Members<Balance::ConditionType>()) keys.insert(Keys::Condition(condition));
     for (auto key : ReservedLocales::AllKeys()) keys.insert(std::string(key));
@@ -151,7 +153,8 @@ TEST_F(LocalizationContentTest, EveryKeyTheCodeNamesHasAText) {
     std::size_t tips = 0;
     while (defined.contains("loading.tip." + std::to_string(tips + 1))) ++tips;
     EXPECT_GE(tips, 1u);
-    EXPECT_EQ(std::count_if(defined.begin(), defined.end(), [](const std::string& key) { return key.rfind("loading.tip.", 0) == 0; }),
+    EXPECT_EQ(std::count_if(defined.begin(), defined.end(),
+                            [](const std::string& key) { return key.rfind("loading.tip.", 0) == 0; }),
               static_cast<std::ptrdiff_t>(tips));
 }
 

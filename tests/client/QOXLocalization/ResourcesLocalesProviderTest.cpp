@@ -40,8 +40,11 @@ TEST_F(ResourcesLocalesProviderTest, ReadsTheKeyAndLocaleColumnsWhereverTheyStan
     AddTable("B", "Key;Locale\r\na.c;Tabs\tand spaces \r\nlast;no newline\r");
     AddTable("C", "Key;Locale;Note\na.b2;Hello;extra\n");
     resources->Add("Localization/French/A.txt", "Key;Locale\nfr;Bonjour\n");
-    EXPECT_EQ(Load(), Rows({{"a.b", "Hello"}, {"c.d", "World {name}"}, {"a.c", "Tabs\tand spaces "},
-                            {"last", "no newline"}, {"a.b2", "Hello"}}));
+    EXPECT_EQ(Load(), Rows({{"a.b", "Hello"},
+                            {"c.d", "World {name}"},
+                            {"a.c", "Tabs\tand spaces "},
+                            {"last", "no newline"},
+                            {"a.b2", "Hello"}}));
     EXPECT_TRUE(log.Lines().empty());
 }
 
@@ -62,7 +65,8 @@ TEST_F(ResourcesLocalesProviderTest, TheFirstTextOfAKeyWinsWithOneWarning) {
     AddTable("B", "Key;Locale\nalert.OK;Okay\n");
     EXPECT_EQ(Load(), Rows({{"alert.OK", "OK"}}));
     ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(log.Lines()[0].Text, "[Localization] localization container contains alert.OK: OK, trying to replace with Okay");
+    EXPECT_EQ(log.Lines()[0].Text,
+              "[Localization] localization container contains alert.OK: OK, trying to replace with Okay");
 }
 
 TEST_F(ResourcesLocalesProviderTest, LeavesBreadcrumbsAndReadsAnEmptyFolderAsAnEmptyTable) {

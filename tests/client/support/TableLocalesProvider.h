@@ -31,7 +31,8 @@ inline std::shared_ptr<QOXLocalization::Localization> LoadedStore(
     std::initializer_list<std::pair<const char*, const char*>> rows) {
     QOXLocalization::LocaleTable table;
     for (const auto& row : rows) table.emplace_back(TypedEntities::LocaleKey(row.first), row.second);
-    auto store = std::make_shared<QOXLocalization::Localization>(std::make_shared<TableLocalesProvider>(std::move(table)));
+    auto store =
+        std::make_shared<QOXLocalization::Localization>(std::make_shared<TableLocalesProvider>(std::move(table)));
     store->SetLanguage(QOXLocalization::SystemLanguage::English);
     return store;
 }

@@ -13,7 +13,8 @@ namespace Initialization::Tasks {
 Platform::Engine::Routine LoadLocalizationTask::OnExecute() {
     co_await Platform::Engine::WaitForEndOfFrame();
     auto provider = std::make_shared<QOXLocalization::ResourcesLocalesProvider>(
-        _context->Resolve<Platform::IResourceFolder>(), _context->TryResolve<Platform::Services::ICrashReportingService>());
+        _context->Resolve<Platform::IResourceFolder>(),
+        _context->TryResolve<Platform::Services::ICrashReportingService>());
     auto localization = std::make_shared<QOXLocalization::Localization>(std::move(provider));
     QOXLocalization::LocalizationFacade::SetLocalization(localization);
     localization->SetLanguage(QOXLocalization::SystemLanguage::English);

@@ -26,12 +26,18 @@ Lookup Present(const std::optional<BigDouble>& value) {
 // The generator statistic of types 1..5; nullptr for any other type.
 const std::optional<BigDouble>* GeneratorStat(ResearcherModeType type, const ProductionStats& stats) {
     switch (type) {
-        case ResearcherModeType::GenManagerAndSpeedMult: return &stats.SpeedModifier;
-        case ResearcherModeType::GeneratorPayoutMultiplier: return &stats.PayoutMultiplier;
-        case ResearcherModeType::GeneratorCritChance: return &stats.CritChance;
-        case ResearcherModeType::GeneratorCostReduction: return &stats.CostReduction;
-        case ResearcherModeType::GeneratorCritPowerMult: return &stats.CritPower;
-        default: return nullptr;
+        case ResearcherModeType::GenManagerAndSpeedMult:
+            return &stats.SpeedModifier;
+        case ResearcherModeType::GeneratorPayoutMultiplier:
+            return &stats.PayoutMultiplier;
+        case ResearcherModeType::GeneratorCritChance:
+            return &stats.CritChance;
+        case ResearcherModeType::GeneratorCostReduction:
+            return &stats.CostReduction;
+        case ResearcherModeType::GeneratorCritPowerMult:
+            return &stats.CritPower;
+        default:
+            return nullptr;
     }
 }
 
@@ -53,13 +59,15 @@ Lookup Find(ResearcherModeType type, const GameLogic::Modules::Researchers::Rese
         case ResearcherModeType::GachaResourcePayoutMultiplier:
             if (!buff.Gacha || buff.Gacha->BonusPercent.empty()) return {{}, Missing::Value};
             return {buff.Gacha->BonusPercent.front().second, Missing::None};
-        case ResearcherModeType::PrimaryCurrencyOfflineBoost: return {{}, Missing::NotImplemented};
+        case ResearcherModeType::PrimaryCurrencyOfflineBoost:
+            return {{}, Missing::NotImplemented};
     }
     return {{}, Missing::OutOfRange};
 }
 
 [[noreturn]] void ThrowTypeOutOfRange(ResearcherModeType type) {
-    std::string message = "Specified argument was out of the range of valid values. (Parameter 'type')\nActual value was ";
+    std::string message =
+        "Specified argument was out of the range of valid values. (Parameter 'type')\nActual value was ";
     message.append(std::to_string(static_cast<int>(type)));
     message.push_back('.');
     throw Platform::ArgumentOutOfRangeError(message);
@@ -71,10 +79,14 @@ BigDouble ModTypeExt::GetModTypeValue(ResearcherModeType type,
                                       const GameLogic::Modules::Researchers::ResearcherBuff& buff) {
     const Lookup found = Find(type, buff);
     switch (found.Why) {
-        case Missing::None: return found.Value;
-        case Missing::Value: throw Platform::InvalidOperationError("Nullable object must have a value.");
-        case Missing::NotImplemented: throw Platform::NotImplementedError("Primary oofline boost not implemented yet!");
-        case Missing::OutOfRange: break;
+        case Missing::None:
+            return found.Value;
+        case Missing::Value:
+            throw Platform::InvalidOperationError("Nullable object must have a value.");
+        case Missing::NotImplemented:
+            throw Platform::NotImplementedError("Primary oofline boost not implemented yet!");
+        case Missing::OutOfRange:
+            break;
     }
     ThrowTypeOutOfRange(type);
 }

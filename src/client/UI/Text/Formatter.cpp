@@ -70,7 +70,8 @@ std::string UnitText(const TypedEntities::LocaleKey& key, std::int64_t number) {
                               ? QOXLocalization::LocalizationFacade::Common().GetRawLocale(key)
                               : std::string(QOXLocalization::Localization::NoLocale);
     Buffer digits;
-    const std::string_view value(digits.data(), static_cast<std::size_t>(WriteInt(digits.data(), number) - digits.data()));
+    const std::string_view value(digits.data(),
+                                 static_cast<std::size_t>(WriteInt(digits.data(), number) - digits.data()));
     for (std::size_t at = pattern.find("{0}"); at != std::string::npos; at = pattern.find("{0}", at + value.size()))
         pattern.replace(at, 3, value);
     return pattern;

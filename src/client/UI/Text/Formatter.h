@@ -96,7 +96,8 @@ std::string Formatter::Format(const T& value) {
     } else if constexpr (std::is_floating_point_v<T>) {
         return Platform::Text::FormatGeneral(static_cast<double>(value), std::is_same_v<T, float> ? 7 : 15);
     } else {
-        static_assert(requires { value.ToString(); }, "Formatter::Format needs a type with a text form");
+        static_assert(
+            requires { value.ToString(); }, "Formatter::Format needs a type with a text form");
         return std::string(value.ToString());
     }
 }

@@ -142,9 +142,9 @@ void TextLocale::FillLocaleReplacements() {
         const std::string key = raw.substr(keyStart, end - keyStart);
         at = raw.find(NestedOpening, end + 1);
 
-        const bool known = _refused.contains(name) ||
-                           std::any_of(_innerReplaces.begin(), _innerReplaces.end(),
-                                       [&name](const auto& inner) { return inner.first == name; });
+        const bool known =
+            _refused.contains(name) || std::any_of(_innerReplaces.begin(), _innerReplaces.end(),
+                                                   [&name](const auto& inner) { return inner.first == name; });
         if (known) continue;
         std::string refusal;
         if (std::find(_chain.begin(), _chain.end(), key) != _chain.end()) {

@@ -22,10 +22,15 @@ ResearcherBuff FullBuff() {
     auto gacha = std::make_shared<GachaStats>();
     gacha->CardsMultiplier = BigDouble(0.25);
     gacha->SoftMultiplier = BigDouble(7);
-    gacha->BonusPercent = {{TypedEntities::ItemId("timber"), BigDouble(8)}, {TypedEntities::ItemId("stone"), BigDouble(9)}};
+    gacha->BonusPercent = {{TypedEntities::ItemId("timber"), BigDouble(8)},
+                           {TypedEntities::ItemId("stone"), BigDouble(9)}};
     return ResearcherBuff{
-        .Generator = ProductionStats{.IsAutomated = true, .SpeedModifier = BigDouble(1), .PayoutMultiplier = BigDouble(2),
-                                     .CritChance = BigDouble(3), .CritPower = BigDouble(5), .CostReduction = BigDouble(4)},
+        .Generator = ProductionStats{.IsAutomated = true,
+                                     .SpeedModifier = BigDouble(1),
+                                     .PayoutMultiplier = BigDouble(2),
+                                     .CritChance = BigDouble(3),
+                                     .CritPower = BigDouble(5),
+                                     .CostReduction = BigDouble(4)},
         .Trade = TradeStats{BigDouble(10)},
         .Gacha = gacha,
         .ResourceBuf = std::nullopt,
@@ -35,10 +40,10 @@ ResearcherBuff FullBuff() {
 TEST(ModTypeExtTest, PicksTheStatisticOfEachType) {
     const ResearcherBuff buff = FullBuff();
     const std::pair<ResearcherModeType, double> cases[] = {
-        {ResearcherModeType::TradePayoutMultiplier, 10},       {ResearcherModeType::GenManagerAndSpeedMult, 1},
-        {ResearcherModeType::GeneratorPayoutMultiplier, 2},    {ResearcherModeType::GeneratorCritChance, 3},
-        {ResearcherModeType::GeneratorCostReduction, 4},       {ResearcherModeType::GeneratorCritPowerMult, 5},
-        {ResearcherModeType::GachaCardsPayoutMultiplier, 25},  {ResearcherModeType::GachaSciencePayoutMultiplier, 7},
+        {ResearcherModeType::TradePayoutMultiplier, 10},        {ResearcherModeType::GenManagerAndSpeedMult, 1},
+        {ResearcherModeType::GeneratorPayoutMultiplier, 2},     {ResearcherModeType::GeneratorCritChance, 3},
+        {ResearcherModeType::GeneratorCostReduction, 4},        {ResearcherModeType::GeneratorCritPowerMult, 5},
+        {ResearcherModeType::GachaCardsPayoutMultiplier, 25},   {ResearcherModeType::GachaSciencePayoutMultiplier, 7},
         {ResearcherModeType::GachaResourcePayoutMultiplier, 8},
     };
     for (const auto& c : cases) {
@@ -82,7 +87,8 @@ TEST(ModTypeExtTest, AnAbsentPartOrAnUnsupportedTypeHasNoValue) {
 }
 
 TEST(ModTypeExtTest, GeneratorStatValuesReadAnAbsentStatisticAsZero) {
-    EXPECT_EQ(ModTypeExt::GetGeneratorStatValue(ResearcherModeType::GeneratorCritChance, ProductionStats{}), BigDouble(0));
+    EXPECT_EQ(ModTypeExt::GetGeneratorStatValue(ResearcherModeType::GeneratorCritChance, ProductionStats{}),
+              BigDouble(0));
     for (auto type : {ResearcherModeType::TradePayoutMultiplier, ResearcherModeType::GachaCardsPayoutMultiplier,
                       ResearcherModeType::PrimaryCurrencyOfflineBoost}) {
         EXPECT_THROW(ModTypeExt::GetGeneratorStatValue(type, ProductionStats{}), Platform::ArgumentOutOfRangeError);

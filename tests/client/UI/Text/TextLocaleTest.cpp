@@ -119,17 +119,25 @@ TEST_F(TextLocaleTest, ACycleOrAChainDeeperThanEightStaysAsWrittenWithOneLogLine
     Set({{"a", "A {locale:b}"}, {"b", "B {locale:a}"}});
     EXPECT_EQ(Text("a")->Locale().Value(), "A B {locale:a}");
     ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(log.Lines()[0].Text, "Fill replacement excepton at b : the nested key refers back to itself: a -> b -> a");
+    EXPECT_EQ(log.Lines()[0].Text,
+              "Fill replacement excepton at b : the nested key refers back to itself: a -> b -> a");
     EXPECT_EQ(log.Lines()[0].Level, Platform::LogLevel::Error);
 
-    Set({{"k1", "1 {locale:k2}"}, {"k2", "2 {locale:k3}"}, {"k3", "3 {locale:k4}"}, {"k4", "4 {locale:k5}"},
-         {"k5", "5 {locale:k6}"}, {"k6", "6 {locale:k7}"}, {"k7", "7 {locale:k8}"}, {"k8", "8 {locale:k9}"},
+    Set({{"k1", "1 {locale:k2}"},
+         {"k2", "2 {locale:k3}"},
+         {"k3", "3 {locale:k4}"},
+         {"k4", "4 {locale:k5}"},
+         {"k5", "5 {locale:k6}"},
+         {"k6", "6 {locale:k7}"},
+         {"k7", "7 {locale:k8}"},
+         {"k8", "8 {locale:k9}"},
          {"k9", "9"}});
     EXPECT_EQ(Text("k1")->Locale().Value(), "1 2 3 4 5 6 7 8 {locale:k9}");
     EXPECT_EQ(Text("k2")->Locale().Value(), "2 3 4 5 6 7 8 9");
     ASSERT_EQ(log.Lines().size(), 2u);
     EXPECT_EQ(log.Lines()[1].Text,
-              "Fill replacement excepton at k8 : nested keys deeper than 8: k1 -> k2 -> k3 -> k4 -> k5 -> k6 -> k7 -> k8 -> k9");
+              "Fill replacement excepton at k8 : nested keys deeper than 8: k1 -> k2 -> k3 -> k4 -> k5 -> k6 -> k7 -> "
+              "k8 -> k9");
 }
 
 TEST_F(TextLocaleTest, ScansAnUnclosedOrMalformedKeyAsPlainText) {
