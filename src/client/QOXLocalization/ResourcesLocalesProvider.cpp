@@ -13,16 +13,16 @@ namespace QOXLocalization {
 
 namespace {
 
-// The text split at `separator`; a '\r' ending a piece is dropped when `dropCarriageReturn`.
+// The text split at `separator`; a '\r' ending a segment is dropped when `dropCarriageReturn`.
 std::vector<std::string_view> Split(std::string_view text, char separator, bool dropCarriageReturn) {
-    std::vector<std::string_view> pieces;
+    std::vector<std::string_view> segments;
     std::size_t from = 0;
     for (;;) {
         const std::size_t at = text.find(separator, from);
-        std::string_view piece = text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from);
-        if (dropCarriageReturn && !piece.empty() && piece.back() == '\r') piece.remove_suffix(1);
-        pieces.push_back(piece);
-        if (at == std::string_view::npos) return pieces;
+        std::string_view segment = text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from);
+        if (dropCarriageReturn && !segment.empty() && segment.back() == '\r') segment.remove_suffix(1);
+        segments.push_back(segment);
+        if (at == std::string_view::npos) return segments;
         from = at + 1;
     }
 }

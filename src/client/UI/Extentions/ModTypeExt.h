@@ -5,7 +5,7 @@
 //
 // GetModTypeValue: types 0..5 read the trade or generator statistic of the type, 6 the cards
 // multiplier times 100, 7 the soft-currency multiplier, 8 the first bonus of BonusPercent.
-// An absent part or statistic, no chest statistics or an empty BonusPercent is an
+// A missing trade or generator record or statistic, no chest statistics or an empty BonusPercent is an
 // InvalidOperationError "Nullable object must have a value."; type 9 a NotImplementedError
 // "Primary oofline boost not implemented yet!"; any other type an ArgumentOutOfRangeError
 // naming "type". TryGetModTypeValue gives no value in each of those cases instead.
