@@ -3,7 +3,7 @@
 // FakeHttpTransport: a transport for tests that sends nothing. It records every request it is
 // given; the test answers them (Answer, Fail) in any order, and the next Perform reports the
 // answers in the order they were given. OnWait runs whenever the client blocks in Wait (a test
-// answers there, or moves its clock on).
+// answers there, or moves its clock on). RefuseStart makes Start fail.
 
 #include <algorithm>
 #include <chrono>
@@ -24,7 +24,11 @@ public:
         HttpRequest Request;
     };
 
-    void Start(RequestId id, HttpRequest request) override { _open.push_back({id, std::move(request)}); ++Started; }
+    void Start(RequestId id, HttpRequest request) override {
+        if (!RefuseStart.empty()) throw Error(RefuseStart);
+        _open.push_back({id, std::move(request)});
+        ++Started;
+    }
     void Cancel(RequestId id) override {
         std::erase_if(_open, [id](const Sent& sent) { return sent.Id == id; });
         std::erase_if(_answered, [id](const FinishedExchange& done) { return done.Id == id; });
@@ -53,6 +57,8 @@ public:
     void Fail(std::string error, RequestId id = 0) { Answer(HttpResponse{0, {}, std::move(error)}, id); }
 
     std::function<void(std::chrono::milliseconds)> OnWait;
+    // When set, Start throws Platform::Error with this message.
+    std::string RefuseStart;
     int Started = 0;
 
 private:

@@ -41,7 +41,14 @@ HttpClient::~HttpClient() {
 RequestId HttpClient::Post(HttpRequest request, Callback onDone) {
     const RequestId id = _nextId++;
     _callbacks.emplace(id, onDone ? std::move(onDone) : Callback([](HttpResponse) {}));
-    _transport->Start(id, std::move(request));
+    try {
+        _transport->Start(id, std::move(request));
+    } catch (const std::exception& error) {
+        // Reported as a transport failure from the next poll, like every other outcome.
+        HttpResponse failed;
+        failed.Error = error.what();
+        Defer([this, id, failed = std::move(failed)] { Deliver(id, failed); });
+    }
     return id;
 }
 
@@ -64,15 +71,17 @@ void HttpClient::Poll() {
     _transport->Perform(_finished);
     // Taken out first: a callback may post, cancel or poll again.
     auto finished = std::exchange(_finished, {});
-    for (auto& exchange : finished) {
-        auto found = _callbacks.find(exchange.Id);
-        if (found == _callbacks.end()) continue;  // cancelled by an earlier callback of this poll
-        Callback callback = std::move(found->second);
-        _callbacks.erase(found);
-        RunLogged([&] { callback(std::move(exchange.Response)); });
-    }
+    for (auto& exchange : finished) RunLogged([&] { Deliver(exchange.Id, std::move(exchange.Response)); });
     finished.clear();
     if (_finished.empty()) _finished = std::move(finished);
+}
+
+void HttpClient::Deliver(RequestId id, HttpResponse response) {
+    auto found = _callbacks.find(id);
+    if (found == _callbacks.end()) return;  // cancelled, also by an earlier callback of this poll
+    Callback callback = std::move(found->second);
+    _callbacks.erase(found);
+    callback(std::move(response));
 }
 
 void HttpClient::Drain(TimeSpan limit) {

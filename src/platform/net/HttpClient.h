@@ -45,7 +45,8 @@ public:
     // Cancels every exchange in flight; none of them calls back.
     ~HttpClient();
 
-    // Starts a POST; `onDone` (may be empty) gets the answer from a later Poll().
+    // Starts a POST; `onDone` (may be empty) gets the answer from a later Poll(). A transport
+    // that cannot start the exchange makes it a transport failure, reported the same way.
     RequestId Post(HttpRequest request, Callback onDone);
     // The exchange's callback will not run; an unknown or finished id does nothing.
     void Cancel(RequestId id);
@@ -63,6 +64,9 @@ public:
     void PollEachFrame(Engine::Application& app);
 
 private:
+    // Runs and forgets the exchange's callback, unless it was cancelled.
+    void Deliver(RequestId id, HttpResponse response);
+
     std::unique_ptr<IHttpTransport> _transport;
     std::shared_ptr<IMonotonicClock> _clock;
     std::unordered_map<RequestId, Callback> _callbacks;

@@ -97,6 +97,19 @@ TEST(HttpClientTest, AFailingCallbackDoesNotStopTheNextOne) {
     EXPECT_TRUE(log.Contains("boom"));
 }
 
+TEST(HttpClientTest, AnExchangeThatCannotStartFailsFromTheNextPoll) {
+    FakeClient fake;
+    fake.transport->RefuseStart = "no handle";
+    std::optional<HttpResponse> answer;
+    fake.client->Post({"http://host/a", {}, {}}, [&](HttpResponse response) { answer = std::move(response); });
+    EXPECT_FALSE(answer);
+    fake.client->Poll();
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->Failed());
+    EXPECT_EQ(answer->Error, "no handle");
+    EXPECT_EQ(fake.client->InFlight(), 0u);
+}
+
 TEST(HttpClientTest, DeferredActionsRunAtTheNextPoll) {
     FakeClient fake;
     int runs = 0;
