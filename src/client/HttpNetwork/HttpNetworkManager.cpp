@@ -115,7 +115,7 @@ void HttpNetworkManager::Dispose() {
     _disposed = true;
     _isRunning = false;
     _networkError.Clear();
-    if (_saveOnWire || !_posted.empty()) _http->Drain(Platform::TimeSpan::FromSeconds(DrainSeconds));
+    if (!_posted.empty()) _http->Drain(Platform::TimeSpan::FromSeconds(DrainSeconds));
 }
 
 }  // namespace HttpNetwork

@@ -250,6 +250,15 @@ TEST(HttpClientTest, TransportFailuresAndBadStatusesFail) {
     loopback.server.Post("/big", [](const httplib::Request&, httplib::Response& response) {
         response.set_content(std::string(4096, 'b'), "text/plain");
     });
+    loopback.server.Post("/chunked", [](const httplib::Request&, httplib::Response& response) {
+        // No length ahead: the cap is met while receiving.
+        response.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+            const std::string chunk(512, 'c');
+            for (int i = 0; i < 8; ++i) sink.write(chunk.data(), chunk.size());
+            sink.done();
+            return true;
+        });
+    });
     loopback.server.Post("/redirect", [&](const httplib::Request&, httplib::Response& response) {
         response.set_redirect(loopback.Url("/big"));
     });
@@ -267,6 +276,7 @@ TEST(HttpClientTest, TransportFailuresAndBadStatusesFail) {
         {loopback.Url("/500"), 500, false},
         {loopback.Url("/slow"), 0, true},
         {loopback.Url("/big"), 200, true},
+        {loopback.Url("/chunked"), 200, true},
         {loopback.Url("/redirect"), 302, false},           // not followed
         {loopback.Url("/missing"), 404, false},
         {"ftp://127.0.0.1:" + std::to_string(loopback.port) + "/", 0, true},
