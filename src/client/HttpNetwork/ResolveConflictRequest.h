@@ -1,0 +1,19 @@
+#pragma once
+
+// ResolveConflictRequest: "resolve", picks a state when the server reports a conflict.
+
+#include <string_view>
+
+#include "HttpNetwork/ConflictRequestData.h"
+#include "HttpNetwork/ConflictResponceData.h"
+#include "HttpNetwork/Request.h"
+
+namespace HttpNetwork {
+
+class ResolveConflictRequest final : public Request<ConflictRequestData, ConflictResponceData> {
+public:
+    using Request::Request;
+    std::string_view APIMethod() const override { return "resolve"; }
+};
+
+}  // namespace HttpNetwork

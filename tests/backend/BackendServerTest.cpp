@@ -1,0 +1,277 @@
+#include "BackendServer.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <sqlite3.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "HttpNetwork/HttpNetworkManager.h"
+#include "SqliteBackendStorage.h"
+#include "engine/HeadlessApplication.h"
+#include "json/Json.h"
+#include "services/TempFolder.h"
+
+namespace Backend {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::int64_t Day = 24 * 60 * 60;
+
+struct Answer {
+    int Status = 0;
+    Platform::Json::Document Body;
+    std::string Cookie;  // the "session" value of Set-Cookie
+    std::string SetCookie;
+};
+
+// The server in-process on a free loopback port, over a database in a fresh folder, with a clock
+// the test moves.
+class BackendServerTest : public ::testing::Test {
+protected:
+    BackendServerTest() { Start(); }
+    ~BackendServerTest() override { Halt(); }
+
+    void Start() {
+        server = std::make_unique<BackendServer>(std::make_shared<SqliteBackendStorage>(Database()), [this] { return now.load(); });
+        port = server->Bind(0);
+        serving = std::thread([this] { server->Listen(); });
+        for (int i = 0; i < 500 && !server->IsRunning(); ++i) std::this_thread::sleep_for(10ms);
+    }
+    void Halt() {
+        if (!server) return;
+        server->Stop();
+        serving.join();
+        server.reset();
+    }
+    std::filesystem::path Database() const { return folder.Path() / "backend.sqlite"; }
+    std::string Address() const { return "http://127.0.0.1:" + std::to_string(port); }
+
+    Answer Post(const std::string& path, const std::string& body, const std::string& session = "") {
+        httplib::Client client("127.0.0.1", port);
+        client.set_read_timeout(10, 0);
+        httplib::Headers headers;
+        if (!session.empty()) headers.emplace("Cookie", "theme=dark; session=" + session);
+        auto result = client.Post(path, headers, body, "text/json");
+        Answer answer;
+        if (!result) {
+            ADD_FAILURE() << "no answer from " << path;
+            return answer;
+        }
+        answer.Status = result->status;
+        if (answer.Status == 200) answer.Body = Platform::Json::Parse(result->body);
+        answer.SetCookie = result->get_header_value("Set-Cookie");
+        const auto start = answer.SetCookie.find("session=");
+        if (start != std::string::npos) answer.Cookie = answer.SetCookie.substr(start + 8, answer.SetCookie.find(';') - start - 8);
+        return answer;
+    }
+    Answer SignIn(const std::string& device) {
+        Platform::Json::Document body = {{"device_id", device}, {"gpgs_id", nullptr}, {"gc_id", nullptr}, {"fb_id", nullptr}};
+        return Post("/auth", body.dump());
+    }
+    static std::string SaveBody(const Platform::Json::Document& state) {
+        Platform::Json::Document body = {{"state", state.is_null() ? state : Platform::Json::Document(state.dump())},
+                                         {"small_state", "{}"}};
+        return body.dump();
+    }
+    static Platform::Json::Document Refused(int code) { return {{"error", true}, {"error_code", code}}; }
+
+    Platform::Services::Testing::TempFolder folder;
+    std::atomic<std::int64_t> now{1'700'000'000};
+    std::unique_ptr<BackendServer> server;
+    std::thread serving;
+    int port = 0;
+};
+
+TEST_F(BackendServerTest, ASaveThenASignInGivesItBackToThatDeviceOnly) {
+    Answer first = SignIn("device-a");
+    ASSERT_EQ(first.Status, 200);
+    EXPECT_EQ(first.Body["error"], false);
+    EXPECT_TRUE(first.Body["state"].is_null());
+    EXPECT_TRUE(first.Body["conflict"].is_null());
+    EXPECT_EQ(first.Body["role"], "player");
+    const std::string userId = first.Body["user_id"];
+    EXPECT_EQ(userId.size(), 16u);
+    EXPECT_EQ(first.Cookie.size(), 64u);
+    EXPECT_NE(first.SetCookie.find("HttpOnly"), std::string::npos);
+    EXPECT_NE(first.SetCookie.find("SameSite=Strict"), std::string::npos);
+
+    const Platform::Json::Document state = {{"Common", {{"Name", "quote \" and \\"}}}, {"MainWorld", Platform::Json::Document::object()}};
+    EXPECT_EQ(Post("/save", SaveBody(state), first.Cookie).Body, (Platform::Json::Document{{"error", false}, {"error_code", 0}}));
+
+    Answer again = SignIn("device-a");
+    EXPECT_NE(again.Cookie, first.Cookie);  // a new session each time
+    EXPECT_EQ(again.Body["user_id"], userId);
+    EXPECT_EQ(Platform::Json::Parse(again.Body["state"].get<std::string>()), state);
+    EXPECT_EQ(Post("/test", "{}", again.Cookie).Body["user_id"], userId);
+    Answer resolved = Post("/resolve", R"({"resolution":"server","device_id":"device-a","gpgs_id":null,"gc_id":null})", first.Cookie);
+    EXPECT_EQ(resolved.Body["user_id"], userId);
+    EXPECT_EQ(resolved.Body["state"], again.Body["state"]);
+
+    Answer other = SignIn("device-b");
+    EXPECT_NE(other.Body["user_id"], userId);
+    EXPECT_TRUE(other.Body["state"].is_null());
+
+    // The debug reset: a null state is stored as none.
+    Post("/save", SaveBody(nullptr), first.Cookie);
+    EXPECT_TRUE(SignIn("device-a").Body["state"].is_null());
+}
+
+TEST_F(BackendServerTest, RefusesCallsWithoutAValidSession) {
+    const std::string session = SignIn("device-a").Cookie;
+    now += 20 * Day;
+    EXPECT_EQ(Post("/test", "{}", session).Body["error"], false);  // used: 30 days from now
+    now += 20 * Day;
+    EXPECT_EQ(Post("/test", "{}", session).Body["error"], false);
+
+    const std::string expired = SignIn("device-b").Cookie;
+    now += 30 * Day + 1;
+    struct Case {
+        const char* Name;
+        std::string Path;
+        std::string Session;
+    };
+    const std::vector<Case> cases = {
+        {"no session", "/save", ""},
+        {"forged", "/save", std::string(64, 'a')},
+        {"not a token", "/save", "' OR 1=1 --"},
+        {"expired", "/save", expired},
+        {"test without one", "/test", ""},
+        {"resolve without one", "/resolve", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(Post(c.Path, SaveBody({{"a", 1}}), c.Session).Body, Refused(1));
+    }
+    EXPECT_TRUE(SignIn("device-b").Body["state"].is_null());  // nothing was stored
+}
+
+TEST_F(BackendServerTest, RefusesBodiesItCannotRead) {
+    const std::string session = SignIn("device-a").Cookie;
+    struct Case {
+        const char* Name;
+        std::string Path;
+        std::string Body;
+    };
+    const std::vector<Case> cases = {
+        {"empty", "/auth", ""},
+        {"array", "/auth", "[]"},
+        {"no device", "/auth", R"({"gpgs_id":"g"})"},
+        {"empty device", "/auth", R"({"device_id":""})"},
+        {"long device", "/auth", R"({"device_id":")" + std::string(257, 'd') + "\"}"},
+        {"number for device", "/auth", R"({"device_id":5})"},
+        {"state not json", "/save", R"({"state":"not json","small_state":null})"},
+        {"state an array", "/save", R"({"state":"[1]","small_state":null})"},
+        {"state a number", "/save", R"({"state":5,"small_state":null})"},
+        {"test body", "/test", "nonsense"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Answer answer = Post(c.Path, c.Body, session);
+        EXPECT_EQ(answer.Status, 200);
+        EXPECT_EQ(answer.Body, Refused(-42));
+    }
+    EXPECT_EQ(Post("/other", "{}", session).Status, 404);
+    EXPECT_EQ(Post("/save", std::string(BackendServer::MaxBodyBytes + 1, ' '), session).Status, 413);
+    EXPECT_EQ(Post("/save", R"({"state":"{}","small_state":null})", session).Body["error"], false);
+}
+
+TEST_F(BackendServerTest, StoresIdsThatLookLikeSqlAsTheyAre) {
+    const std::string device = "x'); DROP TABLE users; --";
+    Answer first = SignIn(device);
+    ASSERT_EQ(first.Body["error"], false);
+    Post("/save", SaveBody({{"n", 1}}), first.Cookie);
+    EXPECT_EQ(SignIn(device).Body["user_id"], first.Body["user_id"]);
+    EXPECT_NE(SignIn("x").Body["user_id"], first.Body["user_id"]);
+    EXPECT_EQ(Platform::Json::Parse(SignIn(device).Body["state"].get<std::string>()), (Platform::Json::Document{{"n", 1}}));
+}
+
+TEST_F(BackendServerTest, ARestartKeepsUsersSessionsAndSaves) {
+    Answer first = SignIn("device-a");
+    Post("/save", SaveBody({{"n", 2}}), first.Cookie);
+    Halt();
+    Start();
+    EXPECT_EQ(Post("/test", "{}", first.Cookie).Body["user_id"], first.Body["user_id"]);
+    EXPECT_EQ(SignIn("device-a").Body["state"], (Platform::Json::Document{{"n", 2}}).dump());
+    Halt();
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(Database().c_str(), &db), SQLITE_OK);
+    auto pragma = [db](const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+        std::string value = sqlite3_step(statement) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)) : "";
+        sqlite3_finalize(statement);
+        return value;
+    };
+    EXPECT_EQ(pragma("PRAGMA user_version"), "1");
+    EXPECT_EQ(pragma("PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(pragma("SELECT revision FROM saves"), "1");
+    sqlite3_close(db);
+}
+
+TEST_F(BackendServerTest, AStopBeforeListenEndsIt) {
+    BackendServer early(std::make_shared<SqliteBackendStorage>(folder.Path() / "early.sqlite"));
+    early.Bind(0);
+    early.Stop();
+    std::atomic<bool> done = false;
+    std::thread listening([&] {
+        early.Listen();
+        done = true;
+    });
+    for (int i = 0; i < 500 && !done; ++i) std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(done);
+    early.Stop();  // releases a Listen that did not return, so that the test ends either way
+    listening.join();
+}
+
+// Steps frames until the request completes (at most 10 s of real time).
+template <typename R>
+void FramesUntilDone(Platform::Engine::HeadlessApplication& app, const R& request) {
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (request->KeepWaiting() && std::chrono::steady_clock::now() < end) {
+        app.Frame(0.016);
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_FALSE(request->KeepWaiting()) << "no answer within 10 s";
+}
+
+TEST_F(BackendServerTest, TheGamesClientSignsInAndSaves) {
+    Platform::Engine::HeadlessApplication app;
+    const HttpNetwork::AuthData device{"device-c", "g-1", std::nullopt, std::nullopt};
+    const std::string state = R"({"Common":{"Hard":"12"},"MainWorld":{"Rank":3}})";
+    std::string userId;
+    {
+        HttpNetwork::HttpNetworkManager manager(Address());
+        auto auth = manager.Auth(device);
+        FramesUntilDone(app, auth);
+        ASSERT_TRUE(auth->Data());
+        EXPECT_FALSE(auth->Error());
+        userId = auth->Data()->UserId.value_or("");
+        EXPECT_FALSE(auth->Data()->State);
+
+        auto save = manager.Save({state, R"({"Rank":3})"});
+        FramesUntilDone(app, save);
+        EXPECT_FALSE(save->Error());
+        auto test = manager.Test();
+        FramesUntilDone(app, test);
+        EXPECT_EQ(test->Data()->UserId, userId);
+    }
+    HttpNetwork::HttpNetworkManager fresh(Address());  // no session cookie yet
+    auto refused = fresh.Save({state, "{}"});
+    FramesUntilDone(app, refused);
+    EXPECT_EQ(refused->Error(), HttpNetwork::ErrorCode::NotAuthenticated);
+    auto auth = fresh.Auth(device);
+    FramesUntilDone(app, auth);
+    EXPECT_EQ(auth->Data()->UserId, userId);
+    EXPECT_EQ(auth->Data()->State, state);
+}
+
+}  // namespace
+}  // namespace Backend
