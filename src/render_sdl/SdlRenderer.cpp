@@ -356,12 +356,15 @@ void SdlRenderer::DrawQuads(const Look& look, SDL_Texture* texture, const std::v
         auto& vertices = solid ? _solid : _vertices;
         auto& indices = solid ? _solidIndices : _indices;
         int first = static_cast<int>(vertices.size());
-        const float corners[4][4] = {{q.X0, q.Y0, q.S0, q.T0}, {q.X1, q.Y0, q.S1, q.T0}, {q.X1, q.Y1, q.S1, q.T1}, {q.X0, q.Y1, q.S0, q.T1}};
+        // Four triangles about the centre: SDL's software renderer copies a pair of triangles that
+        // forms an upright rectangle as a rectangle, and loses a quarter turn of its texture.
+        const float corners[5][4] = {{(q.X0 + q.X1) * 0.5f, (q.Y0 + q.Y1) * 0.5f, (q.S0 + q.S1) * 0.5f, (q.T0 + q.T1) * 0.5f},
+                                     {q.X0, q.Y0, q.S0, q.T0}, {q.X1, q.Y0, q.S1, q.T0}, {q.X1, q.Y1, q.S1, q.T1}, {q.X0, q.Y1, q.S0, q.T1}};
         for (const auto& c : corners) {
             Vector2 p = m.Apply({c[0], c[1]});
             vertices.push_back({{p.X, p.Y}, colour, {c[2] / tw, c[3] / th}});
         }
-        for (int index : {0, 1, 2, 0, 2, 3}) indices.push_back(first + index);
+        for (int index : {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 1}) indices.push_back(first + index);
     }
     if (!_solid.empty()) {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);

@@ -38,7 +38,11 @@ SdlWindow::SdlWindow(const SdlWindowOptions& options) : _reference(options.Refer
         if (options.VSync) flags |= SDL_RENDERER_PRESENTVSYNC;
         _renderer = SDL_CreateRenderer(_window, -1, flags);
     }
-    if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!_renderer) {
+        // Software drawing into the window's own pixels, without a GL texture behind them.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!_renderer) {
         Platform::Error error = SdlFailure("SDL could not make a renderer");
         SDL_DestroyWindow(_window);
