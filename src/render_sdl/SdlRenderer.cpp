@@ -107,14 +107,22 @@ void SdlRenderer::DrawFrame(Platform::Engine::Application&) {
     SDL_RenderSetClipRect(renderer, nullptr);
     _clipping = false;
     _clipEmpty = false;
+    // One pass over the pixels where the view fills the window, two with bars (each pass costs
+    // about a millisecond in software at the reference size).
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_Color background = ToSdl(Background);
+    int outputWidth = 0, outputHeight = 0;
+    _window.OutputSize(outputWidth, outputHeight);
+    bool bars = view.Width != outputWidth || view.Height != outputHeight;
+    if (bars) SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    else SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
     SDL_RenderClear(renderer);
     SDL_Rect viewport{view.X, view.Y, view.Width, view.Height};
     SDL_RenderSetViewport(renderer, &viewport);
-    SDL_Color background = ToSdl(Background);
-    SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
-    SDL_RenderFillRect(renderer, nullptr);
+    if (bars) {
+        SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
+        SDL_RenderFillRect(renderer, nullptr);
+    }
 
     if (ui) Platform::Ui::BuildDrawList(*ui, _items);
     else _items.clear();
@@ -439,8 +447,10 @@ void SdlRenderer::DrawLetter(const Look& look) {
     if (!IsAxisAligned(m) || look.Sprite->Letter.empty()) return;
     float width = m.A * look.Local.Width, height = -m.D * look.Local.Height;
     float side = std::min(width, height);
-    if (side < 14.0f) return;  // too small to read
-    int pixels = std::min(256, static_cast<int>(std::lround(side * 0.5f)));
+    // Icons get their letter; panels, bars and buttons (far from square) would only have it under
+    // their own content, and a large letter is the costliest copy of the frame in software.
+    if (side < 14.0f || std::max(width, height) > side * 1.5f) return;
+    int pixels = std::min(96, static_cast<int>(std::lround(side * 0.45f)));
     const GlyphRun* run = _glyphs.Get(look.Sprite->Letter, LetterFont, pixels);
     if (!run) return;
     // Dark on light colours, light on dark ones.

@@ -4,7 +4,8 @@
 // resources folder; a PNG to be drawn sliced names its borders (texture pixels, which are UI
 // units) in "Sprites/<id>.json": {"border": [left, bottom, right, top]}. A sprite the content does
 // not ship is generated from its id: a rounded rectangle in a colour derived from the id (the same
-// colour on every run), drawn with the id's initial letter. Generated sprites share one white
+// colour on every run), drawn with the id's initial letter where it is about square (an icon, not
+// a panel, bar or button). Generated sprites share one white
 // rounded-rectangle texture that is tinted when drawn, and they are always drawn sliced, so their
 // corners stay round at any size. Sprites are loaded on first use and kept.
 
