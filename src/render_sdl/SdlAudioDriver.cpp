@@ -45,6 +45,11 @@ void SdlAudioDriver::Stop(AudioVoice voice) { _mixer.Stop(voice); }
 
 bool SdlAudioDriver::IsPlaying(AudioVoice voice) const { return _mixer.IsPlaying(voice); }
 
+double SdlAudioDriver::QueuedSeconds() const {
+    if (_device == 0) return 0.0;
+    return static_cast<double>(SDL_GetQueuedAudioSize(_device)) / (2 * sizeof(float)) / Rate;
+}
+
 void SdlAudioDriver::Pump(double elapsedSeconds) {
     std::size_t frames = 0;
     if (_device != 0) {

@@ -34,6 +34,8 @@ public:
 
     AudioMixer& Mixer() { return _mixer; }
     bool HasDevice() const { return _device != 0; }
+    // The sound queued to the device and not yet played (0 without a device).
+    double QueuedSeconds() const;
 
     // Mixes what the device will need next; `elapsedSeconds` is the frame's real time (used when
     // there is no device).

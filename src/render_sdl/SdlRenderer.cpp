@@ -9,6 +9,7 @@
 #include "SdlLibrary.h"
 #include "SdlWindow.h"
 #include "engine/Application.h"
+#include "log/EngineLog.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
 #include "ui/ParticleEmitter.h"
@@ -29,6 +30,8 @@ namespace {
 constexpr const char* LetterFont = "DejaVuSans-Bold";
 // A generated sprite's corners: this many UI units, less on small sprites.
 constexpr float GeneratedRadius = 16.0f;
+// The most copies of a tiled sprite drawn (a whole screen of 30-unit tiles).
+constexpr float MaxTiles = 4096.0f;
 
 Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 SDL_Color ToSdl(Color color) { return {Channel(color.R), Channel(color.G), Channel(color.B), Channel(color.A)}; }
@@ -126,7 +129,15 @@ void SdlRenderer::DrawFrame(Platform::Engine::Application&) {
 
     if (ui) Platform::Ui::BuildDrawList(*ui, _items);
     else _items.clear();
-    for (const Platform::Ui::DrawItem& item : _items) DrawItem(item);
+    for (const Platform::Ui::DrawItem& item : _items) {
+        // One item that cannot be drawn (a text too long for a texture, ...) leaves the rest of the
+        // frame drawn and shown; each distinct failure is logged once, not every frame.
+        try {
+            DrawItem(item);
+        } catch (const std::exception& error) {
+            if (_reported.insert(error.what()).second) Platform::EngineLog::Exception(error);
+        }
+    }
     SDL_RenderSetClipRect(renderer, nullptr);
     _clipping = false;
 
@@ -291,6 +302,14 @@ void SdlRenderer::DrawLook(const Look& look) {
                 if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j])
                     _quads.push_back({xs[i], ys[j], xs[i + 1], ys[j + 1], ss[i], ts[j], ss[i + 1], ts[j + 1],
                                       sprite->Generated && (i == 1 || j == 1)});
+    } else if (look.Type == ImageType::Tiled && tw * th * MaxTiles >= local.Width * local.Height) {
+        // Whole copies of the sprite (a texture pixel is a UI unit) from the bottom-left corner, the
+        // last row and column cut; a sprite so small that the copies would be too many is stretched.
+        for (float y = local.Y; y < local.Y + local.Height; y += th)
+            for (float x = local.X; x < local.X + local.Width; x += tw) {
+                float right = std::min(x + tw, local.X + local.Width), top = std::min(y + th, local.Y + local.Height);
+                _quads.push_back({x, y, right, top, 0.0f, th, right - x, th - (top - y), false});
+            }
     } else {
         const Rect& uv = look.Uv;
         _quads.push_back({local.X, local.Y, local.X + local.Width, local.Y + local.Height, uv.X * tw, (1.0f - uv.Y) * th,

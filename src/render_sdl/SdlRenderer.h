@@ -4,8 +4,9 @@
 // (black bars around the letterboxed view, the view in the background colour), keeps the UI
 // system's screen size at the view's, and draws the UI system's draw list in order:
 //   - images: a plain rectangle without a sprite, else the sprite (SpriteLibrary) simple, sliced
-//     (borders keep their size) or filled (horizontal and vertical by cutting the quads, radial
-//     as a fan of triangles about the corner, edge middle or centre); tiled is drawn simple;
+//     (borders keep their size), tiled (whole copies from the bottom-left) or filled (horizontal
+//     and vertical by cutting the quads, radial as a fan of triangles about the corner, edge
+//     middle or centre); generated sprites are always drawn sliced, so their corners stay round;
 //     preserve aspect and the UV rectangle; the "_Grayscale" material value desaturates (0 to 1)
 //     and "_Power" twirls the image (turned by 180 degrees and scaled by 1.5 at power 1);
 //   - texts: each line from the glyph cache at the font size times the canvas scale, placed by
@@ -21,6 +22,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -98,6 +100,7 @@ private:
     bool _clipEmpty = false;
     std::optional<std::filesystem::path> _capture;
     std::optional<std::string> _captureError;
+    std::set<std::string, std::less<>> _reported;
 };
 
 }  // namespace RenderSdl

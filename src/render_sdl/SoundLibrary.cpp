@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "StableHash.h"
 #include "errors/Error.h"
 #include "resources/IResourceFolder.h"
 
@@ -16,15 +17,6 @@ namespace RenderSdl {
 using Platform::Engine::AudioClip;
 
 namespace {
-
-std::uint32_t StableHash(std::string_view text) {
-    std::uint32_t hash = 2166136261u;
-    for (char c : text) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 16777619u;
-    }
-    return hash;
-}
 
 // A note of the pentatonic scale above A3, `step` steps up.
 double NoteFrequency(std::uint32_t step) {

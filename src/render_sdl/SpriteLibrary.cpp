@@ -12,22 +12,13 @@
 #include <nlohmann/json.hpp>
 
 #include "SdlLibrary.h"
+#include "StableHash.h"
 #include "log/EngineLog.h"
 #include "resources/IResourceFolder.h"
 
 namespace RenderSdl {
 
 namespace {
-
-// FNV-1a: stable across runs and machines, unlike std::hash.
-std::uint32_t StableHash(std::string_view text) {
-    std::uint32_t hash = 2166136261u;
-    for (char c : text) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 16777619u;
-    }
-    return hash;
-}
 
 Platform::Ui::Color FromHsv(float hue, float saturation, float value) {
     float c = value * saturation;

@@ -111,6 +111,21 @@ TEST(AudioMixerTest, DriverWithoutADeviceEndsVoicesOnTheFramesTime) {
     EXPECT_FALSE(driver.IsPlaying(voice));
 }
 
+TEST(AudioMixerTest, DriverKeepsTheDevicesQueueAFewFramesAhead) {
+    Testing::UseHeadlessSdl();
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    {
+        SdlAudioDriver driver;
+        ASSERT_TRUE(driver.HasDevice());
+        driver.Play(Constant(0.5f, SdlAudioDriver::Rate, SdlAudioDriver::Rate), {});
+        driver.Pump(1.0 / 60);
+        EXPECT_NEAR(driver.QueuedSeconds(), SdlAudioDriver::QueueSeconds, 0.02);
+        driver.Pump(1.0 / 60);
+        EXPECT_LE(driver.QueuedSeconds(), SdlAudioDriver::QueueSeconds + 1e-9) << "topped up, not added to";
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
 // A 16-bit mono WAV file of the given samples.
 std::string Wav(const std::vector<std::int16_t>& samples, int rate) {
     std::string data;

@@ -8,6 +8,7 @@
 #include "ui/CanvasGroup.h"
 #include "ui/Image.h"
 #include "ui/Mask.h"
+#include "ui/ParticleEmitter.h"
 #include "ui/RectTransform.h"
 #include "ui/Text.h"
 
@@ -153,6 +154,32 @@ TEST(SdlRendererTest, SpritesThatDoNotShipAreGeneratedFromTheirId) {
     Uint32 gray = PixelAt(*picture, 530, 200);
     EXPECT_EQ(gray >> 16, gray & 0xFF) << std::hex << gray;
     EXPECT_EQ((gray >> 8) & 0xFF, gray & 0xFF) << std::hex << gray;
+}
+
+TEST(SdlRendererTest, TiledSpritesRepeatAtTheirOwnSize) {
+    TestHost test(1080, 1920);  // one pixel a unit
+    auto& image = Box(test.CreateCanvas(), 0, 0, 24, 24).Add<Image>("quadrants");  // 8 x 8: three by three copies
+    image.SetType(ImageType::Tiled);
+    auto picture = test.Shoot();
+    auto at = [&](int x, int y) { return picture->At(x, 1920 - y); };
+    EXPECT_EQ(at(6, 14), Green) << "the middle row's first copy";
+    EXPECT_EQ(at(18, 2), Blue) << "the bottom row's last copy";
+    EXPECT_EQ(at(22, 22), Green);
+    EXPECT_EQ(at(26, 10), BackgroundRgb);
+}
+
+TEST(SdlRendererTest, ParticlesAreDrawnWhereTheyAre) {
+    TestHost test;
+    ParticleSettings settings;
+    settings.StartColor = settings.EndColor = Color::Rgba(0xFF0000FF);
+    settings.MinSpeed = settings.MaxSpeed = 0;
+    settings.MinSize = settings.MaxSize = 100;
+    auto& emitter = Box(test.CreateCanvas(), 400, 400, 10, 10).Add<ParticleEmitter>(settings);
+    emitter.Emit(3);
+    auto picture = test.Shoot();
+    EXPECT_EQ(PixelAt(*picture, 400, 400), Red);
+    EXPECT_EQ(PixelAt(*picture, 440, 360), Red);
+    EXPECT_EQ(PixelAt(*picture, 470, 400), BackgroundRgb);
 }
 
 TEST(SdlRendererTest, TwirlTurnsTheImageAboutItsCentre) {
