@@ -91,11 +91,9 @@ void SdlInputDriver::Poll(std::vector<InputEvent>& events) {
             continue;
         }
         if (event.type == SDL_MOUSEWHEEL) {
-            int x = 0, y = 0;
-            SDL_GetMouseState(&x, &y);
             float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-            Scroll(view.WindowToView(static_cast<float>(x), static_cast<float>(y)), -sign * event.wheel.preciseX,
-                   sign * event.wheel.preciseY);
+            Scroll(view.WindowToView(static_cast<float>(event.wheel.mouseX), static_cast<float>(event.wheel.mouseY)),
+                   -sign * event.wheel.preciseX, sign * event.wheel.preciseY);
             continue;
         }
         Translate(event, view, events);

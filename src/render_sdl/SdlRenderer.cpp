@@ -100,6 +100,7 @@ void SdlRenderer::CaptureAfterNextFrame(std::filesystem::path file) {
 void SdlRenderer::DrawFrame(Platform::Engine::Application&) {
     SDL_Renderer* renderer = _window.Renderer();
     Letterbox view = _window.View();
+    _viewHeight = view.Height;
     Platform::Ui::UiSystem* ui = Platform::Ui::UiSystem::TryCurrent();
     if (ui && ui->ScreenSize() != view.Size()) {
         // Resized since the input phase (or the UI began this frame): lay out for this size now.
@@ -158,7 +159,7 @@ void SdlRenderer::DrawFrame(Platform::Engine::Application&) {
 void SdlRenderer::DrawItem(const Platform::Ui::DrawItem& item) {
     if (!item.Canvas || !(item.Color.A > 0.0f)) return;
     float scale = item.Canvas->ScaleFactor();
-    float height = static_cast<float>(_window.View().Height);
+    float height = static_cast<float>(_viewHeight);
     // UI space (y up) to view pixels (y down).
     Matrix2D screen{scale, 0.0f, 0.0f, -scale, 0.0f, height};
     SetClip(item, screen);

@@ -95,6 +95,7 @@ private:
     std::vector<int> _indices;
     std::vector<int> _solidIndices;
     std::vector<float> _angles;
+    int _viewHeight = 1;
     bool _clipping = false;
     int _clip[4] = {0, 0, 0, 0};
     bool _clipEmpty = false;

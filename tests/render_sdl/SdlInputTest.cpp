@@ -145,7 +145,14 @@ TEST(SdlInputTest, WheelScrollsTheScrollViewUnderThePointer) {
     scroll.SetMovement(MovementType::Clamped);
     test.Host.App().Frame(1.0 / 60);
 
-    SdlInputDriver::Scroll({150, 700}, 0, -2);  // two notches towards the player: further down the list
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = -2;  // two notches towards the player: further down the list
+    wheel.wheel.preciseY = -2.0f;
+    wheel.wheel.mouseX = 150;
+    wheel.wheel.mouseY = 700;
+    SDL_PushEvent(&wheel);
+    test.Host.App().Frame(1.0 / 60);
     EXPECT_FLOAT_EQ(content.AnchoredPosition().Y, 2 * SdlInputDriver::WheelStep);
     SdlInputDriver::Scroll({400, 700}, 0, -2);  // beside the list: nothing
     EXPECT_FLOAT_EQ(content.AnchoredPosition().Y, 2 * SdlInputDriver::WheelStep);
