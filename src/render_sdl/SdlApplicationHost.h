@@ -1,6 +1,6 @@
 #pragma once
 
-// SdlApplicationHost: the windowed game's backend in one piece: SDL started, the window, the SDL
+// SdlApplicationHost: everything the windowed game runs on, together: SDL started, the window, the SDL
 // video, input and audio drivers, the sound library, and the application running on them. The
 // game builds its scene on App() and calls Run(), which runs frames until the application quits:
 // each frame's time is the real time since the previous one, and frames are paced by vsync where

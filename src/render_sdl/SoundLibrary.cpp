@@ -69,14 +69,14 @@ std::shared_ptr<const AudioClip> SoundLibrary::Load(std::string_view path) {
     if (!bytes) {
         clip = Generated(path);
     } else {
-        SDL_AudioSpec spec{};
+        SDL_AudioSpec wav{};
         Uint8* data = nullptr;
         Uint32 length = 0;
         SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-        if (!stream || !SDL_LoadWAV_RW(stream, 1, &spec, &data, &length)) throw WavError(file);
-        int channels = spec.channels >= 2 ? 2 : 1;
+        if (!stream || !SDL_LoadWAV_RW(stream, 1, &wav, &data, &length)) throw WavError(file);
+        int channels = wav.channels >= 2 ? 2 : 1;
         SDL_AudioCVT convert;
-        if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, static_cast<Uint8>(channels), spec.freq) < 0) {
+        if (SDL_BuildAudioCVT(&convert, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, static_cast<Uint8>(channels), wav.freq) < 0) {
             SDL_FreeWAV(data);
             throw WavError(file);
         }
@@ -90,7 +90,7 @@ std::shared_ptr<const AudioClip> SoundLibrary::Load(std::string_view path) {
         std::vector<float> samples(bytesOut / sizeof(float));
         std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(float));
         samples.resize(samples.size() - samples.size() % static_cast<std::size_t>(channels));
-        clip = std::make_shared<const AudioClip>(std::string(path), std::move(samples), channels, spec.freq);
+        clip = std::make_shared<const AudioClip>(std::string(path), std::move(samples), channels, wav.freq);
     }
     _clips.emplace(std::string(path), clip);
     return clip;
