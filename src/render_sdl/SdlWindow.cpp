@@ -50,8 +50,10 @@ SdlWindow::SdlWindow(const SdlWindowOptions& options) : _reference(options.Refer
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(_renderer, &info) == 0) {
-        _vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         _software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        // The software renderer can report vsync without waiting for the display (the offscreen
+        // driver has none): only an accelerated renderer's vsync paces the frames.
+        _vsync = !_software && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     }
 }
 

@@ -38,7 +38,8 @@ public:
     SDL_Window* Window() const { return _window; }
     SDL_Renderer* Renderer() const { return _renderer; }
     Platform::Ui::Vector2 ReferenceResolution() const { return _reference; }
-    // Whether presenting waits for the display's refresh (otherwise the host caps the rate).
+    // Whether presenting waits for the display's refresh (otherwise the host caps the rate); never
+    // for the software renderer.
     bool HasVSync() const { return _vsync; }
     bool IsSoftware() const { return _software; }
 

@@ -3,6 +3,8 @@
 #include "SdlApplicationHost.h"
 #include "SdlRenderer.h"
 #include "SpriteLibrary.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "errors/Error.h"
 #include "support/SdlTestSupport.h"
 #include "ui/CanvasGroup.h"
@@ -236,6 +238,34 @@ TEST(SdlRendererTest, ScreenshotIsWrittenAfterTheAskedFrameAndAFailureIsReported
     } catch (const Platform::Error& error) {
         EXPECT_NE(std::string(error.what()).find("could not be written"), std::string::npos) << error.what();
     }
+}
+
+// Records each frame's real time and quits the game after a few frames.
+class FrameClock final : public Platform::Engine::Component {
+public:
+    explicit FrameClock(std::vector<double>& frames) : _frames(frames) {}
+
+protected:
+    void Update() override {
+        _frames.push_back(App().FrameTime().UnscaledDeltaTime);
+        if (_frames.size() == 5) App().Quit();
+    }
+
+private:
+    std::vector<double>& _frames;
+};
+
+// The software renderer's frames are paced by the host's cap: never faster than 60 a second.
+TEST(SdlRendererTest, HostRunsRealTimeFramesCappedAt60UntilTheGameQuits) {
+    Platform::ResourceFolder resources(BRINDLEMOOR_TEST_DATA);
+    SdlApplicationHost host(Testing::TestOptions(270, 480), &resources);
+    ASSERT_FALSE(host.Window().HasVSync());
+    std::vector<double> frames;
+    Platform::Engine::GameObject::Create("Clock").AddComponent<FrameClock>(frames);
+    EXPECT_EQ(host.Run(), 0);
+    ASSERT_EQ(frames.size(), 5u);
+    EXPECT_EQ(frames[0], 0.0);
+    for (std::size_t i = 1; i < frames.size(); ++i) EXPECT_GE(frames[i], 1.0 / 60 - 0.001) << "frame " << i;
 }
 
 TEST(SdlRendererTest, HostOptionsFromTheCommandLine) {
