@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "SdlApplicationHost.h"
 #include "SdlRenderer.h"
 #include "SpriteLibrary.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "errors/Error.h"
+#include "log/EngineLog.h"
 #include "support/SdlTestSupport.h"
 #include "ui/CanvasGroup.h"
 #include "ui/Image.h"
@@ -156,6 +159,27 @@ TEST(SdlRendererTest, SpritesThatDoNotShipAreGeneratedFromTheirId) {
     Uint32 gray = PixelAt(*picture, 530, 200);
     EXPECT_EQ(gray >> 16, gray & 0xFF) << std::hex << gray;
     EXPECT_EQ((gray >> 8) & 0xFF, gray & 0xFF) << std::hex << gray;
+}
+
+TEST(SdlRendererTest, SpritesThatCannotBeReadAreGeneratedAndLogged) {
+    TestHost test;
+    Testing::TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "Sprites");
+    std::filesystem::copy_file(std::filesystem::path(BRINDLEMOOR_TEST_DATA) / "Sprites" / "frame.png", folder.Path() / "Sprites" / "odd.png");
+    std::ofstream(folder.Path() / "Sprites" / "odd.json") << R"({"border": [4, 4, -1, 4]})";
+    std::ofstream(folder.Path() / "Sprites" / "broken.png") << "not a picture";
+    Platform::ResourceFolder resources(folder.Path());
+    SpriteLibrary sprites(test.Host.Window().Renderer(), &resources);
+    Platform::ScopedEngineLogCapture log;
+
+    EXPECT_TRUE(sprites.Get("broken").Generated);
+    EXPECT_TRUE(log.Contains("Sprite 'broken'"));
+    EXPECT_TRUE(sprites.Get("../Sprites/odd").Generated) << "an id is no way out of the folder";
+    const Sprite& odd = sprites.Get("odd");
+    EXPECT_FALSE(odd.Generated);
+    EXPECT_EQ(odd.Width, 12);
+    EXPECT_TRUE(odd.Border.IsZero());
+    EXPECT_TRUE(log.Contains("does not hold a border"));
 }
 
 TEST(SdlRendererTest, TiledSpritesRepeatAtTheirOwnSize) {
