@@ -19,8 +19,9 @@ function(brindlemoor_layer name)
 endfunction()
 
 # One test executable per layer: every .cpp under tests/<name>/ links that layer and GoogleTest.
+# ENVIRONMENT lists NAME=VALUE pairs that every test of the layer runs with.
 function(brindlemoor_layer_tests name)
-  cmake_parse_arguments(LT "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(LT "" "" "DEPS;ENVIRONMENT" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp")
   if(NOT sources)
     return()
@@ -32,5 +33,10 @@ function(brindlemoor_layer_tests name)
   target_compile_definitions(${name}_tests PRIVATE
     BRINDLEMOOR_TEST_RESOURCES="${CMAKE_SOURCE_DIR}/resources"
     BRINDLEMOOR_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/${name}/data")
-  gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  if(LT_ENVIRONMENT)
+    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "${LT_ENVIRONMENT}")
+  else()
+    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()

@@ -1,0 +1,111 @@
+#include "FontLibrary.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "SdlLibrary.h"
+#include "log/EngineLog.h"
+
+namespace RenderSdl {
+
+namespace {
+
+bool HoldsDefault(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(folder / "DejaVuSans.ttf", ignored);
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> FontLibrary::SearchFolders() {
+    std::vector<std::filesystem::path> folders;
+    if (const char* configured = std::getenv(EnvironmentVariable); configured && *configured) folders.emplace_back(configured);
+    for (const char* folder : {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu", "/usr/share/fonts/TTF",
+                               "/usr/local/share/fonts/truetype/dejavu"})
+        folders.emplace_back(folder);
+    return folders;
+}
+
+FontLibrary::FontLibrary() {
+    auto folders = SearchFolders();
+    auto found = std::find_if(folders.begin(), folders.end(), HoldsDefault);
+    if (found == folders.end()) {
+        std::string message = "The DejaVu fonts (package fonts-dejavu-core) were not found; looked for DejaVuSans.ttf in";
+        for (const auto& folder : folders) {
+            message += ' ';
+            message += folder.string();
+        }
+        message += " (set ";
+        message += EnvironmentVariable;
+        message += " to their folder)";
+        throw Platform::Error(message);
+    }
+    _folder = *found;
+}
+
+FontLibrary::FontLibrary(std::filesystem::path folder) : _folder(std::move(folder)) {
+    if (!HoldsDefault(_folder)) {
+        std::string message = "The font folder ";
+        message += _folder.string();
+        message += " does not hold DejaVuSans.ttf";
+        throw Platform::Error(message);
+    }
+}
+
+FontLibrary::~FontLibrary() {
+    for (auto& entry : _fonts) TTF_CloseFont(entry.second);
+}
+
+const std::string& FontLibrary::FileFor(std::string_view name) {
+    if (name.empty()) name = DefaultFont;
+    auto known = _files.find(name);
+    if (known != _files.end()) return known->second;
+    std::string file = (_folder / (std::string(name) + ".ttf")).string();
+    std::error_code ignored;
+    // Only plain names: a font name never reaches outside the font folder.
+    bool plain = name.find('/') == std::string_view::npos && name.find("..") == std::string_view::npos;
+    if (!plain || !std::filesystem::is_regular_file(file, ignored)) {
+        std::string line = "No font '";
+        line += name;
+        line += "', drawing with ";
+        line += DefaultFont;
+        Platform::EngineLog::Warning(line);
+        file = (_folder / (std::string(DefaultFont) + ".ttf")).string();
+    }
+    return _files.emplace(std::string(name), std::move(file)).first->second;
+}
+
+TTF_Font* FontLibrary::Get(std::string_view name, int pixels) {
+    pixels = std::max(1, pixels);
+    const std::string& file = FileFor(name);
+    auto key = std::make_pair(file, pixels);
+    auto found = _fonts.find(key);
+    if (found != _fonts.end()) return found->second;
+    TTF_Font* font = TTF_OpenFont(file.c_str(), pixels);
+    if (!font) {
+        std::string what = "The font ";
+        what += file;
+        what += " could not be opened";
+        throw SdlFailure(what);
+    }
+    _fonts.emplace(std::move(key), font);
+    return font;
+}
+
+Platform::Engine::TextSize FontLibrary::Measure(std::string_view text, std::string_view name, float size) {
+    if (!(size > 0.0f) || !std::isfinite(size)) return {};
+    int pixels = std::max(1, static_cast<int>(std::lround(size)));
+    float scale = size / static_cast<float>(pixels);
+    TTF_Font* font = Get(name, pixels);
+    float height = static_cast<float>(TTF_FontLineSkip(font)) * scale;
+    if (text.empty()) return {0.0f, height};
+    _scratch.assign(text);  // TTF wants a terminated string
+    int width = 0, ignored = 0;
+    if (TTF_SizeUTF8(font, _scratch.c_str(), &width, &ignored) != 0) return {0.0f, height};
+    return {static_cast<float>(width) * scale, height};
+}
+
+}  // namespace RenderSdl

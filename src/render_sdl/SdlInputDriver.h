@@ -1,0 +1,45 @@
+#pragma once
+
+// SdlInputDriver: the input driver of the windowed game. Each poll takes SDL's pending events and
+// reports them in order, in pixels of the letterboxed view:
+//   - the mouse as the pointer (a touch reaches SDL as the mouse): moves, and presses and releases
+//     of the left (primary), right and middle buttons; a press on the bars outside the view is
+//     dropped, a release there still ends the press;
+//   - Escape as the back key, Return as Enter, other keys as Key::Other (held keys' repeats are
+//     dropped);
+//   - the window's keyboard focus as focus gained and lost; closing the window as quit.
+// The mouse wheel scrolls the scroll view under the pointer (the engine's input events have no
+// wheel): each notch moves its content WheelStep UI units, and the view's movement type keeps it
+// within bounds. After the events, the UI system's screen size follows the view.
+
+#include <vector>
+
+#include "Letterbox.h"
+#include "engine/IInputDriver.h"
+
+union SDL_Event;
+
+namespace RenderSdl {
+
+class SdlWindow;
+
+class SdlInputDriver final : public Platform::Engine::IInputDriver {
+public:
+    static constexpr float WheelStep = 120.0f;
+
+    explicit SdlInputDriver(SdlWindow& window) : _window(window) {}
+
+    void Poll(std::vector<Platform::Engine::InputEvent>& events) override;
+
+    // One SDL event as input events (none for most), for a view placed so in the window.
+    static void Translate(const SDL_Event& event, const Letterbox& view, std::vector<Platform::Engine::InputEvent>& events);
+
+    // Scrolls the scroll view under a point of the view by wheel notches (positive: towards the
+    // content's top or left, as a wheel turned away from the player does).
+    static void Scroll(Platform::Ui::Vector2 viewPoint, float notchesX, float notchesY);
+
+private:
+    SdlWindow& _window;
+};
+
+}  // namespace RenderSdl
