@@ -10,7 +10,6 @@
 #include "SdlInputDriver.h"
 #include "SdlLibrary.h"
 #include "SdlRenderer.h"
-#include "SoundLibrary.h"
 #include "errors/Error.h"
 #include "time/SystemMonotonicClock.h"
 
@@ -61,7 +60,6 @@ SdlApplicationHost::SdlApplicationHost(const SdlHostOptions& options, const Plat
     auto audio = std::make_unique<SdlAudioDriver>(_sdl->HasAudio());
     _renderer = renderer.get();
     _audio = audio.get();
-    _sounds = std::make_unique<SoundLibrary>(resources);
     Platform::Engine::ApplicationDrivers drivers;
     drivers.Video = std::move(renderer);
     drivers.Input = std::make_unique<SdlInputDriver>(*_window);

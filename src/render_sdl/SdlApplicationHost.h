@@ -1,7 +1,7 @@
 #pragma once
 
 // SdlApplicationHost: everything the windowed game runs on, together: SDL started, the window, the SDL
-// video, input and audio drivers, the sound library, and the application running on them. The
+// video, input and audio drivers, and the application running on them. The
 // game builds its scene on App() and calls Run(), which runs frames until the application quits:
 // each frame's time is the real time since the previous one, and frames are paced by vsync where
 // the renderer has it, else capped at 60 a second. With a screenshot asked for, Run instead runs
@@ -31,7 +31,6 @@ namespace RenderSdl {
 class SdlAudioDriver;
 class SdlLibrary;
 class SdlRenderer;
-class SoundLibrary;
 
 struct SdlHostOptions final {
     SdlWindowOptions Window;
@@ -49,7 +48,7 @@ class SdlApplicationHost final {
 public:
     static constexpr double FrameCap = 1.0 / 60.0;
 
-    // `resources` may be empty (every sprite and sound generated) and must outlive the host.
+    // `resources` may be empty (every sprite generated) and must outlive the host.
     // Throws Error when SDL, the window or the fonts cannot be had.
     SdlApplicationHost(const SdlHostOptions& options, const Platform::IResourceFolder* resources);
     ~SdlApplicationHost();
@@ -60,7 +59,6 @@ public:
     SdlWindow& Window() { return *_window; }
     SdlRenderer& Renderer() { return *_renderer; }
     SdlAudioDriver& Audio() { return *_audio; }
-    SoundLibrary& Sounds() { return *_sounds; }
 
     // Runs until the application quits (or the screenshot is written); returns the process's exit
     // code. Throws Error when the screenshot cannot be written.
@@ -71,7 +69,6 @@ private:
     std::unique_ptr<SdlWindow> _window;
     SdlRenderer* _renderer = nullptr;
     SdlAudioDriver* _audio = nullptr;
-    std::unique_ptr<SoundLibrary> _sounds;
     std::unique_ptr<Platform::Engine::Application> _app;
     Platform::Rx::Subscription _audioPump;
     SdlHostOptions _options;

@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "SdlLibrary.h"
-#include "StableHash.h"
+#include "text/StableHash.h"
 #include "log/EngineLog.h"
 #include "resources/IResourceFolder.h"
 
@@ -60,7 +60,7 @@ SpriteLibrary::~SpriteLibrary() {
 }
 
 Platform::Ui::Color SpriteLibrary::GeneratedColor(std::string_view id) {
-    std::uint32_t hash = StableHash(id);
+    std::uint32_t hash = Platform::Text::StableHash(id);
     float hue = static_cast<float>(hash % 360u);
     float saturation = 0.45f + static_cast<float>((hash >> 9) % 30u) / 100.0f;
     float value = 0.70f + static_cast<float>((hash >> 17) % 25u) / 100.0f;

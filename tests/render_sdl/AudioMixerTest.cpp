@@ -6,7 +6,6 @@
 
 #include "AudioMixer.h"
 #include "SdlAudioDriver.h"
-#include "SoundLibrary.h"
 #include "errors/Error.h"
 #include "resources/ResourceFolder.h"
 #include "support/SdlTestSupport.h"
@@ -124,52 +123,6 @@ TEST(AudioMixerTest, DriverKeepsTheDevicesQueueAFewFramesAhead) {
         EXPECT_LE(driver.QueuedSeconds(), SdlAudioDriver::QueueSeconds + 1e-9) << "topped up, not added to";
     }
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-// A 16-bit mono WAV file of the given samples.
-std::string Wav(const std::vector<std::int16_t>& samples, int rate) {
-    std::string data;
-    auto put = [&](std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) data.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-    };
-    auto size = static_cast<std::uint32_t>(samples.size() * 2);
-    data += "RIFF";
-    put(36 + size, 4);
-    data += "WAVEfmt ";
-    put(16, 4), put(1, 2), put(1, 2), put(static_cast<std::uint32_t>(rate), 4), put(static_cast<std::uint32_t>(rate * 2), 4), put(2, 2), put(16, 2);
-    data += "data";
-    put(size, 4);
-    for (std::int16_t s : samples) put(static_cast<std::uint16_t>(s), 2);
-    return data;
-}
-
-TEST(AudioMixerTest, SoundsLoadFromWavFilesOrAreGenerated) {
-    Testing::UseHeadlessSdl();
-    ASSERT_EQ(SDL_Init(0), 0);
-    Testing::TempFolder folder;
-    std::filesystem::create_directories(folder.Path() / "Sounds" / "Music");
-    std::ofstream(folder.Path() / "Sounds" / "Tap.wav", std::ios::binary) << Wav({0, 16384, -16384, 32767}, 22050);
-    std::ofstream(folder.Path() / "Sounds" / "Broken.wav", std::ios::binary) << "RIFF, but not a sound";
-    Platform::ResourceFolder resources(folder.Path());
-    SoundLibrary sounds(&resources);
-
-    auto tap = sounds.Load("Tap");
-    EXPECT_EQ(tap->Channels(), 1);
-    EXPECT_EQ(tap->SampleRate(), 22050);
-    ASSERT_EQ(tap->FrameCount(), 4u);
-    EXPECT_NEAR(tap->Samples()[1], 0.5f, 1e-3f);
-    EXPECT_NEAR(tap->Samples()[2], -0.5f, 1e-3f);
-    EXPECT_EQ(sounds.Load("Tap"), tap);
-    EXPECT_THROW(sounds.Load("Broken"), Platform::FormatError);
-
-    auto effect = sounds.Load("ButtonDefault");
-    auto music = sounds.Load("Music/main");
-    EXPECT_NEAR(effect->LengthSeconds(), 0.25, 1e-9);
-    EXPECT_NEAR(music->LengthSeconds(), 2.0, 1e-9);
-    EXPECT_TRUE(std::any_of(effect->Samples().begin(), effect->Samples().end(), [](float s) { return std::abs(s) > 0.1f; }));
-    EXPECT_EQ(SoundLibrary::Generated("ButtonDefault")->Samples(), effect->Samples()) << "the same every run";
-    EXPECT_NE(SoundLibrary::Generated("Trade")->Samples(), effect->Samples());
-    SDL_Quit();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "errors/Error.h"
 #include "resources/IResourceFolder.h"
+#include "text/StableHash.h"
 
 namespace Platform::Engine {
 
@@ -18,15 +19,6 @@ constexpr std::uint16_t WavPcm = 1;
 constexpr std::uint16_t WavFloat = 3;
 constexpr std::uint16_t WavExtensible = 0xFFFE;
 constexpr std::uint32_t MaxWavSampleRate = 1'000'000;
-
-std::uint32_t Fnv1a(std::string_view text) {
-    std::uint32_t hash = 2166136261u;
-    for (char c : text) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 16777619u;
-    }
-    return hash;
-}
 
 std::uint32_t ReadLittleEndian(std::span<const std::uint8_t> bytes, std::size_t at, std::size_t size) {
     std::uint32_t value = 0;
@@ -80,7 +72,7 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels,
 }
 
 std::shared_ptr<const AudioClip> AudioClip::GenerateTone(std::string name) {
-    const std::uint32_t hash = Fnv1a(name);
+    const std::uint32_t hash = Text::StableHash(name);
     const int semitone = static_cast<int>(hash % 24);
     const double pitch = 220.0 * std::exp2(semitone / 12.0);
     const std::size_t tenths = 2 + (hash >> 8) % 9;  // 0.2 to 1.0 s

@@ -1,12 +1,12 @@
 #pragma once
 
 // StableHash: FNV-1a of a text, the same on every run and machine (unlike std::hash), for what is
-// generated from an id: a sprite's colour, a sound's pitch.
+// derived from an id: a generated sprite's colour, a generated sound's pitch and length.
 
 #include <cstdint>
 #include <string_view>
 
-namespace RenderSdl {
+namespace Platform::Text {
 
 constexpr std::uint32_t StableHash(std::string_view text) {
     std::uint32_t hash = 2166136261u;
@@ -17,4 +17,4 @@ constexpr std::uint32_t StableHash(std::string_view text) {
     return hash;
 }
 
-}  // namespace RenderSdl
+}  // namespace Platform::Text
