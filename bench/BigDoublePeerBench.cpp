@@ -8,6 +8,9 @@
 //
 // Each benchmark is named "BigDoublePeer/<operation>/<spread>"; one iteration is one operation, its
 // result kept by DoNotOptimize. Text is written and read by the calls the JSON mapping of saves makes.
+// Two more have no peer twin and split toString in two: "toStringBuffer" writes the same texts into a
+// caller's buffer (the formatting alone), "textCopy" copies each finished text into a new string and
+// frees it (the result's allocation, what toString adds to the buffer form).
 
 #include <benchmark/benchmark.h>
 
@@ -96,6 +99,27 @@ void Pow3(benchmark::State& s, const Spread& spread) { Unary(s, spread, [](BigDo
 void Floor(benchmark::State& s, const Spread& spread) { Unary(s, spread, [](BigDouble a) { return BigDouble::Floor(a); }); }
 void ToString(benchmark::State& s, const Spread& spread) { Unary(s, spread, [](BigDouble a) { return a.ToString(); }); }
 
+void ToStringBuffer(benchmark::State& state, const Spread& spread) {
+    const Values& v = ValuesOf(spread);
+    BigDouble::TextBuffer buffer;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(v.numbers[i & Mask].ToString(buffer));
+        benchmark::ClobberMemory();
+        ++i;
+    }
+}
+
+void TextCopy(benchmark::State& state, const Spread& spread) {
+    const Values& v = ValuesOf(spread);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::string& text = v.texts[i & Mask];
+        benchmark::DoNotOptimize(std::string(text.data(), text.size()));
+        ++i;
+    }
+}
+
 void Parse(benchmark::State& state, const Spread& spread) {
     const Values& v = ValuesOf(spread);
     std::size_t i = 0;
@@ -110,7 +134,7 @@ struct Operation {
     void (*run)(benchmark::State&, const Spread&);
 };
 
-constexpr std::array<Operation, 9> Operations{{{"add", Add},
+constexpr std::array<Operation, 11> Operations{{{"add", Add},
                                                {"mul", Mul},
                                                {"div", Div},
                                                {"lt", Lt},
@@ -118,7 +142,9 @@ constexpr std::array<Operation, 9> Operations{{{"add", Add},
                                                {"pow3", Pow3},
                                                {"floor", Floor},
                                                {"toString", ToString},
-                                               {"parse", Parse}}};
+                                               {"parse", Parse},
+                                               {"toStringBuffer", ToStringBuffer},
+                                               {"textCopy", TextCopy}}};
 
 bool RegisterAll() {
     for (const Operation& operation : Operations) {

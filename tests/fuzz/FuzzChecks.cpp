@@ -10,6 +10,7 @@
 
 #include "Balance/Events/EventsConfig.h"
 #include "Balance/GameBalance.h"
+#include "../platform/support/JsonEventLog.h"
 #include "BigNumbers/BigDouble.h"
 #include "PlayerState/State.h"
 #include "TypedEntities/TimeStamp.h"
@@ -167,6 +168,15 @@ void CheckTimeStampJson(std::string_view input) {
     }
 }
 
+// Our JSON parser reads the input as nlohmann's does: the same acceptance, events, values and error.
+// A text with a NUL byte is refused by the reader before either parser sees it.
+void CheckJsonParser(std::string_view reader, std::string_view input) {
+    if (input.find('\0') != std::string_view::npos) return;
+    if (JsonEventLog::ByTextParser(input) != JsonEventLog::ByNlohmann(input)) {
+        Fail(reader, "the JSON parser and nlohmann's read " + Shown(input) + " differently");
+    }
+}
+
 constexpr Target TargetList[] = {
     {"State", CheckState},         {"GameBalance", CheckGameBalance}, {"EventsConfig", CheckEventsConfig},
     {"BigDouble", CheckBigDouble}, {"TimeText", CheckTimeText},       {"NumberText", CheckNumberText},
@@ -184,6 +194,7 @@ const Target* FindTarget(std::string_view name) {
 }
 
 void CheckState(std::string_view input) {
+    CheckJsonParser("State", input);
     const Platform::ScopedLocalTimeZone zone(FixedZone());
     // The state has no equality of its own: the two writes compare it.
     CheckRoundTrip(
@@ -193,6 +204,7 @@ void CheckState(std::string_view input) {
 }
 
 void CheckGameBalance(std::string_view input) {
+    CheckJsonParser("GameBalance", input);
     try {
         (void)Balance::GameBalance::FromJson(input);
     } catch (const Platform::Error&) {
@@ -200,6 +212,7 @@ void CheckGameBalance(std::string_view input) {
 }
 
 void CheckEventsConfig(std::string_view input) {
+    CheckJsonParser("EventsConfig", input);
     const Platform::ScopedLocalTimeZone zone(FixedZone());
     Balance::Events::EventsConfig config;
     try {

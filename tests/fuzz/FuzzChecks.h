@@ -33,6 +33,9 @@ std::span<const Target> Targets();
 // The target of that name, or nullptr.
 const Target* FindTarget(std::string_view name);
 
+// The JSON targets (State, GameBalance, EventsConfig) first check that our JSON parser reads the
+// input exactly as nlohmann's parser does (json/TextParser.h).
+//
 // A save state: read, written, read again and written again; the two writes must be the same bytes.
 void CheckState(std::string_view input);
 // A world's balance, read with its load checks.

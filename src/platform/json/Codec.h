@@ -7,9 +7,9 @@
 //   Reward again = Platform::Json::Read<Reward>(document);              // from a parsed Document
 //   Platform::Json::Document out = Platform::Json::Write(reward);
 //
-// ReadText streams the text through nlohmann's SAX parser into the values (json/Reader.h: no
-// document is built, and the reader's limits and checks apply); WriteText appends to the output
-// string as it goes. Read and Write do the same from and to a Document, by the same rules, and
+// ReadText streams the text through our SAX parser (json/TextParser.h) into the values
+// (json/Reader.h: no document is built, and the reader's limits and checks apply); WriteText
+// appends to the output string as it goes. Read and Write do the same from and to a Document, by the same rules, and
 // WriteText gives exactly the bytes of Write(...).dump().
 //
 // Reading a record:

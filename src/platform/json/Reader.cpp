@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "errors/Error.h"
+#include "json/TextParser.h"
 
 namespace Platform::Json::Detail {
 namespace {
@@ -162,12 +163,13 @@ void Reader::ReadText(std::string_view text) {
         throw FormatError("JSON text of " + std::to_string(text.size()) + " bytes is longer than the limit of " +
                           std::to_string(_options.MaxTextBytes) + " bytes");
     }
-    // The parser takes a NUL byte for the end of the text and would accept whatever follows it.
+    // Refused by its offset before parsing (nlohmann's parser, which words the syntax errors, takes a
+    // NUL byte for the end of the text).
     if (const void* nul = std::memchr(text.data(), '\0', text.size())) {
         const auto offset = static_cast<const char*>(nul) - text.data();
         throw FormatError("Invalid JSON: NUL byte at offset " + std::to_string(offset));
     }
-    Document::sax_parse(text.data(), text.data() + text.size(), this, nlohmann::detail::input_format_t::json, true, false);
+    ParseText(text, *this);
 }
 
 void Reader::ReadDocument(const Document& document) { Walk(document); }

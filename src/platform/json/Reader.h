@@ -1,7 +1,7 @@
 #pragma once
 
-// The streaming reader under Parse and Read: nlohmann's SAX parser hands over one token at a time,
-// and the reader passes each value straight to where it belongs. What reads a value is a Slot: a
+// The streaming reader under Parse and Read: the text parser (json/TextParser.h) hands over one
+// token at a time, and the reader passes each value straight to where it belongs. What reads a value is a Slot: a
 // table of two functions (a scalar arrived; an object or array opens) and the place it writes to.
 // An open object or array is a Frame on the reader's stack, which says where each member or element
 // goes. Records, containers and a plain Document each have their own frames (json/Codec.h,
@@ -178,7 +178,7 @@ public:
 
     const ReadOptions& Options() const { return _options; }
 
-    // The SAX interface of nlohmann's parser.
+    // The SAX interface of nlohmann's parser, which TextParser and Walk call.
     bool null();
     bool boolean(bool value);
     bool number_integer(Document::number_integer_t value);
