@@ -1,6 +1,7 @@
 #include "GameLogic/Modules/Gacha/GachaModule.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -248,7 +249,10 @@ std::pair<BigDouble, BigDouble> GachaModule::CalculateCardsAmountByRarity(const 
             break;
     }
     if (weight == BigDouble::Zero) return {BigDouble::Zero, BigDouble::Zero};
-    const BigDouble x = total / weight;
+    // The big-number quotient multiplies by the reciprocal, which makes 7 / 7 a little below 1 (no
+    // whole card, a fraction of almost 1). Card counts fit a double, whose quotient is exact there.
+    const double quotient = total.ToDouble() / weight.ToDouble();
+    const BigDouble x = std::isfinite(quotient) ? BigDouble(quotient) : total / weight;
     const BigDouble whole = BigDouble::Floor(x);
     return {whole, x - whole};
 }
