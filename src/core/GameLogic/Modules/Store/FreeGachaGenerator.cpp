@@ -26,13 +26,13 @@ FreeGachaGenerator::FreeGachaGenerator(std::shared_ptr<Common::ITimeProvider> ti
     if (!_miscData) throw Platform::InvalidOperationError("The world's balance has no MiscBalance");
     _price.Set(AdPrice());
 
-    // Without either table the world has no free chest: the stack stays at no slot.
-    if (balance && cycle && !cycle->empty()) {
-        _balance = *balance;
+    if (cycle && !cycle->empty()) {
         _cycle = cycle->front().Cycle;
         _tutorialScript = cycle->front().ScriptId;
         if (_cycle.empty()) throw Platform::InvalidOperationError("The free-chest cycle GachaFreeCycle[0] has no chest");
     }
+    // Without either table the world has no free chest: the stack stays at no slot.
+    if (balance && !_cycle.empty()) _balance = *balance;
     if (gachaScripts) {
         const auto found = std::find_if(gachaScripts->begin(), gachaScripts->end(),
                                         [this](const auto& script) { return script.GachaId == _tutorialScript; });
