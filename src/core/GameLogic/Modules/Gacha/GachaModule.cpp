@@ -328,7 +328,7 @@ std::vector<GachaRewardEstimation> GachaModule::EstimateCards(const ItemId& gach
             const Rarity rarity = _researchersQueries->GetResearcherRarity(card.Id);
             if (rarity == Rarity::CommonCard) continue;
             auto group = std::find_if(groups.begin(), groups.end(), [rarity](const auto& g) { return g.first == rarity; });
-            if (group == groups.end()) group = groups.insert(groups.end(), {rarity, 0.0});
+            if (group == groups.end()) group = groups.emplace(groups.end(), rarity, 0.0);
             group->second += card.Value.ToDouble();
         }
         for (const auto& group : groups)
