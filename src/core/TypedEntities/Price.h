@@ -41,7 +41,7 @@ public:
     // each only when set; "" for a free price. A null id prints as empty text.
     std::string ToString() const;
 
-    // Part by part: the same parts set, with equal values (amounts by the tolerant big-number equality).
+    // Equal when the same parts are set with equal values (amounts by the tolerant big-number equality).
     bool operator==(const Price&) const = default;
 
 private:
