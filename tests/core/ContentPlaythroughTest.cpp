@@ -9,12 +9,10 @@
 // the manual cycles of the generators it owns. It never upgrades a researcher, so only the cards
 // that rewards bring make managers (at level 1). It never watches an ad.
 //
-// Stand-ins for what is not built yet:
-// - the tutorial, which would unlock the features: the player unlocks them itself through the
-//   features module at the ranks the content expects (missions and trades at rank 1, the boost at 2,
-//   researchers and the shop at 3, the battle pass at 4, air drops at 5, the fairs at 7);
-// - the chests that some missions and ranks pay: a stand-in applier counts them, so that collecting
-//   such a mission or ranking up works (hourglasses are real time skips, cards real cards).
+// Stand-in for what is not built yet: the tutorial, which would unlock the features: the player
+// unlocks them itself through the features module at the ranks the content expects (missions and
+// trades at rank 1, the boost at 2, researchers and the shop at 3, the battle pass at 4, air drops
+// at 5, the fairs at 7). The chests that missions and ranks pay are opened for real.
 
 #include <gtest/gtest.h>
 
@@ -39,8 +37,6 @@
 #include "GameLogic/Modules/Missions/IMissionsModule.h"
 #include "GameLogic/Modules/Rank/IRankModule.h"
 #include "GameLogic/Modules/Resource/IResourceModule.h"
-#include "GameLogic/Modules/Rewards/IRewardTypeApplier.h"
-#include "GameLogic/Modules/Rewards/RewardsApplier.h"
 #include "GameLogic/Modules/Science/IScienceCollectModule.h"
 #include "GameLogic/Modules/Trade/ITradeModule.h"
 #include "GameLogic/StateFactory.h"
@@ -62,18 +58,6 @@ namespace Modules = GameLogic::Modules;
 constexpr int FramesPerSecond = 10;
 constexpr int SimulatedHours = 4;
 
-// Counts the rewards of a type whose module is not built yet.
-class StandInRewardApplier final : public Modules::Rewards::IRewardTypeApplier {
-public:
-    explicit StandInRewardApplier(Balance::Rewards::RewardType type) : _type(type) {}
-    Balance::Rewards::RewardType Type() const override { return _type; }
-    void ApplyReward(const Balance::Rewards::RewardData&, bool) override { ++applied; }
-    int applied = 0;
-
-private:
-    Balance::Rewards::RewardType _type;
-};
-
 std::string LoadResource(const std::string& path) {
     const Platform::ResourceFolder folder(BRINDLEMOOR_TEST_RESOURCES);
     std::optional<std::string> text = folder.LoadText(path);
@@ -90,11 +74,6 @@ struct ContentWorld {
         parent->BindInstance<Platform::IClock>(std::shared_ptr<Platform::IClock>(clock));
         state = std::make_shared<PlayerState::State>(GameLogic::StateFactory::CreateNewState(*balance, *clock));
         world = std::make_unique<Modules::GameModules>(parent, balance, state, events, state->MainWorld, updater);
-        auto rewards = Get<Modules::Rewards::RewardsApplier>();
-        for (auto type : {Balance::Rewards::RewardType::Gacha}) {
-            standIns.push_back(std::make_shared<StandInRewardApplier>(type));
-            rewards->RegisterApplier(standIns.back());
-        }
         world->Start();
     }
 
@@ -118,7 +97,6 @@ struct ContentWorld {
     std::shared_ptr<Platform::Di::Container> parent = std::make_shared<Platform::Di::Container>();
     std::shared_ptr<PlayerState::State> state;
     CoreTests::FakeUpdater updater;
-    std::vector<std::shared_ptr<StandInRewardApplier>> standIns;
     std::unique_ptr<Modules::GameModules> world;
 };
 
@@ -337,9 +315,8 @@ TEST(ContentPlaythroughTest, AGreedyPlayerReachesRankFourWithinFourHours) {
         if (second % 3600 == 0) std::printf("hour %d: rank %d\n", second / 3600, rank);
     }
 
-    // Rank 5 is as far as the player gets for now: its missions level a researcher up and open a
-    // chest, and neither exists yet.
-    EXPECT_GE(player.Rank(), 4);
+    // Rank 6 is as far as this player gets for now (docs/content.md keeps the figures).
+    EXPECT_GE(player.Rank(), 6);
 }
 
 }  // namespace

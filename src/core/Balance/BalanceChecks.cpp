@@ -201,6 +201,9 @@ struct Defined {
           segments(IdsOf(b.Segments, &Segmentation::SegmentData::Id)) {
         // An item is whatever a state holds an amount of: the resources, each researcher's cards and
         // the two tokens that a new state adds to the shared resources.
+        if (b.Generators) {
+            for (const GeneratorData& generator : *b.Generators) produced.insert(generator.Generate.Resource());
+        }
         items = IdsOf(b.Resources, &ResourceData::Id);
         items.insert(researchers.begin(), researchers.end());
         if (b.MiscBalance) {
@@ -211,6 +214,7 @@ struct Defined {
     }
 
     std::set<ItemId> items, generators, industries, trades, researchers, chests, scripts;
+    std::set<ItemId> produced;  // the items some generator makes
     std::set<TimeSkipId> timeSkips;
     std::set<StoreItemId> storeItems;
     std::set<IapId> products;
@@ -391,6 +395,20 @@ void CheckStoreAndChests(const GameBalance& b, const Defined& d) {
             Require(d.chests, script.MimicGachaId, RecordPath("GachaScripts", i, "MimicGachaId"), "chest");
             for (std::size_t k = 0; k < script.Card.size(); ++k) {
                 Require(d.researchers, script.Card[k].Id, At(RecordPath("GachaScripts", i, "Card"), k) + ".Id", "researcher");
+            }
+        }
+    }
+    if (b.Researchers) {
+        // A chest pays a bonus resource as an hour of the production of the generator that makes it.
+        for (std::size_t i = 0; i < b.Researchers->size(); ++i) {
+            const ResearcherData& researcher = (*b.Researchers)[i];
+            if (researcher.ModType != ResearcherModeType::GachaResourcePayoutMultiplier) continue;
+            for (std::size_t k = 0; k < researcher.ModDataValues.size(); ++k) {
+                const ItemId& item = researcher.ModDataValues[k];
+                if (!d.produced.contains(item)) {
+                    Fail(At(RecordPath("Researchers", i, "ModDataValues"), k),
+                         KeyText(item) + " is made by no generator; a chest's bonus resource is an hour of its generator's production");
+                }
             }
         }
     }

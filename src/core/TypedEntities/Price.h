@@ -41,6 +41,9 @@ public:
     // each only when set; "" for a free price. A null id prints as empty text.
     std::string ToString() const;
 
+    // Equal when the same parts are set with equal values (amounts by the tolerant big-number equality).
+    bool operator==(const Price&) const = default;
+
 private:
     std::optional<Balance::ItemQuantity> _gameCurrency;
     std::optional<IapId> _purchaseId;

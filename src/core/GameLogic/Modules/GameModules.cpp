@@ -7,6 +7,7 @@
 #include "GameLogic/Common/Updater/IUpdatable.h"
 #include "GameLogic/Modules/Installers/BaseModulesInstaller.h"
 #include "GameLogic/Modules/Installers/DataInstaller.h"
+#include "GameLogic/Modules/Installers/GachaInstaller.h"
 #include "GameLogic/Modules/Installers/ProductionInstaller.h"
 #include "GameLogic/Modules/Installers/RankInstaller.h"
 #include "GameLogic/Modules/Installers/ResearchersInstaller.h"
@@ -82,7 +83,7 @@ GameModules::GameModules(std::shared_ptr<DiContainer> parent, std::shared_ptr<Ba
     Installers::RankInstaller::Install(c, !_isMainWorld);
     Installers::ProductionInstaller::InstallBindings(c);
     Installers::ResearchersInstaller::InstallBindings(c);
-    //   chests
+    Installers::GachaInstaller::InstallBindings(c);
     Installers::TradeInstaller::InstallBindings(c);
     //   the battle pass (main world only)
     //   air drops

@@ -22,6 +22,8 @@
 #include "GameLogic/Modules/Rank/IRankModule.h"
 #include "GameLogic/Modules/Researchers/IResearchersModule.h"
 #include "GameLogic/Modules/Researchers/IResearchersQueries.h"
+#include "GameLogic/Modules/Gacha/IGachaModule.h"
+#include "GameLogic/Modules/Store/IFreeGachaGenerator.h"
 #include "GameLogic/Modules/Store/IResearcherGenerator.h"
 #include "GameLogic/Modules/Rewards/RewardsApplier.h"
 #include "GameLogic/Modules/TimeSkipModule.h"
@@ -301,6 +303,9 @@ TEST_F(GameModulesTest, ATornDownWorldLeavesNothingAlive) {
         updater.Frame(0.5f);
 
         auto& c = *world->Container();
+        // A free chest opened through the chest applier, so that the gacha module is made and used.
+        ASSERT_TRUE(c.Resolve<Store::IFreeGachaGenerator>()->Take());
+        updater.Frame(0.5f);
         std::vector<std::pair<std::string, std::weak_ptr<const void>>> alive{
             {"container", world->Container()},
             {"rewards", c.Resolve<Rewards::RewardsApplier>()},
@@ -316,7 +321,9 @@ TEST_F(GameModulesTest, ATornDownWorldLeavesNothingAlive) {
             {"catch-up", c.Resolve<OfflineSimulator>()},
             {"researchers", c.Resolve<Researchers::IResearchersModule>()},
             {"researcher queries", c.Resolve<Researchers::IResearchersQueries>()},
-            {"card deals", c.Resolve<Store::IResearcherGenerator>()}};
+            {"card deals", c.Resolve<Store::IResearcherGenerator>()},
+            {"chests", c.Resolve<Gacha::IGachaModule>()},
+            {"free chest", c.Resolve<Store::IFreeGachaGenerator>()}};
         for (const auto& disposable : c.ResolveAll<Platform::Rx::IDisposable>()) {
             const Platform::Rx::IDisposable& object = *disposable;
             alive.emplace_back(typeid(object).name(), disposable);

@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include "GameLogic/Modules/Gacha/IGachaModule.h"
 #include "GameLogic/Modules/Installers/LazyResolve.h"
 #include "GameLogic/Modules/Researchers/IResearchersQueries.h"
 #include "GameLogic/Modules/Resource/IResourceModule.h"
+#include "GameLogic/Modules/Rewards/GachaRewardApplier.h"
 #include "GameLogic/Modules/Rewards/ResearcherByRarityRewardApplier.h"
 #include "GameLogic/Modules/Rewards/ResearcherRewardApplier.h"
 #include "GameLogic/Modules/Rewards/ResourceRewardApplier.h"
@@ -25,6 +27,8 @@ void RewardTypesInstaller::InstallBindings(Container& container) {
     rewards->RegisterApplier(std::make_shared<Rewards::ResearcherByRarityRewardApplier>(
         LazyResolve<Researchers::IResearchersQueries>(container), container.Resolve<Resource::IResourceModule>(),
         container.Resolve<Utils::Random::IRandomProvider>(), container.Resolve<Utils::MessageBus::IMessageBus>()));
+    rewards->RegisterApplier(std::make_shared<Rewards::GachaRewardApplier>(
+        LazyResolve<Gacha::IGachaModule>(container), rewards, container.Resolve<Utils::MessageBus::IMessageBus>()));
 }
 
 }  // namespace GameLogic::Modules::Installers

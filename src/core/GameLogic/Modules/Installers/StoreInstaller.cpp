@@ -5,21 +5,32 @@
 
 #include "Balance/MiscData.h"
 #include "Balance/Store/CardStoreData.h"
+#include "Balance/Store/GachaData.h"
 #include "GameLogic/Common/ITimeProvider.h"
 #include "GameLogic/Common/Updater/IUpdatable.h"
 #include "GameLogic/Modules/IFeaturesModule.h"
 #include "GameLogic/Modules/Researchers/IResearchersModule.h"
 #include "GameLogic/Modules/Researchers/IResearchersQueries.h"
+#include "GameLogic/Modules/Rewards/IRewardApplier.h"
+#include "GameLogic/Modules/Store/FreeGachaGenerator.h"
 #include "GameLogic/Modules/Store/ResearcherGenerator.h"
 #include "PlayerState/Store/StoreState.h"
 #include "Utils/Random/IRandomProvider.h"
+#include "rx/IDisposable.h"
 
 namespace GameLogic::Modules::Installers {
 
 using Platform::Di::Container;
 
 void StoreInstaller::InstallBindings(Container& container) {
-    //   the free chests
+    container.Bind<Store::FreeGachaGenerator, Store::IFreeGachaGenerator, Platform::Rx::IDisposable,
+                   Common::Updater::IUpdatable>([](Container& c) {
+        return std::make_shared<Store::FreeGachaGenerator>(
+            c.Resolve<Common::ITimeProvider>(), c.Resolve<Balance::Store::FreeGachaData>(),
+            c.Resolve<std::vector<Balance::Store::GachaFreeCycleData>>(), c.Resolve<PlayerState::Store::StoreState>(),
+            c.Resolve<Rewards::IRewardApplier>(), c.Resolve<std::vector<Balance::Store::GachaScriptData>>(),
+            c.Resolve<Balance::MiscData>());
+    });
     container.Bind<Store::ResearcherGenerator, Store::IResearcherGenerator, Common::Updater::IUpdatable>(
         [](Container& c) {
             return std::make_shared<Store::ResearcherGenerator>(

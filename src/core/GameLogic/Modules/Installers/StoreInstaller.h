@@ -1,7 +1,9 @@
 #pragma once
 
-// The store's modules, in their order as they join the world: the card shop's daily deals (under
-// its own type, IResearcherGenerator and IUpdatable, so the world starts it).
+// The store's modules, in their order as they join the world: the free chest (under its own type,
+// IFreeGachaGenerator, IDisposable and IUpdatable, made by the world's releasable sweep), then the
+// card shop's daily deals (under its own type, IResearcherGenerator and IUpdatable, so the world
+// starts it).
 
 #include "di/Container.h"
 

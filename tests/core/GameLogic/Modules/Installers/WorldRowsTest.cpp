@@ -1,5 +1,5 @@
 // The statistics processors, the rewards applier with its type appliers, the condition module, the
-// researchers and the card shop, as a world's container binds them.
+// researchers, the chests and the store, as a world's container binds them.
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "Analytics/AnalyticsService.h"
+#include "GameLogic/Messages/ChestRewardMessage.h"
 #include "GameLogic/Messages/ExperimentRewardMessage.h"
 #include "GameLogic/Messages/ItemRewardMessage.h"
 #include "GameLogic/Modules/Conditions/ConditionModule.h"
+#include "GameLogic/Modules/Gacha/GachaModule.h"
 #include "GameLogic/Modules/Gacha/GachaStatsProcessor.h"
 #include "GameLogic/Modules/Gacha/GachaTypeStatsProcessor.h"
 #include "GameLogic/Modules/GameModules.h"
@@ -21,6 +23,7 @@
 #include "GameLogic/Modules/Researchers/IResearchersQueries.h"
 #include "GameLogic/Modules/Researchers/ResearcherQueries.h"
 #include "GameLogic/Modules/Researchers/ResearchersModule.h"
+#include "GameLogic/Modules/Store/FreeGachaGenerator.h"
 #include "GameLogic/Modules/Store/ResearcherGenerator.h"
 #include "GameLogic/Modules/Generators/Stats/ProductionStatsProcessor.h"
 #include "GameLogic/Modules/Resource/IResourceModule.h"
@@ -229,6 +232,63 @@ TEST_F(StoreInstallerTest, TheDealsRefreshWithTheWorldOnceTheStoreIsUnlocked) {
         ASSERT_EQ(saved.StoreData->size(), 1u);
         // Made in the frame's update pass, before the tick moved the clock from 1 to 2.
         EXPECT_EQ(saved.RefreshTime, TypedEntities::TimeStamp(1 + 86400));
+    }
+}
+
+using GachaInstallerTest = WorldRowsFixture;
+
+TEST_F(GachaInstallerTest, ChestsAndTheFreeChestRunInBothWorlds) {
+    using namespace GameLogic::Modules;
+    for (const bool eventWorld : {false, true}) {
+        SCOPED_TRACE(eventWorld ? "event world" : "main world");
+        // A fixed chest (the fixture's rank leaves the other kinds without multipliers): 5 cash and
+        // 2 cards in one stack; the free chest is that chest, one slot relocked for an hour.
+        CoreTests::TestWorld test;
+        Balance::Store::GachaLootTableData box;
+        box.Id = ItemId("box");
+        box.Type = Balance::Store::GachaLootType::Fixed;
+        box.CommonCardWeight = BigDouble(2);
+        box.SoftCurrencyMin = box.SoftCurrencyMax = BigDouble(5);
+        test.balance->GachaLootTable = std::vector{box};
+        test.balance->FreeGachaData = Balance::Store::FreeGachaData{TypedEntities::TimeStamp::Hour(), 1};
+        test.balance->GachaFreeCycle = std::vector{Balance::Store::GachaFreeCycleData{{ItemId("box")}, ItemId("none")}};
+        auto& c = test.Build(eventWorld);
+        test.world->Start();
+        EXPECT_TRUE(c.Resolve<Gacha::IGachaModule>());
+        EXPECT_FALSE(c.TryResolve<Gacha::GachaModule>());  // bound under its interface only
+
+        namespace Conditions = NewLogic::GameLogic::Modules::Conditions;
+        auto opened = c.Resolve<Conditions::IConditionModule>()->CreateCondition(
+            Balance::ConditionData{Balance::ConditionType::GachaOpenedSinceSubscription, BigDouble(2), ""});
+        std::vector<GameLogic::Messages::ChestRewardMessage> announced;
+        auto subscription = c.Resolve<Utils::MessageBus::IMessageBus>()->Subscribe<GameLogic::Messages::ChestRewardMessage>(
+            [&](const GameLogic::Messages::ChestRewardMessage& message) { announced.push_back(message); });
+        auto resources = c.Resolve<Resource::IResourceModule>();
+        const auto cards = [&] { return resources->GetFlatAmount(ItemId("r1")) + resources->GetFlatAmount(ItemId("r2")); };
+
+        c.Resolve<Rewards::IRewardApplier>()->ApplyReward(Reward(RewardType::Gacha, "box", 1), true);
+        ASSERT_EQ(announced.size(), 1u);
+        EXPECT_EQ(announced[0].Chest, ItemId("box"));
+        EXPECT_EQ(announced[0].Items.size(), 2u);
+        EXPECT_EQ(resources->GetFlatAmount(ItemId("cash")), BigDouble(5));
+        EXPECT_EQ(cards(), BigDouble(2));
+
+        auto free = c.Resolve<Store::IFreeGachaGenerator>();
+        EXPECT_EQ(free.get(), c.Resolve<Store::FreeGachaGenerator>().get());
+        EXPECT_TRUE(free->Take());
+        EXPECT_TRUE(opened->IsSatisfied().Value());
+        EXPECT_EQ(cards(), BigDouble(4));
+        EXPECT_FALSE(free->CanTake().Value());
+        const auto& saved = *(eventWorld ? test.state->EventWorld : test.state->MainWorld)->StoreState->FreeGachaStoreState;
+        EXPECT_EQ(saved.LockTimes, (std::vector{TypedEntities::TimeStamp::Hour()}));
+        // The lock frees in the first frame after the world clock has passed it.
+        test.updater.Frame(3600);
+        test.updater.Frame(1);
+        EXPECT_FALSE(free->CanTake().Value());
+        EXPECT_EQ(free->TimeToNext().Value(), TypedEntities::TimeStamp::Zero());
+        test.updater.Frame(1);
+        EXPECT_TRUE(free->CanTake().Value());
+        EXPECT_TRUE(saved.LockTimes.empty());
     }
 }
 
