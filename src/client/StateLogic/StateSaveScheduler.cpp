@@ -1,6 +1,8 @@
 #include "StateLogic/StateSaveScheduler.h"
 
+#include <cstdint>
 #include <exception>
+#include <typeinfo>
 #include <utility>
 
 #include "di/TypeName.h"
