@@ -1,7 +1,7 @@
 // One save pass of the late-game state, as the save scheduler runs it every 30 s and on focus loss:
 // the state's JSON, the small state's JSON and the scrambling of the file's bytes (goal: under
 // 5 ms). The same pass with the atomic write of the local save file (temporary file, fsync, backup
-// link, rename, folder fsync) is reported beside it; that part depends on the disk.
+// link, rename, folder fsync) is reported beside it; its time depends on the disk.
 
 #include <benchmark/benchmark.h>
 
