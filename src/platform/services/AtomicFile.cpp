@@ -40,9 +40,17 @@ int SyncFolderOf(const std::filesystem::path& file) {
     return error;
 }
 
-}  // namespace
+// Links the current file as `backup`, replacing an older backup; without a current file the older
+// backup stays and the result is 0.
+int LinkBackup(const std::filesystem::path& file, const std::filesystem::path& backup) {
+    if (::link(file.c_str(), backup.c_str()) == 0 || errno == ENOENT) return 0;
+    if (errno != EEXIST) return errno;
+    if (::unlink(backup.c_str()) != 0 && errno != ENOENT) return errno;
+    if (::link(file.c_str(), backup.c_str()) != 0 && errno != ENOENT) return errno;
+    return 0;
+}
 
-void AtomicFile::Write(const std::filesystem::path& file, std::string_view content) {
+void Replace(const std::filesystem::path& file, std::string_view content, bool keepBackup) {
     std::string pattern = file.string() + ".tmp-XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
@@ -52,13 +60,28 @@ void AtomicFile::Write(const std::filesystem::path& file, std::string_view conte
     int error = WriteAll(fd, content);
     if (error == 0 && ::fsync(fd) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && keepBackup) error = LinkBackup(file, AtomicFile::BackupOf(file));
     if (error == 0 && ::rename(name.data(), file.c_str()) != 0) error = errno;
     if (error != 0) {
         ::unlink(name.data());
         Fail(file, error);
     }
-    // The rename is only durable once the folder's entry is on disk too.
+    // The rename (and the backup's link) is only durable once the folder's entries are on disk too.
     if (const int folderError = SyncFolderOf(file); folderError != 0) Fail(file, folderError);
+}
+
+}  // namespace
+
+void AtomicFile::Write(const std::filesystem::path& file, std::string_view content) { Replace(file, content, false); }
+
+void AtomicFile::WriteKeepingBackup(const std::filesystem::path& file, std::string_view content) {
+    Replace(file, content, true);
+}
+
+std::filesystem::path AtomicFile::BackupOf(const std::filesystem::path& file) {
+    std::filesystem::path backup = file;
+    backup += ".bak";
+    return backup;
 }
 
 void AtomicFile::Append(const std::filesystem::path& file, std::string_view content) {

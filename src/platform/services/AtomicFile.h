@@ -7,6 +7,12 @@
 // is flushed to disk, renamed over the old file and followed by a flush of the folder. Until the
 // rename the old file is untouched; afterwards the new one is complete.
 //
+// WriteKeepingBackup is Write with one more step before the rename: the file as it stands is
+// hard-linked as "<name>.bak" (replacing an older backup), so the previous content survives the
+// replacement. At every moment the file's own name holds a complete file; a missing file gets no
+// backup. The same failures as Write; a failure before the rename keeps the old file (and the
+// backup may already hold it too).
+//
 // Append adds to the end of a file (JSON-lines sinks): the text is written with one append and
 // flushed; when the write fails part-way the file is cut back to its old length.
 //
@@ -23,7 +29,11 @@ public:
     AtomicFile() = delete;
 
     static void Write(const std::filesystem::path& file, std::string_view content);
+    static void WriteKeepingBackup(const std::filesystem::path& file, std::string_view content);
     static void Append(const std::filesystem::path& file, std::string_view content);
+
+    // "<file>.bak": where WriteKeepingBackup keeps the previous content.
+    static std::filesystem::path BackupOf(const std::filesystem::path& file);
 };
 
 }  // namespace Platform::Services

@@ -59,6 +59,25 @@ TEST(AtomicFileTest, AFailedWriteKeepsTheOldFileAndCleansUp) {
     EXPECT_EQ(TempFolder::Names(folder.Path()), std::vector<std::string>{"save"});
 }
 
+TEST(AtomicFileTest, WriteKeepingBackupKeepsThePreviousContentAsTheBackup) {
+    TempFolder folder;
+    const auto file = folder.Path() / "save";
+    AtomicFile::WriteKeepingBackup(file, "first");
+    EXPECT_EQ(TempFolder::Names(folder.Path()), std::vector<std::string>{"save"});
+
+    AtomicFile::WriteKeepingBackup(file, "second");
+    AtomicFile::WriteKeepingBackup(file, "third");
+    EXPECT_EQ(AtomicFile::BackupOf(file), folder.Path() / "save.bak");
+    EXPECT_EQ(TempFolder::Read(file), "third");
+    EXPECT_EQ(TempFolder::Read(folder.Path() / "save.bak"), "second");
+    {
+        FileSizeLimit limit(16);
+        EXPECT_THROW(AtomicFile::WriteKeepingBackup(file, std::string(4096, 'x')), Error);
+    }
+    EXPECT_EQ(TempFolder::Read(file), "third");
+    EXPECT_EQ(TempFolder::Names(folder.Path()), (std::vector<std::string>{"save", "save.bak"}));
+}
+
 TEST(AtomicFileTest, WriteIntoAMissingFolderNamesTheFile) {
     TempFolder folder;
     const auto file = folder.Path() / "missing" / "save";
