@@ -1,6 +1,8 @@
 #pragma once
 
-// TooltipContent<T>: a content that shows data of type T; Init(any) hands the T on to Init(T).
+// TooltipContent<T>: a content that shows data of type T; Init(any) hands the T on to Init(T)
+// and fails with InvalidCastError for data of another type (or none). A content class overrides
+// Init(const T&) and names the other with `using TooltipContent<T>::Init;`.
 
 #include <any>
 #include <string>
