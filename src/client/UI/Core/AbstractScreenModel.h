@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "UI/Core/IUIManager.h"
 #include "UI/Core/IUIModel.h"
 
 namespace UI::Core {

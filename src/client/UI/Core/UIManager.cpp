@@ -104,8 +104,12 @@ AbstractScreen* UIManager::FindScreenInstance(std::type_index screenType) const 
 }
 
 std::shared_ptr<IUIModel> UIManager::FindModel(std::type_index type) const {
-    for (const auto& entry : _models)
-        if (auto model = entry.lock(); model && std::type_index(typeid(*model)) == type) return model;
+    for (const auto& entry : _models) {
+        auto model = entry.lock();
+        if (!model) continue;
+        const IUIModel& bound = *model;
+        if (std::type_index(typeid(bound)) == type) return model;
+    }
     return nullptr;
 }
 

@@ -28,7 +28,15 @@ protected:
     UIManagerTest() {
         manager->LoadScreens();
         subscriptions += manager->ScreenShown().Subscribe([this](std::type_index type, std::shared_ptr<IUIModel> model) {
-            events.push_back(Name(type) + " shown, model " + (model ? Name(typeid(*model)) : std::string("none")));
+            std::string line = Name(type);
+            line += " shown, model ";
+            if (model) {
+                const IUIModel& shown = *model;
+                line += Name(typeid(shown));
+            } else {
+                line += "none";
+            }
+            events.push_back(line);
         });
         subscriptions += manager->ScreenHidden().Subscribe([this](std::type_index type) { events.push_back(Name(type) + " hidden"); });
     }

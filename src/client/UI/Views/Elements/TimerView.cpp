@@ -3,13 +3,14 @@
 #include "UI/Text/Formatter.h"
 #include "engine/GameObject.h"
 #include "log/EngineLog.h"
+#include "text/Format.h"
 
 namespace UI::Views::Elements {
 
 void TimerView::Start() {
     auto* label = _lblTimer.Get();
     if (!label) {
-        Platform::EngineLog::Error("No timer label for timer view! (" + Owner().Name() + ")");
+        Platform::EngineLog::Error(Platform::Text::Format("No timer label for timer view! ({0})", Owner().Name()));
         return;
     }
     // A value that arrived between the view's creation and its start stays visible.
