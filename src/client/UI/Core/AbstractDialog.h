@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "UI/Core/AnimatedScreen.h"
-#include "engine/WeakRef.h"
 #include "rx/Subscription.h"
 #include "ui/Button.h"
 
@@ -20,7 +19,10 @@ class AbstractDialog : public AnimatedScreen<T> {
 public:
     AbstractDialog(Platform::Ui::Animator& animator, std::vector<Platform::Ui::Button*> closeButtons)
         : AnimatedScreen<T>(animator) {
-        for (auto* button : closeButtons) _closeButtons.emplace_back(button);
+        // Wired as the dialog is made (its template hands the buttons over), so that no override
+        // of a wake-up step can leave them unwired.
+        for (auto* button : closeButtons)
+            if (button) _subscriptions += button->Clicked().Subscribe([this] { OnClose(); });
     }
 
     void Bind(std::shared_ptr<T> model) final {
@@ -36,11 +38,6 @@ public:
 protected:
     virtual void OnBind(const std::shared_ptr<T>& model) = 0;
 
-    void Awake() override {
-        for (auto& button : _closeButtons)
-            if (button) _subscriptions += button->Clicked().Subscribe([this] { OnClose(); });
-    }
-
     std::shared_ptr<T> _model;
 
 private:
@@ -50,7 +47,6 @@ private:
         _model->CloseButton();
     }
 
-    std::vector<Platform::Engine::WeakRef<Platform::Ui::Button>> _closeButtons;
     Platform::Rx::DisposableList _subscriptions;
     bool _closed = false;
 };
