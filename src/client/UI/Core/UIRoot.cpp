@@ -33,7 +33,7 @@ RectTransform& Stretched(const char* name, RectTransform& parent) {
 
 Text& Label(const char* name, RectTransform& parent, Platform::Ui::Vector2 anchor, Platform::Ui::Vector2 position,
             float fontSize) {
-    auto& node = RectTransform::Create(name, &parent).Pin(anchor, position, {1000.0f, fontSize * 1.5f});
+    auto& node = RectTransform::Create(name, &parent).Pin(anchor, position, {Style::LabelWidth, fontSize * Style::LabelHeightPerFontSize});
     auto& text = node.Add<Text>();
     text.SetFontSize(fontSize);
     text.SetAlignment(Platform::Ui::Alignment::MiddleCenter);
@@ -69,8 +69,8 @@ Tooltips::TooltipManager& BuildTooltips(RectTransform& root) {
 LoadingScreen& BuildLoading(RectTransform& root, LoadingScreen::Services services) {
     auto& loading = Stretched("Loading", root);
     loading.Add<Image>("loading_background").SetColor(Style::LoadingBackground);
-    auto& version = Label("Version", loading, {0.5f, 0.0f}, {0.0f, 60.0f}, Style::SmallFontSize);
-    auto& userId = Label("UserId", loading, {0.5f, 0.0f}, {0.0f, 110.0f}, Style::SmallFontSize);
+    auto& version = Label("Version", loading, {0.5f, 0.0f}, {0.0f, Style::VersionY}, Style::SmallFontSize);
+    auto& userId = Label("UserId", loading, {0.5f, 0.0f}, {0.0f, Style::UserIdY}, Style::SmallFontSize);
     auto& tip = Label("Tip", loading, {0.5f, 0.0f}, {0.0f, Style::TipY}, Style::TipFontSize);
     auto& progress = RectTransform::Create("Progress", &loading).Pin({0.5f, 0.0f}, {0.0f, Style::ProgressY}, Style::ProgressSize);
     auto& fill = progress.Add<Image>("loading_progress");

@@ -35,6 +35,10 @@ struct UIRootStyle {
     static constexpr Platform::Ui::Vector2 ProgressSize{800.0f, 40.0f};
     static constexpr float ProgressY = 300.0f;
     static constexpr float TipY = 420.0f;
+    static constexpr float VersionY = 60.0f;
+    static constexpr float UserIdY = 110.0f;
+    static constexpr float LabelWidth = 1000.0f;
+    static constexpr float LabelHeightPerFontSize = 1.5f;
     static constexpr float SmallFontSize = 30.0f;
     static constexpr float TipFontSize = 40.0f;
 };
