@@ -1,6 +1,7 @@
 // The shipped English tables hold a text for every key the shipped content and the code use: the
 // key builders' families over every id of every shipped world, the fixed keys of ReservedLocales,
-// the time patterns, the loading tips and the keys of the LText components that templates make.
+// the time patterns, the loading tips and the keys of the LText components that templates make
+// (the screens, the tooltips, the UI root and its toast).
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include "QOXLocalization/Localization.h"
 #include "QOXLocalization/ReservedLocales.h"
 #include "QOXLocalization/ResourcesLocalesProvider.h"
+#include "UI/Core/LoadingScreen.h"
+#include "UI/Core/UIRoot.h"
 #include "UI/Text/Formatter.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessApplication.h"
@@ -76,7 +79,7 @@ void AddWorldKeys(const Balance::GameBalance& balance, std::set<std::string>& ke
 // The key of every LText that the templates of `registry` make.
 std::set<std::string> LTextKeys(const Platform::Ui::TemplateRegistry& registry, Platform::Ui::RectTransform& parent) {
     std::set<std::string> keys;
-    for (const char* set : {"Screens", "Tooltips"}) {
+    for (const char* set : {"Screens", "Tooltips", UI::Core::UIRoot::Set, UI::Core::UIRoot::ToastSet}) {
         for (const auto& name : registry.Names(set)) {
             auto& root = registry.Instantiate(name, &parent);
             std::vector<Platform::Engine::GameObject*> open{&root.Owner()};
@@ -149,6 +152,9 @@ TEST_F(LocalizationContentTest, EveryKeyTheCodeNamesHasAText) {
         keys.insert(key->ToString());
     EXPECT_EQ(Missing(keys), "");
 
+    for (const auto& key : UI::Core::LoadingScreen::DefaultTips()) keys.insert(key.ToString());
+    EXPECT_EQ(Missing(keys), "");
+
     // The loading screen's tips: "loading.tip.1" and on, without a gap.
     std::size_t tips = 0;
     while (defined.contains("loading.tip." + std::to_string(tips + 1))) ++tips;
@@ -172,6 +178,17 @@ TEST_F(LocalizationContentTest, TheLTextKeysOfTemplatesAreFoundAndChecked) {
         deep.Add<LText>("probe.no.such.key");
     });
     EXPECT_EQ(Missing(LTextKeys(registry, canvas)), "probe.no.such.key\n");
+}
+
+TEST_F(LocalizationContentTest, TheGamesTemplatesHaveTheirTexts) {
+    Platform::Engine::HeadlessApplication app;
+    Platform::Ui::UiTestDriver ui(app);
+    auto& canvas = ui.CreateCanvas();
+    Platform::Ui::TemplateRegistry registry;
+    UI::Core::UIRoot::Register(registry, {});
+    const auto keys = LTextKeys(registry, canvas);
+    EXPECT_TRUE(keys.contains(UI::Core::UIRoot::ToastTextKey));
+    EXPECT_EQ(Missing(keys), "");
 }
 
 }  // namespace

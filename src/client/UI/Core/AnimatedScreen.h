@@ -1,0 +1,68 @@
+#pragma once
+
+// AnimatedScreen<TModel>: shown and hidden by the animation states "Show" and "Hide" of its
+// animator. It counts as shown from Show() until the "Hide" animation has ended; then its object
+// is deactivated. Hide() does nothing while hidden or already hiding, so a second close during
+// the hide animation does not replay it. The animator's default state should be a still one (not
+// "Show"), since activating the object starts it.
+
+#include <string>
+
+#include "UI/Core/BaseScreen.h"
+#include "engine/GameObject.h"
+#include "engine/WeakRef.h"
+#include "rx/Subscription.h"
+#include "ui/Animator.h"
+
+namespace UI::Core {
+
+template <typename TModel>
+class AnimatedScreen : public BaseScreen<TModel> {
+public:
+    static constexpr const char* ShowState = "Show";
+    static constexpr const char* HideState = "Hide";
+
+    explicit AnimatedScreen(Platform::Ui::Animator& animator) : _animator(&animator) {
+        _stateEnded = animator.StateEnded().Subscribe([this](const std::string& state) {
+            if (state == ShowState)
+                Shown();
+            else if (state == HideState)
+                Hidden();
+        });
+    }
+
+    bool IsShown() const override { return _isShown; }
+    bool IsHiding() const override { return _isHiding; }
+
+    void Show() override {
+        _isShown = true;
+        _isHiding = false;
+        this->Owner().SetActive(true);
+        _animator->Play(ShowState);
+    }
+
+    void Hide() override {
+        if (!_isShown || _isHiding) return;
+        _isHiding = true;
+        _animator->Play(HideState);
+    }
+
+private:
+    void Shown() {
+        if (_isShown && !_isHiding) this->OnShowDone();
+    }
+    void Hidden() {
+        if (!_isHiding) return;
+        _isHiding = false;
+        _isShown = false;
+        this->OnHideDone();
+        this->Owner().SetActive(false);
+    }
+
+    Platform::Engine::WeakRef<Platform::Ui::Animator> _animator;
+    Platform::Rx::Subscription _stateEnded;
+    bool _isShown = false;
+    bool _isHiding = false;
+};
+
+}  // namespace UI::Core

@@ -1,0 +1,22 @@
+#pragma once
+
+// InGameNotificationManager: the channel of in-game banners (an icon, a header and a message).
+// The top bar's notification view listens to OnNotification; nothing in the game raises it yet.
+
+#include <string>
+
+#include "engine/Component.h"
+#include "rx/Event.h"
+
+namespace UI::Core {
+
+class InGameNotificationManager final : public Platform::Engine::Component {
+public:
+    using NotificationEvent = Platform::Rx::Event<const std::string&, const std::string&, const std::string&>;
+
+    // (icon sprite, header, message)
+    static NotificationEvent& OnNotification();
+    static void ShowNotification(const std::string& icon, const std::string& header, const std::string& message);
+};
+
+}  // namespace UI::Core

@@ -1,0 +1,67 @@
+#pragma once
+
+// FakeUIManager: an IUIManager that records what a model asks of it ("Hide <type>", "Show
+// <type>", ...), for tests of screen models. It is a component, so that models hold it weakly
+// as they hold the real one.
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "UI/Core/IUIManager.h"
+#include "engine/Component.h"
+#include "engine/WeakRef.h"
+
+namespace Support {
+
+class FakeUIManager final : public Platform::Engine::Component, public UI::Core::IUIManager {
+public:
+    struct Call {
+        std::string Name;
+        std::type_index Type = typeid(void);
+        bool operator==(const Call&) const = default;
+    };
+
+    Platform::Engine::WeakRef<UI::Core::IUIManager> Self() { return {this, *this}; }
+
+    ShownEvent& ScreenShown() override { return _shown; }
+    HiddenEvent& ScreenHidden() override { return _hidden; }
+    void ShowPlaceholder() override { Calls.push_back({"ShowPlaceholder"}); }
+    bool IsShown(std::string_view) const override { return false; }
+    using IUIManager::IsShown;
+    bool IsShownOnly(const std::vector<std::string>&) const override { return false; }
+    void LoadScreens() override { Calls.push_back({"LoadScreens"}); }
+    void ClearScreens() override { Calls.push_back({"ClearScreens"}); }
+    void ShowNetworkError(std::function<void()>) override { Calls.push_back({"ShowNetworkError"}); }
+    // Calls back at once.
+    void Twirl(std::function<void()> onComplete) override {
+        Calls.push_back({"Twirl"});
+        if (onComplete) onComplete();
+    }
+
+    std::vector<Call> Calls;
+
+protected:
+    void BindModel(std::type_index type, std::shared_ptr<UI::Core::IUIModel>) override { Calls.push_back({"Bind", type}); }
+    void ShowScreen(std::type_index type, const std::string_view*, ModelTest) override { Calls.push_back({"Show", type}); }
+    void ShowAndBindModel(std::type_index type, std::shared_ptr<UI::Core::IUIModel>, const std::string_view*) override {
+        Calls.push_back({"ShowAndBind", type});
+    }
+    void HideScreens(std::type_index type) override { Calls.push_back({"Hide", type}); }
+    bool IsScreenShown(std::type_index) const override { return false; }
+    UI::Core::AbstractScreen* FindScreenInstance(std::type_index) const override { return nullptr; }
+    std::shared_ptr<UI::Core::IUIModel> FindModel(std::type_index) const override { return nullptr; }
+    void ShowTooltipData(Platform::Ui::RectTransform&, UI::Tooltips::TailLocation, const std::type_info& type, std::any) override {
+        Calls.push_back({"ShowTooltip", type});
+    }
+
+private:
+    ShownEvent _shown{"ScreenShown"};
+    HiddenEvent _hidden{"ScreenHidden"};
+};
+
+}  // namespace Support
