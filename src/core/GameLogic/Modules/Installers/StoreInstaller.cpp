@@ -8,7 +8,13 @@
 #include "Balance/Store/GachaData.h"
 #include "GameLogic/Common/ITimeProvider.h"
 #include "GameLogic/Common/Updater/IUpdatable.h"
+#include "Analytics/AnalyticsService.h"
 #include "GameLogic/Modules/IFeaturesModule.h"
+#include "GameLogic/Modules/Purchase/PurchaseModule.h"
+#include "GameLogic/Modules/Resource/IResourceModule.h"
+#include "PlayerState/Statistic/StatState.h"
+#include "PluginsIntegration/Ads/IAdsProvider.h"
+#include "PluginsIntegration/Payments/IIapProvider.h"
 #include "GameLogic/Modules/Researchers/IResearchersModule.h"
 #include "GameLogic/Modules/Researchers/IResearchersQueries.h"
 #include "GameLogic/Modules/Rewards/IRewardApplier.h"
@@ -42,6 +48,13 @@ void StoreInstaller::InstallBindings(Container& container) {
                 c.Resolve<PlayerState::Store::StoreState>(), c.Resolve<IFeaturesModule>());
         });
     //   segments, offers and the store catalogue
+    // Made on first use, so the application binds its store and ads providers after the world is built.
+    container.Bind<Purchase::PurchaseModule, Purchase::IPurchaseModule>([](Container& c) {
+        return std::make_shared<Purchase::PurchaseModule>(
+            c.Resolve<PluginsIntegration::Payments::IIapProvider>(), c.Resolve<PluginsIntegration::Ads::IAdsProvider>(),
+            c.Resolve<Resource::IResourceModule>(), c.Resolve<NewLogic::Analytics::AnalyticsService>(),
+            c.Resolve<PlayerState::Statistic::StatState>());
+    });
 }
 
 }  // namespace GameLogic::Modules::Installers
