@@ -20,6 +20,8 @@
 #include "GameLogic/Modules/Rewards/IRewardApplier.h"
 #include "GameLogic/Modules/Store/FreeGachaGenerator.h"
 #include "GameLogic/Modules/Store/ResearcherGenerator.h"
+#include "GameLogic/Modules/Store/StoreModule.h"
+#include "Balance/Store/StoreData.h"
 #include "PlayerState/Store/StoreState.h"
 #include "Utils/Random/IRandomProvider.h"
 #include "rx/IDisposable.h"
@@ -47,7 +49,12 @@ void StoreInstaller::InstallBindings(Container& container) {
                 c.Resolve<std::vector<Balance::Store::CardStoreCostData>>(), c.Resolve<Balance::MiscData>(),
                 c.Resolve<PlayerState::Store::StoreState>(), c.Resolve<IFeaturesModule>());
         });
-    //   segments, offers and the store catalogue
+    //   segments, offers
+    container.Bind<Store::StoreModule, Store::IStoreModule>([](Container& c) {
+        return std::make_shared<Store::StoreModule>(
+            c.Resolve<std::vector<Balance::Store::StoreData>>(), c.Resolve<Rewards::IRewardApplier>(),
+            c.Resolve<Store::IResearcherGenerator>(), c.Resolve<PlayerState::Statistic::StatState>());
+    });
     // Made on first use, so the application binds its store and ads providers after the world is built.
     container.Bind<Purchase::PurchaseModule, Purchase::IPurchaseModule>([](Container& c) {
         return std::make_shared<Purchase::PurchaseModule>(
