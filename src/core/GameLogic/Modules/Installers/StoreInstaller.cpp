@@ -10,6 +10,13 @@
 #include "GameLogic/Common/Updater/IUpdatable.h"
 #include "Analytics/AnalyticsService.h"
 #include "GameLogic/Modules/IFeaturesModule.h"
+#include "GameLogic/Modules/Installers/LazyResolve.h"
+#include "GameLogic/Modules/Offers/OfferModule.h"
+#include "GameLogic/Modules/Offers/SegmentsCalculator.h"
+#include "GameLogic/Modules/Rank/IRankModule.h"
+#include "Balance/Offer/OfferData.h"
+#include "Balance/Segmentation/SegmentData.h"
+#include "PlayerState/Offer/OfferState.h"
 #include "GameLogic/Modules/Purchase/PurchaseModule.h"
 #include "GameLogic/Modules/Resource/IResourceModule.h"
 #include "PlayerState/Statistic/StatState.h"
@@ -49,7 +56,19 @@ void StoreInstaller::InstallBindings(Container& container) {
                 c.Resolve<std::vector<Balance::Store::CardStoreCostData>>(), c.Resolve<Balance::MiscData>(),
                 c.Resolve<PlayerState::Store::StoreState>(), c.Resolve<IFeaturesModule>());
         });
-    //   segments, offers
+    container.Bind<Offers::SegmentsCalculator, Offers::ISegmentsCalculator>([](Container& c) {
+        return std::make_shared<Offers::SegmentsCalculator>(c.Resolve<std::vector<Balance::Segmentation::SegmentData>>(),
+                                                            c.Resolve<PlayerState::Statistic::StatState>(),
+                                                            c.Resolve<Rank::IRankModule>());
+    });
+    container.Bind<Offers::OfferModule, Offers::IOfferModule, Platform::Rx::IDisposable, Common::Updater::IUpdatable>(
+        [](Container& c) {
+            return std::make_shared<Offers::OfferModule>(
+                c.Resolve<std::vector<Balance::Offer::OfferData>>(), c.Resolve<std::vector<Balance::Store::StoreData>>(),
+                c.Resolve<Balance::MiscData>(), c.Resolve<PlayerState::Offer::OfferState>(),
+                c.Resolve<Offers::ISegmentsCalculator>(), c.Resolve<Rank::IRankModule>(),
+                c.Resolve<Common::ITimeProvider>(), LazyResolve<Store::IStoreModule>(c));
+        });
     container.Bind<Store::StoreModule, Store::IStoreModule>([](Container& c) {
         return std::make_shared<Store::StoreModule>(
             c.Resolve<std::vector<Balance::Store::StoreData>>(), c.Resolve<Rewards::IRewardApplier>(),
