@@ -48,7 +48,7 @@ TEST(SegmentsCalculatorTest, TheFirstSegmentByPriorityWhoseTriggersHoldElseTheLa
         {9, 0, "any"},
     };
     for (const Case& row : cases) {
-        SCOPED_TRACE(std::to_string(row.rank) + " / " + std::to_string(row.spent));
+        SCOPED_TRACE(row.rank * 1000 + row.spent);
         EXPECT_EQ(Current(balance, row.rank, row.spent), row.expected);
     }
     // Nothing holds: the lowest priority, even one whose triggers fail; a recent-spend trigger never holds.

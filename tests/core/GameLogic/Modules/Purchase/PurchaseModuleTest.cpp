@@ -127,8 +127,10 @@ TEST_F(PurchaseModuleTest, EachKindOfPriceReportsCountsAndSendsItsEvents) {
 TEST_F(PurchaseModuleTest, TheCallerHearsBeforeTheCountersAndTheClosingEvents) {
     std::vector<std::string> seen;
     const auto note = [&](bool, const std::optional<std::string>&) {
-        seen.push_back(std::to_string(Stats().RewardedWatched) + "/" + std::to_string(Stats().Iaps) + " after " +
-                       std::to_string(analytics->Names().size()) + " events");
+        std::string text = std::to_string(Stats().RewardedWatched);
+        text.append("/").append(std::to_string(Stats().Iaps)).append(" after ");
+        text.append(std::to_string(analytics->Names().size())).append(" events");
+        seen.push_back(text);
     };
     module->Purchase(Ad("boost"), note);
     ads->CompleteReward();

@@ -184,11 +184,15 @@ TEST_F(StoreModuleTest, EachNewSetOfDealsEmptiesTheResearcherCategoryItemByItemA
     const auto name = [](const std::shared_ptr<IResearcherStoreItem>& item) { return item->Rewards()[0].RewardId; };
     auto removed = category->Content().ObserveRemove().Subscribe(
         [&](const Platform::Rx::CollectionRemoveEvent<std::shared_ptr<IResearcherStoreItem>>& e) {
-            seen.push_back("-" + name(e.Value) + "@" + std::to_string(e.Index));
+            std::string text = "-";
+            text.append(name(e.Value)).append("@").append(std::to_string(e.Index));
+            seen.push_back(text);
         });
     auto added = category->Content().ObserveAdd().Subscribe(
         [&](const Platform::Rx::CollectionAddEvent<std::shared_ptr<IResearcherStoreItem>>& e) {
-            seen.push_back("+" + name(e.Value) + "@" + std::to_string(e.Index));
+            std::string text = "+";
+            text.append(name(e.Value)).append("@").append(std::to_string(e.Index));
+            seen.push_back(text);
         });
     auto reset = category->Content().ObserveReset().Subscribe([&](const Platform::Rx::Unit&) { seen.push_back("reset"); });
     deals->items.Set({Deal("r3"), Deal("r4"), Deal("r5")});
