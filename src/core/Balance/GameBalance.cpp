@@ -119,16 +119,8 @@ void CheckDailyGifts(const GameBalance& balance) {
 void CheckMisc(const GameBalance& balance) {
     if (!balance.MiscBalance) return;
     const std::string& ranks = balance.MiscBalance->RanksToTriggerOffers;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = ranks.find('.', start);
-        const std::string_view rank = std::string_view(ranks).substr(start, end == std::string::npos ? end : end - start);
-        if (!Platform::Text::TryParseInt32(rank)) {
-            Fail("MiscBalance.RanksToTriggerOffers",
-                 "\"" + ranks + "\" is not a list of rank numbers separated by \".\"");
-        }
-        if (end == std::string::npos) break;
-        start = end + 1;
+    if (!ParseRanksToTriggerOffers(ranks)) {
+        Fail("MiscBalance.RanksToTriggerOffers", "\"" + ranks + "\" is not a list of rank numbers separated by \".\"");
     }
 }
 
@@ -144,6 +136,20 @@ void CheckConversionRatio(std::string_view text, const GameBalance& balance) {
 }
 
 }  // namespace
+
+std::optional<std::vector<int>> ParseRanksToTriggerOffers(std::string_view text) {
+    std::vector<int> ranks;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find('.', start);
+        const std::optional<int> rank =
+            Platform::Text::TryParseInt32(text.substr(start, end == std::string_view::npos ? end : end - start));
+        if (!rank) return std::nullopt;
+        ranks.push_back(*rank);
+        if (end == std::string_view::npos) return ranks;
+        start = end + 1;
+    }
+}
 
 void GameBalance::Validate() const {
     using Checks::CheckUnique;

@@ -2,6 +2,8 @@
 
 // World-wide settings of a balance.
 
+#include <string_view>
+
 #include "Balance/BalanceTypes.h"
 
 namespace Balance {
@@ -34,6 +36,10 @@ struct MiscData {
     ::TypedEntities::WorldId WorldId;  // a value other than "main" marks an event world
     BigDouble ExtraResChance;
 };
+
+// The rank numbers of a RanksToTriggerOffers text, in order; absent when the text is not a list of
+// integers separated by "." (the empty text included). Loading a balance refuses such a text.
+std::optional<std::vector<int>> ParseRanksToTriggerOffers(std::string_view text);
 
 }  // namespace Balance
 

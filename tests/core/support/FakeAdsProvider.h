@@ -1,8 +1,11 @@
 #pragma once
 
-// FakeAdsProvider: a scriptable IAdsProvider. A test sets whether a video is available, then answers
-// the pending ShowRewardedVideo by hand (reward, cancel, failure). ShowInterstitial and ShowOfferWall
-// throw NotImplementedError, as the real adapter does.
+// FakeAdsProvider: a scriptable IAdsProvider that answers as the interface's contract says. A test
+// sets whether a video is available, then answers the pending ShowRewardedVideo by hand (reward,
+// cancel, failure). Without a video it answers (false, "no ads") at once; while one is pending a
+// second request is answered (false, "busy") at once and the pending one is kept. ShowInterstitial
+// and ShowOfferWall throw NotImplementedError, as the real adapter does. SetNeverAnswer(true) keeps
+// the callbacks and never calls them, as a provider that breaks the contract would.
 
 #include <optional>
 #include <string>
@@ -24,6 +27,18 @@ public:
     bool HaveRewardedVideo() const override { return _haveVideo; }
     void ShowRewardedVideo(const ::TypedEntities::AdPlacement& placement, RewardedCallback callback) override {
         _shown.push_back(placement);
+        if (_neverAnswer) {
+            _ignored.push_back(std::move(callback));
+            return;
+        }
+        if (_callback) {
+            callback(false, std::string("busy"));
+            return;
+        }
+        if (!_haveVideo) {
+            callback(false, std::string("no ads"));
+            return;
+        }
         _callback = std::move(callback);
     }
     void ShowOfferWall(const ::TypedEntities::AdPlacement&) override {
@@ -32,6 +47,7 @@ public:
 
     void SetInitialized(bool initialized) { _initialized = initialized; }
     void SetHaveRewardedVideo(bool haveVideo) { _haveVideo = haveVideo; }
+    void SetNeverAnswer(bool neverAnswer) { _neverAnswer = neverAnswer; }
 
     // The placements of every ShowRewardedVideo, in order.
     const std::vector<::TypedEntities::AdPlacement>& ShownPlacements() const { return _shown; }
@@ -54,6 +70,8 @@ private:
 
     bool _initialized = true;
     bool _haveVideo = true;
+    bool _neverAnswer = false;
+    std::vector<RewardedCallback> _ignored;
     std::vector<::TypedEntities::AdPlacement> _shown;
     RewardedCallback _callback;
 };

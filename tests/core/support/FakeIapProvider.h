@@ -1,11 +1,16 @@
 #pragma once
 
-// FakeIapProvider: a scriptable IIapProvider. While "initialized" (the default) a purchase is kept
-// pending until the test completes, cancels or fails it; otherwise Purchase calls back at once with
-// (false, "Not initialized", no purchase), as the real adapter does without billing or network.
+// FakeIapProvider: a scriptable IIapProvider that answers as the interface's contract says. While
+// "initialized" (the default) a purchase is kept pending until the test completes, cancels or fails
+// it; otherwise Purchase calls back at once with (false, "Not initialized", no purchase), as the real
+// adapter does without billing or network. A product marked unavailable is answered (false,
+// "ProductUnavailable") at once; while a purchase is pending a second one is answered (false, "busy")
+// at once and the pending one is kept. SetNeverAnswer(true) keeps the callbacks and never calls them,
+// as a provider that breaks the contract would.
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,8 +24,20 @@ class FakeIapProvider final : public PluginsIntegration::Payments::IIapProvider 
 public:
     void Purchase(const ::TypedEntities::IapId& product, PurchaseCallback callback) override {
         _requested.push_back(product);
+        if (_neverAnswer) {
+            _ignored.push_back(std::move(callback));
+            return;
+        }
+        if (_callback) {
+            callback(false, std::string("busy"), std::nullopt);
+            return;
+        }
         if (!_initialized) {
             callback(false, std::string("Not initialized"), std::nullopt);
+            return;
+        }
+        if (_unavailable.count(product.ToString()) > 0) {
+            callback(false, std::string("ProductUnavailable"), std::nullopt);
             return;
         }
         _pendingProduct = product;
@@ -34,6 +51,8 @@ public:
 
     void SetInitialized(bool initialized) { _initialized = initialized; }
     void SetPrice(const std::string& product, std::string priceText) { _prices[product] = std::move(priceText); }
+    void SetUnavailable(const std::string& product) { _unavailable.insert(product); }
+    void SetNeverAnswer(bool neverAnswer) { _neverAnswer = neverAnswer; }
 
     // Every product asked for, in order (also those refused at once).
     const std::vector<::TypedEntities::IapId>& RequestedProducts() const { return _requested; }
@@ -64,6 +83,9 @@ private:
     }
 
     bool _initialized = true;
+    bool _neverAnswer = false;
+    std::set<std::string> _unavailable;
+    std::vector<PurchaseCallback> _ignored;
     std::map<std::string, std::string> _prices;
     std::vector<::TypedEntities::IapId> _requested;
     std::optional<::TypedEntities::IapId> _pendingProduct;

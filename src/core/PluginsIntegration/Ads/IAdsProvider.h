@@ -27,9 +27,13 @@ public:
     virtual void ShowInterstitial(const ::TypedEntities::AdPlacement& placement) = 0;
     // A rewarded video can be shown at this moment. No side effect.
     virtual bool HaveRewardedVideo() const = 0;
-    // Keeps the callback (replacing an earlier one) and shows a rewarded video for the placement. The
-    // callback is called with (true, no error) when the reward is earned; the real adapter reports
-    // nothing else, so a closed or failed video leaves it uncalled.
+    // Shows a rewarded video for the placement and answers exactly once through the callback, later
+    // (when the player has watched or closed it) or at once:
+    // - (true, no error): the reward was earned;
+    // - (false, no error or empty): the player closed the video;
+    // - (false, the mediation's reason, never empty): the ad failed;
+    // - (false, "no ads"): no video was available;
+    // - (false, "busy"): a video is already being shown; its callback is kept, this one is not.
     virtual void ShowRewardedVideo(const ::TypedEntities::AdPlacement& placement, RewardedCallback callback) = 0;
     // Not supported: throws NotImplementedError.
     virtual void ShowOfferWall(const ::TypedEntities::AdPlacement& placement) = 0;

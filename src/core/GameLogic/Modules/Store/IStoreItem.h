@@ -27,6 +27,12 @@ public:
     virtual void Buy() = 0;
 };
 
+// An item of the chest, gem and soft-currency categories, and the battle pass.
+class IStaticStoreItem : public IStoreItem {};
+
+// A time-skip pack.
+class ITimeWrapStoreItem : public IStoreItem {};
+
 // A card-shop deal.
 class IResearcherStoreItem : public IStoreItem {
 public:
