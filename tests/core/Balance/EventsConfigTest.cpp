@@ -77,6 +77,9 @@ TEST(EventsConfigTest, RefusesSchedulesTheEventsCannotRunOn) {
               "EventsSchedule[0].StartDay: unknown name \"Someday\"");
     EXPECT_EQ(LoadError(R"({"EventsSchedule": [{"Events": ["w"]}, {"Events": []}]})"),
               "EventsSchedule[1].Events: has no event world");
+    // A world's id becomes the path of its balance.
+    EXPECT_EQ(LoadError(R"({"EventsSchedule": [{"Events": ["fair_2", "../main"]}]})"),
+              "EventsSchedule[0].Events[1]: \"../main\" is not a plain world name (lower-case letters, digits, '_')");
     EXPECT_EQ(LoadError(R"({"EventLeaderboardTimes": [{"EventType": "e", "SlotId": "s"}, {"EventType": "f", "SlotId": "s"},
                                                       {"EventType": "e", "SlotId": "s"}]})"),
               "EventLeaderboardTimes[2].SlotId: \"s\" of event type \"e\" already has its pace table at EventLeaderboardTimes[0]");

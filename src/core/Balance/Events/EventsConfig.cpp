@@ -1,5 +1,6 @@
 #include "Balance/Events/EventsConfig.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -14,10 +15,8 @@
 
 namespace Balance::Events {
 
-namespace {
-
 // Durations of the schedule count in whole seconds, cut toward zero. A value no date can carry
-// (NaN, or beyond the calendar's range) is refused rather than converted.
+// is refused rather than converted.
 Platform::TimeSpan WholeSeconds(TimeStamp value) {
     const double seconds = std::trunc(value.Value());
     constexpr double limit = 400.0 * 366 * 86400;  // more than the whole calendar
@@ -28,7 +27,13 @@ Platform::TimeSpan WholeSeconds(TimeStamp value) {
     return Platform::TimeSpan(static_cast<std::int64_t>(seconds) * Platform::TimeSpan::TicksPerSecond);
 }
 
-}  // namespace
+bool IsPlainWorldName(const WorldId& world) {
+    constexpr std::size_t maxLength = 64;
+    const std::optional<std::string>& text = world.Value();
+    if (!text || text->empty() || text->size() > maxLength) return false;
+    return std::all_of(text->begin(), text->end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; });
+}
 
 // Dates are local wall-clock times: whole days are added to calendar dates, so an occurrence
 // starts at the same time of day in the weeks on both sides of a daylight-saving change.
@@ -58,7 +63,14 @@ void EventsConfig::Validate() const {
     if (EventsSchedule) {
         for (std::size_t i = 0; i < EventsSchedule->size(); ++i) {
             // An occurrence picks its world by its index modulo the number of worlds.
-            if ((*EventsSchedule)[i].Events.empty()) Fail(RecordPath("EventsSchedule", i, "Events"), "has no event world");
+            const std::vector<WorldId>& worlds = (*EventsSchedule)[i].Events;
+            if (worlds.empty()) Fail(RecordPath("EventsSchedule", i, "Events"), "has no event world");
+            for (std::size_t k = 0; k < worlds.size(); ++k) {
+                if (!IsPlainWorldName(worlds[k])) {
+                    Fail(RecordPath("EventsSchedule", i, "Events[" + std::to_string(k) + "]"),
+                         Checks::KeyText(worlds[k]) + " is not a plain world name (lower-case letters, digits, '_')");
+                }
+            }
         }
     }
     if (EventLeaderboardTimes) {

@@ -14,6 +14,14 @@ namespace Balance::Events {
 // Sunday = 0 ... Saturday = 6; read from the number or the English day name.
 using Weekday = Platform::DayOfWeek;
 
+// A schedule time in whole seconds, cut toward zero. A value no date can carry (NaN, or beyond the
+// calendar's range) is an ArgumentOutOfRangeError.
+Platform::TimeSpan WholeSeconds(TimeStamp value);
+
+// An event world's id names its balance resource ("Balance/" + id), so it must be a plain name:
+// lower-case letters, digits and '_', at most 64 characters.
+bool IsPlainWorldName(const WorldId& world);
+
 struct EventScheduleData {
     EventTypeId EventType;
     Weekday StartDay = Weekday::Sunday;
@@ -70,6 +78,8 @@ struct EventsConfig {
 
     // Parses and reads the document and checks it; Platform::FormatError names what is wrong.
     static EventsConfig FromJson(std::string_view text);
+    // Every schedule entry has worlds, each a plain name; pace tables are unique per slot and
+    // their times rise.
     void Validate() const;
 };
 

@@ -7,6 +7,7 @@
 #include "GameLogic/Common/Updater/IUpdatable.h"
 #include "GameLogic/Modules/Installers/BaseModulesInstaller.h"
 #include "GameLogic/Modules/Installers/DataInstaller.h"
+#include "GameLogic/Modules/Installers/EventsInstaller.h"
 #include "GameLogic/Modules/Installers/GachaInstaller.h"
 #include "GameLogic/Modules/Installers/ProductionInstaller.h"
 #include "GameLogic/Modules/Installers/RankInstaller.h"
@@ -104,7 +105,7 @@ GameModules::GameModules(std::shared_ptr<DiContainer> parent, std::shared_ptr<Ba
         });
         (void)c.Resolve<Rank::RankResetter>();
     } else {
-        //   the event rank-upper (event world)
+        Installers::EventsInstaller::InstallRankUpper(c);
     }
     c.Bind<Trade::TradeUnlocker>([](DiContainer& c) {
         return std::make_shared<Trade::TradeUnlocker>(c.Resolve<Trade::TradeUnlocker::TradeProcessor>(),
@@ -112,8 +113,7 @@ GameModules::GameModules(std::shared_ptr<DiContainer> parent, std::shared_ptr<Ba
                                                       c.Resolve<Generators::GeneratorsModule>());
     });
     (void)c.Resolve<Trade::TradeUnlocker>();
-    //   the event schedule (told whether this is the event world)
-    //   the event leaderboard
+    Installers::EventsInstaller::InstallBindings(c, !_isMainWorld);  // the event schedule, then its leaderboard
     c.Bind<Tutorial::TutorialModule, Tutorial::ITutorialModule>(
         [](DiContainer& c) { return std::make_shared<Tutorial::TutorialModule>(c.Resolve<PlayerState::CommonState>()); });
 
