@@ -257,7 +257,8 @@ Scaled RoundedUp(std::uint64_t quotient, bool aboveHalf, bool atHalf) noexcept {
 // The `kept` (1..17) significant digits of a normal double 1e-8 <= x < 1e22, rounded once from its exact
 // value with halves to even, as std::to_chars rounds with that precision: x = m 2^e2 scaled by
 // 10^(kept - 1 - decade) in 128-bit integers; a rounding up to 10^kept carries into the exponent.
-// `decade` is DecadeOf(x), or e for x the double of m 10^e with 1 <= m < 10 and 0 <= e <= 13. Inlined, so that the callers' constants fold.
+// `decade` is DecadeOf(x), or e for x the double of m 10^e with 1 <= m < 10 and 0 <= e <= 13. Inlined,
+// so that the callers' constants fold.
 Significand RoundSignificantBelow(double x, int kept, int decade) noexcept;
 
 [[gnu::always_inline]] inline Significand RoundSignificant(double x, int kept, int decade) noexcept {
@@ -549,8 +550,6 @@ char* PutDefaultMantissa(char* out, const FifteenDigits& digits) noexcept {
     return out + (digits.count > 1 ? digits.count + 1 : 1);
 }
 
-// The integer digits (the '0's after the kept digits pad them), then the point and the rest when there is
-// any; `whole` is 1..15.
 #if defined(__SSE2__)
 // For the point at byte w (0..15): the mask of the bytes before it, the point alone, and the mask of the
 // bytes after it.
@@ -575,6 +574,8 @@ constexpr auto PointMasksAt = [] {
 __m128i LoadMask(const std::array<std::uint8_t, 16>& mask) noexcept { return _mm_load_si128(reinterpret_cast<const __m128i*>(mask.data())); }
 #endif
 
+// The integer digits (the '0's after the kept digits pad them), then the point and the rest when there is
+// any; `whole` is 1..15.
 char* PutDefaultFixed(char* out, const FifteenDigits& digits, int whole) noexcept {
 #if defined(__SSE2__)
     // Byte i is digit i before the point, the point at `whole`, digit i - 1 after it: the digits and the
@@ -1130,13 +1131,18 @@ BigDouble BigDouble::Parse(std::string_view text) {
 
 std::ostream& operator<<(std::ostream& stream, const BigDouble& value) { return stream << value.ToString(); }
 
-std::string ToJsonKey(const BigDouble& value) {
+std::string_view ToJsonText(const BigDouble& value, BigDouble::TextBuffer& buffer) {
     if (BigDouble::IsNaN(value)) {
         // Never meant, so never refused: the document keeps a zero and the log says why.
         Logic::Platform::Logger::Log::Error("A NaN amount was saved as 0.");
         return "0";
     }
-    return value.ToString();
+    return value.ToString(buffer);
+}
+
+std::string ToJsonKey(const BigDouble& value) {
+    BigDouble::TextBuffer buffer;
+    return std::string(ToJsonText(value, buffer));
 }
 
 void FromJsonKey(std::string_view text, BigDouble& out) {
