@@ -257,7 +257,8 @@ Scaled RoundedUp(std::uint64_t quotient, bool aboveHalf, bool atHalf) noexcept {
 // The `kept` (1..17) significant digits of a normal double 1e-8 <= x < 1e22, rounded once from its exact
 // value with halves to even, as std::to_chars rounds with that precision: x = m 2^e2 scaled by
 // 10^(kept - 1 - decade) in 128-bit integers; a rounding up to 10^kept carries into the exponent.
-// `decade` is DecadeOf(x), or 0 for 1 <= x < 10. Inlined, so that the callers' constants fold.
+// `decade` is DecadeOf(x), or e for x the double of m 10^e with 1 <= m < 10 and 0 <= e <= 13. Inlined,
+// so that the callers' constants fold.
 Significand RoundSignificantBelow(double x, int kept, int decade) noexcept;
 
 [[gnu::always_inline]] inline Significand RoundSignificant(double x, int kept, int decade) noexcept {
@@ -493,11 +494,14 @@ bool InDoubleLayout(std::int64_t exponent) noexcept { return exponent >= -6 && e
 void Store8(char* out, std::uint64_t word) noexcept { std::memcpy(out, &word, sizeof word); }
 
 // 15 significant digits as two words of ASCII (the 16th digit a '0'), and the count left once trailing
-// zeros are dropped.
+// zeros are dropped; with SSE2 also as one vector, the first digit in the lowest byte.
 struct FifteenDigits {
     std::uint64_t first;
     std::uint64_t second;
     int count;
+#if defined(__SSE2__)
+    __m128i text;
+#endif
 
     explicit FifteenDigits(std::uint64_t digits) noexcept {
         const std::uint64_t sixteen = digits * 10;
@@ -506,22 +510,29 @@ struct FifteenDigits {
 #if defined(__SSE2__)
         // EightDigits on both halves at once: 64-bit lanes split by 10^4, 32-bit lanes by 100, 16-bit
         // lanes by 10 (n / 100 as n * 5243 >> 19 and n / 10 as n * 6554 >> 16 in range).
-        const __m128i halves = _mm_set_epi64x(bottom, top);
+        // Moved into the vector directly: _mm_set_epi64x goes through memory.
+        const __m128i halves = _mm_unpacklo_epi64(_mm_cvtsi32_si128(static_cast<int>(top)), _mm_cvtsi32_si128(static_cast<int>(bottom)));
         const __m128i quarters = _mm_srli_epi64(_mm_mul_epu32(halves, _mm_set1_epi32(static_cast<int>(0xD1B71759))), 45);
         const __m128i quarterRests = _mm_sub_epi32(halves, _mm_mul_epu32(quarters, _mm_set1_epi32(10000)));
         const __m128i fours = _mm_or_si128(quarters, _mm_slli_epi64(quarterRests, 32));
+        // The multipliers 100 and 2559 are hidden from the compiler, which would otherwise write each
+        // product as five shifts and adds instead of one multiplication.
+        __m128i hundreds = _mm_set1_epi16(100);
+        __m128i tensToOnes = _mm_set1_epi16(2559);
+        asm("" : "+x"(hundreds), "+x"(tensToOnes));
         const __m128i pairs = _mm_srli_epi16(_mm_mulhi_epu16(fours, _mm_set1_epi16(5243)), 3);
-        const __m128i pairRests = _mm_sub_epi16(fours, _mm_mullo_epi16(pairs, _mm_set1_epi16(100)));
+        const __m128i pairRests = _mm_sub_epi16(fours, _mm_mullo_epi16(pairs, hundreds));
         const __m128i twos = _mm_or_si128(pairs, _mm_slli_epi32(pairRests, 16));
         const __m128i tens = _mm_mulhi_epu16(twos, _mm_set1_epi16(6554));
-        const __m128i ones = _mm_sub_epi16(twos, _mm_mullo_epi16(tens, _mm_set1_epi16(10)));
-        const __m128i values = _mm_or_si128(tens, _mm_slli_epi16(ones, 8));
-        const __m128i text = _mm_add_epi8(values, _mm_set1_epi8('0'));
+        // Each 16-bit lane n = 10 t + o becomes t | o << 8, which is n << 8 - 2559 t.
+        const __m128i values = _mm_sub_epi16(_mm_slli_epi16(twos, 8), _mm_mullo_epi16(tens, tensToOnes));
+        text = _mm_add_epi8(values, _mm_set1_epi8('0'));
         first = static_cast<std::uint64_t>(_mm_cvtsi128_si64(text));
         second = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(text, text)));
-        // The last nonzero digit (the 16th is always 0).
-        const auto nonzero = static_cast<std::uint32_t>(~_mm_movemask_epi8(_mm_cmpeq_epi8(values, _mm_setzero_si128())) & 0xFFFF);
-        count = 32 - std::countl_zero(nonzero);
+        // The last nonzero digit (the 16th is always 0). The first digit is never 0, so the mask is not
+        // either: the count without the zero test std::countl_zero makes.
+        const auto nonzero = static_cast<unsigned>(~_mm_movemask_epi8(_mm_cmpeq_epi8(values, _mm_setzero_si128())) & 0xFFFF);
+        count = 32 - __builtin_clz(nonzero | 1);
 #else
         first = EightDigits(top);
         second = EightDigits(bottom);
@@ -539,9 +550,43 @@ char* PutDefaultMantissa(char* out, const FifteenDigits& digits) noexcept {
     return out + (digits.count > 1 ? digits.count + 1 : 1);
 }
 
+#if defined(__SSE2__)
+// For the point at byte w (0..15): the mask of the bytes before it, the point alone, and the mask of the
+// bytes after it.
+struct alignas(16) PointMasks {
+    std::array<std::uint8_t, 16> before;
+    std::array<std::uint8_t, 16> point;
+    std::array<std::uint8_t, 16> after;
+};
+
+constexpr auto PointMasksAt = [] {
+    std::array<PointMasks, 16> masks{};
+    for (std::size_t w = 0; w < masks.size(); ++w) {
+        for (std::size_t i = 0; i < 16; ++i) {
+            masks[w].before[i] = i < w ? 0xFF : 0;
+            masks[w].point[i] = i == w ? '.' : 0;
+            masks[w].after[i] = i > w ? 0xFF : 0;
+        }
+    }
+    return masks;
+}();
+
+__m128i LoadMask(const std::array<std::uint8_t, 16>& mask) noexcept { return _mm_load_si128(reinterpret_cast<const __m128i*>(mask.data())); }
+#endif
+
 // The integer digits (the '0's after the kept digits pad them), then the point and the rest when there is
 // any; `whole` is 1..15.
 char* PutDefaultFixed(char* out, const FifteenDigits& digits, int whole) noexcept {
+#if defined(__SSE2__)
+    // Byte i is digit i before the point, the point at `whole`, digit i - 1 after it: the digits and the
+    // digits one byte on, picked by the masks of that place, without branches or shifts by a variable
+    // count. The 16th digit, always '0', falls off the end.
+    const PointMasks& masks = PointMasksAt[static_cast<std::size_t>(whole)];
+    const __m128i kept = _mm_and_si128(digits.text, LoadMask(masks.before));
+    const __m128i moved = _mm_and_si128(_mm_slli_si128(digits.text, 1), LoadMask(masks.after));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_or_si128(_mm_or_si128(kept, LoadMask(masks.point)), moved));
+    return out + (digits.count > whole ? digits.count + 1 : whole);
+#else
     const UInt128 text = digits.first | (UInt128{digits.second} << 64);
     if (digits.count <= whole) {
         Store8(out, static_cast<std::uint64_t>(text));
@@ -553,6 +598,7 @@ char* PutDefaultFixed(char* out, const FifteenDigits& digits, int whole) noexcep
     Store8(out, static_cast<std::uint64_t>(pointed));
     Store8(out + 8, static_cast<std::uint64_t>(pointed >> 64));
     return out + digits.count + 1;
+#endif
 }
 
 // "000" .. "999", the first digit in the lowest byte.
@@ -620,8 +666,11 @@ char* PutDefaultGeneral(char* out, BigDouble value) noexcept {
         }
         if (exponent >= 0 && exponent <= 13) {
             *out = '-';
+            // The double's decade is the exponent itself, known before the product: 10^exponent is exact,
+            // so the product is at least that, and a mantissa below 10 is at most 10 - 2^-49, whose product
+            // lies more than half a unit of the double below 10^(exponent + 1).
             const double plain = magnitude * PowerOf10(exponent);
-            const Significand significand = RoundSignificant(plain, GeneralDigits, static_cast<int>(DecadeOf(plain)));
+            const Significand significand = RoundSignificant(plain, GeneralDigits, static_cast<int>(exponent));
             return PutDefaultFixed(digits, FifteenDigits(significand.digits), static_cast<int>(significand.exponent) + 1);
         }
     }
@@ -1082,13 +1131,18 @@ BigDouble BigDouble::Parse(std::string_view text) {
 
 std::ostream& operator<<(std::ostream& stream, const BigDouble& value) { return stream << value.ToString(); }
 
-std::string ToJsonKey(const BigDouble& value) {
+std::string_view ToJsonText(const BigDouble& value, BigDouble::TextBuffer& buffer) {
     if (BigDouble::IsNaN(value)) {
         // Never meant, so never refused: the document keeps a zero and the log says why.
         Logic::Platform::Logger::Log::Error("A NaN amount was saved as 0.");
         return "0";
     }
-    return value.ToString();
+    return value.ToString(buffer);
+}
+
+std::string ToJsonKey(const BigDouble& value) {
+    BigDouble::TextBuffer buffer;
+    return std::string(ToJsonText(value, buffer));
 }
 
 void FromJsonKey(std::string_view text, BigDouble& out) {

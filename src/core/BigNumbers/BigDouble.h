@@ -343,6 +343,8 @@ std::ostream& operator<<(std::ostream& stream, const BigDouble& value);
 // FormatError.
 std::string ToJsonKey(const BigDouble& value);
 void FromJsonKey(std::string_view text, BigDouble& out);
+// The saved text written into the caller's buffer, without allocating: what the save writer calls.
+std::string_view ToJsonText(const BigDouble& value, BigDouble::TextBuffer& buffer);
 
 // JSON (nlohmann::json and ordered_json): written as the saved text (above) in a JSON string. A string
 // is read as the saved text, a null reads as Zero, a number through its own text; any other kind, or

@@ -132,6 +132,15 @@ concept HasOwnFromJson = requires(const Document& json, T& value) { nlohmann::ad
 template <typename T>
 concept HasOwnToJson = requires(Document& json, const T& value) { nlohmann::adl_serializer<T>::to_json(json, value); };
 
+// A value type written as one JSON string of a text it builds in a buffer of its own type T::TextBuffer:
+// ToJsonText(value, buffer), found by argument-dependent lookup, returns a view into the buffer. The
+// writer takes it before the type's own to_json (which must give the same string), so no document and
+// no string are made for the value.
+template <typename T>
+concept HasJsonText = requires(const T& value, typename T::TextBuffer& buffer) {
+    { ToJsonText(value, buffer) } -> std::convertible_to<std::string_view>;
+};
+
 // The key convention shared with the value types: ToJsonKey / FromJsonKey in the key's namespace.
 template <typename K>
 concept HasJsonKey = requires(const K& key, std::string_view text, K& out) {
@@ -837,6 +846,9 @@ void WriteValue(const T& value, Out& out, const WriteOptions& options, const Jso
         WriteArray<S>(static_cast<const SetBaseOf<T>&>(value), out, options, path);
     } else if constexpr (MapLike<T>) {
         WriteMap<S>(static_cast<const MapBaseOf<T>&>(value), out, options, path);
+    } else if constexpr (HasJsonText<T>) {
+        typename T::TextBuffer buffer;
+        out.String(ToJsonText(value, buffer), path);
     } else if constexpr (HasOwnToJson<T>) {
         Document json;
         nlohmann::adl_serializer<T>::to_json(json, value);

@@ -2,10 +2,12 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "BigNumbers/BigDouble.h"
 #include "errors/Error.h"
 #include "json/Json.h"
+#include "log/Log.h"
 
 namespace {
 
@@ -42,6 +44,28 @@ TEST(BigDoubleTest, AmountsInRecordsThroughTheJsonFields) {
     EXPECT_THROW(Platform::Json::Read<Purse>(Platform::Json::Parse(R"({"Gold": "lots"})")), Platform::FormatError);
     EXPECT_THROW(Platform::Json::Read<Purse>(Platform::Json::Parse(R"({"Gold": [1]})")), Platform::FormatError);
     EXPECT_THROW(Platform::Json::Read<Purse>(Platform::Json::Parse(R"({"Thresholds": {"x": 1}})")), Platform::FormatError);
+}
+
+TEST(BigDoubleTest, TheWriterWritesTheStringOfTheAmountsOwnJson) {
+    // The writer writes an amount from its text in a buffer: the same string its to_json gives, in a
+    // document and in text, long texts, infinities and the "0" of a NaN (with its error) included.
+    const Platform::ScopedLogCapture log;
+    const BigDouble amounts[] = {BigDouble(1.23456789012345, 6), BigDouble(-9.87654321098765, 300), BigDouble(2.5, -7), BigDouble::Zero,
+                                 BigDouble::PositiveInfinity,    BigDouble::NegativeInfinity,        BigDouble::NaN};
+    for (const BigDouble amount : amounts) {
+        Purse purse;
+        purse.Gold = amount;
+        purse.Resources["wood"] = amount;
+        const std::string text = Platform::Json::Document(amount).dump();
+        std::string expected = R"({"Gold":)";
+        expected += text;
+        expected += R"(,"Resources":{"wood":)";
+        expected += text;
+        expected += R"(},"Thresholds":{}})";
+        EXPECT_EQ(Platform::Json::WriteText(purse), expected);
+        EXPECT_EQ(Platform::Json::Write(purse).dump(), expected);
+    }
+    EXPECT_EQ(log.Lines(), (std::vector<Platform::LogLine>(5, {Platform::LogLevel::Error, "A NaN amount was saved as 0."})));
 }
 
 }  // namespace

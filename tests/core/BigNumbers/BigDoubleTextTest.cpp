@@ -400,6 +400,44 @@ TEST(BigDoubleTest, ToStringWritesTheReferenceTextOverAMillionValues) {
     }
 }
 
+TEST(BigDoubleTest, ToStringWritesTheReferenceTextOfWholeDigitsWithAPoint) {
+    // Amounts of 1 .. 10^15 and the decades on either side, written as whole digits with the point among
+    // them: exact halves at the 15th digit, mantissas a few units below 10 (digit carries into the next
+    // decade, as 9.9999999999999982 gives 10) and above 1, and the peer benchmark's close spread.
+    Lcg random(2026);
+    BigDouble::TextBuffer buffer;
+    for (int i = 0; i < 300'000; ++i) {
+        const double sign = (random.Bits() >> 40) & 1 ? -1.0 : 1.0;
+        const std::int64_t decade = random.Below(16) - 1;
+        BigDouble value;
+        switch (random.Below(3)) {
+            case 0: {
+                // An odd n times 2^(decade - 15) has 16 significant digits, the last a 5.
+                const double low = std::floor(std::ldexp(BigDouble::PowersOf10::Lookup(decade), static_cast<int>(15 - decade)) / 2);
+                const double n = 2 * low + 2 * static_cast<double>(random.Below(static_cast<std::int64_t>(4.5 * low))) + 1;
+                value = BigDouble(sign * std::ldexp(n, static_cast<int>(decade - 15)));
+                break;
+            }
+            case 1: {
+                // Up to 3 units below 10 the mantissa rounds to 10 at 15 digits, further down it does not.
+                const bool belowTen = random.Below(2) == 0;
+                double mantissa = belowTen ? std::nextafter(10.0, 0.0) : 1.0;
+                for (std::int64_t steps = random.Below(64); steps > 0; --steps) {
+                    mantissa = std::nextafter(mantissa, belowTen ? 0.0 : Inf);
+                }
+                value = BigDouble(sign * mantissa, decade);
+                break;
+            }
+            default:
+                value = BigDouble::Normalize(sign * (1.0 + random.Next() * 9.0), decade);
+                break;
+        }
+        const std::string expected = Reference::Format(value, "");
+        ASSERT_EQ(value.ToString(), expected) << Fields(value);
+        ASSERT_EQ(value.ToString(buffer), expected) << Fields(value);
+    }
+}
+
 TEST(BigDoubleTest, EveryFormatWritesTheReferenceText) {
     // Each value in one format with a digit count drawn from the edges and the middle of 0..99.
     static constexpr const char* letters[] = {"E", "F", "G", "R"};
