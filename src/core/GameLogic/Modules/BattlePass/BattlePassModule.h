@@ -50,10 +50,10 @@ public:
     ISpecOpsReplaceCalculator& ReplaceMissionCalculator() const override { return *_replaceCalculator; }
 
     // The parts themselves, for the world container to bind.
-    const std::shared_ptr<BattlePassStatus>& StatusPart() const { return _status; }
+    const std::shared_ptr<BattlePassStatus>& StatusModule() const { return _status; }
     const std::shared_ptr<SpecOpsTierProvider>& TierProvider() const { return _tierProvider; }
-    const std::shared_ptr<BattlePassRewradsModule>& RewardsPart() const { return _rewards; }
-    const std::shared_ptr<SpecOpsReplaceCalculator>& ReplaceCalculatorPart() const { return _replaceCalculator; }
+    const std::shared_ptr<BattlePassRewradsModule>& RewardsModule() const { return _rewards; }
+    const std::shared_ptr<SpecOpsReplaceCalculator>& ReplaceCalculator() const { return _replaceCalculator; }
 
     void Dispose() override;
 

@@ -211,9 +211,7 @@ bool BattlePassRewradsModule::TryTakeReward(bool isPremium, int id) {
 }
 
 void BattlePassRewradsModule::ForceUnlockNextLevel() {
-    if (_nextReward.Value()->Extra()) return;
-    LevelUp();
-    UpdateLevelProgress();
+    if (!_nextReward.Value()->Extra()) LevelUp();
 }
 
 bool BattlePassRewradsModule::TakeExtraLevelReward() {

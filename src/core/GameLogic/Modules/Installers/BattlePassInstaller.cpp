@@ -34,10 +34,10 @@ void BattlePassInstaller::InstallBindings(Container& container) {
             c.Resolve<Utils::MessageBus::IMessageBus>());
     });
     const std::shared_ptr<BattlePassModule> module = container.Resolve<BattlePassModule>();
-    container.BindInstance<BattlePassStatus, IBattlePassStatus, Common::Updater::IUpdatable>(module->StatusPart());
-    container.BindInstance<BattlePassRewradsModule, IBattlePassRewardsModule>(module->RewardsPart());
+    container.BindInstance<BattlePassStatus, IBattlePassStatus, Common::Updater::IUpdatable>(module->StatusModule());
+    container.BindInstance<BattlePassRewradsModule, IBattlePassRewardsModule>(module->RewardsModule());
     container.BindInstance<SpecOpsTierProvider, ISpecOpsTierProvider>(module->TierProvider());
-    container.BindInstance<SpecOpsReplaceCalculator, ISpecOpsReplaceCalculator>(module->ReplaceCalculatorPart());
+    container.BindInstance<SpecOpsReplaceCalculator, ISpecOpsReplaceCalculator>(module->ReplaceCalculator());
 }
 
 }  // namespace GameLogic::Modules::Installers

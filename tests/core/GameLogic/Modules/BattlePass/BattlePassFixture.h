@@ -104,8 +104,8 @@ struct BattlePassWorld {
         return *module;
     }
 
-    GameLogic::Modules::BattlePass::BattlePassStatus& Status() const { return *module->StatusPart(); }
-    GameLogic::Modules::BattlePass::BattlePassRewradsModule& Track() const { return *module->RewardsPart(); }
+    GameLogic::Modules::BattlePass::BattlePassStatus& Status() const { return *module->StatusModule(); }
+    GameLogic::Modules::BattlePass::BattlePassRewradsModule& Track() const { return *module->RewardsModule(); }
     double Tokens() const { return resources->GetFlatAmount(ItemId("bptoken")).ToDouble(); }
 };
 

@@ -121,7 +121,7 @@ TEST_F(BattlePassModuleTest, TheTrackFollowsTheRankBySegment) {
     const Case cases[] = {{0, 9, "A"}, {0, 10, "C"}, {1, 9, "B"}, {1, 10, "C"}, {-1, 9, "B"},
                           {0, 20, "RT_RetainedPlayer_01"}, {3, 20, "RT_RetainedPlayer_02"}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.SegmentIndex) + " at rank " + std::to_string(c.Rank));
+        SCOPED_TRACE(::testing::Message() << "segment index " << c.SegmentIndex << " at rank " << c.Rank);
         BattlePassWorld world;
         world.segments = {Segment("low", 1, {"A", "B"}), Segment("high", 10, {"C"}), Segment("late", 20, {})};
         world.state->SegmentIndex = c.SegmentIndex;

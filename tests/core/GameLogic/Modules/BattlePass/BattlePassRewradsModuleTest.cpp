@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,21 +25,31 @@ struct BattlePassRewradsModuleTest : ::testing::Test, BattlePassWorld {
     BattlePassRewradsModuleTest() {
         Running();
         subscriptions += bus->Subscribe<BpRewardTakeMessage>([this](const BpRewardTakeMessage& message) {
-            taken.push_back(message.Level.ToString() + (message.IsPremium ? " premium" : " free"));
+            std::string text = message.Level.ToString();
+            text += message.IsPremium ? " premium" : " free";
+            taken.push_back(text);
         });
     }
 
     GameLogic::Modules::BattlePass::BattlePassRewradsModule& MakeTrack() {
         Make();
         auto& list = Track().UnlockedRewards();
-        subscriptions += list.ObserveAdd().Subscribe(
-            [this](const auto& e) { unlockedEvents.push_back("add " + std::to_string(e.Index) + ":" + std::to_string(e.Value->Id())); });
-        subscriptions += list.ObserveRemove().Subscribe(
-            [this](const auto& e) { unlockedEvents.push_back("remove " + std::to_string(e.Index)); });
-        subscriptions += list.ObserveReplace().Subscribe([this](const auto& e) {
-            unlockedEvents.push_back("replace " + std::to_string(e.Index) + ":" + std::to_string(e.NewValue->Id()));
-        });
+        subscriptions += list.ObserveAdd().Subscribe([this](const auto& e) { Note("add", e.Index, e.Value->Id()); });
+        subscriptions += list.ObserveRemove().Subscribe([this](const auto& e) { Note("remove", e.Index); });
+        subscriptions += list.ObserveReplace().Subscribe([this](const auto& e) { Note("replace", e.Index, e.NewValue->Id()); });
         return Track();
+    }
+
+    // "add 1:1", "remove 2": built piece by piece (GCC 12 at -O3 warns on "a" + s + "b").
+    void Note(const char* kind, std::size_t index, std::optional<int> id = std::nullopt) {
+        std::string text = kind;
+        text += ' ';
+        text += std::to_string(index);
+        if (id) {
+            text += ':';
+            text += std::to_string(*id);
+        }
+        unlockedEvents.push_back(text);
     }
 
     static std::vector<int> Ids(const GameLogic::Modules::BattlePass::IBattlePassRewardsModule::Levels& levels) {
@@ -50,7 +61,12 @@ struct BattlePassRewradsModuleTest : ::testing::Test, BattlePassWorld {
     std::vector<std::string> Paid() const {
         std::vector<std::string> paid;
         for (const auto& applied : rewards->applied)
-            paid.push_back(applied.Reward.Value.ToString() + " " + applied.Reward.RewardId);
+        {
+            std::string text = applied.Reward.Value.ToString();
+            text += ' ';
+            text += applied.Reward.RewardId;
+            paid.push_back(text);
+        }
         return paid;
     }
 
@@ -184,7 +200,8 @@ TEST_F(BattlePassRewradsModuleTest, SeasonTwoStartsTheTrackAfreshAndPaysAgain) {
     Running(3);
     auto& track = MakeTrack();
     for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(track.UnlockedRewards().At(i)->Free()->TryTake());
-    AddTokens(40);
+    AddTokens(140);
+    ASSERT_TRUE(track.CanTakeExtraReward().Value());
 
     clock->Advance(Day);
     Status().Update();
@@ -195,8 +212,9 @@ TEST_F(BattlePassRewradsModuleTest, SeasonTwoStartsTheTrackAfreshAndPaysAgain) {
     EXPECT_EQ(unlockedEvents, (std::vector<std::string>{"replace 0:0", "remove 2", "remove 1"}));
     EXPECT_EQ(track.NextReward().Value()->Id(), 1);
     EXPECT_FALSE(track.MaxLevelReached().Value());
+    EXPECT_FALSE(track.CanTakeExtraReward().Value());
     EXPECT_FALSE(track.TakeExtraLevelReward());
-    EXPECT_EQ(Tokens(), 40);  // tokens stay
+    EXPECT_EQ(Tokens(), 140);  // tokens stay
 
     EXPECT_FALSE(track.UnlockedRewards().At(0)->Free()->IsTaken().Value());
     EXPECT_TRUE(track.UnlockedRewards().At(0)->Free()->TryTake());
