@@ -6,6 +6,7 @@
 #include "Balance/MiscData.h"
 #include "GameLogic/Common/Updater/IUpdatable.h"
 #include "GameLogic/Modules/Installers/BaseModulesInstaller.h"
+#include "GameLogic/Modules/Installers/BattlePassInstaller.h"
 #include "GameLogic/Modules/Installers/DataInstaller.h"
 #include "GameLogic/Modules/Installers/EventsInstaller.h"
 #include "GameLogic/Modules/Installers/GachaInstaller.h"
@@ -86,7 +87,7 @@ GameModules::GameModules(std::shared_ptr<DiContainer> parent, std::shared_ptr<Ba
     Installers::ResearchersInstaller::InstallBindings(c);
     Installers::GachaInstaller::InstallBindings(c);
     Installers::TradeInstaller::InstallBindings(c);
-    //   the battle pass (main world only)
+    if (_isMainWorld) Installers::BattlePassInstaller::InstallBindings(c);
     //   air drops
     Installers::StoreInstaller::InstallBindings(c);
     Installers::RewardTypesInstaller::InstallBindings(c);

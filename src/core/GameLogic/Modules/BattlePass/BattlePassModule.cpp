@@ -1,0 +1,40 @@
+#include "GameLogic/Modules/BattlePass/BattlePassModule.h"
+
+#include "errors/NotNull.h"
+
+namespace GameLogic::Modules::BattlePass {
+
+using Platform::NotNull;
+
+BattlePassModule::BattlePassModule(const std::shared_ptr<const Balance::MiscData>& misc,
+                                   const std::shared_ptr<const std::vector<Balance::SpecOpsTrackSegmentData>>& segments,
+                                   const std::shared_ptr<const std::vector<Balance::SpecOpsRewardTierData>>& tiers,
+                                   const std::shared_ptr<const Balance::BattlepassConfigData>& battlepassConfig,
+                                   const std::shared_ptr<const Balance::SpecOpsSystemData>& systemConfig,
+                                   const std::shared_ptr<const Balance::SpecOpsRewardTrackConfigData>& trackConfig,
+                                   const std::shared_ptr<PlayerState::SpecOps::SpecOpsState>& state,
+                                   const std::shared_ptr<Common::ITimeProvider>& timeProvider,
+                                   const std::shared_ptr<Rank::IRankModule>& rankModule,
+                                   const std::shared_ptr<Resource::IResourceModule>& resourceModule,
+                                   const std::shared_ptr<Rewards::IRewardApplier>& rewardApplier,
+                                   const std::shared_ptr<IFeaturesModule>& featuresModule,
+                                   const std::shared_ptr<Utils::MessageBus::IMessageBus>& messageBus) {
+    NotNull(state, "state");
+    NotNull(systemConfig, "systemConfig");
+    if (!state->Rewards) state->Rewards = std::make_shared<PlayerState::SpecOps::SpecOpsRewardsState>();
+    _status = std::make_shared<BattlePassStatus>(trackConfig, battlepassConfig, misc, rankModule, state, timeProvider,
+                                                 featuresModule);
+    _tierProvider = std::make_shared<SpecOpsTierProvider>(_status, segments, state, rankModule);
+    _rewards = std::make_shared<BattlePassRewradsModule>(tiers, trackConfig, misc, battlepassConfig, state->Rewards,
+                                                         resourceModule, _status, _tierProvider, rewardApplier,
+                                                         messageBus);
+    _replaceCalculator = std::make_shared<SpecOpsReplaceCalculator>(systemConfig, misc, _status, timeProvider);
+}
+
+void BattlePassModule::Dispose() {
+    if (_rewards) _rewards->Dispose();
+    if (_tierProvider) _tierProvider->Dispose();
+    if (_status) _status->Dispose();
+}
+
+}  // namespace GameLogic::Modules::BattlePass

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Balance/BattlePassData.h"
+#include "Balance/MiscData.h"
+#include "GameLogic/Common/ITimeProvider.h"
+#include "GameLogic/Modules/BattlePass/BattlePassRewradsModule.h"
+#include "GameLogic/Modules/BattlePass/BattlePassStatus.h"
+#include "GameLogic/Modules/BattlePass/IBattlePassModule.h"
+#include "GameLogic/Modules/BattlePass/SpecOpsReplaceCalculator.h"
+#include "GameLogic/Modules/BattlePass/SpecOpsTierProvider.h"
+#include "GameLogic/Modules/IFeaturesModule.h"
+#include "GameLogic/Modules/Rank/IRankModule.h"
+#include "GameLogic/Modules/Resource/IResourceModule.h"
+#include "GameLogic/Modules/Rewards/IRewardApplier.h"
+#include "PlayerState/SpecOps/SpecOpsState.h"
+#include "Utils/MessageBus/IMessageBus.h"
+#include "rx/IDisposable.h"
+
+namespace GameLogic::Modules::BattlePass {
+
+// Builds the battle pass's parts, in the order in which they follow Status().Enabled: the status,
+// the track provider, the reward track, the replace calculator. Dispose releases them in reverse.
+class BattlePassModule final : public IBattlePassModule, public Platform::Rx::IDisposable {
+public:
+    // Empty arguments are an ArgumentNullError, also an absent BattlepassConfigData, track config,
+    // mission settings or MiscData; absent tables are empty. SpecOpsState without its Rewards
+    // record gets an empty one.
+    BattlePassModule(const std::shared_ptr<const Balance::MiscData>& misc,
+                     const std::shared_ptr<const std::vector<Balance::SpecOpsTrackSegmentData>>& segments,
+                     const std::shared_ptr<const std::vector<Balance::SpecOpsRewardTierData>>& tiers,
+                     const std::shared_ptr<const Balance::BattlepassConfigData>& battlepassConfig,
+                     const std::shared_ptr<const Balance::SpecOpsSystemData>& systemConfig,
+                     const std::shared_ptr<const Balance::SpecOpsRewardTrackConfigData>& trackConfig,
+                     const std::shared_ptr<PlayerState::SpecOps::SpecOpsState>& state,
+                     const std::shared_ptr<Common::ITimeProvider>& timeProvider,
+                     const std::shared_ptr<Rank::IRankModule>& rankModule,
+                     const std::shared_ptr<Resource::IResourceModule>& resourceModule,
+                     const std::shared_ptr<Rewards::IRewardApplier>& rewardApplier,
+                     const std::shared_ptr<IFeaturesModule>& featuresModule,
+                     const std::shared_ptr<Utils::MessageBus::IMessageBus>& messageBus);
+    BattlePassModule(const BattlePassModule&) = delete;
+    BattlePassModule& operator=(const BattlePassModule&) = delete;
+    ~BattlePassModule() override { Dispose(); }
+
+    IBattlePassStatus& Status() const override { return *_status; }
+    IBattlePassRewardsModule& Rewards() const override { return *_rewards; }
+    ISpecOpsReplaceCalculator& ReplaceMissionCalculator() const override { return *_replaceCalculator; }
+
+    // The parts themselves, for the world container to bind.
+    const std::shared_ptr<BattlePassStatus>& StatusModule() const { return _status; }
+    const std::shared_ptr<SpecOpsTierProvider>& TierProvider() const { return _tierProvider; }
+    const std::shared_ptr<BattlePassRewradsModule>& RewardsModule() const { return _rewards; }
+    const std::shared_ptr<SpecOpsReplaceCalculator>& ReplaceCalculator() const { return _replaceCalculator; }
+
+    void Dispose() override;
+
+private:
+    std::shared_ptr<BattlePassStatus> _status;
+    std::shared_ptr<SpecOpsTierProvider> _tierProvider;
+    std::shared_ptr<BattlePassRewradsModule> _rewards;
+    std::shared_ptr<SpecOpsReplaceCalculator> _replaceCalculator;
+};
+
+}  // namespace GameLogic::Modules::BattlePass
