@@ -11,8 +11,8 @@ AnalyticsSink::AnalyticsSink(std::shared_ptr<IDataFolder> folder, std::string se
     if (!_clock) throw ArgumentNullError("clock");
     _file = service;
     _file += ".jsonl";
-    _rotated = service;
-    _rotated += ".1.jsonl";
+    _rotated = _file;
+    _rotated += ".1";
     IDataFolder::CheckName(_file);
     IDataFolder::CheckName(_rotated);
 }

@@ -3,7 +3,7 @@
 // AnalyticsSink: the desktop stand-in for an outside analytics service. Every call becomes one
 // JSON line {"time", "kind", "name", "values"} appended to "<service>.jsonl" in the folder given
 // (the data folder's "analytics" folder); the time is UTC in ISO 8601. Once the file would grow past
-// MaxBytes it is renamed to "<service>.1.jsonl" (replacing the older one) and a new file begins,
+// MaxBytes it is renamed to "<service>.jsonl.1" (replacing the older one) and a new file begins,
 // so a service keeps at most two files. Appends are flushed at once, so Flush has nothing to do.
 
 #include <cstdint>

@@ -122,10 +122,13 @@ TEST_F(IapProviderTest, AnswersAtOnceWhenItCannotAsk) {
     provider->Purchase(TypedEntities::IapId("closed"), Record());
     device->NetworkReachability = Platform::Services::InternetReachability::NotReachable;
     provider->Purchase(TypedEntities::IapId("gems"), Record());
+    device->NetworkReachability = Platform::Services::InternetReachability::ReachableViaLocalAreaNetwork;
+    provider->Dispose();  // detached: a purchase could never be answered
+    provider->Purchase(TypedEntities::IapId("gems"), Record());
 
-    ASSERT_EQ(answers.size(), 4u);
+    ASSERT_EQ(answers.size(), 5u);
     const std::vector<std::string> errors{"Not initialized", "ProductUnavailable", "ProductUnavailable",
-                                          "Not initialized"};
+                                          "Not initialized", "Not initialized"};
     for (std::size_t i = 0; i < answers.size(); ++i) {
         EXPECT_FALSE(answers[i].Success);
         EXPECT_EQ(answers[i].Error, errors[i]);

@@ -33,13 +33,13 @@ TEST_F(AnalyticsSinkTest, WritesOneLinePerCallAndRotatesOnce) {
     sink.Log("init", "start", Json::Document());  // 2 lines fit in 200 bytes
     const std::string two = *folder->ReadText("metrics.jsonl");
     sink.Log("event", "third", values);  // would pass 200: the file is rotated
-    EXPECT_EQ(folder->ReadText("metrics.1.jsonl"), two);
+    EXPECT_EQ(folder->ReadText("metrics.jsonl.1"), two);
     const std::string third = *folder->ReadText("metrics.jsonl");
     EXPECT_NE(third.find("\"third\""), std::string::npos);
     EXPECT_EQ(third.find("iap_complete"), std::string::npos);
 
     sink.Log("event", "fourth", values);  // rotated again: the oldest file is replaced
-    EXPECT_EQ(folder->ReadText("metrics.1.jsonl"), third);
+    EXPECT_EQ(folder->ReadText("metrics.jsonl.1"), third);
     EXPECT_EQ(folder->Files().size(), 2u);
 
     EXPECT_THROW(AnalyticsSink(folder, "../x", clock), ArgumentError);

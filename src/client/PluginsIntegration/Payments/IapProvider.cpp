@@ -65,6 +65,8 @@ void IapProvider::Init() {
 void IapProvider::Dispose() {
     if (_disposed) return;
     _disposed = true;
+    // A disposed adapter hears no more answers, so it must not start purchases either.
+    _initialized = false;
     _retry.Dispose();
     _callback = nullptr;
     _billing->Detach(this);

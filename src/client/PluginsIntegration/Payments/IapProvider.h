@@ -20,8 +20,8 @@
 // store delivers again from an earlier run) is kept unconfirmed and handed as the success of the
 // next Purchase of that product, then confirmed. An exception from a callback is logged.
 //
-// Dispose cancels a waiting retry and detaches from the store: the next world makes its own
-// adapter. Main thread only.
+// Dispose cancels a waiting retry, drops a waiting callback and detaches from the store (the next
+// world makes its own adapter); later purchases answer "Not initialized". Main thread only.
 
 #include <functional>
 #include <memory>
