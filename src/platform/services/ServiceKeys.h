@@ -3,7 +3,8 @@
 // ServiceKeys: the outside services' account keys, which never live in the repository. They are
 // read from "service-keys.json" in the data folder, an object of names to texts
 // ({"AppId": "...", "DevKey": "..."}); a missing file, a malformed one or a missing name gives the
-// empty text. Key values are never logged; a malformed file is reported without its content.
+// empty text. The names: "DevKey" and "AppId" (attribution), "APP_KEY" and "APP_SECRET"
+// (metrics), "APP_ID" (rewarded ads). Key values are never logged; a malformed file is reported without its content.
 
 #include <map>
 #include <string>
