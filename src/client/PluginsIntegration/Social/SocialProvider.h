@@ -39,7 +39,7 @@ public:
 class SocialProvider final : public NewLogic::Analytics::IAnalyticsProvider, public ISocialProvider {
 public:
     // Where the social user id is kept in the key-value store.
-    static constexpr std::string_view UserIdKey = "social_id";
+    static constexpr std::string_view UserIdKey = "FB_id";
 
     // Throws ArgumentNullError for an empty service or store.
     SocialProvider(std::shared_ptr<Platform::Services::ISocialService> service,
