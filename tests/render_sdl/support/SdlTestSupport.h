@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "../../platform/services/TempFolder.h"
 #include "SdlApplicationHost.h"
 #include "SdlRenderer.h"
 #include "resources/ResourceFolder.h"
@@ -26,23 +27,7 @@ inline void UseHeadlessSdl() {
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
 }
 
-class TempFolder final {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brindlemoor-sdl-XXXXXX").string();
-        _path = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
+using TempFolder = Platform::Services::Testing::TempFolder;
 
 // A frame read back from its PNG.
 class Picture final {
