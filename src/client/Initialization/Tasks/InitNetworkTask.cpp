@@ -1,0 +1,93 @@
+#include "Initialization/Tasks/InitNetworkTask.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "errors/Error.h"
+#include "log/EngineLog.h"
+#include "net/HttpClient.h"
+#include "resources/IResourceFolder.h"
+#include "rx/Subscription.h"
+#include "services/IDataFolder.h"
+
+namespace Initialization::Tasks {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    return std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char c) {
+        return p == (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    });
+}
+
+// The client and the network-error subscription, released together: the subscription ends first.
+struct ConnectedManager {
+    std::shared_ptr<HttpNetwork::HttpNetworkManager> Manager;
+    Platform::Rx::Subscription OnNetworkError;
+};
+
+}  // namespace
+
+InitNetworkTask::InitNetworkTask(std::function<void()> onNetworkError, bool allowOverride)
+    : _onNetworkError(std::move(onNetworkError)), _allowOverride(allowOverride) {}
+
+bool InitNetworkTask::IsAllowedOverride(std::string_view text) {
+    if (text.empty() || text.size() > MaxOverrideLength) return false;
+    std::string_view rest;
+    if (StartsWithIgnoringCase(text, "http://")) rest = text.substr(7);
+    else if (StartsWithIgnoringCase(text, "https://")) rest = text.substr(8);
+    else return false;
+    const bool clean = std::all_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte > 0x20 && byte != 0x7F && c != '?' && c != '#';
+    });
+    if (!clean) return false;
+    const std::string_view authority = rest.substr(0, rest.find('/'));
+    return !authority.empty() && authority.front() != ':' && authority.find('@') == std::string_view::npos;
+}
+
+std::string InitNetworkTask::ReadAddress() const {
+    auto config = _context->Resolve<Platform::IResourceFolder>()->LoadText(ConfigResource);
+    if (!config) throw Platform::Error("Failed to load TextAsset at path " + std::string(ConfigResource));
+    std::string address(Trimmed(*config));
+    if (!_allowOverride) return address;
+
+    auto dataFolder = _context->TryResolve<Platform::Services::IDataFolder>();
+    if (!dataFolder) return address;
+    const auto text = dataFolder->ReadText(OverrideFile);
+    if (!text) return address;
+    const std::string_view candidate = Trimmed(*text);
+    if (!IsAllowedOverride(candidate)) {
+        // The file's text is not logged: it is whatever was put there.
+        Platform::EngineLog::Warning(
+            "[INIT] NetworkOverride.txt is not an absolute http(s) address without user info, query or "
+            "fragment; using the configured address");
+        return address;
+    }
+    Platform::EngineLog::Info("[INIT] Backend address from NetworkOverride.txt");
+    return std::string(candidate);
+}
+
+void InitNetworkTask::OnExecute() {
+    _address = ReadAddress();
+    auto http = _context->TryResolve<Platform::Net::HttpClient>();
+    auto connected = std::make_shared<ConnectedManager>();
+    connected->Manager = http ? std::make_shared<HttpNetwork::HttpNetworkManager>(_address, std::move(http))
+                              : std::make_shared<HttpNetwork::HttpNetworkManager>(_address);
+    if (_onNetworkError)
+        connected->OnNetworkError = connected->Manager->NetworkError().Subscribe([handler = _onNetworkError] { handler(); });
+    std::shared_ptr<HttpNetwork::HttpNetworkManager> manager(connected, connected->Manager.get());
+    _context->Bind<HttpNetwork::HttpNetworkManager>([manager](Platform::Di::Container&) { return manager; });
+    _networkManager = _context->Resolve<HttpNetwork::HttpNetworkManager>();
+}
+
+}  // namespace Initialization::Tasks

@@ -1,0 +1,140 @@
+#include "Initialization/Tasks/ResolveStateTask.h"
+
+#include <exception>
+#include <functional>
+#include <utility>
+
+#include "Initialization/Data/StateHolder.h"
+#include "StateMigrator/StateMigrator.h"
+#include "errors/Error.h"
+#include "errors/NotNull.h"
+#include "log/EngineLog.h"
+#include "services/IDataFolder.h"
+
+namespace Initialization::Tasks {
+
+using SaveState = PlayerState::State;
+using Platform::EngineLog;
+
+namespace {
+
+enum class Kind { Nothing, Usable, OldSave, Unusable };
+
+struct Candidate {
+    Kind Type = Kind::Nothing;
+    std::shared_ptr<SaveState> Read;  // a usable state
+};
+
+// What `text` holds (see the header). Reader messages are not passed on: they quote the text.
+Candidate Classify(const std::string& text) {
+    if (text.empty()) return {};
+    try {
+        auto state = std::make_shared<SaveState>(SaveState::FromJson(text));
+        if (state->Common && state->MainWorld && state->MainWorld->Time) return {Kind::Usable, std::move(state)};
+    } catch (const std::exception&) {
+        // Not a state; it may still be an old save.
+    }
+    try {
+        const auto tree = StateMigrator::ParseOldSave(text);
+        if (tree.is_null() || (tree.is_object() && tree.empty())) return {};
+        if (StateMigrator::IsOldSave(tree)) return {Kind::OldSave, nullptr};
+    } catch (const std::exception&) {
+        // No JSON at all.
+    }
+    return {Kind::Unusable, nullptr};
+}
+
+// The text of one local file, or none when it cannot be read (logged).
+std::optional<std::string> ReadLocal(const std::function<std::string()>& read, std::string_view which) {
+    try {
+        return read();
+    } catch (const std::exception& error) {
+        // The reader's messages name "the local save", never its path.
+        std::string line = "[INIT] ";
+        line += which;
+        line += " does not read: ";
+        line += error.what();
+        EngineLog::Error(line);
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+ResolveStateTask::ResolveStateTask(std::shared_ptr<const StateLogic::StateReaderWriterUtils> localSave)
+    : _localSave(Platform::NotNull(std::move(localSave), "localSave")) {}
+
+void ResolveStateTask::KeepAside(std::string_view name, const std::string& text) const {
+    auto folder = _context->TryResolve<Platform::Services::IDataFolder>();
+    if (!folder) return;
+    try {
+        folder->WriteText(name, text);
+    } catch (const std::exception& error) {
+        EngineLog::Error(std::string("[INIT] Could not keep an unusable state text aside: ") + error.what());
+    }
+}
+
+void ResolveStateTask::ResolveServer(std::shared_ptr<SaveState>& state) {
+    const std::string text = _authResponse && _authResponse->State ? *_authResponse->State : std::string();
+    Candidate server = Classify(text);
+    switch (server.Type) {
+        case Kind::Nothing:
+            return;
+        case Kind::Unusable:
+            EngineLog::Warning("[INIT] The server's state is not a usable state; kept aside");
+            KeepAside(ServerKeptAside, text);
+            return;
+        case Kind::Usable:
+            state = std::move(server.Read);
+            [[fallthrough]];
+        case Kind::OldSave:
+            _serverData = text;
+    }
+}
+
+void ResolveStateTask::ResolveLocal(std::shared_ptr<SaveState>& state) {
+    std::optional<std::string> text = ReadLocal([this] { return _localSave->ReadState(); }, "The local save");
+    Candidate local = text ? Classify(*text) : Candidate{Kind::Unusable, nullptr};
+    if (local.Type == Kind::Unusable) {
+        if (text) EngineLog::Warning("[INIT] The local save is not a usable state");
+        try {
+            if (_localSave->SetAside()) EngineLog::Warning("[INIT] The local save was set aside; trying its backup");
+        } catch (const std::exception& error) {
+            EngineLog::Error(std::string("[INIT] ") + error.what());
+        }
+        text = ReadLocal([this] { return _localSave->ReadBackup(); }, "The local save's backup");
+        local = text ? Classify(*text) : Candidate{};
+        if (local.Type == Kind::Unusable) {
+            EngineLog::Warning("[INIT] The local save's backup is not a usable state; kept aside");
+            KeepAside(BackupKeptAside, *text);
+            return;
+        }
+    }
+    if (local.Type == Kind::Nothing) return;
+    _localData = std::move(*text);
+    state = std::move(local.Read);
+}
+
+void ResolveStateTask::OnExecute() {
+    std::shared_ptr<SaveState> server;
+    std::shared_ptr<SaveState> local;
+    ResolveServer(server);
+    ResolveLocal(local);
+
+    if (server && local) {
+        // As instants: a local-kind time's ticks are its local reading.
+        const auto localTime = local->MainWorld->Time->LastUpdate.ToUniversalTime();
+        const auto serverTime = server->MainWorld->Time->LastUpdate.ToUniversalTime();
+        _state = localTime > serverTime ? local : server;
+    } else {
+        _state = server ? server : local;
+    }
+
+    auto holder = std::make_shared<Data::StateHolder>();
+    holder->State = _state;
+    holder->ServerStateData = _serverData;
+    holder->LocalStateData = _localData;
+    _context->BindInstance<Data::StateHolder>(std::move(holder));
+}
+
+}  // namespace Initialization::Tasks

@@ -1,0 +1,62 @@
+#pragma once
+
+// ResolveStateTask: chooses the save state among the server's copy (from backend sign-in, given
+// through SetAuthResponse; none when sign-in failed), the local save and its backup, and binds a
+// StateHolder (Data/StateHolder.h) in the context.
+//
+// A text is one of:
+// - nothing: "", "null" or "{}" (nor any JSON null or empty object);
+// - a usable state: it reads as a State with Common and MainWorld.Time;
+// - an old save (StateMigrator::IsOldSave): kept as text for the world start-up to migrate;
+// - unusable: any other text, also one that is no JSON or does not read as a State.
+// A local save that does not read from its file or is unusable is logged, set aside
+// (StateReaderWriterUtils::SetAside) and its backup tried in its place; an unusable server copy or
+// backup is logged and its text kept in the data folder as ServerKeptAside or BackupKeptAside,
+// since the next saves overwrite both. Nothing here fails the task, and no log line holds a state
+// text or the device id.
+//
+// Of two usable states the local one wins only when its MainWorld.Time.LastUpdate is a strictly
+// later instant (both read as universal time); equal times take the server's copy.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "HttpNetwork/AuthResponceData.h"
+#include "Initialization/Core/SyncInitTask.h"
+#include "PlayerState/State.h"
+#include "StateLogic/StateReaderWriterUtils.h"
+
+namespace Initialization::Tasks {
+
+class ResolveStateTask final : public Core::SyncInitTask {
+public:
+    static constexpr std::string_view ServerKeptAside = "server-state.unusable.json";
+    static constexpr std::string_view BackupKeptAside = "local-backup.unusable.json";
+
+    explicit ResolveStateTask(std::shared_ptr<const StateLogic::StateReaderWriterUtils> localSave);
+
+    // The backend sign-in's answer; none when sign-in failed.
+    void SetAuthResponse(std::optional<HttpNetwork::AuthResponceData> response) { _authResponse = std::move(response); }
+
+    const std::shared_ptr<PlayerState::State>& State() const { return _state; }
+    const std::optional<std::string>& ServerData() const { return _serverData; }
+    const std::optional<std::string>& LocalData() const { return _localData; }
+
+protected:
+    void OnExecute() override;
+
+private:
+    void ResolveServer(std::shared_ptr<PlayerState::State>& state);
+    void ResolveLocal(std::shared_ptr<PlayerState::State>& state);
+    void KeepAside(std::string_view name, const std::string& text) const;
+
+    std::shared_ptr<const StateLogic::StateReaderWriterUtils> _localSave;
+    std::optional<HttpNetwork::AuthResponceData> _authResponse;
+    std::shared_ptr<PlayerState::State> _state;
+    std::optional<std::string> _serverData;
+    std::optional<std::string> _localData;
+};
+
+}  // namespace Initialization::Tasks
