@@ -44,10 +44,12 @@ inline std::string RecordPath(std::string_view table, std::size_t index, std::st
 }
 
 // A key as a message shows it: an id's text in quotes (null for a null id), an enum by its name
-// where it has one, otherwise its number.
+// where it has one, otherwise its number; a plain number as it is.
 template <typename Key>
 std::string KeyText(const Key& key) {
-    if constexpr (std::is_enum_v<Key>) {
+    if constexpr (std::is_integral_v<Key>) {
+        return std::to_string(key);
+    } else if constexpr (std::is_enum_v<Key>) {
         if constexpr (Platform::Json::NamedEnum<Key>) {
             for (const auto& entry : Platform::Json::EnumNames<Key>::List) {
                 if (entry.Value == key) return std::string(entry.Name);

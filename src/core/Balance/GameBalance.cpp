@@ -169,6 +169,8 @@ void GameBalance::Validate() const {
     CheckUnique(GachaLootTable, "GachaLootTable", "Id", &::Balance::Store::GachaLootTableData::Id);
     CheckUnique(GachaScripts, "GachaScripts", "GachaId", &::Balance::Store::GachaScriptData::GachaId);
     CheckRewardTiers(*this);
+    // A saved gift group is found again by its id.
+    CheckUnique(SpecOpsDailyGifts, "SpecOpsDailyGifts", "GroupId", &::Balance::Store::SpecOpsDailyGifts::GroupId);
     CheckDailyGifts(*this);
     CheckMisc(*this);
     Checks::CheckNumbers(*this);

@@ -314,6 +314,8 @@ const InvariantCase InvariantCases[] = {
     {"NegativeTierId", R"({"SpecOpsRewardTrackTiers": [{"Id": -1}]})", "SpecOpsRewardTrackTiers[0].Id: -1 is outside 0..63"},
     {"GiftsWithoutTrophies", R"({"SpecOpsDailyGifts": [{"Rewards": [{}, {}], "Trophy": [1]}]})",
      "SpecOpsDailyGifts[0].Trophy: has 1 entries for 2 rewards; each gift needs its tokens"},
+    {"GiftGroupIdTwice", R"({"SpecOpsDailyGifts": [{"GroupId": 4}, {"GroupId": 5}, {"GroupId": 4}]})",
+     "SpecOpsDailyGifts[2].GroupId: 4 is also the GroupId of SpecOpsDailyGifts[0]"},
     {"OfferRanksNotNumbers", R"({"MiscBalance": {"RanksToTriggerOffers": "5.x.15"}})",
      "MiscBalance.RanksToTriggerOffers: \"5.x.15\" is not a list of rank numbers separated by \".\""},
     {"OfferRanksMissing", R"({"MiscBalance": {}})",

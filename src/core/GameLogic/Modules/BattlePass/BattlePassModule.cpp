@@ -6,7 +6,9 @@ namespace GameLogic::Modules::BattlePass {
 
 using Platform::NotNull;
 
-BattlePassModule::BattlePassModule(const std::shared_ptr<const Balance::MiscData>& misc,
+BattlePassModule::BattlePassModule(const std::shared_ptr<const std::vector<Balance::Store::SpecOpsDailyGifts>>& dailyGifts,
+                                   const std::shared_ptr<const Balance::Store::DailyGiftsConfig>& dailyGiftsConfig,
+                                   const std::shared_ptr<const Balance::MiscData>& misc,
                                    const std::shared_ptr<const std::vector<Balance::SpecOpsTrackSegmentData>>& segments,
                                    const std::shared_ptr<const std::vector<Balance::SpecOpsRewardTierData>>& tiers,
                                    const std::shared_ptr<const Balance::BattlepassConfigData>& battlepassConfig,
@@ -22,8 +24,11 @@ BattlePassModule::BattlePassModule(const std::shared_ptr<const Balance::MiscData
     NotNull(state, "state");
     NotNull(systemConfig, "systemConfig");
     if (!state->Rewards) state->Rewards = std::make_shared<PlayerState::SpecOps::SpecOpsRewardsState>();
+    if (!state->DailyGifts) state->DailyGifts = std::make_shared<PlayerState::SpecOps::SpecOpsDailyGiftsState>();
     _status = std::make_shared<BattlePassStatus>(trackConfig, battlepassConfig, misc, rankModule, state, timeProvider,
                                                  featuresModule);
+    _dailyGifts = std::make_shared<BattlePassDailyGifts>(_status, dailyGifts, dailyGiftsConfig, misc, state->DailyGifts,
+                                                         rankModule, timeProvider, rewardApplier);
     _tierProvider = std::make_shared<SpecOpsTierProvider>(_status, segments, state, rankModule);
     _rewards = std::make_shared<BattlePassRewradsModule>(tiers, trackConfig, misc, battlepassConfig, state->Rewards,
                                                          resourceModule, _status, _tierProvider, rewardApplier,
@@ -34,6 +39,7 @@ BattlePassModule::BattlePassModule(const std::shared_ptr<const Balance::MiscData
 void BattlePassModule::Dispose() {
     if (_rewards) _rewards->Dispose();
     if (_tierProvider) _tierProvider->Dispose();
+    if (_dailyGifts) _dailyGifts->Dispose();
     if (_status) _status->Dispose();
 }
 

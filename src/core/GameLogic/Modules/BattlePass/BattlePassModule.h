@@ -5,7 +5,9 @@
 
 #include "Balance/BattlePassData.h"
 #include "Balance/MiscData.h"
+#include "Balance/Store/GiftsData.h"
 #include "GameLogic/Common/ITimeProvider.h"
+#include "GameLogic/Modules/BattlePass/BattlePassDailyGifts.h"
 #include "GameLogic/Modules/BattlePass/BattlePassRewradsModule.h"
 #include "GameLogic/Modules/BattlePass/BattlePassStatus.h"
 #include "GameLogic/Modules/BattlePass/IBattlePassModule.h"
@@ -22,13 +24,16 @@
 namespace GameLogic::Modules::BattlePass {
 
 // Builds the battle pass's parts, in the order in which they follow Status().Enabled: the status,
-// the track provider, the reward track, the replace calculator. Dispose releases them in reverse.
+// the daily gifts, the track provider, the reward track, the replace calculator. Dispose releases
+// them in reverse.
 class BattlePassModule final : public IBattlePassModule, public Platform::Rx::IDisposable {
 public:
     // Empty arguments are an ArgumentNullError, also an absent BattlepassConfigData, track config,
-    // mission settings or MiscData; absent tables are empty. SpecOpsState without its Rewards
-    // record gets an empty one.
-    BattlePassModule(const std::shared_ptr<const Balance::MiscData>& misc,
+    // mission settings, DailyGiftsConfig or MiscData; absent tables are empty. SpecOpsState without
+    // its Rewards or DailyGifts record gets an empty one.
+    BattlePassModule(const std::shared_ptr<const std::vector<Balance::Store::SpecOpsDailyGifts>>& dailyGifts,
+                     const std::shared_ptr<const Balance::Store::DailyGiftsConfig>& dailyGiftsConfig,
+                     const std::shared_ptr<const Balance::MiscData>& misc,
                      const std::shared_ptr<const std::vector<Balance::SpecOpsTrackSegmentData>>& segments,
                      const std::shared_ptr<const std::vector<Balance::SpecOpsRewardTierData>>& tiers,
                      const std::shared_ptr<const Balance::BattlepassConfigData>& battlepassConfig,
@@ -46,11 +51,13 @@ public:
     ~BattlePassModule() override { Dispose(); }
 
     IBattlePassStatus& Status() const override { return *_status; }
+    IBattlePassDailyGifts& DailyGifts() const override { return *_dailyGifts; }
     IBattlePassRewardsModule& Rewards() const override { return *_rewards; }
     ISpecOpsReplaceCalculator& ReplaceMissionCalculator() const override { return *_replaceCalculator; }
 
     // The parts themselves, for the world container to bind.
     const std::shared_ptr<BattlePassStatus>& StatusModule() const { return _status; }
+    const std::shared_ptr<BattlePassDailyGifts>& DailyGiftsModule() const { return _dailyGifts; }
     const std::shared_ptr<SpecOpsTierProvider>& TierProvider() const { return _tierProvider; }
     const std::shared_ptr<BattlePassRewradsModule>& RewardsModule() const { return _rewards; }
     const std::shared_ptr<SpecOpsReplaceCalculator>& ReplaceCalculator() const { return _replaceCalculator; }
@@ -59,6 +66,7 @@ public:
 
 private:
     std::shared_ptr<BattlePassStatus> _status;
+    std::shared_ptr<BattlePassDailyGifts> _dailyGifts;
     std::shared_ptr<SpecOpsTierProvider> _tierProvider;
     std::shared_ptr<BattlePassRewradsModule> _rewards;
     std::shared_ptr<SpecOpsReplaceCalculator> _replaceCalculator;

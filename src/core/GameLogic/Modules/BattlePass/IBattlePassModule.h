@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameLogic/Modules/BattlePass/IBattlePassDailyGifts.h"
 #include "GameLogic/Modules/BattlePass/IBattlePassRewardsModule.h"
 #include "GameLogic/Modules/BattlePass/IBattlePassStatus.h"
 #include "GameLogic/Modules/BattlePass/ISpecOpsReplaceCalculator.h"
@@ -11,6 +12,7 @@ class IBattlePassModule {
 public:
     virtual ~IBattlePassModule() = default;
     virtual IBattlePassStatus& Status() const = 0;
+    virtual IBattlePassDailyGifts& DailyGifts() const = 0;
     virtual IBattlePassRewardsModule& Rewards() const = 0;
     virtual ISpecOpsReplaceCalculator& ReplaceMissionCalculator() const = 0;
 };

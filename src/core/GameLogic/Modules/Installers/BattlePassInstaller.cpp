@@ -25,6 +25,7 @@ void BattlePassInstaller::InstallBindings(Container& container) {
     if (!container.TryResolve<Balance::BattlepassConfigData>()) return;
     container.Bind<BattlePassModule, IBattlePassModule, Platform::Rx::IDisposable>([](Container& c) {
         return std::make_shared<BattlePassModule>(
+            c.Resolve<std::vector<Balance::Store::SpecOpsDailyGifts>>(), c.Resolve<Balance::Store::DailyGiftsConfig>(),
             c.Resolve<Balance::MiscData>(), c.Resolve<std::vector<Balance::SpecOpsTrackSegmentData>>(),
             c.Resolve<std::vector<Balance::SpecOpsRewardTierData>>(), c.Resolve<Balance::BattlepassConfigData>(),
             c.Resolve<Balance::SpecOpsSystemData>(), c.Resolve<Balance::SpecOpsRewardTrackConfigData>(),
@@ -35,6 +36,8 @@ void BattlePassInstaller::InstallBindings(Container& container) {
     });
     const std::shared_ptr<BattlePassModule> module = container.Resolve<BattlePassModule>();
     container.BindInstance<BattlePassStatus, IBattlePassStatus, Common::Updater::IUpdatable>(module->StatusModule());
+    container.BindInstance<BattlePassDailyGifts, IBattlePassDailyGifts, Common::Updater::IUpdatable>(
+        module->DailyGiftsModule());
     container.BindInstance<BattlePassRewradsModule, IBattlePassRewardsModule>(module->RewardsModule());
     container.BindInstance<SpecOpsTierProvider, ISpecOpsTierProvider>(module->TierProvider());
     container.BindInstance<SpecOpsReplaceCalculator, ISpecOpsReplaceCalculator>(module->ReplaceCalculator());

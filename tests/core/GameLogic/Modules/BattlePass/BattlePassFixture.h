@@ -2,13 +2,15 @@
 
 // A small battle pass over fakes: unlocks at rank 3, seasons of 28 days, track "a" of three levels
 // (ids 0, 1, 2 needing 0, 100 and 200 tokens), an extra reward of 250 "soft" per 100 tokens, a
-// bought level for 40 "hard", a paid replace for 20 "hard". Tokens are "bptoken".
+// bought level for 40 "hard", a paid replace for 20 "hard". Tokens are "bptoken". Daily gifts wait 4 h
+// each, a group 24 h; giftGroups is empty unless a test fills it.
 
 #include <memory>
 #include <vector>
 
 #include "Balance/BattlePassData.h"
 #include "Balance/MiscData.h"
+#include "Balance/Store/GiftsData.h"
 #include "GameLogic/Modules/BattlePass/BattlePassModule.h"
 #include "GameLogic/Modules/FeaturesModule.h"
 #include "GameLogic/Modules/Resource/ResourceModule.h"
@@ -69,6 +71,8 @@ struct BattlePassWorld {
     Balance::SpecOpsRewardTrackConfigData track{28, 100, 250};
     std::vector<Balance::SpecOpsTrackSegmentData> segments{Segment("all", 1, {"a"})};
     std::vector<Balance::SpecOpsRewardTierData> tiers{Tier("a", 0, 0), Tier("a", 1, 100), Tier("a", 2, 200)};
+    std::vector<Balance::Store::SpecOpsDailyGifts> giftGroups;
+    Balance::Store::DailyGiftsConfig giftsConfig{TimeStamp(4 * 3600.0), TimeStamp(24 * 3600.0)};
 
     std::shared_ptr<GameLogic::Modules::BattlePass::BattlePassModule> module;
 
@@ -94,6 +98,8 @@ struct BattlePassWorld {
     GameLogic::Modules::BattlePass::BattlePassModule& Make() {
         features = std::make_shared<GameLogic::Modules::FeaturesModule>(common);
         module = std::make_shared<GameLogic::Modules::BattlePass::BattlePassModule>(
+            std::make_shared<const std::vector<Balance::Store::SpecOpsDailyGifts>>(giftGroups),
+            std::make_shared<const Balance::Store::DailyGiftsConfig>(giftsConfig),
             std::make_shared<const Balance::MiscData>(misc),
             std::make_shared<const std::vector<Balance::SpecOpsTrackSegmentData>>(segments),
             std::make_shared<const std::vector<Balance::SpecOpsRewardTierData>>(tiers),

@@ -148,6 +148,7 @@ TEST_F(BattlePassModuleTest, BadDataIsRefused) {
 
     BattlePassWorld noConfig;
     EXPECT_THROW(std::make_shared<GameLogic::Modules::BattlePass::BattlePassModule>(
+                     nullptr, std::make_shared<const Balance::Store::DailyGiftsConfig>(noConfig.giftsConfig),
                      std::make_shared<const Balance::MiscData>(noConfig.misc), nullptr, nullptr, nullptr,
                      std::make_shared<const Balance::SpecOpsSystemData>(noConfig.system),
                      std::make_shared<const Balance::SpecOpsRewardTrackConfigData>(noConfig.track), noConfig.state,
