@@ -460,6 +460,13 @@ void CheckNumbers(const GameBalance& balance) {
     CheckAboveZero(balance.Trades, "Trades", "CostMultiplier", &TradesData::CostMultiplier);
     CheckAboveZero(balance.Trades, "Trades", "CostExponent", &TradesData::CostExponent);
     CheckAboveZero(balance.GachaStackSplit, "GachaStackSplit", "CardSplit", &Store::GachaStackSplitData::CardSplit);
+    // An air drop's show time divides its progress; a zero or negative interval or growth would show
+    // a new air drop every frame.
+    using AirDrop::CaravanConfigData;
+    CheckAboveZero(balance.CaravanConfig, "CaravanConfig", "CaravanBaseInterval", &CaravanConfigData::CaravanBaseInterval);
+    CheckAboveZero(balance.CaravanConfig, "CaravanConfig", "CaravanDuration", &CaravanConfigData::CaravanDuration);
+    CheckAboveZero(balance.CaravanConfig, "CaravanConfig", "CaravanIntervalMultiplier",
+                   &CaravanConfigData::CaravanIntervalMultiplier);
     if (balance.MiscBalance && !AboveZero(balance.MiscBalance->CardRefreshTime)) {
         Fail("MiscBalance.CardRefreshTime", "must be greater than 0");
     }

@@ -7,6 +7,7 @@
 #include "GameLogic/Common/Updater/IUpdatable.h"
 #include "GameLogic/Modules/Installers/BaseModulesInstaller.h"
 #include "GameLogic/Modules/Installers/BattlePassInstaller.h"
+#include "GameLogic/Modules/Installers/CaravanInstaller.h"
 #include "GameLogic/Modules/Installers/DataInstaller.h"
 #include "GameLogic/Modules/Installers/EventsInstaller.h"
 #include "GameLogic/Modules/Installers/GachaInstaller.h"
@@ -88,7 +89,7 @@ GameModules::GameModules(std::shared_ptr<DiContainer> parent, std::shared_ptr<Ba
     Installers::GachaInstaller::InstallBindings(c);
     Installers::TradeInstaller::InstallBindings(c);
     if (_isMainWorld) Installers::BattlePassInstaller::InstallBindings(c);
-    //   air drops
+    Installers::CaravanInstaller::InstallBindings(c);
     Installers::StoreInstaller::InstallBindings(c);
     Installers::RewardTypesInstaller::InstallBindings(c);
     Installers::TimeSkipAndSimulationInstaller::Install(c, _worldState);
