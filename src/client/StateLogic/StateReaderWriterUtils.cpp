@@ -16,6 +16,7 @@
 #include "PlayerState/State.h"
 #include "errors/Error.h"
 #include "services/AtomicFile.h"
+#include "text/StableHash.h"
 
 namespace StateLogic {
 namespace fs = std::filesystem;
@@ -29,15 +30,6 @@ bool IsPlainName(std::string_view id) {
     return std::all_of(id.begin(), id.end(), [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
     });
-}
-
-std::uint64_t Fnv1a64(std::string_view bytes) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ull;
-    }
-    return hash;
 }
 
 [[noreturn]] void FailRead(int error) {
@@ -80,7 +72,7 @@ std::string StateReaderWriterUtils::FileNameOf(std::string_view deviceId) {
     if (IsPlainName(deviceId)) return std::string(deviceId);
     static constexpr char Digits[] = "0123456789abcdef";
     std::string name = "state-";
-    const std::uint64_t hash = Fnv1a64(deviceId);
+    const std::uint64_t hash = Platform::Text::StableHash64(deviceId);
     for (int shift = 60; shift >= 0; shift -= 4) name.push_back(Digits[(hash >> shift) & 0xF]);
     return name;
 }

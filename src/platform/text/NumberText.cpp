@@ -46,16 +46,6 @@ const char* NonFiniteText(double value) {
 bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsWhite(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsWhite(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 enum class Status { Ok, Format, Overflow };
 
 [[noreturn]] void ThrowFormat(std::string_view text) {
@@ -206,6 +196,16 @@ std::optional<T> TryParseIntegerText(std::string_view text) {
 }
 
 }  // namespace
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && IsWhite(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsWhite(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
 
 std::string FormatGeneral(double value, int significantDigits) {
     if (!std::isfinite(value)) {

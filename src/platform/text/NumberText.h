@@ -29,6 +29,9 @@
 
 namespace Platform::Text {
 
+// The text without the white space (' ', '\t', '\n', '\v', '\f', '\r') at either end.
+std::string_view Trim(std::string_view text);
+
 // Whether ',' is taken as a digit-group separator in the integer part of a double ("1,000.5").
 enum class GroupSeparators { Refused, Allowed };
 

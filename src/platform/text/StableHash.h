@@ -17,4 +17,14 @@ constexpr std::uint32_t StableHash(std::string_view text) {
     return hash;
 }
 
+// The 64-bit FNV-1a, where fewer collisions matter more than size (a file name made from an id).
+constexpr std::uint64_t StableHash64(std::string_view text) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
 }  // namespace Platform::Text

@@ -9,18 +9,11 @@
 #include "resources/IResourceFolder.h"
 #include "rx/Subscription.h"
 #include "services/IDataFolder.h"
+#include "text/NumberText.h"
 
 namespace Initialization::Tasks {
 
 namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
@@ -58,14 +51,14 @@ bool InitNetworkTask::IsAllowedOverride(std::string_view text) {
 std::string InitNetworkTask::ReadAddress() const {
     auto config = _context->Resolve<Platform::IResourceFolder>()->LoadText(ConfigResource);
     if (!config) throw Platform::Error("Failed to load TextAsset at path " + std::string(ConfigResource));
-    std::string address(Trimmed(*config));
+    std::string address(Platform::Text::Trim(*config));
     if (!_allowOverride) return address;
 
     auto dataFolder = _context->TryResolve<Platform::Services::IDataFolder>();
     if (!dataFolder) return address;
     const auto text = dataFolder->ReadText(OverrideFile);
     if (!text) return address;
-    const std::string_view candidate = Trimmed(*text);
+    const std::string_view candidate = Platform::Text::Trim(*text);
     if (!IsAllowedOverride(candidate)) {
         // The file's text is not logged: it is whatever was put there.
         Platform::EngineLog::Warning(
