@@ -8,7 +8,7 @@ namespace Notifications {
 void DebugNotificationProvider::Schedule(Platform::DateTime when, const std::string& header, const std::string& message,
                                          const std::string& payload) {
     Platform::EngineLog::Info(
-        Platform::Text::Format("[NOTIFICATION] at {0}: {1}  {2} {3}", when.ToIsoString(), header, message, payload));
+        Platform::Text::Format("[NOTIFICATION] at {0}: {1}  {2} {3}", ReadingText(when), header, message, payload));
 }
 
 }  // namespace Notifications

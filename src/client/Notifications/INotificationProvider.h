@@ -26,6 +26,11 @@ public:
                           const std::string& payload) = 0;
 
 protected:
+    // The clock reading of a time as log lines show it, without a zone: "2027-05-03T15:00:00.0000000".
+    static std::string ReadingText(Platform::DateTime when) {
+        return Platform::DateTime::SpecifyKind(when, Platform::DateTimeKind::Unspecified).ToIsoString();
+    }
+
     Platform::Rx::Event<const std::string&> _onLiveNotification{"OnLiveNotification"};
 };
 

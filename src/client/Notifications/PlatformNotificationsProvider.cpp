@@ -42,7 +42,7 @@ std::string PlatformNotificationsProvider::GetPayload() {
 void PlatformNotificationsProvider::Schedule(Platform::DateTime when, const std::string& header,
                                              const std::string& message, const std::string& payload) {
     Platform::EngineLog::Info(
-        Platform::Text::Format("[PUSHES] Schedule notification {0} | {1} at {2}", header, message, when.ToIsoString()));
+        Platform::Text::Format("[PUSHES] Schedule notification {0} | {1} at {2}", header, message, ReadingText(when)));
     const int id =
         _notifications->SendNotification(Platform::Services::LocalNotification{header, message, SMALL_ICON, when, payload},
                                          CHANEL_ID);
