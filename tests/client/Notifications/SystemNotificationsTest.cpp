@@ -10,6 +10,7 @@
 
 #include "GameLogic/Modules/Conditions/IConditionModule.h"
 #include "GameLogic/Modules/Industries/IIndustryModule.h"
+#include "GameLogic/Modules/Resource/IResourceModule.h"
 #include "GameLogic/Modules/Missions/IMission.h"
 #include "QOXLocalization/LocalizationFacade.h"
 #include "engine/GameObject.h"
@@ -300,6 +301,17 @@ TEST_F(SystemNotificationsTest, MissionsOfAutomatedProductionAreAnnouncedUntilOn
         for (const MissionRow& row : c.missions) Mission(row.type, row.threshold, row.item);
         EXPECT_EQ(Pass(), c.expected);
     }
+}
+
+TEST_F(SystemNotificationsTest, TimesBeyondTheCalendarDoNotStopThePass) {
+    chest->timeToNext.Set(TimeStamp(1e300));  // beyond the year 9999: no notice
+    world.Get<GameLogic::Modules::Resource::IResourceModule>()->AddAmount(TypedEntities::ItemId("gold"), BigDouble(1e300));
+    Mission(ConditionType::ResourceQuantity, 1e6, "gold");  // passed by far more seconds than the calendar holds
+    features->active.Set(Features::Store | Features::Missions);
+    Init();
+    Platform::ScopedEngineLogCapture log;
+    EXPECT_EQ(Pass(), (std::vector<std::pair<std::string, std::string>>{{"", "2027-05-03T14:00:00+02:00"}}));
+    EXPECT_TRUE(log.Contains("[PUSHES] A notification time beyond the calendar is not planned: ShopChest"));
 }
 
 TEST_F(SystemNotificationsTest, NotificationsSwitchedOffScheduleNothingAndKeepWhatWasPlanned) {
