@@ -149,10 +149,11 @@ TEST_F(BattlePassModuleTest, BadDataIsRefused) {
     BattlePassWorld noConfig;
     EXPECT_THROW(std::make_shared<GameLogic::Modules::BattlePass::BattlePassModule>(
                      nullptr, std::make_shared<const Balance::Store::DailyGiftsConfig>(noConfig.giftsConfig),
-                     std::make_shared<const Balance::MiscData>(noConfig.misc), nullptr, nullptr, nullptr,
-                     std::make_shared<const Balance::SpecOpsSystemData>(noConfig.system),
+                     std::make_shared<const Balance::MiscData>(noConfig.misc), nullptr, nullptr, nullptr, nullptr,
+                     nullptr, std::make_shared<const Balance::SpecOpsSystemData>(noConfig.system),
                      std::make_shared<const Balance::SpecOpsRewardTrackConfigData>(noConfig.track), noConfig.state,
-                     noConfig.clock, noConfig.rank, noConfig.resources, noConfig.rewards,
+                     noConfig.clock, noConfig.rank, noConfig.random, noConfig.conditions, noConfig.resources,
+                     noConfig.rewards,
                      std::make_shared<GameLogic::Modules::FeaturesModule>(noConfig.common), noConfig.bus),
                  Platform::ArgumentNullError);
 }
@@ -168,6 +169,7 @@ TEST_F(BattlePassModuleTest, TheMainWorldRunsThePassEveryFrameAndTheEventWorldHa
         world.state = std::make_shared<PlayerState::State>(
             GameLogic::StateFactory::CreateNewState(*world.balance, *world.clock));
         world.state->Common->ActiveFeatures = Features::BattlePass;
+        world.state->MainWorld->Rank = world.balance->BattlepassConfig->UnlockRank;  // the missions' first rank
         auto& c = world.Build(eventWorld);
         const auto module = c.TryResolve<BattlePass::IBattlePassModule>();
         if (eventWorld) {
