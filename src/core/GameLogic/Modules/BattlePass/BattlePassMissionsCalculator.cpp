@@ -23,8 +23,10 @@ BattlePassMissionsCalculator::BattlePassMissionsCalculator(
 bool BattlePassMissionsCalculator::CanReplaceForFree() const {
     const auto& end = _status->EndTime().Value();
     if (!_status->IsPremium().Value() || !end) return false;
-    const TimeStamp nextFree = _status->NextFreeReplace().Value().value_or(TimeStamp::Zero());
-    return (*end - nextFree).Days() > (*end - _timeProvider->WorldTime()).Days();
+    // No free replace used yet: the first one is free, as SpecOpsReplaceCalculator has it.
+    const auto& nextFree = _status->NextFreeReplace().Value();
+    if (!nextFree) return true;
+    return (*end - *nextFree).Days() > (*end - _timeProvider->WorldTime()).Days();
 }
 
 Balance::ItemQuantity BattlePassMissionsCalculator::GetUnlockPrice(const IBattlePassMission& mission) const {

@@ -12,8 +12,8 @@ namespace GameLogic::Modules::BattlePass {
 
 // Slot prices in whole units, in hard currency: unlocking now costs the ceiling of the whole
 // seconds left times SpecOpsNowCostMultiplier (0 once due); a premium player replaces for free
-// while fewer whole days are left in the season than from the next free replace time (an empty one
-// counts as 0) to its end, anyone else pays ReplaceSpecOpsCost. The world container does not bind
+// while fewer whole days are left in the season than from the next free replace time to its end
+// (and when no free replace was used yet), anyone else pays ReplaceSpecOpsCost. The world container does not bind
 // it; the slots price themselves with UnlockPriceCalculator and SpecOpsReplaceCalculator.
 class BattlePassMissionsCalculator final : public IBattlePassMissionCalculator {
 public:
