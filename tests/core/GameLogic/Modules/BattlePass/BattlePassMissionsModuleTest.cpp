@@ -178,8 +178,10 @@ TEST_F(BattlePassMissionsModuleTest, ASavedListIsBuiltAgainAndAnUnknownEntryIsRe
     Make();
     HoldSoft(50);
     module->Dispose();
+    (*state->Missions)[2]->MissionState->Status = MissionStatus::Collected;  // paid before the save
     Make();  // the same save, loaded again
     ASSERT_EQ(Slots(), 3u);
+    EXPECT_TRUE(rewards->applied.empty());  // nothing is paid again
     EXPECT_EQ(Slot(0).Mission().Status().Value(), MissionStatus::Completed);
     EXPECT_EQ(Slot(1).UnlockTime(), TimeStamp(1000 + Hour));
     EXPECT_EQ(Slot(1).Mission().Status().Value(), MissionStatus::Hidden);
