@@ -186,7 +186,7 @@ void AnalyticEventSender::Dispose() {
     _disposableList.Dispose();
     // Taken out first, so that the map is never walked while a release could change it.
     auto missions = std::exchange(_missionSubscriptions, {});
-    for (auto& [id, watch] : missions) watch.Dispose();
+    for (auto& entry : missions) entry.second.Dispose();
     _bpRewardSubscription.Dispose();
     _generatorAmountSubscription.Dispose();
 }
