@@ -176,9 +176,31 @@ void AnalyticEventSender::SubscribeBattlePass(const ::GameLogic::Modules::Battle
     _disposableList += Platform::Rx::Skip(battlePassModule.Status().BattlePassLevel(), 1).Subscribe([this](const Level& level) {
         Fire<BpLevelUp>(level.Value());
     });
+    const auto& missions = battlePassModule.Missions().Missions();
+    for (const auto& mission : missions) WatchBpMission(*mission);
+    using BpMissionPtr = std::shared_ptr<::GameLogic::Modules::BattlePass::IBattlePassMission>;
+    _disposableList += missions.ObserveAdd().Subscribe(
+        [this](const Platform::Rx::CollectionAddEvent<BpMissionPtr>& added) { WatchBpMission(*added.Value); });
+    _disposableList += missions.ObserveRemove().Subscribe([this](const Platform::Rx::CollectionRemoveEvent<BpMissionPtr>& removed) {
+        const auto found = _bpMissionsSubscriptions.find(Text(removed.Value->Mission().Id()));
+        if (found == _bpMissionsSubscriptions.end()) return;
+        found->second.Dispose();
+        _bpMissionsSubscriptions.erase(found);
+    });
     _bpRewardSubscription = _messageBus->Subscribe<::GameLogic::Messages::BpRewardTakeMessage>(
         [this](const ::GameLogic::Messages::BpRewardTakeMessage& message) {
             Fire<BpRewardCollected>(message.Level.Value(), message.IsPremium);
+        });
+}
+
+void AnalyticEventSender::WatchBpMission(const ::GameLogic::Modules::BattlePass::IBattlePassMission& slot) {
+    const auto& mission = slot.Mission();
+    // Copied when watched; a mission without a condition still counts, sent with an empty one.
+    const ::Balance::ConditionData condition = mission.ConditionData().value_or(::Balance::ConditionData{});
+    // Assigning disposes the watch held for the same id.
+    _bpMissionsSubscriptions[Text(mission.Id())] =
+        Platform::Rx::Skip(mission.Status(), 1).Subscribe([this, condition](const MissionStatus& status) {
+            if (status == MissionStatus::Completed) Fire<BpMissionComplete>(condition);
         });
 }
 
@@ -189,6 +211,8 @@ void AnalyticEventSender::Dispose() {
     for (auto& entry : missions) entry.second.Dispose();
     _bpRewardSubscription.Dispose();
     _generatorAmountSubscription.Dispose();
+    auto bpMissions = std::exchange(_bpMissionsSubscriptions, {});
+    for (auto& entry : bpMissions) entry.second.Dispose();
 }
 
 }  // namespace NewLogic::ClientServices

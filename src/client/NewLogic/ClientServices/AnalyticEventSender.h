@@ -23,11 +23,15 @@
 //   - each time the air drop becomes collectable, also when it already is at construction,
 //     CaranavEvent Show;
 //   - with a battle pass: each level change is BpLevelUp, each BpRewardTakeMessage
-//     BpRewardCollected.
+//     BpRewardCollected, and a battle-pass mission becoming Completed BpMissionComplete. Its
+//     missions are watched by their id text from when they are in the list or added to it (the
+//     status they have then is not reported); adding one whose id is watched replaces the earlier
+//     watch, removing it releases the watch.
 //
 // Dispose (also run by the destructor) releases every watch; afterwards nothing fires.
 
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -90,6 +94,7 @@ private:
     void WatchMission(const ::GameLogic::Modules::Missions::IMission& mission, bool skipCurrent);
     void OnMissionRemoved(const ::GameLogic::Modules::Missions::IMission& mission);
     void OnMissionStatus(const ::TypedEntities::MissionId& id, ::PlayerState::Missions::MissionStatus status);
+    void WatchBpMission(const ::GameLogic::Modules::BattlePass::IBattlePassMission& slot);
 
     template <typename Event, typename... Args>
     void Fire(Args&&... args) {
@@ -106,6 +111,8 @@ private:
     std::unordered_map<::TypedEntities::MissionId, Platform::Rx::DisposableList> _missionSubscriptions;
     Platform::Rx::Subscription _bpRewardSubscription;
     Platform::Rx::Subscription _generatorAmountSubscription;
+    // One entry per battle-pass mission watched, by the text of its id: its status watch.
+    std::unordered_map<std::string, Platform::Rx::Subscription> _bpMissionsSubscriptions;
 };
 
 }  // namespace NewLogic::ClientServices

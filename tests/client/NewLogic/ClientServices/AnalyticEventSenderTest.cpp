@@ -13,6 +13,7 @@
 #include "GameLogic/Messages/BpRewardTakeMessage.h"
 #include "GameLogic/Modules/Generators/GeneratorAmountChange.h"
 #include "errors/Error.h"
+#include "rx/ReactiveCollection.h"
 #include "rx/ReactiveProperty.h"
 #include "rx/Subject.h"
 #include "support/FakeMissionsModule.h"
@@ -38,7 +39,7 @@ public:
     const Balance::Rewards::RewardData& Reward() const override { return _reward; }
     const Platform::Rx::IReadOnlyReactiveProperty<float>& Progress() const override { return _progress; }
     std::shared_ptr<NewLogic::GameLogic::Modules::Conditions::IConditon> Conditon() const override { return nullptr; }
-    const std::optional<Balance::ConditionData>& ConditionData() const override { return _condition; }
+    const std::optional<Balance::ConditionData>& ConditionData() const override { return condition; }
     const Platform::Rx::IReadOnlyReactiveProperty<MissionStatus>& Status() const override { return status; }
     const Platform::Rx::IReadOnlyReactiveProperty<bool>& IsCompleted() const override { return _completed; }
     void Activate() override {}
@@ -46,12 +47,12 @@ public:
     std::string GetShortDescription() const override { return ""; }
 
     Platform::Rx::ReactiveProperty<MissionStatus> status;
+    std::optional<Balance::ConditionData> condition;
 
 private:
     TypedEntities::MissionId _id;
     Balance::Rewards::RewardData _reward;
     Platform::Rx::ReactiveProperty<float> _progress{0.0F};
-    std::optional<Balance::ConditionData> _condition;
     Platform::Rx::ReactiveProperty<bool> _completed{false};
 };
 
@@ -80,13 +81,49 @@ private:
     TypedEntities::Price _price;
 };
 
-// A battle pass whose level a test sets; the parts the sender never reads are not there.
+// A battle-pass slot: only its mission is there.
+class FakeBpMission final : public GameLogic::Modules::BattlePass::IBattlePassMission {
+public:
+    FakeBpMission(const char* id, MissionStatus status, const char* conditionId)
+        : mission(std::make_shared<FakeMission>(id, status)) {
+        mission->condition = Balance::ConditionData{Balance::ConditionType::ResourceQuantity, BigDouble(5), conditionId};
+    }
+
+    GameLogic::Modules::Missions::IMission& Mission() const override { return *mission; }
+    TypedEntities::TimeStamp UnlockTime() const override { return {}; }
+    const Balance::ItemQuantity& Points() const override { return _points; }
+    const Platform::Rx::IReadOnlyReactiveProperty<OptionalTime>& TimeToUnlock() const override { return _time; }
+    const Platform::Rx::IReadOnlyReactiveProperty<Balance::ItemQuantity>& UnlockPrice() const override { return _price; }
+    void Replace() override {}
+    void UnlockNow() override {}
+
+    std::shared_ptr<FakeMission> mission;
+
+private:
+    Balance::ItemQuantity _points;
+    Platform::Rx::ReactiveProperty<OptionalTime> _time;
+    Platform::Rx::ReactiveProperty<Balance::ItemQuantity> _price;
+};
+
+class FakeBpMissionsModule final : public GameLogic::Modules::BattlePass::IBattlePassMissionsModule {
+public:
+    const Platform::Rx::IReadOnlyReactiveCollection<std::shared_ptr<GameLogic::Modules::BattlePass::IBattlePassMission>>&
+    Missions() const override {
+        return slots;
+    }
+
+    Platform::Rx::ReactiveCollection<std::shared_ptr<GameLogic::Modules::BattlePass::IBattlePassMission>> slots;
+};
+
+// A battle pass whose level and mission slots a test sets; the parts the sender never reads are
+// not there.
 class FakeBattlePassModule final : public GameLogic::Modules::BattlePass::IBattlePassModule,
                                    public GameLogic::Modules::BattlePass::IBattlePassStatus {
 public:
     IBattlePassStatus& Status() const override { return const_cast<FakeBattlePassModule&>(*this); }
     GameLogic::Modules::BattlePass::IBattlePassDailyGifts& DailyGifts() const override { throw Absent(); }
     GameLogic::Modules::BattlePass::IBattlePassRewardsModule& Rewards() const override { throw Absent(); }
+    GameLogic::Modules::BattlePass::IBattlePassMissionsModule& Missions() const override { return missions; }
     GameLogic::Modules::BattlePass::ISpecOpsReplaceCalculator& ReplaceMissionCalculator() const override {
         throw Absent();
     }
@@ -104,6 +141,7 @@ public:
     void UpdateFreeReplaceTime() override {}
 
     Platform::Rx::ReactiveProperty<Level> level{Level::One()};
+    mutable FakeBpMissionsModule missions;
 
 private:
     static Platform::NotImplementedError Absent() { return Platform::NotImplementedError("not in this fake"); }
@@ -296,8 +334,34 @@ TEST_F(AnalyticEventSenderTest, TheBattlePassReportsLevelsAndRewardsOnlyWhenTheW
                                   R"(p_battlePass_reward {"is_premium":false,"bp_level":-1})"}));
 }
 
+TEST_F(AnalyticEventSenderTest, BattlePassMissionsReportTheirCompletionFromWhenTheyAreWatched) {
+    auto& slots = battlePass->missions.slots;
+    auto early = std::make_shared<FakeBpMission>("early", MissionStatus::Started, "gold");
+    slots.Add(early);
+    Make();
+    early->mission->status.Set(MissionStatus::Completed);
+    early->mission->status.Set(MissionStatus::Collected);
+
+    // The module shows its slots anew by a clear and an add of each: one watch per id.
+    auto added = std::make_shared<FakeBpMission>("added", MissionStatus::Completed, "copper");  // not reported
+    slots.Add(added);
+    slots.Clear();
+    slots.Add(early);
+    slots.Add(added);
+    added->mission->status.Set(MissionStatus::Started);
+    added->mission->status.Set(MissionStatus::Completed);
+    slots.Remove(added);
+    added->mission->status.Set(MissionStatus::Started);
+    added->mission->status.Set(MissionStatus::Completed);  // no longer watched
+
+    EXPECT_EQ(Records(), (Strings{R"(p_battlePass_mission_complete {"bp_mission_id":"ResourceQuantity:gold:5"})",
+                                  R"(p_battlePass_mission_complete {"bp_mission_id":"ResourceQuantity:copper:5"})"}));
+}
+
 TEST_F(AnalyticEventSenderTest, NothingIsReportedAfterDispose) {
     auto watched = AddMission("watched", MissionStatus::Started);
+    auto slot = std::make_shared<FakeBpMission>("slot", MissionStatus::Started, "gold");
+    battlePass->missions.slots.Add(slot);
     Make();
     auto added = AddMission("added", MissionStatus::Hidden);
     sender->Dispose();
@@ -313,6 +377,8 @@ TEST_F(AnalyticEventSenderTest, NothingIsReportedAfterDispose) {
     caravan->enabled.Set(true);
     battlePass->LevelUp();
     bus->Fire(GameLogic::Messages::BpRewardTakeMessage{Level(2), true});
+    slot->mission->status.Set(MissionStatus::Completed);
+    battlePass->missions.slots.Add(std::make_shared<FakeBpMission>("late", MissionStatus::Started, "gold"));
     EXPECT_TRUE(Records().empty());
 }
 
