@@ -1,0 +1,29 @@
+#include "Initialization/AppInit.h"
+
+#include "Initialization/Tasks/AuthPlatformTask.h"
+#include "Initialization/Tasks/AuthServerTask.h"
+#include "Initialization/Tasks/GetUserTrackTask.h"
+#include "Initialization/Tasks/InitAdsTask.h"
+#include "Initialization/Tasks/InitAnalyticsTask.h"
+#include "Initialization/Tasks/InitNetworkTask.h"
+#include "Initialization/Tasks/LoadEventsConfig.h"
+#include "Initialization/Tasks/ResolveStateTask.h"
+#include "StateLogic/StateReaderWriterUtils.h"
+
+namespace Initialization {
+
+std::shared_ptr<Core::Initializator> AppInit::CreateAppInit(std::shared_ptr<Platform::Di::Container> ctx,
+                                                            std::function<void()> onNetworkError) {
+    auto runner = std::make_shared<Core::Initializator>(ctx);
+    runner->RegisterTask(std::make_shared<Tasks::GetUserTrackTask>());
+    runner->RegisterTask(std::make_shared<Tasks::InitAdsTask>());
+    runner->RegisterTask(std::make_shared<Tasks::InitAnalyticsTask>());
+    runner->RegisterTask(std::make_shared<Tasks::InitNetworkTask>(std::move(onNetworkError)));
+    runner->RegisterTask(std::make_shared<Tasks::AuthPlatformTask>());
+    runner->RegisterTask(std::make_shared<Tasks::AuthServerTask>());
+    runner->RegisterTask(std::make_shared<Tasks::ResolveStateTask>(ctx->Resolve<StateLogic::StateReaderWriterUtils>()));
+    runner->RegisterTask(std::make_shared<Tasks::LoadEventsConfig>());
+    return runner;
+}
+
+}  // namespace Initialization

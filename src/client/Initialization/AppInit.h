@@ -1,0 +1,35 @@
+#pragma once
+
+// AppInit: builds the game's start-up graphs; the caller subscribes to the runner and starts it.
+//
+// CreateAppInit(ctx, onNetworkError): once per launch, in the root container. Its tasks, in
+// registration order (what a task requires in brackets):
+//   GetUserTrackTask; InitAdsTask [GetUserTrackTask]; InitAnalyticsTask [GetUserTrackTask];
+//   InitNetworkTask (subscribes onNetworkError to the backend client's NetworkError);
+//   AuthPlatformTask; AuthServerTask [InitAnalyticsTask, InitNetworkTask, AuthPlatformTask];
+//   ResolveStateTask [AuthServerTask] (reads the local save itself); LoadEventsConfig.
+// What they leave in the root container for every world: the ads adapter, AnalyticsService,
+// HttpNetworkManager, the StateHolder and the EventsConfig.
+//
+// The root container must hold what these tasks take from the platform: IResourceFolder,
+// IDataFolder, IDeviceInfo, ServiceKeys, Data::AnalyticsSinks, IRewardedAds, ISocialService,
+// IKeyValueStore, IGameServicesClient, ICrashReportingService and ICrashReporter, the
+// GameSettingsData, IUserIdProvider, and the local save file (StateLogic::StateReaderWriterUtils).
+
+#include <functional>
+#include <memory>
+
+#include "Initialization/Core/Initializator.h"
+#include "di/Container.h"
+
+namespace Initialization {
+
+class AppInit final {
+public:
+    AppInit() = delete;
+
+    static std::shared_ptr<Core::Initializator> CreateAppInit(std::shared_ptr<Platform::Di::Container> ctx,
+                                                              std::function<void()> onNetworkError);
+};
+
+}  // namespace Initialization
