@@ -9,6 +9,7 @@
 #include "Initialization/Tasks/LoadEventsConfig.h"
 #include "Initialization/Tasks/ResolveStateTask.h"
 #include "StateLogic/StateReaderWriterUtils.h"
+#include "services/IDeviceInfo.h"
 
 namespace Initialization {
 
@@ -21,7 +22,8 @@ std::shared_ptr<Core::Initializator> AppInit::CreateAppInit(std::shared_ptr<Plat
     runner->RegisterTask(std::make_shared<Tasks::InitNetworkTask>(std::move(onNetworkError)));
     runner->RegisterTask(std::make_shared<Tasks::AuthPlatformTask>());
     runner->RegisterTask(std::make_shared<Tasks::AuthServerTask>());
-    runner->RegisterTask(std::make_shared<Tasks::ResolveStateTask>(ctx->Resolve<StateLogic::StateReaderWriterUtils>()));
+    runner->RegisterTask(std::make_shared<Tasks::ResolveStateTask>(
+        std::make_shared<const StateLogic::StateReaderWriterUtils>(*ctx->Resolve<Platform::Services::IDeviceInfo>())));
     runner->RegisterTask(std::make_shared<Tasks::LoadEventsConfig>());
     return runner;
 }

@@ -14,7 +14,7 @@
 // The root container must hold what these tasks take from the platform: IResourceFolder,
 // IDataFolder, IDeviceInfo, ServiceKeys, Data::AnalyticsSinks, IRewardedAds, ISocialService,
 // IKeyValueStore, IGameServicesClient, ICrashReportingService and ICrashReporter, the
-// GameSettingsData, IUserIdProvider, and the local save file (StateLogic::StateReaderWriterUtils).
+// GameSettingsData and IUserIdProvider. The local save file is the device's (IDeviceInfo).
 
 #include <functional>
 #include <memory>

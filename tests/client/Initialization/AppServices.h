@@ -2,7 +2,8 @@
 
 // AppServices: what a root container takes from the platform before the app start-up graph runs,
 // for tests: the game's own resources, a real data folder in a fresh temporary folder (the local
-// save, "NetworkOverride.txt"), a device with a scripted id, and fakes for the outside services.
+// save, "NetworkOverride.txt"), a device with a scripted id, a manual clock, and fakes for the
+// outside services.
 // Bind(root) binds them all; a test binds an HttpClient of its own to talk to a fake transport.
 
 #include <memory>
@@ -12,7 +13,6 @@
 #include "Initialization/Data/AnalyticsSinks.h"
 #include "PluginsIntegration/CrashReporting/CrashReporter.h"
 #include "Settings/GameSettingsData.h"
-#include "StateLogic/StateReaderWriterUtils.h"
 #include "di/Container.h"
 #include "resources/ResourceFolder.h"
 #include "services/DataFolder.h"
@@ -25,6 +25,7 @@
 #include "services/FakeSocialService.h"
 #include "services/FakeStoreBilling.h"
 #include "services/ServiceKeys.h"
+#include "time/ManualClock.h"
 
 namespace Initialization::Testing {
 
@@ -37,6 +38,7 @@ struct AppServices {
     void Bind(Platform::Di::Container& root) const {
         namespace S = Platform::Services;
         root.BindInstance<Platform::ResourceFolder, Platform::IResourceFolder>(resources);
+        root.BindInstance<Platform::ManualClock, Platform::IClock>(clock);
         root.BindInstance<S::DataFolder, S::IDataFolder>(data);
         root.BindInstance<S::FakeDeviceInfo, S::IDeviceInfo>(device);
         root.BindInstance<S::ServiceKeys>(std::make_shared<S::ServiceKeys>());
@@ -50,7 +52,6 @@ struct AppServices {
         root.BindInstance<PluginsIntegration::CrashReporting::CrashReporter, PluginsIntegration::CrashReporting::ICrashReporter>(
             std::make_shared<PluginsIntegration::CrashReporting::CrashReporter>(crashes));
         root.BindInstance<Settings::GameSettingsData>(settings);
-        root.BindInstance<StateLogic::StateReaderWriterUtils>(std::make_shared<StateLogic::StateReaderWriterUtils>(*device));
     }
 
     // The crash-reporting service's user id and custom keys, as a report would carry them.
@@ -60,6 +61,8 @@ struct AppServices {
     }
 
     Platform::Services::Testing::TempFolder folder;
+    std::shared_ptr<Platform::ManualClock> clock =
+        std::make_shared<Platform::ManualClock>(Platform::DateTime(2026, 5, 1, 9, 0, 0, Platform::DateTimeKind::Utc));
     std::shared_ptr<Platform::ResourceFolder> resources = std::make_shared<Platform::ResourceFolder>(BRINDLEMOOR_TEST_RESOURCES);
     std::shared_ptr<Platform::Services::DataFolder> data = std::make_shared<Platform::Services::DataFolder>(folder.Path());
     std::shared_ptr<Platform::Services::FakeDeviceInfo> device = std::make_shared<Platform::Services::FakeDeviceInfo>();
