@@ -11,6 +11,11 @@
 // What they leave in the root container for every world: the ads adapter, AnalyticsService,
 // HttpNetworkManager, the StateHolder and the EventsConfig.
 //
+// CreateWorldInit(ctx, worldId): once per world load, in the world's sub-container of the root
+// container. Its tasks: LoadWorldBalance; FixStateTask [LoadWorldBalance] (with the save
+// scheduler); InitGameLogicTask [LoadWorldBalance, FixStateTask] over the root's EventsConfig;
+// InitClientSystemsTask [InitGameLogicTask].
+//
 // The root container must hold what these tasks take from the platform: IResourceFolder,
 // IDataFolder, IDeviceInfo, ServiceKeys, Data::AnalyticsSinks, IRewardedAds, ISocialService,
 // IKeyValueStore, IGameServicesClient, ICrashReportingService and ICrashReporter, the
@@ -20,6 +25,7 @@
 #include <memory>
 
 #include "Initialization/Core/Initializator.h"
+#include "TypedEntities/WorldId.h"
 #include "di/Container.h"
 
 namespace Initialization {
@@ -30,6 +36,9 @@ public:
 
     static std::shared_ptr<Core::Initializator> CreateAppInit(std::shared_ptr<Platform::Di::Container> ctx,
                                                               std::function<void()> onNetworkError);
+    // Resolves the EventsConfig that the app graph bound.
+    static std::shared_ptr<Core::Initializator> CreateWorldInit(std::shared_ptr<Platform::Di::Container> ctx,
+                                                                const TypedEntities::WorldId& worldId);
 };
 
 }  // namespace Initialization

@@ -1,7 +1,8 @@
 #pragma once
 
 // InitGameLogicTask: builds and starts the world's game logic in the world container (the
-// context). It needs a state with its main world ("No state found!" otherwise), subscribes its
+// context), over the balance of LoadWorldBalance and the state of FixStateTask. It needs a state
+// with its main world ("No state found!" otherwise), subscribes its
 // world reset to the context's IWorldReloader::OnWorldReset, picks the world's record with the
 // state selector, makes the world's frame driver (a scene object "Updatable"), builds GameModules
 // over the world container and starts it (offline catch-up, then the per-frame ticks), and opens
@@ -21,7 +22,10 @@
 #include "Balance/GameBalance.h"
 #include "GameLogic/Common/Updater/FrameUpdater.h"
 #include "GameLogic/Modules/GameModules.h"
+#include "Initialization/Core/IRequireTask.h"
 #include "Initialization/Core/SyncInitTask.h"
+#include "Initialization/Tasks/FixStateTask.h"
+#include "Initialization/Tasks/LoadWorldBalance.h"
 #include "PlayerState/State.h"
 #include "TypedEntities/WorldId.h"
 #include "di/Container.h"
@@ -30,7 +34,9 @@
 
 namespace Initialization::Tasks {
 
-class InitGameLogicTask final : public Core::SyncInitTask {
+class InitGameLogicTask final : public Core::SyncInitTask,
+                                public Core::IRequireTask<LoadWorldBalance>,
+                                public Core::IRequireTask<FixStateTask> {
 public:
     // The record of the world being started within the whole state.
     using StateSelector = std::function<std::shared_ptr<PlayerState::WorldState>(const PlayerState::State&)>;
@@ -44,6 +50,10 @@ public:
     InitGameLogicTask& operator=(const InitGameLogicTask&) = delete;
     ~InitGameLogicTask() override;
 
+    void SetRequirement(LoadWorldBalance& task) override {
+        SetBalance(std::make_shared<Balance::GameBalance>(task.Data()));
+    }
+    void SetRequirement(FixStateTask& task) override { SetState(task.State()); }
     void SetBalance(std::shared_ptr<Balance::GameBalance> balance) { _balance = std::move(balance); }
     void SetState(std::shared_ptr<PlayerState::State> state) { _state = std::move(state); }
 
