@@ -20,6 +20,7 @@
 #include "QOXLocalization/LocalizationFacade.h"
 #include "SqliteBackendStorage.h"
 #include "StateLogic/StateReaderWriterUtils.h"
+#include "TypedEntities/WorldId.h"
 #include "engine/HeadlessApplication.h"
 #include "log/EngineLog.h"
 #include "log/Log.h"
@@ -256,6 +257,35 @@ TEST_F(ClientStartupTest, ADamagedLocalFileIsSetAsideAndTheServerCopyUsed) {
     ASSERT_NE(holder->State, nullptr);
     EXPECT_TRUE(std::filesystem::exists(file.StatePath().string() + ".unreadable.1"));
     ExpectNoLogLineHolds("not a save at all");
+}
+
+TEST_F(ClientStartupTest, AWorldSwitchEndsTheWorldWithItsLastSaveAndStartsTheOtherOnTheSameState) {
+    Testing::AppServices services;
+    auto launch = Start(services, backend.Address());
+    WorldOwner& owner = *launch->owner;
+    std::vector<std::string> resets;  // the world id as each reset is raised
+    launch->subscriptions += owner.OnWorldReset().Subscribe([&] { resets.push_back(owner.WorldId().ToString()); });
+    const auto state = launch->Holder()->State;
+    const StateLogic::StateReaderWriterUtils file(*services.device);
+    ASSERT_EQ(file.ReadState(), "");
+
+    const TypedEntities::WorldId fair("orchard_fair");
+    owner.LoadWorld(fair);
+    EXPECT_EQ(resets, std::vector<std::string>{"main"});
+    EXPECT_EQ(owner.WorldId(), fair);
+    EXPECT_EQ(owner.CurrentContainer(), nullptr);
+    EXPECT_NE(file.ReadState(), "");  // the leaving world's save scheduler saved once more
+    EXPECT_FLOAT_EQ(owner.LoadingProgress().Value(), 0.0f);
+    ASSERT_TRUE(StepUntil(services, [&] { return launch->worldsStarted == 2; }));
+    EXPECT_FLOAT_EQ(owner.LoadingProgress().Value(), 1.0f);
+    EXPECT_EQ(launch->Holder()->State, state);
+    const auto eventWorld = state->EventWorld;
+    ASSERT_NE(eventWorld, nullptr);
+
+    owner.LoadWorld(TypedEntities::WorldId::Main());
+    ASSERT_TRUE(StepUntil(services, [&] { return launch->worldsStarted == 3; }));
+    EXPECT_EQ(resets, (std::vector<std::string>{"main", "orchard_fair"}));
+    EXPECT_EQ(state->EventWorld, eventWorld);
 }
 
 }  // namespace
