@@ -1,8 +1,8 @@
 #pragma once
 
-// ResolveStateTask: chooses the save state among the server's copy (from backend sign-in, given
-// through SetAuthResponse; none when sign-in failed), the local save and its backup, and binds a
-// StateHolder (Data/StateHolder.h) in the context.
+// ResolveStateTask: chooses the save state among the server's copy (from backend sign-in, handed
+// over by AuthServerTask or given through SetAuthResponse; none when sign-in failed), the local
+// save and its backup, and binds a StateHolder (Data/StateHolder.h) in the context.
 //
 // A text is one of:
 // - nothing: "", "null" or "{}" (nor any JSON null or empty object);
@@ -24,7 +24,9 @@
 #include <string_view>
 
 #include "HttpNetwork/AuthResponceData.h"
+#include "Initialization/Core/IRequireTask.h"
 #include "Initialization/Core/SyncInitTask.h"
+#include "Initialization/Tasks/AuthServerTask.h"
 #include "PlayerState/State.h"
 #include "StateLogic/StateReaderWriterUtils.h"
 #include "di/Container.h"
@@ -32,7 +34,7 @@
 
 namespace Initialization::Tasks {
 
-class ResolveStateTask final : public Core::SyncInitTask {
+class ResolveStateTask final : public Core::SyncInitTask, public Core::IRequireTask<AuthServerTask> {
 public:
     static constexpr std::string_view ServerKeptAside = "server-state.unusable.json";
     static constexpr std::string_view BackupKeptAside = "local-backup.unusable.json";
@@ -54,6 +56,7 @@ public:
 
     // The backend sign-in's answer; none when sign-in failed.
     void SetAuthResponse(std::optional<HttpNetwork::AuthResponceData> response) { _authResponse = std::move(response); }
+    void SetRequirement(AuthServerTask& task) override { SetAuthResponse(task.AuthResponse()); }
 
     const std::shared_ptr<PlayerState::State>& State() const { return _state; }
     const std::optional<std::string>& ServerData() const { return _serverData; }

@@ -21,7 +21,8 @@
 // next Purchase of that product, then confirmed. An exception from a callback is logged.
 //
 // Dispose cancels a waiting retry, drops a waiting callback and detaches from the store (the next
-// world makes its own adapter); later purchases answer "Not initialized". Main thread only.
+// world makes its own adapter); later purchases answer "Not initialized". It is an IDisposable, so
+// the world's container that made it disposes it with the world. Main thread only.
 
 #include <functional>
 #include <memory>
@@ -33,13 +34,14 @@
 #include "Balance/PurchaseData.h"
 #include "PluginsIntegration/Payments/IIapProvider.h"
 #include "QOXLocalization/IIApsLocalization.h"
+#include "rx/IDisposable.h"
 #include "rx/Subscription.h"
 #include "services/IDeviceInfo.h"
 #include "services/IStoreBilling.h"
 
 namespace PluginsIntegration::Payments {
 
-class IapProvider final : public IIapProvider, private Platform::Services::IStoreListener {
+class IapProvider final : public IIapProvider, public Platform::Rx::IDisposable, private Platform::Services::IStoreListener {
 public:
     // Runs the action once after that many seconds on the main thread; disposing the result cancels it.
     using DelayAction = std::function<Platform::Rx::Subscription(double seconds, std::function<void()> action)>;
@@ -59,7 +61,7 @@ public:
     // Registers the products and starts the store's initialisation, unless initialised or disposed.
     void Init();
     bool IsInitialized() const { return _initialized; }
-    void Dispose();
+    void Dispose() override;
 
     void Purchase(const ::TypedEntities::IapId& product, PurchaseCallback callback) override;
     // The store's price text; empty for a product it does not know.

@@ -1,0 +1,47 @@
+#include "Initialization/AppInit.h"
+
+#include "Initialization/Tasks/AuthPlatformTask.h"
+#include "Initialization/Tasks/AuthServerTask.h"
+#include "Initialization/Tasks/FixStateTask.h"
+#include "Initialization/Tasks/GetUserTrackTask.h"
+#include "Initialization/Tasks/InitAdsTask.h"
+#include "Initialization/Tasks/InitAnalyticsTask.h"
+#include "Initialization/Tasks/InitClientSystemsTask.h"
+#include "Initialization/Tasks/InitGameLogicTask.h"
+#include "Initialization/Tasks/InitNetworkTask.h"
+#include "Initialization/Tasks/LoadEventsConfig.h"
+#include "Initialization/Tasks/LoadWorldBalance.h"
+#include "Initialization/Tasks/ResolveStateTask.h"
+#include "StateLogic/StateReaderWriterUtils.h"
+#include "services/IDeviceInfo.h"
+
+namespace Initialization {
+
+std::shared_ptr<Core::Initializator> AppInit::CreateAppInit(std::shared_ptr<Platform::Di::Container> ctx,
+                                                            std::function<void()> onNetworkError) {
+    auto runner = std::make_shared<Core::Initializator>(ctx);
+    runner->RegisterTask(std::make_shared<Tasks::GetUserTrackTask>());
+    runner->RegisterTask(std::make_shared<Tasks::InitAdsTask>());
+    runner->RegisterTask(std::make_shared<Tasks::InitAnalyticsTask>());
+    runner->RegisterTask(std::make_shared<Tasks::InitNetworkTask>(std::move(onNetworkError)));
+    runner->RegisterTask(std::make_shared<Tasks::AuthPlatformTask>());
+    runner->RegisterTask(std::make_shared<Tasks::AuthServerTask>());
+    runner->RegisterTask(std::make_shared<Tasks::ResolveStateTask>(
+        std::make_shared<const StateLogic::StateReaderWriterUtils>(*ctx->Resolve<Platform::Services::IDeviceInfo>())));
+    runner->RegisterTask(std::make_shared<Tasks::LoadEventsConfig>());
+    return runner;
+}
+
+std::shared_ptr<Core::Initializator> AppInit::CreateWorldInit(std::shared_ptr<Platform::Di::Container> ctx,
+                                                              const TypedEntities::WorldId& worldId) {
+    auto eventsConfig = ctx->Resolve<Balance::Events::EventsConfig>();
+    auto runner = std::make_shared<Core::Initializator>(ctx);
+    runner->RegisterTask(std::make_shared<Tasks::LoadWorldBalance>(worldId));
+    runner->RegisterTask(std::make_shared<Tasks::FixStateTask>());
+    runner->RegisterTask(
+        std::make_shared<Tasks::InitGameLogicTask>(Tasks::InitGameLogicTask::SelectorFor(worldId), std::move(eventsConfig)));
+    runner->RegisterTask(std::make_shared<Tasks::InitClientSystemsTask>());
+    return runner;
+}
+
+}  // namespace Initialization

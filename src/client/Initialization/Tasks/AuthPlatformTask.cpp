@@ -1,0 +1,28 @@
+#include "Initialization/Tasks/AuthPlatformTask.h"
+
+#include <memory>
+
+#include "AuthAndStorage/AuthFactory.h"
+#include "AuthAndStorage/GameServices/GameServicesAuthProvider.h"
+#include "engine/Completion.h"
+#include "services/IDeviceInfo.h"
+#include "services/IGameServicesClient.h"
+
+namespace Initialization::Tasks {
+
+Platform::Engine::Routine AuthPlatformTask::OnExecute() {
+    const auto provider = AuthAndStorage::AuthFactory::Create(_context->Resolve<Platform::Services::IGameServicesClient>());
+    Platform::Engine::Completion<bool> answered;
+    provider->LogIn([answered](bool success) mutable {
+        if (answered.IsPending()) answered.Complete(success);
+    });
+    const bool success = co_await answered;
+
+    HttpNetwork::AuthData data;
+    if (success && dynamic_cast<const AuthAndStorage::GameServices::GameServicesAuthProvider*>(provider.get()))
+        data.GpgsId = provider->UsedId();
+    data.DeviceId = _context->Resolve<Platform::Services::IDeviceInfo>()->DeviceUniqueIdentifier();
+    _authData = std::move(data);
+}
+
+}  // namespace Initialization::Tasks
