@@ -150,6 +150,7 @@ struct Usage {
     // Battle-pass seasons seen (by their end time) and the rewards taken in each.
     std::vector<double> seasonEnds;
     std::map<std::size_t, int> rewardsPerSeason;
+    std::map<std::size_t, int> levelPerSeason;
     BigDouble largestAmount = BigDouble::Zero;
 
     void Reward(const Balance::Rewards::RewardData& reward) { rewardTypes.insert(reward.Reward); }
@@ -261,8 +262,7 @@ public:
           _battlePass(game.TryGet<Modules::BattlePass::IBattlePassModule>()),
           _schedule(game.Get<Modules::Events::IEventScheduleModule>()),
           _leaderboard(game.Get<Modules::Events::IEventLeaderboardsModule>()),
-          _bus(game.Get<Utils::MessageBus::IMessageBus>()),
-          _softCurrency(game.Get<Balance::MiscData>()->SoftCurrencyId) {
+          _bus(game.Get<Utils::MessageBus::IMessageBus>()) {
         for (const auto& generator : _generators->GetAllGenerators()) {
             if (!generator->Data().Cost.empty()) _forSale.push_back(generator);
         }
@@ -544,6 +544,8 @@ private:
             _usage.Reward(gift->Reward());
             ++_usage.dailyGifts;
         }
+        int& level = _usage.levelPerSeason[_usage.seasonEnds.size()];
+        level = std::max(level, status.BattlePassLevel().Value().Value());
     }
 
     // Once a fair is over: its places and ranks are collected in the main world.
@@ -673,7 +675,6 @@ private:
     std::shared_ptr<Modules::Events::IEventScheduleModule> _schedule;
     std::shared_ptr<Modules::Events::IEventLeaderboardsModule> _leaderboard;
     std::shared_ptr<Utils::MessageBus::IMessageBus> _bus;
-    ItemId _softCurrency;
     std::vector<std::shared_ptr<Modules::Generators::Generator>> _forSale;
     std::set<const void*> _declinedDeals;
     Platform::Rx::Subscription _chests;
@@ -778,8 +779,9 @@ TEST(ContentPlaythroughTest, AGreedyPlayerClimbsToTheLastRankThroughEveryFeature
         climb.PlaySession(sessions + visits, VisitSeconds, 24.0 - VisitSeconds / 3600.0, 1);
         if (::testing::Test::HasFailure()) return;
     }
-    std::printf("after %d daily visits: battle-pass level %d, seasons %zu\n", visits, climb.BattlePassLevel(),
-                usage.seasonEnds.size());
+    std::printf("after %d daily visits:", visits);
+    for (const auto& [season, level] : usage.levelPerSeason) std::printf(" battle-pass season %zu level %d;", season, level);
+    std::printf("\n");
     std::printf("optional ads watched %d of %d offered, boosts %d, free chests %d, card deals %d, offers %d, air drops %d, "
                 "hourglasses %d, researcher levels %d, battle-pass rewards %d, daily gifts %d\n",
                 usage.adOffersTaken, usage.adOffers, usage.boosts, usage.freeChests, usage.cardDeals, usage.offers,
@@ -787,13 +789,16 @@ TEST(ContentPlaythroughTest, AGreedyPlayerClimbsToTheLastRankThroughEveryFeature
     for (const auto& place : usage.fairPlaces) std::printf("fair %s\n", place.c_str());
     std::printf("largest amount %s\n", usage.largestAmount.ToString().c_str());
 
-    // The last rank within the hours of play, each rank within three times its planned minutes.
+    // The last rank within the hours of play; each rank within three times its planned minutes and
+    // none passed straight through.
     EXPECT_EQ(climb.rank, LastRank);
     for (int rank = 1; rank < LastRank; ++rank) {
         const int from = climb.rankReachedAt[static_cast<std::size_t>(rank)];
         const int to = climb.rankReachedAt[static_cast<std::size_t>(rank + 1)];
         if (from < 0 || to < 0) continue;
+        std::printf("rank %d took %.1f min (planned %d)\n", rank, (to - from) / 60.0, PlannedMinutes[rank - 1]);
         EXPECT_LE(to - from, 3 * 60 * PlannedMinutes[rank - 1]) << "rank " << rank;
+        EXPECT_GE(to - from, 60) << "rank " << rank;
     }
 
     // Every reward type, every condition kind the content uses, every chest of the main world and
