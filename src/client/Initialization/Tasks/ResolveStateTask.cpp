@@ -18,32 +18,6 @@ using Platform::EngineLog;
 
 namespace {
 
-enum class Kind { Nothing, Usable, OldSave, Unusable };
-
-struct Candidate {
-    Kind Type = Kind::Nothing;
-    std::shared_ptr<SaveState> Read;  // a usable state
-};
-
-// What `text` holds (see the header). Reader messages are not passed on: they quote the text.
-Candidate Classify(const std::string& text) {
-    if (text.empty()) return {};
-    try {
-        auto state = std::make_shared<SaveState>(SaveState::FromJson(text));
-        if (state->Common && state->MainWorld && state->MainWorld->Time) return {Kind::Usable, std::move(state)};
-    } catch (const std::exception&) {
-        // Not a state; it may still be an old save.
-    }
-    try {
-        const auto tree = StateMigrator::ParseOldSave(text);
-        if (tree.is_null() || (tree.is_object() && tree.empty())) return {};
-        if (StateMigrator::IsOldSave(tree)) return {Kind::OldSave, nullptr};
-    } catch (const std::exception&) {
-        // No JSON at all.
-    }
-    return {Kind::Unusable, nullptr};
-}
-
 // The text of one local file, or none when it cannot be read (logged).
 std::optional<std::string> ReadLocal(const std::function<std::string()>& read, std::string_view which) {
     try {
@@ -64,8 +38,27 @@ std::optional<std::string> ReadLocal(const std::function<std::string()>& read, s
 ResolveStateTask::ResolveStateTask(std::shared_ptr<const StateLogic::StateReaderWriterUtils> localSave)
     : _localSave(Platform::NotNull(std::move(localSave), "localSave")) {}
 
-void ResolveStateTask::KeepAside(std::string_view name, const std::string& text) const {
-    auto folder = _context->TryResolve<Platform::Services::IDataFolder>();
+// Reader messages are not passed on: they quote the text.
+ResolveStateTask::ClassifiedText ResolveStateTask::Classify(const std::string& text) {
+    if (text.empty()) return {};
+    try {
+        auto state = std::make_shared<SaveState>(SaveState::FromJson(text));
+        if (state->Common && state->MainWorld && state->MainWorld->Time) return {TextKind::Usable, std::move(state), {}};
+    } catch (const std::exception&) {
+        // Not a state; it may still be an old save.
+    }
+    try {
+        auto tree = StateMigrator::ParseOldSave(text);
+        if (tree.is_null() || (tree.is_object() && tree.empty())) return {};
+        if (StateMigrator::IsOldSave(tree)) return {TextKind::OldSave, nullptr, std::move(tree)};
+    } catch (const std::exception&) {
+        // No JSON at all.
+    }
+    return {TextKind::Unusable, nullptr, {}};
+}
+
+void ResolveStateTask::KeepAside(Platform::Di::Container& context, std::string_view name, const std::string& text) {
+    auto folder = context.TryResolve<Platform::Services::IDataFolder>();
     if (!folder) return;
     try {
         folder->WriteText(name, text);
@@ -76,26 +69,26 @@ void ResolveStateTask::KeepAside(std::string_view name, const std::string& text)
 
 void ResolveStateTask::ResolveServer(std::shared_ptr<SaveState>& state) {
     const std::string text = _authResponse && _authResponse->State ? *_authResponse->State : std::string();
-    Candidate server = Classify(text);
-    switch (server.Type) {
-        case Kind::Nothing:
+    ClassifiedText server = Classify(text);
+    switch (server.Kind) {
+        case TextKind::Nothing:
             return;
-        case Kind::Unusable:
+        case TextKind::Unusable:
             EngineLog::Warning("[INIT] The server's state is not a usable state; kept aside");
-            KeepAside(ServerKeptAside, text);
+            KeepAside(*_context, ServerKeptAside, text);
             return;
-        case Kind::Usable:
-            state = std::move(server.Read);
+        case TextKind::Usable:
+            state = std::move(server.Usable);
             [[fallthrough]];
-        case Kind::OldSave:
+        case TextKind::OldSave:
             _serverData = text;
     }
 }
 
 void ResolveStateTask::ResolveLocal(std::shared_ptr<SaveState>& state) {
     std::optional<std::string> text = ReadLocal([this] { return _localSave->ReadState(); }, "The local save");
-    Candidate local = text ? Classify(*text) : Candidate{Kind::Unusable, nullptr};
-    if (local.Type == Kind::Unusable) {
+    ClassifiedText local = text ? Classify(*text) : ClassifiedText{TextKind::Unusable, nullptr, {}};
+    if (local.Kind == TextKind::Unusable) {
         if (text) EngineLog::Warning("[INIT] The local save is not a usable state");
         try {
             if (_localSave->SetAside()) EngineLog::Warning("[INIT] The local save was set aside; trying its backup");
@@ -103,16 +96,16 @@ void ResolveStateTask::ResolveLocal(std::shared_ptr<SaveState>& state) {
             EngineLog::Error(std::string("[INIT] ") + error.what());
         }
         text = ReadLocal([this] { return _localSave->ReadBackup(); }, "The local save's backup");
-        local = text ? Classify(*text) : Candidate{};
-        if (local.Type == Kind::Unusable) {
+        local = text ? Classify(*text) : ClassifiedText{};
+        if (local.Kind == TextKind::Unusable) {
             EngineLog::Warning("[INIT] The local save's backup is not a usable state; kept aside");
-            KeepAside(BackupKeptAside, *text);
+            KeepAside(*_context, BackupKeptAside, *text);
             return;
         }
     }
-    if (local.Type == Kind::Nothing) return;
+    if (local.Kind == TextKind::Nothing) return;
     _localData = std::move(*text);
-    state = std::move(local.Read);
+    state = std::move(local.Usable);
 }
 
 void ResolveStateTask::OnExecute() {

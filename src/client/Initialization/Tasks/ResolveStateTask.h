@@ -27,6 +27,8 @@
 #include "Initialization/Core/SyncInitTask.h"
 #include "PlayerState/State.h"
 #include "StateLogic/StateReaderWriterUtils.h"
+#include "di/Container.h"
+#include "json/Document.h"
 
 namespace Initialization::Tasks {
 
@@ -35,7 +37,20 @@ public:
     static constexpr std::string_view ServerKeptAside = "server-state.unusable.json";
     static constexpr std::string_view BackupKeptAside = "local-backup.unusable.json";
 
+    // What a state text holds (see above); the world start-up sorts the texts it is left the same way.
+    enum class TextKind { Nothing, Usable, OldSave, Unusable };
+    struct ClassifiedText {
+        TextKind Kind = TextKind::Nothing;
+        std::shared_ptr<PlayerState::State> Usable;  // the state read, for TextKind::Usable
+        Platform::Json::Document OldSave;            // the old save's tree, for TextKind::OldSave
+    };
+
     explicit ResolveStateTask(std::shared_ptr<const StateLogic::StateReaderWriterUtils> localSave);
+
+    static ClassifiedText Classify(const std::string& text);
+    // Writes `text` as `name` into the context's data folder (nothing when none is bound); a failed
+    // write is logged, not thrown, and the log line holds neither the text nor the device id.
+    static void KeepAside(Platform::Di::Container& context, std::string_view name, const std::string& text);
 
     // The backend sign-in's answer; none when sign-in failed.
     void SetAuthResponse(std::optional<HttpNetwork::AuthResponceData> response) { _authResponse = std::move(response); }
@@ -50,7 +65,6 @@ protected:
 private:
     void ResolveServer(std::shared_ptr<PlayerState::State>& state);
     void ResolveLocal(std::shared_ptr<PlayerState::State>& state);
-    void KeepAside(std::string_view name, const std::string& text) const;
 
     std::shared_ptr<const StateLogic::StateReaderWriterUtils> _localSave;
     std::optional<HttpNetwork::AuthResponceData> _authResponse;

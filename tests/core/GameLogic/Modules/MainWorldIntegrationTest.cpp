@@ -3,7 +3,9 @@
 // time skip. The save is written to JSON mid-run and the world rebuilt from it; the rebuilt world
 // must end with exactly what the uninterrupted one ends with. The shipped main world is played the
 // same way across a save taken mid-cycle, and its automated farm chain is paid for an hour away as
-// an hour of frames pays it.
+// an hour of frames pays it. The shipped worlds are also played through every feature: researchers,
+// chests, the store and an ad through the fake providers, an offer, an air drop, a battle-pass
+// season with its missions and gifts, and a visit to an event world, across a save mid-run.
 
 #include <gtest/gtest.h>
 
@@ -15,16 +17,25 @@
 
 #include "Analytics/AnalyticsService.h"
 #include "GameLogic/Common/Updater/FrameUpdater.h"
+#include "GameLogic/Modules/BattlePass/IBattlePassModule.h"
 #include "GameLogic/Modules/Boost/BoostModule.h"
+#include "GameLogic/Modules/Caravan/ICaravanModule.h"
 #include "GameLogic/Modules/GameModules.h"
 #include "GameLogic/Modules/Generators/GeneratorsModule.h"
+#include "GameLogic/Modules/IFeaturesModule.h"
 #include "GameLogic/Modules/Generators/Stats/ProductionStatsProcessor.h"
 #include "GameLogic/Modules/ITimeSkipModule.h"
 #include "GameLogic/Modules/Missions/IMission.h"
 #include "GameLogic/Modules/Missions/IMissionsModule.h"
+#include "GameLogic/Modules/Offers/IOfferModule.h"
 #include "GameLogic/Modules/OfflineSimulator.h"
+#include "GameLogic/Modules/Purchase/IPurchaseModule.h"
 #include "GameLogic/Modules/Rank/IRankModule.h"
+#include "GameLogic/Modules/Researchers/IResearchersModule.h"
 #include "GameLogic/Modules/Resource/IResourceModule.h"
+#include "GameLogic/Modules/Rewards/IRewardApplier.h"
+#include "GameLogic/Modules/Store/IFreeGachaGenerator.h"
+#include "GameLogic/Modules/Store/IStoreModule.h"
 #include "GameLogic/Modules/TimeSkipModule.h"
 #include "GameLogic/Modules/TimeWrapSimulator.h"
 #include "GameLogic/Modules/Trade/ITradeModule.h"
@@ -33,7 +44,9 @@
 #include "json/Json.h"
 #include "random/RandomEngine.h"
 #include "resources/ResourceFolder.h"
+#include "support/FakeAdsProvider.h"
 #include "support/FakeCrashReporter.h"
+#include "support/FakeIapProvider.h"
 #include "time/ManualClock.h"
 
 namespace {
@@ -156,12 +169,17 @@ struct Session {
         std::make_shared<Platform::ManualClock>(DateTime(2026, 3, 2, 9, 0, 0, DateTimeKind::Utc));
     std::shared_ptr<Platform::Di::Container> parent = std::make_shared<Platform::Di::Container>();
     std::shared_ptr<Balance::Events::EventsConfig> events = std::make_shared<Balance::Events::EventsConfig>();
+    std::shared_ptr<CoreTests::FakeIapProvider> iap = std::make_shared<CoreTests::FakeIapProvider>();
+    std::shared_ptr<CoreTests::FakeAdsProvider> ads = std::make_shared<CoreTests::FakeAdsProvider>();
     std::unique_ptr<GameModules> world;
 
     Session() {
         parent->BindInstance<NewLogic::Analytics::AnalyticsService>(
             std::make_shared<NewLogic::Analytics::AnalyticsService>(std::make_shared<CoreTests::FakeCrashReporter>()));
         parent->BindInstance<Platform::IClock>(std::shared_ptr<Platform::IClock>(clock));
+        parent->BindInstance<PluginsIntegration::Payments::IIapProvider>(iap);
+        parent->BindInstance<PluginsIntegration::Ads::IAdsProvider>(ads);
+        ads->SetHaveRewardedVideo(true);
     }
 
     // `beforeStart` runs on the built world before its start (and so before the offline catch-up).
@@ -178,10 +196,10 @@ struct Session {
     template <typename T>
     std::shared_ptr<T> Get() const { return world->Container()->Resolve<T>(); }
 
-    void Frames(int count) {
+    void Frames(int count, float step = Frame) {
         for (int i = 0; i < count; ++i) {
-            clock->Advance(TimeSpan::FromSeconds(Frame));
-            app.Frame(Frame);
+            clock->Advance(TimeSpan::FromSeconds(step));
+            app.Frame(step);
         }
     }
     double Held(const char* item) const { return Get<GameLogic::Modules::Resource::IResourceModule>()->GetFlatAmount(ItemId(item)).ToDouble(); }
@@ -421,6 +439,174 @@ TEST(MainWorldIntegrationTest, AnHourAwayPaysAnAutomatedShippedChainAsAnHourOfFr
     EXPECT_GT(liveGrain, 1.0e6);
     EXPECT_NEAR(session.Held("grain"), efficiency * liveGrain, 0.01 * efficiency * liveGrain);
     EXPECT_NEAR(session.Held("field") - 10, efficiency * liveFields, 0.01 * efficiency * liveFields);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace GameLogic::Modules;
+
+// Pays a price through the world's purchase module, answering the fake store or ad at once.
+bool Pay(Session& session, const TypedEntities::Price& price) {
+    bool paid = false;
+    session.Get<Purchase::IPurchaseModule>()->Purchase(price, [&paid](bool success, const auto&) { paid = success; });
+    if (session.iap->HasPendingPurchase()) session.iap->CompletePurchase(1.99, "EUR", "t-1");
+    if (session.ads->HasPendingCallback()) session.ads->CompleteReward();
+    return paid;
+}
+
+// The first store item of the balance whose price is of the kind asked for.
+const Balance::Store::StoreData& FirstPricedBy(const Balance::GameBalance& balance, bool product) {
+    for (const auto& item : *balance.Store) {
+        if (product ? item.Price.PurchaseId().has_value() : item.Price.AdId().has_value()) return item;
+    }
+    throw Platform::Error("The balance sells nothing of that kind");
+}
+
+// Collects every completed battle-pass mission; returns how many.
+int CollectPassMissions(Session& session) {
+    const auto& slots = session.Get<BattlePass::IBattlePassModule>()->Missions().Missions();
+    std::vector<std::shared_ptr<BattlePass::IBattlePassMission>> offered(slots.Items());
+    int collected = 0;
+    for (const auto& slot : offered) collected += slot->Mission().TryCollectReward() ? 1 : 0;
+    return collected;
+}
+
+// From a new game: three rank-ups open the battle pass; a researcher is levelled, a chest opened, a
+// store product bought and an ad watched, an offer taken, premium bought, the daily gift taken, the
+// missions unlocked and met, and the first air drop collected.
+void PlayEveryFeature(Session& session, const std::shared_ptr<Balance::GameBalance>& balance,
+                      const std::shared_ptr<PlayerState::State>& state) {
+    session.Open(balance, state, state->MainWorld);
+    // what the tutorial unlocks on the way
+    auto features = session.Get<IFeaturesModule>();
+    for (const auto feature : {NewLogic::TypedEntities::Features::Store, NewLogic::TypedEntities::Features::Caravans})
+        features->Activate(feature);
+    session.Frames(4);
+    auto rank = session.Get<Rank::IRankModule>();
+    while (rank->Rank().Value() < balance->BattlepassConfig->UnlockRank) rank->RankUp();
+    auto pass = session.Get<BattlePass::IBattlePassModule>();
+    ASSERT_TRUE(pass->Status().Enabled().Value());
+    ASSERT_EQ(pass->Missions().Missions().Count(), static_cast<std::size_t>(balance->SpecOpsSystemConfig->NormalSpecOpsSlots));
+
+    auto resources = session.Get<Resource::IResourceModule>();
+    const auto& researchers = session.Get<Researchers::IResearchersModule>()->Researchers();
+    const auto researcher = researchers.front();
+    resources->AddAmount(researcher->Id(), researcher->ToNextLevel().Value());
+    resources->AddAmount(researcher->UpgradeCost().Value().Resource(), researcher->UpgradeCost().Value().Qty());
+    const Level level = researcher->Level().Value();
+    EXPECT_TRUE(researcher->Upgrade());
+    EXPECT_EQ(researcher->Level().Value(), level.Next());
+
+    EXPECT_TRUE(session.Get<Store::IFreeGachaGenerator>()->Take());
+    auto store = session.Get<Store::IStoreModule>();
+    for (const bool product : {true, false}) {
+        const auto item = store->GetStoreItem(FirstPricedBy(*balance, product).InternalId);
+        ASSERT_TRUE(item);
+        EXPECT_TRUE(Pay(session, item->Price()));
+        store->ApplyReward(*item);
+    }
+    auto offers = session.Get<Offers::IOfferModule>();
+    offers->TriggerNewOffers();
+    ASSERT_GT(offers->Offer().Count(), 0u);
+    const auto offered = offers->Offer().Count();
+    bool taken = false;
+    offers->PurchaseOffer(offers->Offer().At(0)->Id(), *session.Get<Purchase::IPurchaseModule>(),
+                          [&taken](bool success, const auto&) { taken = success; });
+    if (session.iap->HasPendingPurchase()) session.iap->CompletePurchase(4.99, "EUR", "t-2");
+    if (session.ads->HasPendingCallback()) session.ads->CompleteReward();
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(offers->Offer().Count(), offered - 1);
+
+    pass->Status().ActivatePremium();
+    const auto& slots = pass->Missions().Missions();
+    EXPECT_EQ(slots.Count(), static_cast<std::size_t>(balance->SpecOpsSystemConfig->NormalSpecOpsSlots +
+                                                      balance->BattlepassConfig->PremiumSpecOpsBonusSlots));
+    pass->DailyGifts().TakeGift(0);
+    for (const auto& slot : std::vector(slots.Items())) slot->UnlockNow();
+    // what the missions of the pass's first ranks count: chests, soft currency earned, cards
+    (void)session.Get<Store::IFreeGachaGenerator>()->Take();  // a second chest when one is free
+    resources->AddAmount(balance->MiscBalance->SoftCurrencyId, BigDouble(1.0e5));
+    session.Get<GameLogic::Modules::Rewards::IRewardApplier>()->ApplyReward(
+        Balance::Rewards::RewardData{Balance::Rewards::RewardType::Researcher, researcher->Id().ToString(), BigDouble(20)}, true);
+
+    auto airDrops = session.Get<Caravan::ICaravanModule>();
+    for (int second = 0; second < 200 && !airDrops->CaravanEnable().Value(); ++second) session.Frames(1, 1.0f);
+    ASSERT_TRUE(airDrops->CaravanEnable().Value());
+    const auto airDrop = airDrops->Caravan().Value();
+    ASSERT_TRUE(airDrop);
+    EXPECT_TRUE(Pay(session, airDrops->CaravanPrice()));
+    const double tokensBefore = resources->GetFlatAmount(balance->MiscBalance->SpecOpsTokenId).ToDouble();
+    airDrops->TakeReward(airDrop->RewardAmount());
+    EXPECT_FALSE(airDrops->Caravan().Value() && airDrops->CaravanEnable().Value());
+    EXPECT_GE(CollectPassMissions(session), 1);
+    EXPECT_GT(resources->GetFlatAmount(balance->MiscBalance->SpecOpsTokenId).ToDouble(), tokensBefore);
+    session.Frames(8);
+}
+
+// The second half: more play, the missions met since collected, then a visit to an event world
+// (entered, played, a mission collected, left) and back to the main world.
+void PlayOnAndVisitTheEvent(Session& session, const std::shared_ptr<Balance::GameBalance>& main,
+                            const std::shared_ptr<Balance::GameBalance>& event,
+                            const std::shared_ptr<PlayerState::State>& state) {
+    session.Frames(40);
+    session.Get<Resource::IResourceModule>()->AddAmount(main->MiscBalance->SoftCurrencyId, BigDouble(1.0e6));
+    CollectPassMissions(session);
+    session.Frames(8);
+    session.Close();
+
+    GameLogic::StateFactory::CreateEventState(*state, *event, *session.clock);
+    session.Open(event, state, state->EventWorld);
+    EXPECT_FALSE(session.world->IsMainWorld());
+    EXPECT_FALSE(session.world->Container()->TryResolve<BattlePass::IBattlePassModule>());
+    session.Frames(8);
+    auto resources = session.Get<Resource::IResourceModule>();
+    auto missions = session.Get<Missions::IMissionsModule>();
+    for (const auto& mission : std::vector(missions->ActiveMissions().Items())) {
+        const auto& condition = mission->ConditionData();
+        if (condition && condition->ConditionType == Balance::ConditionType::ResourceQuantity)
+            resources->AddAmount(ItemId(condition->ConditionId), *condition->Threshold);
+    }
+    EXPECT_GE(session.CollectMissions(), 1);
+    session.Frames(8);
+    session.Close();
+
+    session.Open(main, state, state->MainWorld);
+    session.Frames(8);
+}
+
+TEST(MainWorldIntegrationTest, EveryFeatureOfTheShippedWorldsPlaysOnExactlyAfterARebuild) {
+    const auto main = LoadShipped("Balance/main");
+    const auto event = LoadShipped("Balance/river_fair");
+    const auto play = [&](bool rebuild) {
+        Platform::RandomEngine::Seed(23);  // the same draws in both runs
+        Session session;
+        auto state = std::make_shared<PlayerState::State>(GameLogic::StateFactory::CreateNewState(*main, *session.clock));
+        PlayEveryFeature(session, main, state);
+        if (rebuild) {
+            const std::string saved = state->ToJson();
+            session.Close();
+            state = std::make_shared<PlayerState::State>(PlayerState::State::FromJson(saved));
+            session.Open(main, state, state->MainWorld);
+            EXPECT_EQ(session.Get<BattlePass::IBattlePassModule>()->Missions().Missions().Count(),
+                      state->Common->SpecOps->Missions->size());
+        }
+        PlayOnAndVisitTheEvent(session, main, event, state);
+
+        // Torn down, the world leaves nothing alive: what a cycle of owners kept would show here,
+        // and the leak checker reports it at exit.
+        std::vector<std::weak_ptr<const void>> alive{session.world->Container(),
+                                                     session.Get<BattlePass::IBattlePassModule>(),
+                                                     session.Get<BattlePass::IBattlePassMissionsModule>(),
+                                                     session.Get<Offers::IOfferModule>(),
+                                                     session.Get<Caravan::ICaravanModule>()};
+        session.Close();
+        for (const auto& object : alive) EXPECT_TRUE(object.expired());
+        return state->ToJson();
+    };
+    const std::string uninterrupted = play(false);
+    EXPECT_EQ(uninterrupted, play(true));
 }
 
 }  // namespace

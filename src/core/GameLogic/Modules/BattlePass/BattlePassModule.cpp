@@ -12,11 +12,15 @@ BattlePassModule::BattlePassModule(const std::shared_ptr<const std::vector<Balan
                                    const std::shared_ptr<const std::vector<Balance::SpecOpsTrackSegmentData>>& segments,
                                    const std::shared_ptr<const std::vector<Balance::SpecOpsRewardTierData>>& tiers,
                                    const std::shared_ptr<const Balance::BattlepassConfigData>& battlepassConfig,
+                                   const std::shared_ptr<const std::vector<Balance::SpecOpsData>>& missionTemplates,
+                                   const std::shared_ptr<const std::vector<Balance::SpecOpsRewardSizeData>>& missionRewards,
                                    const std::shared_ptr<const Balance::SpecOpsSystemData>& systemConfig,
                                    const std::shared_ptr<const Balance::SpecOpsRewardTrackConfigData>& trackConfig,
                                    const std::shared_ptr<PlayerState::SpecOps::SpecOpsState>& state,
                                    const std::shared_ptr<Common::ITimeProvider>& timeProvider,
                                    const std::shared_ptr<Rank::IRankModule>& rankModule,
+                                   const std::shared_ptr<Utils::Random::IRandomProvider>& randomProvider,
+                                   const std::shared_ptr<NewLogic::GameLogic::Modules::Conditions::IConditionModule>& conditionModule,
                                    const std::shared_ptr<Resource::IResourceModule>& resourceModule,
                                    const std::shared_ptr<Rewards::IRewardApplier>& rewardApplier,
                                    const std::shared_ptr<IFeaturesModule>& featuresModule,
@@ -25,6 +29,7 @@ BattlePassModule::BattlePassModule(const std::shared_ptr<const std::vector<Balan
     NotNull(systemConfig, "systemConfig");
     if (!state->Rewards) state->Rewards = std::make_shared<PlayerState::SpecOps::SpecOpsRewardsState>();
     if (!state->DailyGifts) state->DailyGifts = std::make_shared<PlayerState::SpecOps::SpecOpsDailyGiftsState>();
+    if (!state->Missions) state->Missions = std::make_shared<PlayerState::SpecOps::SpecOpsMissionsStateData>();
     _status = std::make_shared<BattlePassStatus>(trackConfig, battlepassConfig, misc, rankModule, state, timeProvider,
                                                  featuresModule);
     _dailyGifts = std::make_shared<BattlePassDailyGifts>(_status, dailyGifts, dailyGiftsConfig, misc, state->DailyGifts,
@@ -33,10 +38,16 @@ BattlePassModule::BattlePassModule(const std::shared_ptr<const std::vector<Balan
     _rewards = std::make_shared<BattlePassRewradsModule>(tiers, trackConfig, misc, battlepassConfig, state->Rewards,
                                                          resourceModule, _status, _tierProvider, rewardApplier,
                                                          messageBus);
+    _unlockPriceCalculator = std::make_shared<UnlockPriceCalculator>(misc, systemConfig);
+    _missions = std::make_shared<BattlePassMissionsModule>(missionTemplates, missionRewards, systemConfig, state->Missions,
+                                                           misc, _status, battlepassConfig, rankModule, randomProvider,
+                                                           conditionModule, rewardApplier, timeProvider,
+                                                           _unlockPriceCalculator);
     _replaceCalculator = std::make_shared<SpecOpsReplaceCalculator>(systemConfig, misc, _status, timeProvider);
 }
 
 void BattlePassModule::Dispose() {
+    if (_missions) _missions->Dispose();
     if (_rewards) _rewards->Dispose();
     if (_tierProvider) _tierProvider->Dispose();
     if (_dailyGifts) _dailyGifts->Dispose();

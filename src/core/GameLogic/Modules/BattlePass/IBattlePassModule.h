@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameLogic/Modules/BattlePass/IBattlePassDailyGifts.h"
+#include "GameLogic/Modules/BattlePass/IBattlePassMissionsModule.h"
 #include "GameLogic/Modules/BattlePass/IBattlePassRewardsModule.h"
 #include "GameLogic/Modules/BattlePass/IBattlePassStatus.h"
 #include "GameLogic/Modules/BattlePass/ISpecOpsReplaceCalculator.h"
@@ -14,6 +15,7 @@ public:
     virtual IBattlePassStatus& Status() const = 0;
     virtual IBattlePassDailyGifts& DailyGifts() const = 0;
     virtual IBattlePassRewardsModule& Rewards() const = 0;
+    virtual IBattlePassMissionsModule& Missions() const = 0;
     virtual ISpecOpsReplaceCalculator& ReplaceMissionCalculator() const = 0;
 };
 

@@ -1,9 +1,10 @@
 #pragma once
 
 // The battle pass, main world only: BattlePassModule, made at once (so that it follows the rank
-// from the world's start), under IBattlePassModule, IDisposable and its own type; then its status
-// (also per frame), reward track and replace calculator, each under its interfaces and its own
-// type. A balance without BattlepassConfig has no battle pass and binds nothing.
+// from the world's start), under IBattlePassModule, IDisposable and its own type; then its status,
+// missions and daily gifts (each releasable and per frame, in this order), reward track (releasable),
+// track provider and replace calculator, each under its interfaces and its own type. A balance
+// without BattlepassConfig has no battle pass and binds nothing.
 
 #include "di/Container.h"
 

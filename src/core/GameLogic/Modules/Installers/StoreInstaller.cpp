@@ -26,6 +26,7 @@
 #include "GameLogic/Modules/Researchers/IResearchersQueries.h"
 #include "GameLogic/Modules/Rewards/IRewardApplier.h"
 #include "GameLogic/Modules/Store/FreeGachaGenerator.h"
+#include "GameLogic/Modules/Store/ResearcherConverter.h"
 #include "GameLogic/Modules/Store/ResearcherGenerator.h"
 #include "GameLogic/Modules/Store/StoreModule.h"
 #include "Balance/Store/StoreData.h"
@@ -46,11 +47,14 @@ void StoreInstaller::InstallBindings(Container& container) {
             c.Resolve<Rewards::IRewardApplier>(), c.Resolve<std::vector<Balance::Store::GachaScriptData>>(),
             c.Resolve<Balance::MiscData>());
     });
+    container.Bind<Store::ResearcherConverter, Store::IResearcherConverter>(
+        [](Container& c) { return std::make_shared<Store::ResearcherConverter>(c.Resolve<Balance::MiscData>()); });
     container.Bind<Store::ResearcherGenerator, Store::IResearcherGenerator, Common::Updater::IUpdatable>(
         [](Container& c) {
             return std::make_shared<Store::ResearcherGenerator>(
                 c.Resolve<Common::ITimeProvider>(), c.Resolve<Utils::Random::IRandomProvider>(),
-                c.Resolve<Researchers::IResearchersModule>(), c.Resolve<Researchers::IResearchersQueries>(),
+                c.Resolve<Researchers::IResearchersModule>(), c.Resolve<Store::IResearcherConverter>(),
+                c.Resolve<Researchers::IResearchersQueries>(),
                 c.Resolve<std::vector<Balance::Store::DailyDealSlotChanceData>>(),
                 c.Resolve<std::vector<Balance::Store::CardStoreStackData>>(),
                 c.Resolve<std::vector<Balance::Store::CardStoreCostData>>(), c.Resolve<Balance::MiscData>(),

@@ -30,6 +30,7 @@ std::shared_ptr<const std::vector<T>> OrEmpty(std::shared_ptr<const std::vector<
 ResearcherGenerator::ResearcherGenerator(
     std::shared_ptr<Common::ITimeProvider> timeProvider, std::shared_ptr<Utils::Random::IRandomProvider> randomProvider,
     std::shared_ptr<Researchers::IResearchersModule> researchersModule,
+    std::shared_ptr<IResearcherConverter> researcherConverter,
     std::shared_ptr<Researchers::IResearchersQueries> researchersQueries,
     std::shared_ptr<const std::vector<DailyDealSlotChanceData>> dealSlotChanceData,
     std::shared_ptr<const std::vector<Balance::Store::CardStoreStackData>> cardStoreStackDatas,
@@ -37,6 +38,7 @@ ResearcherGenerator::ResearcherGenerator(
     std::shared_ptr<const Balance::MiscData> miscData, std::shared_ptr<PlayerState::Store::StoreState> storeState,
     std::shared_ptr<IFeaturesModule> featuresModule)
     : _researchersQueries(Platform::NotNull(std::move(researchersQueries), "researchersQueries")),
+      _researcherConverter(Platform::NotNull(std::move(researcherConverter), "researcherConverter")),
       _dealSlotChanceData(OrEmpty(std::move(dealSlotChanceData))),
       _cardStoreStackDatas(OrEmpty(std::move(cardStoreStackDatas))),
       _cardStoreCostDatas(OrEmpty(std::move(cardStoreCostDatas))),

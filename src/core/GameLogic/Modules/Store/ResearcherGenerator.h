@@ -12,6 +12,7 @@
 #include "GameLogic/Modules/IFeaturesModule.h"
 #include "GameLogic/Modules/Researchers/IResearchersModule.h"
 #include "GameLogic/Modules/Researchers/IResearchersQueries.h"
+#include "GameLogic/Modules/Store/IResearcherConverter.h"
 #include "GameLogic/Modules/Store/IResearcherGenerator.h"
 #include "PlayerState/Store/StoreState.h"
 #include "Utils/Random/IRandomProvider.h"
@@ -40,10 +41,11 @@ class ResearcherGenerator final : public IResearcherGenerator, public Common::Up
 public:
     // Absent tables are empty; without MiscData an InvalidOperationError, without the store state an
     // ArgumentNullError. A store state without the card-shop record gets a new one (due at once, no
-    // deals), as a new state has it, and the repair is logged.
+    // deals), as a new state has it, and the repair is logged. The converter is held, not used.
     ResearcherGenerator(std::shared_ptr<Common::ITimeProvider> timeProvider,
                         std::shared_ptr<Utils::Random::IRandomProvider> randomProvider,
                         std::shared_ptr<Researchers::IResearchersModule> researchersModule,
+                        std::shared_ptr<IResearcherConverter> researcherConverter,
                         std::shared_ptr<Researchers::IResearchersQueries> researchersQueries,
                         std::shared_ptr<const std::vector<Balance::Store::DailyDealSlotChanceData>> dealSlotChanceData,
                         std::shared_ptr<const std::vector<Balance::Store::CardStoreStackData>> cardStoreStackDatas,
@@ -84,6 +86,7 @@ private:
                                   const BigDouble& count);
 
     std::shared_ptr<Researchers::IResearchersQueries> _researchersQueries;
+    std::shared_ptr<IResearcherConverter> _researcherConverter;
     std::shared_ptr<const std::vector<Balance::Store::DailyDealSlotChanceData>> _dealSlotChanceData;
     std::shared_ptr<const std::vector<Balance::Store::CardStoreStackData>> _cardStoreStackDatas;
     std::shared_ptr<const std::vector<Balance::Store::CardStoreCostData>> _cardStoreCostDatas;

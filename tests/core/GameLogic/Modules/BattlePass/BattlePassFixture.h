@@ -3,7 +3,9 @@
 // A small battle pass over fakes: unlocks at rank 3, seasons of 28 days, track "a" of three levels
 // (ids 0, 1, 2 needing 0, 100 and 200 tokens), an extra reward of 250 "soft" per 100 tokens, a
 // bought level for 40 "hard", a paid replace for 20 "hard". Tokens are "bptoken". Daily gifts wait 4 h
-// each, a group 24 h; giftGroups is empty unless a test fills it.
+// each, a group 24 h; giftGroups is empty unless a test fills it. No mission slots and no mission
+// templates unless a test sets them; missions meet their conditions through the real condition
+// module over the fixture's resources, and every weighted draw takes the first candidate.
 
 #include <memory>
 #include <vector>
@@ -12,10 +14,12 @@
 #include "Balance/MiscData.h"
 #include "Balance/Store/GiftsData.h"
 #include "GameLogic/Modules/BattlePass/BattlePassModule.h"
+#include "GameLogic/Modules/Conditions/ConditionModule.h"
 #include "GameLogic/Modules/FeaturesModule.h"
 #include "GameLogic/Modules/Resource/ResourceModule.h"
 #include "PlayerState/CommonState.h"
 #include "PlayerState/SpecOps/SpecOpsState.h"
+#include "PlayerState/State.h"
 #include "Utils/MessageBus/MessageBus.h"
 #include "support/FakeRankModule.h"
 #include "support/FakeTimeProvider.h"
@@ -32,6 +36,14 @@ using TypedEntities::SpecOpsTrackId;
 using TypedEntities::TimeStamp;
 
 constexpr double Day = 86400;
+
+// Draws the lowest value of every range, so a weighted pick takes its first candidate.
+class FirstPickRandom final : public Utils::Random::IRandomProvider {
+public:
+    float Next() override { return 0.0f; }
+    float Range(float min, float) override { return min; }
+    int Range(int min, int) override { return min; }
+};
 
 inline Balance::SpecOpsRewardTierData Tier(const char* track, int id, double tokens) {
     Balance::SpecOpsRewardTierData tier;
@@ -72,6 +84,14 @@ struct BattlePassWorld {
     std::vector<Balance::SpecOpsTrackSegmentData> segments{Segment("all", 1, {"a"})};
     std::vector<Balance::SpecOpsRewardTierData> tiers{Tier("a", 0, 0), Tier("a", 1, 100), Tier("a", 2, 200)};
     std::vector<Balance::Store::SpecOpsDailyGifts> giftGroups;
+    std::vector<Balance::SpecOpsData> missionTemplates;
+    std::vector<Balance::SpecOpsRewardSizeData> missionRewards;
+    std::shared_ptr<Utils::Random::IRandomProvider> random = std::make_shared<FirstPickRandom>();
+    std::shared_ptr<NewLogic::GameLogic::Modules::Conditions::ConditionModule> conditions =
+        std::make_shared<NewLogic::GameLogic::Modules::Conditions::ConditionModule>(
+            resources, bus, std::make_shared<Balance::GameBalance>(), std::make_shared<PlayerState::State>(),
+            NewLogic::GameLogic::Modules::Conditions::ConditionModule::IndustriesProvider{},
+            [rank = rank] { return rank; });
     Balance::Store::DailyGiftsConfig giftsConfig{TimeStamp(4 * 3600.0), TimeStamp(24 * 3600.0)};
 
     std::shared_ptr<GameLogic::Modules::BattlePass::BattlePassModule> module;
@@ -104,14 +124,17 @@ struct BattlePassWorld {
             std::make_shared<const std::vector<Balance::SpecOpsTrackSegmentData>>(segments),
             std::make_shared<const std::vector<Balance::SpecOpsRewardTierData>>(tiers),
             std::make_shared<const Balance::BattlepassConfigData>(config),
+            std::make_shared<const std::vector<Balance::SpecOpsData>>(missionTemplates),
+            std::make_shared<const std::vector<Balance::SpecOpsRewardSizeData>>(missionRewards),
             std::make_shared<const Balance::SpecOpsSystemData>(system),
-            std::make_shared<const Balance::SpecOpsRewardTrackConfigData>(track), state, clock, rank, resources,
-            rewards, features, bus);
+            std::make_shared<const Balance::SpecOpsRewardTrackConfigData>(track), state, clock, rank, random,
+            conditions, resources, rewards, features, bus);
         return *module;
     }
 
     GameLogic::Modules::BattlePass::BattlePassStatus& Status() const { return *module->StatusModule(); }
     GameLogic::Modules::BattlePass::BattlePassRewradsModule& Track() const { return *module->RewardsModule(); }
+    GameLogic::Modules::BattlePass::BattlePassMissionsModule& Missions() const { return *module->MissionsModule(); }
     double Tokens() const { return resources->GetFlatAmount(ItemId("bptoken")).ToDouble(); }
 };
 

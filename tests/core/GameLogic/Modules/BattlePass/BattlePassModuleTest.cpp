@@ -149,10 +149,11 @@ TEST_F(BattlePassModuleTest, BadDataIsRefused) {
     BattlePassWorld noConfig;
     EXPECT_THROW(std::make_shared<GameLogic::Modules::BattlePass::BattlePassModule>(
                      nullptr, std::make_shared<const Balance::Store::DailyGiftsConfig>(noConfig.giftsConfig),
-                     std::make_shared<const Balance::MiscData>(noConfig.misc), nullptr, nullptr, nullptr,
-                     std::make_shared<const Balance::SpecOpsSystemData>(noConfig.system),
+                     std::make_shared<const Balance::MiscData>(noConfig.misc), nullptr, nullptr, nullptr, nullptr,
+                     nullptr, std::make_shared<const Balance::SpecOpsSystemData>(noConfig.system),
                      std::make_shared<const Balance::SpecOpsRewardTrackConfigData>(noConfig.track), noConfig.state,
-                     noConfig.clock, noConfig.rank, noConfig.resources, noConfig.rewards,
+                     noConfig.clock, noConfig.rank, noConfig.random, noConfig.conditions, noConfig.resources,
+                     noConfig.rewards,
                      std::make_shared<GameLogic::Modules::FeaturesModule>(noConfig.common), noConfig.bus),
                  Platform::ArgumentNullError);
 }
@@ -168,6 +169,7 @@ TEST_F(BattlePassModuleTest, TheMainWorldRunsThePassEveryFrameAndTheEventWorldHa
         world.state = std::make_shared<PlayerState::State>(
             GameLogic::StateFactory::CreateNewState(*world.balance, *world.clock));
         world.state->Common->ActiveFeatures = Features::BattlePass;
+        world.state->MainWorld->Rank = world.balance->BattlepassConfig->UnlockRank;  // the missions' first rank
         auto& c = world.Build(eventWorld);
         const auto module = c.TryResolve<BattlePass::IBattlePassModule>();
         if (eventWorld) {
@@ -178,6 +180,16 @@ TEST_F(BattlePassModuleTest, TheMainWorldRunsThePassEveryFrameAndTheEventWorldHa
         ASSERT_TRUE(module);
         EXPECT_EQ(&module->Status(), c.Resolve<BattlePass::IBattlePassStatus>().get());
         EXPECT_EQ(&module->Rewards(), c.Resolve<BattlePass::IBattlePassRewardsModule>().get());
+        EXPECT_EQ(&module->Missions(), c.Resolve<BattlePass::IBattlePassMissionsModule>().get());
+        // the pass's parts run each frame in this order, between the production and the air drops
+        std::vector<std::string> order;
+        for (const auto& updatable : c.ResolveAll<GameLogic::Common::Updater::IUpdatable>()) {
+            const auto* raw = updatable.get();
+            if (dynamic_cast<const BattlePass::BattlePassStatus*>(raw)) order.emplace_back("status");
+            if (dynamic_cast<const BattlePass::BattlePassMissionsModule*>(raw)) order.emplace_back("missions");
+            if (dynamic_cast<const BattlePass::BattlePassDailyGifts*>(raw)) order.emplace_back("daily gifts");
+        }
+        EXPECT_EQ(order, (std::vector<std::string>{"status", "missions", "daily gifts"}));
         world.world->Start();
         world.updater.Frame(1.0f);  // the modules' updates run before the world clock moves
         world.updater.Frame(1.0f);
@@ -185,6 +197,11 @@ TEST_F(BattlePassModuleTest, TheMainWorldRunsThePassEveryFrameAndTheEventWorldHa
         EXPECT_EQ(module->Status().TimeLeft().Value(), TimeStamp(28 * Day - 1));
         EXPECT_EQ(module->Rewards().UnlockedRewards().Count(), 1u);
         EXPECT_EQ(module->Rewards().LockedRewards().Count(), 63u);
+        // the missions of the shipped balance: its normal slots, the first one running
+        const auto& slots = module->Missions().Missions();
+        ASSERT_EQ(slots.Count(), static_cast<std::size_t>(world.balance->SpecOpsSystemConfig->NormalSpecOpsSlots));
+        EXPECT_EQ(slots.At(0)->Mission().Status().Value(), PlayerState::Missions::MissionStatus::Started);
+        EXPECT_TRUE(slots.At(1)->TimeToUnlock().Value());
     }
 }
 

@@ -24,6 +24,7 @@
 #include "GameLogic/Modules/Researchers/ResearcherQueries.h"
 #include "GameLogic/Modules/Researchers/ResearchersModule.h"
 #include "GameLogic/Modules/Store/FreeGachaGenerator.h"
+#include "GameLogic/Modules/Store/ResearcherConverter.h"
 #include "GameLogic/Modules/Store/ResearcherGenerator.h"
 #include "GameLogic/Modules/Generators/Stats/ProductionStatsProcessor.h"
 #include "GameLogic/Modules/Resource/IResourceModule.h"
@@ -220,6 +221,8 @@ TEST_F(StoreInstallerTest, TheDealsRefreshWithTheWorldOnceTheStoreIsUnlocked) {
         test.world->Start();
         auto generator = c.Resolve<GameLogic::Modules::Store::IResearcherGenerator>();
         EXPECT_EQ(generator.get(), c.Resolve<GameLogic::Modules::Store::ResearcherGenerator>().get());
+        EXPECT_EQ(c.Resolve<GameLogic::Modules::Store::IResearcherConverter>().get(),
+                  c.Resolve<GameLogic::Modules::Store::ResearcherConverter>().get());
         const auto& saved = *(eventWorld ? test.state->EventWorld : test.state->MainWorld)->StoreState->ResearcherStoreState;
 
         test.updater.Frame(1);

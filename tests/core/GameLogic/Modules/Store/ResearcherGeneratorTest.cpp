@@ -13,6 +13,7 @@
 #include "GameLogic/Modules/Researchers/ResearcherQueries.h"
 #include "GameLogic/Modules/Researchers/ResearchersFixture.h"
 #include "GameLogic/Modules/Researchers/ResearchersModule.h"
+#include "GameLogic/Modules/Store/ResearcherConverter.h"
 #include "GameLogic/Modules/Trade/TradeStatsProcessor.h"
 #include "Utils/Random/ScriptedRandomProvider.h"
 #include "json/Json.h"
@@ -107,7 +108,9 @@ struct ResearcherGeneratorTest : ::testing::Test {
 
     std::unique_ptr<ResearcherGenerator> Make() {
         return std::make_unique<ResearcherGenerator>(
-            time, random, researchers, std::make_shared<GameLogic::Modules::Researchers::ResearcherQueries>(rank, records),
+            time, random, researchers,
+            std::make_shared<GameLogic::Modules::Store::ResearcherConverter>(misc),
+            std::make_shared<GameLogic::Modules::Researchers::ResearcherQueries>(rank, records),
             std::make_shared<const std::vector<Balance::Store::DailyDealSlotChanceData>>(std::vector{Slot(0), Slot(1), Slot(2)}),
             std::make_shared<const std::vector<Balance::Store::CardStoreStackData>>(
                 std::vector{Stack(10, 4, 2, 1), Stack(20, 8, 3, 2), Stack(30, 12, 4, 3)}),
