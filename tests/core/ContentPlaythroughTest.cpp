@@ -43,6 +43,8 @@
 #include "BigNumbers/BigDouble.h"
 #include "GameLogic/Messages/ChestRewardMessage.h"
 #include "GameLogic/Modules/BattlePass/IBattlePassDailyGifts.h"
+#include "GameLogic/Modules/BattlePass/IBattlePassMission.h"
+#include "GameLogic/Modules/BattlePass/IBattlePassMissionsModule.h"
 #include "GameLogic/Modules/BattlePass/IBattlePassModule.h"
 #include "GameLogic/Modules/BattlePass/IBattlePassRewardsModule.h"
 #include "GameLogic/Modules/BattlePass/IBattlePassStatus.h"
@@ -145,6 +147,7 @@ struct Usage {
     int timeSkips = 0;
     int dailyGifts = 0;
     int battlePassRewards = 0;
+    int battlePassMissions = 0;
     int fairsCollected = 0;
     std::vector<std::string> fairPlaces;
     // Battle-pass seasons seen (by their end time) and the rewards taken in each.
@@ -518,6 +521,7 @@ private:
         if (const auto& end = status.EndTime().Value();
             end && (_usage.seasonEnds.empty() || _usage.seasonEnds.back() != end->TotalSeconds()))
             _usage.seasonEnds.push_back(end->TotalSeconds());
+        CollectBattlePassMissions();
         auto& rewards = _battlePass->Rewards();
         const auto& unlocked = rewards.UnlockedRewards();
         std::vector<std::shared_ptr<Modules::BattlePass::IBattlePassLevel>> levels(unlocked.begin(), unlocked.end());
@@ -546,6 +550,22 @@ private:
         }
         int& level = _usage.levelPerSeason[_usage.seasonEnds.size()];
         level = std::max(level, status.BattlePassLevel().Value().Value());
+    }
+
+    // A collected slot draws its next mission: walk a copy of the slots, and note what a mission
+    // pays before it is collected.
+    void CollectBattlePassMissions() {
+        const auto& slots = _battlePass->Missions().Missions();
+        std::vector<std::shared_ptr<Modules::BattlePass::IBattlePassMission>> missions(slots.begin(), slots.end());
+        for (const auto& slot : missions) {
+            auto& mission = slot->Mission();
+            const Balance::Rewards::RewardData reward = mission.Reward();
+            const std::optional<Balance::ConditionData> condition = mission.ConditionData();
+            if (!mission.TryCollectReward()) continue;
+            _usage.Reward(reward);
+            if (condition) _usage.conditionTypes.insert(condition->ConditionType);
+            ++_usage.battlePassMissions;
+        }
     }
 
     // Once a fair is over: its places and ranks are collected in the main world.
@@ -783,9 +803,10 @@ TEST(ContentPlaythroughTest, AGreedyPlayerClimbsToTheLastRankThroughEveryFeature
     for (const auto& [season, level] : usage.levelPerSeason) std::printf(" battle-pass season %zu level %d;", season, level);
     std::printf("\n");
     std::printf("optional ads watched %d of %d offered, boosts %d, free chests %d, card deals %d, offers %d, air drops %d, "
-                "hourglasses %d, researcher levels %d, battle-pass rewards %d, daily gifts %d\n",
+                "hourglasses %d, researcher levels %d, battle-pass missions %d, rewards %d, daily gifts %d\n",
                 usage.adOffersTaken, usage.adOffers, usage.boosts, usage.freeChests, usage.cardDeals, usage.offers,
-                usage.airDrops, usage.timeSkips, usage.researcherUpgrades, usage.battlePassRewards, usage.dailyGifts);
+                usage.airDrops, usage.timeSkips, usage.researcherUpgrades, usage.battlePassMissions, usage.battlePassRewards,
+                usage.dailyGifts);
     for (const auto& place : usage.fairPlaces) std::printf("fair %s\n", place.c_str());
     std::printf("largest amount %s\n", usage.largestAmount.ToString().c_str());
 
@@ -814,13 +835,16 @@ TEST(ContentPlaythroughTest, AGreedyPlayerClimbsToTheLastRankThroughEveryFeature
         }
         for (const auto& table : *balance->GachaLootTable) chests.insert(table.Id.ToString());
     }
+    for (const auto& mission : *climb.game.main->SpecOpsData) {
+        if (mission.Condition) used.insert(mission.Condition->ConditionType);
+    }
     for (const ConditionType type : used) EXPECT_TRUE(usage.conditionTypes.contains(type)) << NameOf(type);
     for (const auto& chest : chests) EXPECT_TRUE(usage.chests.contains(chest)) << chest;
 
     // The meta-game: researchers, free chests, card deals, offers, air drops, ads, hourglasses, the
     // battle pass over two seasons, and a fair collected with its place.
     for (const int count : {usage.researcherUpgrades, usage.freeChests, usage.cardDeals, usage.offers, usage.airDrops,
-                            usage.adsWatched, usage.boosts, usage.timeSkips, usage.dailyGifts})
+                            usage.adsWatched, usage.boosts, usage.timeSkips, usage.battlePassMissions, usage.dailyGifts})
         EXPECT_GT(count, 0);
     EXPECT_EQ(usage.adOffersTaken, (usage.adOffers + 1) / 2);
     ASSERT_GE(usage.seasonEnds.size(), 2u);
