@@ -2,19 +2,20 @@
 // the last rank, through every feature the content offers, and records how far such a player gets
 // per session and per hour of play (docs/content.md keeps the table).
 //
-// The player plays in sessions: an hour of play, then the game is closed for SessionGap and the
-// next start rebuilds the world from the saved JSON, so the offline catch-up pays the time away.
-// Once per simulated second it: collects the missions and the science on offer, ranks up when
-// enough missions are collected, opens an industry as soon as it may and can pay (saving for one
-// that a few minutes of income would pay for), trades a good whenever a level costs a few seconds
-// of it, levels every researcher whose cards and scrolls suffice, opens the free chest whenever it
-// can, buys the card-shop deals and the offers it can pay in game currency, uses every hourglass it
-// holds, collects the air drops, takes the battle-pass levels' rewards, the extra rewards and the
-// daily gifts, then buys, from the top tier down, as many units as it can afford of every unlocked
-// generator, saving for a tier that a minute of income would pay for. Every frame it starts the
-// manual cycles of the generators it owns. It pays nothing with real money. Of the optional ads
-// (an air drop's, the boost, a card deal's) it watches every other one it is offered; the free
-// chest's ad it always watches.
+// The player plays in sessions: an hour of play, then the game is closed for SessionGapHours and
+// the next start rebuilds the world from the saved JSON, so the offline catch-up pays the time
+// away; once the last rank is reached it comes back for a short visit a day until the battle pass
+// has paid in a new season. Once per simulated second it: collects the missions and the science on
+// offer, ranks up when enough missions are collected, opens an industry as soon as it may and can
+// pay (saving for one that a few minutes of income would pay for), trades a good whenever a level
+// costs a few seconds of it, levels every researcher whose cards and scrolls suffice, opens the
+// free chest whenever it can, buys the card-shop deals and the offers it can pay in game currency,
+// uses every hourglass it holds, collects the air drops and the battle-pass missions, takes the
+// battle-pass levels' rewards, the extra rewards and the daily gifts, then buys, from the top tier
+// down, as many units as it can afford of every unlocked generator, saving for a tier that a minute
+// of income would pay for. Every frame it starts the manual cycles of the generators it owns. It
+// pays nothing with real money. Of the optional ads (an air drop's, the boost, a card deal's) it
+// watches every other one it is offered; the free chest's ad it always watches.
 //
 // While the weekly fair runs, each session starts with FairMinutes in the fair's world (built from
 // the event state, played by the same player, left by rebuilding the main world); once the fair is
@@ -23,7 +24,8 @@
 // What the tutorial does is done by the player at the ranks the content expects: it unlocks the
 // features (missions and trades at rank 1, the boost at 2, researchers and the shop at 3, air drops
 // at 5, the fairs at 7; the battle pass unlocks itself at 4) and puts the scripted chest in the free
-// chest's place once the shop opens.
+// chest's place once the shop opens, and in a fair's when its world is new. It also fires the bus
+// messages of an opened free chest, as the shop's screen does.
 
 #include <gtest/gtest.h>
 
@@ -95,7 +97,7 @@ namespace Modules = GameLogic::Modules;
 using Balance::ConditionType;
 using Balance::Rewards::RewardType;
 
-// Sessions of an hour of play, the game closed for SessionGap between them.
+// Sessions of an hour of play, the game closed for SessionGapHours between them.
 constexpr int SessionSeconds = 3600;
 constexpr int Sessions = 24;
 constexpr double SessionGapHours = 7;
