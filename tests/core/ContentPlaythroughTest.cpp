@@ -573,10 +573,15 @@ private:
     // Once a fair is over: its places and ranks are collected in the main world.
     void CollectFair() {
         if (!_schedule->CanCollect().Value()) return;
-        _usage.fairPlaces.push_back(_schedule->Event().Value().WorldId.ToString() + ": place " +
-                                    _leaderboard->LeaderboardSlot().Value().ToString() + ", fair rank " +
-                                    std::to_string(_leaderboard->EventRank().Value().Value()) + ", " +
-                                    _leaderboard->TokensCurrent().Value().ToString() + " ribbons");
+        std::string place = _schedule->Event().Value().WorldId.ToString();
+        place += ": place ";
+        place += _leaderboard->LeaderboardSlot().Value().ToString();
+        place += ", fair rank ";
+        place += std::to_string(_leaderboard->EventRank().Value().Value());
+        place += ", ";
+        place += _leaderboard->TokensCurrent().Value().ToString();
+        place += " ribbons";
+        _usage.fairPlaces.push_back(place);
         for (const auto& reward : _leaderboard->RankRewards()) _usage.Rewards(reward.RewardData);
         _leaderboard->CollectRewards();
         ++_usage.fairsCollected;
@@ -856,7 +861,11 @@ TEST(ContentPlaythroughTest, AGreedyPlayerClimbsToTheLastRankThroughEveryFeature
 
     // Amounts past 1e308, shown as the number they are.
     EXPECT_GT(usage.largestAmount, BigDouble::Parse("1E+308"));
-    EXPECT_EQ(BigDouble::Parse(usage.largestAmount.ToString()).ToString(), usage.largestAmount.ToString());
+    const std::string shown = usage.largestAmount.ToString();
+    std::string exponent = "E+";
+    exponent += std::to_string(usage.largestAmount.Exponent());
+    EXPECT_EQ(shown.substr(shown.find('E')), exponent) << shown;
+    EXPECT_EQ(BigDouble::Parse(shown).ToString(), shown);
 }
 
 }  // namespace
