@@ -3,17 +3,11 @@
 #include <cmath>
 
 #include "errors/Error.h"
+#include "text/NumberText.h"
 
 namespace Util {
 
 namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 // The channel times 255, truncated as a byte cast would; out-of-range values are clamped, since
 // converting them to a byte is undefined.
@@ -31,8 +25,8 @@ Color ColorUtils::Parse(std::string_view color) {
     if (color.size() < 6) throw fail();
     float channels[3];
     for (int i = 0; i < 3; ++i) {
-        const int high = HexDigit(color[2 * i]);
-        const int low = HexDigit(color[2 * i + 1]);
+        const int high = Platform::Text::HexDigitValue(color[2 * i]);
+        const int low = Platform::Text::HexDigitValue(color[2 * i + 1]);
         if (high < 0 || low < 0) throw fail();
         channels[i] = static_cast<float>(high * 16 + low) / 255.0F;
     }

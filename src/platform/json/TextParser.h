@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "json/Document.h"
+#include "text/NumberText.h"
 
 namespace Platform::Json::Detail {
 
@@ -222,17 +223,8 @@ private:
         if (_end - _p < 4) return -1;
         int value = 0;
         for (int i = 0; i < 4; ++i) {
-            const char c = *_p++;
-            int digit;
-            if (c >= '0' && c <= '9') {
-                digit = c - '0';
-            } else if (c >= 'a' && c <= 'f') {
-                digit = c - 'a' + 10;
-            } else if (c >= 'A' && c <= 'F') {
-                digit = c - 'A' + 10;
-            } else {
-                return -1;
-            }
+            const int digit = Text::HexDigitValue(*_p++);
+            if (digit < 0) return -1;
             value = value * 16 + digit;
         }
         return value;

@@ -32,6 +32,14 @@ namespace Platform::Text {
 // The text without the white space (' ', '\t', '\n', '\v', '\f', '\r') at either end.
 std::string_view Trim(std::string_view text);
 
+// The value of one hexadecimal digit ('0'-'9', 'a'-'f', 'A'-'F'), or -1 for any other character.
+constexpr int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
 // Whether ',' is taken as a digit-group separator in the integer part of a double ("1,000.5").
 enum class GroupSeparators { Refused, Allowed };
 

@@ -4,17 +4,11 @@
 #include <cmath>
 
 #include "errors/Error.h"
+#include "text/NumberText.h"
 
 namespace Platform::Ui {
 
 namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 int Channel(float value) { return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 
@@ -26,7 +20,7 @@ Color Color::Parse(std::string_view text) {
     if (digits.size() != 6 && digits.size() != 8) throw FormatError("'" + std::string(text) + "' is not a colour");
     std::uint32_t value = 0;
     for (char c : digits) {
-        int digit = HexDigit(c);
+        int digit = Text::HexDigitValue(c);
         if (digit < 0) throw FormatError("'" + std::string(text) + "' is not a colour");
         value = value * 16 + static_cast<std::uint32_t>(digit);
     }
