@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "TypedEntities/JsonSupport.h"
 #include "errors/Error.h"
 #include "log/EngineLog.h"
 #include "net/HttpClient.h"
@@ -16,10 +17,8 @@ namespace Initialization::Tasks {
 namespace {
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    return std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char c) {
-        return p == (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
-    });
+    return text.size() >= prefix.size() &&
+           TypedEntities::JsonSupport::EqualsIgnoreCaseAscii(text.substr(0, prefix.size()), prefix);
 }
 
 // The client and the network-error subscription, released together: the subscription ends first.
