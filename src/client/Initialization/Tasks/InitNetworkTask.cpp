@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "Initialization/Tasks/RequireText.h"
 #include "TypedEntities/JsonSupport.h"
-#include "errors/Error.h"
 #include "log/EngineLog.h"
 #include "net/HttpClient.h"
 #include "resources/IResourceFolder.h"
@@ -48,9 +48,8 @@ bool InitNetworkTask::IsAllowedOverride(std::string_view text) {
 }
 
 std::string InitNetworkTask::ReadAddress() const {
-    auto config = _context->Resolve<Platform::IResourceFolder>()->LoadText(ConfigResource);
-    if (!config) throw Platform::Error("Failed to load TextAsset at path " + std::string(ConfigResource));
-    std::string address(Platform::Text::Trim(*config));
+    const std::string config = RequireText(*_context->Resolve<Platform::IResourceFolder>(), ConfigResource);
+    std::string address(Platform::Text::Trim(config));
     if (!_allowOverride) return address;
 
     auto dataFolder = _context->TryResolve<Platform::Services::IDataFolder>();
