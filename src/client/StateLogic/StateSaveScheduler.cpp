@@ -9,24 +9,11 @@
 #include "engine/Application.h"
 #include "engine/Timer.h"
 #include "errors/Error.h"
+#include "errors/ErrorText.h"
 #include "log/EngineLog.h"
 #include "text/Format.h"
 
 namespace StateLogic {
-
-namespace {
-
-std::string ErrorText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& exception) {
-        return exception.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
-
-}  // namespace
 
 StateSaveScheduler::StateSaveScheduler(std::shared_ptr<const PlayerState::State> state,
                                        std::vector<std::shared_ptr<IStateSaver>> stateSaver,
@@ -79,7 +66,7 @@ void StateSaveScheduler::RunSaver(IStateSaver& saver, const std::string& state, 
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
         const std::string name = Platform::Di::ShortTypeName(typeid(saver));
-        Platform::EngineLog::Error(Platform::Text::Format("Saver {0} failed: {1}", name, ErrorText(error)));
+        Platform::EngineLog::Error(Platform::Text::Format("Saver {0} failed: {1}", name, Platform::ErrorText(error)));
         if (_crashReporter) _crashReporter->ReportNonFatal(Platform::Text::Format("Saver {0} failed", name), error);
     }
 }

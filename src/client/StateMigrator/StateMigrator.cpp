@@ -1,7 +1,6 @@
 #include "StateMigrator/StateMigrator.h"
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "TypedEntities/Features.h"
+#include "TypedEntities/JsonSupport.h"
 #include "TypedEntities/TutorialId.h"
 #include "UI/Text/Formatter.h"
 #include "errors/Error.h"
@@ -243,16 +243,9 @@ bool Contains(const Document& object, std::string_view key) { return object.find
 
 // "True"/"False" in any case, around white space.
 bool ParseBoolean(std::string_view text) {
-    const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!text.empty() && space(text.front())) text.remove_prefix(1);
-    while (!text.empty() && space(text.back())) text.remove_suffix(1);
-    const auto equals = [text](std::string_view word) {
-        return text.size() == word.size() && std::equal(text.begin(), text.end(), word.begin(), [](char a, char b) {
-                   return std::tolower(static_cast<unsigned char>(a)) == b;
-               });
-    };
-    if (equals("true")) return true;
-    if (equals("false")) return false;
+    text = Platform::Text::Trim(text);
+    if (TypedEntities::JsonSupport::EqualsIgnoreCaseAscii(text, "true")) return true;
+    if (TypedEntities::JsonSupport::EqualsIgnoreCaseAscii(text, "false")) return false;
     std::string message = "String '";
     message += text;
     message += "' was not recognized as a valid Boolean.";

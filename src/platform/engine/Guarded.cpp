@@ -1,17 +1,15 @@
 #include "engine/Guarded.h"
 
-#include <stdexcept>
+#include <string>
+
+#include "errors/ErrorText.h"
 
 namespace Platform::Engine::Detail {
 
 void LogException(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        EngineLog::Exception(e);
-    } catch (...) {
-        EngineLog::Error("Exception: unknown exception");
-    }
+    std::string message = "Exception: ";
+    message += ErrorText(error);
+    EngineLog::Error(message);
 }
 
 }  // namespace Platform::Engine::Detail

@@ -3,19 +3,14 @@
 #include <exception>
 #include <string>
 
+#include "errors/ErrorText.h"
 #include "log/EngineLog.h"
 
 namespace Platform::Rx::Detail {
 
 void LogHandlerFailure(std::string_view eventName) noexcept {
     try {
-        std::string what = "unknown exception";
-        try {
-            std::rethrow_exception(std::current_exception());
-        } catch (const std::exception& error) {
-            what = error.what();
-        } catch (...) {
-        }
+        const std::string what = ErrorText(std::current_exception());
         EngineLog::Error("A handler of event '" + std::string(eventName) + "' failed: " + what);
     } catch (...) {
         // Out of memory or a failing log: the raise goes on regardless.

@@ -14,7 +14,6 @@ GameServicesAuthProvider::GameServicesAuthProvider(std::shared_ptr<Platform::Ser
 }
 
 void GameServicesAuthProvider::LogIn(std::function<void(bool)> callback) {
-    _authCallback = callback;
     // The answer may come after this provider is gone, so the handler owns what it needs.
     auto answered = std::make_shared<bool>(false);
     _platform->Authenticate([callback = std::move(callback), answered](bool success, const std::string& message) {

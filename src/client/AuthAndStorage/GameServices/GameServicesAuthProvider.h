@@ -30,7 +30,6 @@ public:
 
 private:
     std::shared_ptr<Platform::Services::IGameServicesClient> _platform;
-    std::function<void(bool)> _authCallback;
 };
 
 }  // namespace AuthAndStorage::GameServices

@@ -9,6 +9,7 @@
 #include "di/TypeName.h"
 #include "engine/Waits.h"
 #include "errors/Error.h"
+#include "errors/ErrorText.h"
 #include "errors/NotNull.h"
 #include "log/EngineLog.h"
 #include "text/Format.h"
@@ -17,20 +18,6 @@
 namespace Initialization::Core {
 
 using Platform::EngineLog;
-
-namespace {
-
-std::string ErrorText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& caught) {
-        return caught.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
-
-}  // namespace
 
 Initializator::Initializator(std::shared_ptr<Platform::Di::Container> context)
     : _context(Platform::NotNull(std::move(context), "context")), _clock(_context->TryResolve<Platform::IMonotonicClock>()) {
@@ -197,7 +184,7 @@ void Initializator::OnTaskFailed(Entry& entry, std::exception_ptr error) {
     if (_completedTasks.contains(entry.Type) || !_failedTasks.insert(entry.Type).second) return;
     entry.Subscriptions.Dispose();
     _timers.erase(entry.Type);
-    const std::string text = ErrorText(error);
+    const std::string text = Platform::ErrorText(error);
     EngineLog::Error("[INIT] Init task " + entry.Name + " failed: " + text);
     try {
         if (auto reporter = _context->TryResolve<PluginsIntegration::CrashReporting::ICrashReporter>())

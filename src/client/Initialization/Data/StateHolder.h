@@ -7,12 +7,16 @@
 // - ServerStateData: the server's state text when it held a usable state or an old save; none
 //   when it was missing, "", "null", "{}" or unusable.
 // - LocalStateData: the local save's text (or its backup's) under the same rule.
+// - ServerOldSave, LocalOldSave: without a State, the tree ResolveStateTask read from that text
+//   when it is an old save, so that the world start-up migrates it without reading the text again;
+//   none otherwise (the world start-up then sorts the text itself, as for a holder made elsewhere).
 
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "PlayerState/State.h"
+#include "json/Document.h"
 
 namespace Initialization::Data {
 
@@ -20,6 +24,8 @@ struct StateHolder {
     std::shared_ptr<PlayerState::State> State;
     std::optional<std::string> ServerStateData;
     std::optional<std::string> LocalStateData;
+    std::optional<Platform::Json::Document> ServerOldSave;
+    std::optional<Platform::Json::Document> LocalOldSave;
 };
 
 }  // namespace Initialization::Data

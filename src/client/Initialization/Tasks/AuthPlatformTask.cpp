@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "AuthAndStorage/AuthFactory.h"
-#include "AuthAndStorage/GameServices/GameServicesAuthProvider.h"
 #include "engine/Completion.h"
 #include "services/IDeviceInfo.h"
 #include "services/IGameServicesClient.h"
@@ -19,8 +18,8 @@ Platform::Engine::Routine AuthPlatformTask::OnExecute() {
     const bool success = co_await answered;
 
     HttpNetwork::AuthData data;
-    if (success && dynamic_cast<const AuthAndStorage::GameServices::GameServicesAuthProvider*>(provider.get()))
-        data.GpgsId = provider->UsedId();
+    // AuthFactory makes the game-services provider only, so a success is a game-services player id.
+    if (success) data.GpgsId = provider->UsedId();
     data.DeviceId = _context->Resolve<Platform::Services::IDeviceInfo>()->DeviceUniqueIdentifier();
     _authData = std::move(data);
 }

@@ -103,18 +103,28 @@ void FixStateTask::FixUp(SaveState& state, const TypedEntities::WorldId& worldId
         GameLogic::StateFactory::CreateEventState(state, _balance, *_context->Resolve<Platform::IClock>());
 }
 
-std::shared_ptr<SaveState> FixStateTask::FromTexts(const Data::StateHolder& holder) {
+std::shared_ptr<SaveState> FixStateTask::FromTexts(Data::StateHolder& holder) {
     struct Copy {
         const std::optional<std::string>& Text;
+        std::optional<Platform::Json::Document>& Tree;  // the old save ResolveStateTask read from Text, if any
         std::string_view Name;
         std::string_view KeptAside;
         std::optional<OldSave> Found;
     };
-    std::array<Copy, 2> copies{Copy{holder.ServerStateData, "server's", ResolveStateTask::ServerKeptAside, {}},
-                               Copy{holder.LocalStateData, "local", LocalKeptAside, {}}};
+    std::array<Copy, 2> copies{
+        Copy{holder.ServerStateData, holder.ServerOldSave, "server's", ResolveStateTask::ServerKeptAside, {}},
+        Copy{holder.LocalStateData, holder.LocalOldSave, "local", LocalKeptAside, {}}};
     for (Copy& copy : copies) {
         if (!copy.Text) continue;
-        auto sorted = ResolveStateTask::Classify(*copy.Text);
+        ResolveStateTask::ClassifiedText sorted;
+        if (copy.Tree) {
+            // Taken, not copied: the state this start-up makes replaces the texts from here on.
+            sorted.Kind = ResolveStateTask::TextKind::OldSave;
+            sorted.OldSave = std::move(*copy.Tree);
+            copy.Tree.reset();
+        } else {
+            sorted = ResolveStateTask::Classify(*copy.Text);
+        }
         if (sorted.Kind == ResolveStateTask::TextKind::Nothing) continue;
         if (sorted.Kind != ResolveStateTask::TextKind::OldSave) {
             std::string line = "[INIT] The ";

@@ -8,10 +8,11 @@
 // the main world's rank is above 1, and, in a world other than the main one (the current world of
 // the context's IWorldReloader), the event world is made from the balance when the state has none.
 //
-// Without a state the holder's texts are sorted (ResolveStateTask::Classify): "", "null" and "{}"
-// carry nothing; a text that is not an old save is logged and kept in the data folder
-// (ResolveStateTask::ServerKeptAside, LocalKeptAside), since the new state's saves overwrite both
-// copies. Of two old saves the local one is migrated only when its "LastUpdate" is strictly later;
+// Without a state the holder's texts are sorted: a text whose old-save tree the holder keeps is that
+// old save (the tree is taken out of the holder), any other is sorted by ResolveStateTask::Classify.
+// "", "null" and "{}" carry nothing; a text that is not an old save is logged and kept in the data
+// folder (ResolveStateTask::ServerKeptAside, LocalKeptAside), since the new state's saves overwrite
+// both copies. Of two old saves the local one is migrated only when its "LastUpdate" is strictly later;
 // a "LastUpdate" that is missing or not a real "dd:MM:yyyy HH:mm:ss" date counts as earliest, so
 // equal times take the server's copy. The old save moves into a new state (StateMigrator); a
 // migration that fails is logged ("[MIGRATION] failed: {0}"), its text kept as OldSaveKept and a
@@ -71,7 +72,7 @@ protected:
 
 private:
     void FixUp(PlayerState::State& state, const TypedEntities::WorldId& worldId) const;
-    std::shared_ptr<PlayerState::State> FromTexts(const Data::StateHolder& holder);
+    std::shared_ptr<PlayerState::State> FromTexts(Data::StateHolder& holder);
     std::shared_ptr<PlayerState::State> Migrate(const Platform::Json::Document& oldSave, const std::string& text);
     std::shared_ptr<PlayerState::State> NewState() const;
     void AttachSaving(Data::StateHolder& holder, const TypedEntities::WorldId& worldId);

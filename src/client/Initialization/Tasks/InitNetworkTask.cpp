@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "errors/Error.h"
+#include "Initialization/Tasks/RequireText.h"
+#include "TypedEntities/JsonSupport.h"
 #include "log/EngineLog.h"
 #include "net/HttpClient.h"
 #include "resources/IResourceFolder.h"
@@ -16,10 +17,8 @@ namespace Initialization::Tasks {
 namespace {
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    return std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char c) {
-        return p == (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
-    });
+    return text.size() >= prefix.size() &&
+           TypedEntities::JsonSupport::EqualsIgnoreCaseAscii(text.substr(0, prefix.size()), prefix);
 }
 
 // The client and the network-error subscription, released together: the subscription ends first.
@@ -49,9 +48,8 @@ bool InitNetworkTask::IsAllowedOverride(std::string_view text) {
 }
 
 std::string InitNetworkTask::ReadAddress() const {
-    auto config = _context->Resolve<Platform::IResourceFolder>()->LoadText(ConfigResource);
-    if (!config) throw Platform::Error("Failed to load TextAsset at path " + std::string(ConfigResource));
-    std::string address(Platform::Text::Trim(*config));
+    const std::string config = RequireText(*_context->Resolve<Platform::IResourceFolder>(), ConfigResource);
+    std::string address(Platform::Text::Trim(config));
     if (!_allowOverride) return address;
 
     auto dataFolder = _context->TryResolve<Platform::Services::IDataFolder>();

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "Initialization/Core/AsyncInitTask.h"
+#include "Initialization/Tasks/RequireText.h"
 #include "engine/Routine.h"
 #include "errors/Error.h"
 #include "json/Json.h"
@@ -33,9 +34,7 @@ public:
 
 protected:
     Platform::Engine::Routine OnExecute() override {
-        auto text = _context->Resolve<Platform::IResourceFolder>()->LoadText(_resourcePath);
-        if (!text) throw Platform::Error("Failed to load TextAsset at path " + _resourcePath);
-        _jsonData = std::move(*text);
+        _jsonData = RequireText(*_context->Resolve<Platform::IResourceFolder>(), _resourcePath);
         _data = Parse(_jsonData);
         OnComplete();
         co_return;

@@ -68,7 +68,7 @@ void ResolveStateTask::KeepAside(Platform::Di::Container& context, std::string_v
 }
 
 void ResolveStateTask::ResolveServer(std::shared_ptr<SaveState>& state) {
-    const std::string text = _authResponse && _authResponse->State ? *_authResponse->State : std::string();
+    std::string text = _authResponse && _authResponse->State ? *_authResponse->State : std::string();
     ClassifiedText server = Classify(text);
     switch (server.Kind) {
         case TextKind::Nothing:
@@ -79,10 +79,12 @@ void ResolveStateTask::ResolveServer(std::shared_ptr<SaveState>& state) {
             return;
         case TextKind::Usable:
             state = std::move(server.Usable);
-            [[fallthrough]];
+            break;
         case TextKind::OldSave:
-            _serverData = text;
+            _serverOldSave = std::move(server.OldSave);
+            break;
     }
+    _serverData = std::move(text);
 }
 
 void ResolveStateTask::ResolveLocal(std::shared_ptr<SaveState>& state) {
@@ -106,6 +108,7 @@ void ResolveStateTask::ResolveLocal(std::shared_ptr<SaveState>& state) {
     if (local.Kind == TextKind::Nothing) return;
     _localData = std::move(*text);
     state = std::move(local.Usable);
+    if (local.Kind == TextKind::OldSave) _localOldSave = std::move(local.OldSave);
 }
 
 void ResolveStateTask::OnExecute() {
@@ -127,6 +130,11 @@ void ResolveStateTask::OnExecute() {
     holder->State = _state;
     holder->ServerStateData = _serverData;
     holder->LocalStateData = _localData;
+    if (!_state) {
+        // Only without a state does the world start-up migrate an old save.
+        holder->ServerOldSave = std::move(_serverOldSave);
+        holder->LocalOldSave = std::move(_localOldSave);
+    }
     _context->BindInstance<Data::StateHolder>(std::move(holder));
 }
 

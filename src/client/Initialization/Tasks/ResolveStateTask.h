@@ -74,6 +74,8 @@ private:
     std::shared_ptr<PlayerState::State> _state;
     std::optional<std::string> _serverData;
     std::optional<std::string> _localData;
+    std::optional<Platform::Json::Document> _serverOldSave;
+    std::optional<Platform::Json::Document> _localOldSave;
 };
 
 }  // namespace Initialization::Tasks

@@ -9,7 +9,7 @@
 #include "Analytics/Events/GameEvents/ProgressEvents.h"
 #include "GameLogic/Messages/BpRewardTakeMessage.h"
 #include "GameLogic/Modules/Generators/GeneratorAmountChange.h"
-#include "errors/Error.h"
+#include "errors/NotNull.h"
 #include "rx/Operators.h"
 
 namespace NewLogic::ClientServices {
@@ -21,12 +21,6 @@ using ::PlayerState::Missions::MissionStatus;
 using ::Scritps::Utils::MathUtils::BigDouble;
 using ::TypedEntities::ItemId;
 using ::TypedEntities::Level;
-
-template <typename T>
-const T& Required(const std::shared_ptr<T>& value, const char* parameter) {
-    if (!value) throw Platform::ArgumentNullError(std::string("Value cannot be null. (Parameter '") + parameter + "')");
-    return *value;
-}
 
 // An id's text for an event; a null id (never one of the balance's) sends "" rather than failing
 // inside the game's notification.
@@ -53,16 +47,16 @@ AnalyticEventSender::AnalyticEventSender(
       _generators(std::move(generatorsModule)),
       _resources(std::move(resourceModule)),
       _messageBus(std::move(messageBus)) {
-    Required(_analytics, "analyticsService");
-    const auto& researchers = Required(researchersModule, "researchersModule");
-    Required(_resources, "resourceModule");
-    const auto& missions = Required(missionsModule, "missionsModule");
-    const auto& industries = Required(industryModule, "industryModule");
-    Required(_generators, "generatorsModule");
-    const auto& trades = Required(tradeModule, "tradeModule");
-    Required(_messageBus, "messageBus");
-    const auto& rank = Required(rankModule, "rankModule");
-    const auto& caravan = Required(caravanModule, "caravanModule");
+    Platform::NotNull(_analytics, "analyticsService");
+    const auto& researchers = *Platform::NotNull(researchersModule, "researchersModule");
+    Platform::NotNull(_resources, "resourceModule");
+    const auto& missions = *Platform::NotNull(missionsModule, "missionsModule");
+    const auto& industries = *Platform::NotNull(industryModule, "industryModule");
+    Platform::NotNull(_generators, "generatorsModule");
+    const auto& trades = *Platform::NotNull(tradeModule, "tradeModule");
+    Platform::NotNull(_messageBus, "messageBus");
+    const auto& rank = *Platform::NotNull(rankModule, "rankModule");
+    const auto& caravan = *Platform::NotNull(caravanModule, "caravanModule");
 
     SubscribeResearchers(researchers);
     SubscribeMissions(missions, rank);
