@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <exception>
 
-#include <nlohmann/json.hpp>
-
 #include "SdlLibrary.h"
+#include "errors/Error.h"
+#include "json/Parse.h"
 #include "text/StableHash.h"
 #include "log/EngineLog.h"
 #include "resources/IResourceFolder.h"
@@ -133,7 +133,12 @@ bool SpriteLibrary::LoadPng(std::string_view id, Entry& entry) {
     entry.Sprite.Height = pixels->h;
     SDL_FreeSurface(pixels);  // a gray copy decodes the PNG again
     if (auto text = _resources->LoadText(sidecar)) {
-        auto json = nlohmann::json::parse(*text, nullptr, false);
+        Platform::Json::Document json;
+        try {
+            json = Platform::Json::Parse(*text);
+        } catch (const Platform::FormatError&) {
+            // not JSON: warned below as holding no border
+        }
         const auto* border = json.is_object() && json.contains("border") ? &json["border"] : nullptr;
         if (border && border->is_array() && border->size() == 4 &&
             std::all_of(border->begin(), border->end(), [](const auto& v) { return v.is_number() && v.template get<double>() >= 0; }))
