@@ -36,8 +36,10 @@ constexpr float MaxTiles = 4096.0f;
 Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 SDL_Color ToSdl(Color color) { return {Channel(color.R), Channel(color.G), Channel(color.B), Channel(color.A)}; }
 
+float Luminance(const Color& color) { return color.R * 0.299f + color.G * 0.587f + color.B * 0.114f; }
+
 Color Desaturated(Color color, float amount) {
-    float gray = color.R * 0.299f + color.G * 0.587f + color.B * 0.114f;
+    float gray = Luminance(color);
     return Color::Lerp(color, Color{gray, gray, gray, color.A}, amount);
 }
 
@@ -475,7 +477,7 @@ void SdlRenderer::DrawLetter(const Look& look) {
     if (!run) return;
     // Dark on light colours, light on dark ones.
     const Color& c = look.Tint;
-    bool light = c.R * 0.299f + c.G * 0.587f + c.B * 0.114f > 0.55f;
+    bool light = Luminance(c) > 0.55f;
     Color letter = light ? Color{0.0f, 0.0f, 0.0f, 0.55f * c.A} : Color{1.0f, 1.0f, 1.0f, 0.85f * c.A};
     SDL_Color colour = ToSdl(letter);
     Vector2 centre = m.Apply(look.Local.Center());
