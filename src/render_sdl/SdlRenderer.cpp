@@ -101,7 +101,9 @@ void SdlRenderer::CaptureAfterNextFrame(std::filesystem::path file) {
 
 void SdlRenderer::DrawFrame(Platform::Engine::Application&) {
     SDL_Renderer* renderer = _window.Renderer();
-    Letterbox view = _window.View();
+    int outputWidth = 0, outputHeight = 0;
+    _window.OutputSize(outputWidth, outputHeight);
+    Letterbox view = Letterbox::Fit(outputWidth, outputHeight, _window.ReferenceResolution());
     _viewHeight = view.Height;
     Platform::Ui::UiSystem* ui = Platform::Ui::UiSystem::TryCurrent();
     if (ui && ui->ScreenSize() != view.Size()) {
@@ -117,8 +119,6 @@ void SdlRenderer::DrawFrame(Platform::Engine::Application&) {
     // about a millisecond in software at the reference size).
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_Color background = ToSdl(Background);
-    int outputWidth = 0, outputHeight = 0;
-    _window.OutputSize(outputWidth, outputHeight);
     bool bars = view.Width != outputWidth || view.Height != outputHeight;
     if (bars) SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     else SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
