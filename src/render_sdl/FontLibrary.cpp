@@ -56,7 +56,8 @@ FontLibrary::FontLibrary(std::filesystem::path folder) : _folder(std::move(folde
 }
 
 FontLibrary::~FontLibrary() {
-    for (auto& entry : _fonts) TTF_CloseFont(entry.second);
+    for (auto& file : _fonts)
+        for (auto& entry : file.second) TTF_CloseFont(entry.second);
 }
 
 const std::string& FontLibrary::FileFor(std::string_view name) {
@@ -81,9 +82,11 @@ const std::string& FontLibrary::FileFor(std::string_view name) {
 TTF_Font* FontLibrary::Get(std::string_view name, int pixels) {
     pixels = std::max(1, pixels);
     const std::string& file = FileFor(name);
-    auto key = std::make_pair(file, pixels);
-    auto found = _fonts.find(key);
-    if (found != _fonts.end()) return found->second;
+    auto sizes = _fonts.find(file);
+    if (sizes != _fonts.end()) {
+        auto found = sizes->second.find(pixels);
+        if (found != sizes->second.end()) return found->second;
+    }
     TTF_Font* font = TTF_OpenFont(file.c_str(), pixels);
     if (!font) {
         std::string what = "The font ";
@@ -91,7 +94,8 @@ TTF_Font* FontLibrary::Get(std::string_view name, int pixels) {
         what += " could not be opened";
         throw SdlFailure(what);
     }
-    _fonts.emplace(std::move(key), font);
+    if (sizes == _fonts.end()) sizes = _fonts.emplace(file, std::map<int, TTF_Font*>{}).first;
+    sizes->second.emplace(pixels, font);
     return font;
 }
 

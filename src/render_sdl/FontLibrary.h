@@ -11,7 +11,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "engine/IVideoDriver.h"
@@ -46,7 +45,7 @@ private:
     const std::string& FileFor(std::string_view name);
 
     std::filesystem::path _folder;
-    std::map<std::pair<std::string, int>, TTF_Font*, std::less<>> _fonts;
+    std::map<std::string, std::map<int, TTF_Font*>, std::less<>> _fonts;  // font file -> pixel size -> font
     std::map<std::string, std::string, std::less<>> _files;  // font name -> file found (or the default)
     std::string _scratch;
 };

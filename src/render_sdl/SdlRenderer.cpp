@@ -36,8 +36,10 @@ constexpr float MaxTiles = 4096.0f;
 Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 SDL_Color ToSdl(Color color) { return {Channel(color.R), Channel(color.G), Channel(color.B), Channel(color.A)}; }
 
+float Luminance(const Color& color) { return color.R * 0.299f + color.G * 0.587f + color.B * 0.114f; }
+
 Color Desaturated(Color color, float amount) {
-    float gray = color.R * 0.299f + color.G * 0.587f + color.B * 0.114f;
+    float gray = Luminance(color);
     return Color::Lerp(color, Color{gray, gray, gray, color.A}, amount);
 }
 
@@ -99,7 +101,9 @@ void SdlRenderer::CaptureAfterNextFrame(std::filesystem::path file) {
 
 void SdlRenderer::DrawFrame(Platform::Engine::Application&) {
     SDL_Renderer* renderer = _window.Renderer();
-    Letterbox view = _window.View();
+    int outputWidth = 0, outputHeight = 0;
+    _window.OutputSize(outputWidth, outputHeight);
+    Letterbox view = Letterbox::Fit(outputWidth, outputHeight, _window.ReferenceResolution());
     _viewHeight = view.Height;
     Platform::Ui::UiSystem* ui = Platform::Ui::UiSystem::TryCurrent();
     if (ui && ui->ScreenSize() != view.Size()) {
@@ -115,8 +119,6 @@ void SdlRenderer::DrawFrame(Platform::Engine::Application&) {
     // about a millisecond in software at the reference size).
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_Color background = ToSdl(Background);
-    int outputWidth = 0, outputHeight = 0;
-    _window.OutputSize(outputWidth, outputHeight);
     bool bars = view.Width != outputWidth || view.Height != outputHeight;
     if (bars) SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     else SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
@@ -475,7 +477,7 @@ void SdlRenderer::DrawLetter(const Look& look) {
     if (!run) return;
     // Dark on light colours, light on dark ones.
     const Color& c = look.Tint;
-    bool light = c.R * 0.299f + c.G * 0.587f + c.B * 0.114f > 0.55f;
+    bool light = Luminance(c) > 0.55f;
     Color letter = light ? Color{0.0f, 0.0f, 0.0f, 0.55f * c.A} : Color{1.0f, 1.0f, 1.0f, 0.85f * c.A};
     SDL_Color colour = ToSdl(letter);
     Vector2 centre = m.Apply(look.Local.Center());

@@ -72,12 +72,6 @@ Letterbox SdlWindow::View() const {
     return Letterbox::Fit(width, height, _reference);
 }
 
-Letterbox SdlWindow::WindowView() const {
-    int width = 0, height = 0;
-    SDL_GetWindowSize(_window, &width, &height);
-    return Letterbox::Fit(width, height, _reference);
-}
-
 void SdlWindow::SavePng(const std::filesystem::path& file) const {
     int width = 0, height = 0;
     OutputSize(width, height);

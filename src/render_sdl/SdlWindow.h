@@ -47,8 +47,6 @@ public:
     void OutputSize(int& width, int& height) const;
     // The view within the renderer's output, for drawing.
     Letterbox View() const;
-    // The view within the window's own coordinates, for mouse positions.
-    Letterbox WindowView() const;
 
     // Writes the whole back buffer (bars included) as a PNG file. Call after drawing and before
     // presenting. Throws Error when it cannot be read or written.

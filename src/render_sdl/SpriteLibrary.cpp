@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <exception>
 
-#include <nlohmann/json.hpp>
-
 #include "SdlLibrary.h"
+#include "errors/Error.h"
+#include "json/Parse.h"
 #include "text/StableHash.h"
 #include "log/EngineLog.h"
 #include "resources/IResourceFolder.h"
@@ -45,6 +45,23 @@ void Warn(std::string_view id, std::string_view problem) {
     Platform::EngineLog::Warning(line);
 }
 
+std::string PngPath(std::string_view id) {
+    std::string path = "Sprites/";
+    path += id;
+    path += ".png";
+    return path;
+}
+
+// A PNG's pixels as ARGB8888; null (an SDL error set) when they cannot be decoded.
+SDL_Surface* DecodeArgb(const std::vector<std::uint8_t>& bytes) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = stream ? IMG_LoadPNG_RW(stream) : nullptr;
+    if (stream) SDL_RWclose(stream);
+    SDL_Surface* pixels = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_FreeSurface(loaded);
+    return pixels;
+}
+
 }  // namespace
 
 SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, const Platform::IResourceFolder* resources)
@@ -54,7 +71,6 @@ SpriteLibrary::~SpriteLibrary() {
     for (auto& entry : _sprites) {
         if (!entry.second->Sprite.Generated) SDL_DestroyTexture(entry.second->Sprite.Texture);
         SDL_DestroyTexture(entry.second->Gray);
-        SDL_FreeSurface(entry.second->Pixels);
     }
     SDL_DestroyTexture(_generated);
 }
@@ -93,24 +109,18 @@ const Sprite& SpriteLibrary::Get(std::string_view id) {
 
 bool SpriteLibrary::LoadPng(std::string_view id, Entry& entry) {
     if (!_resources) return false;
-    std::string path = "Sprites/";
-    path += id;
-    std::string sidecar = path;
-    path += ".png";
+    std::string sidecar = "Sprites/";
+    sidecar += id;
     sidecar += ".json";
     std::optional<std::vector<std::uint8_t>> bytes;
     try {
-        bytes = _resources->LoadBytes(path);
+        bytes = _resources->LoadBytes(PngPath(id));
     } catch (const std::exception& error) {
         Warn(id, error.what());  // an id that is no safe path is drawn generated
         return false;
     }
     if (!bytes) return false;
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    SDL_Surface* loaded = stream ? IMG_LoadPNG_RW(stream) : nullptr;
-    if (stream) SDL_RWclose(stream);
-    SDL_Surface* pixels = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    SDL_FreeSurface(loaded);
+    SDL_Surface* pixels = DecodeArgb(*bytes);
     SDL_Texture* texture = pixels ? SDL_CreateTextureFromSurface(_renderer, pixels) : nullptr;
     if (!texture) {
         Warn(id, SDL_GetError());
@@ -118,12 +128,17 @@ bool SpriteLibrary::LoadPng(std::string_view id, Entry& entry) {
         return false;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    entry.Pixels = pixels;
     entry.Sprite.Texture = texture;
     entry.Sprite.Width = pixels->w;
     entry.Sprite.Height = pixels->h;
+    SDL_FreeSurface(pixels);  // a gray copy decodes the PNG again
     if (auto text = _resources->LoadText(sidecar)) {
-        auto json = nlohmann::json::parse(*text, nullptr, false);
+        Platform::Json::Document json;
+        try {
+            json = Platform::Json::Parse(*text);
+        } catch (const Platform::FormatError&) {
+            // not JSON: warned below as holding no border
+        }
         const auto* border = json.is_object() && json.contains("border") ? &json["border"] : nullptr;
         if (border && border->is_array() && border->size() == 4 &&
             std::all_of(border->begin(), border->end(), [](const auto& v) { return v.is_number() && v.template get<double>() >= 0; }))
@@ -137,9 +152,15 @@ bool SpriteLibrary::LoadPng(std::string_view id, Entry& entry) {
 SDL_Texture* SpriteLibrary::GrayTexture(std::string_view id) {
     const Sprite& sprite = Get(id);
     Entry& entry = *_sprites.find(id)->second;
-    if (sprite.Generated || !entry.Pixels) return sprite.Texture;
+    if (sprite.Generated) return sprite.Texture;
     if (entry.Gray) return entry.Gray;
-    SDL_Surface* gray = SDL_DuplicateSurface(entry.Pixels);
+    std::optional<std::vector<std::uint8_t>> bytes;
+    try {
+        bytes = _resources->LoadBytes(PngPath(id));
+    } catch (const std::exception&) {
+        return sprite.Texture;
+    }
+    SDL_Surface* gray = bytes ? DecodeArgb(*bytes) : nullptr;
     if (!gray) return sprite.Texture;
     auto* row = static_cast<std::uint8_t*>(gray->pixels);
     for (int y = 0; y < gray->h; ++y, row += gray->pitch) {

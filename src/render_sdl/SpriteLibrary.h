@@ -17,7 +17,6 @@
 #include "ui/Color.h"
 
 struct SDL_Renderer;
-struct SDL_Surface;
 struct SDL_Texture;
 
 namespace Platform {
@@ -70,8 +69,7 @@ public:
 private:
     struct Entry {
         RenderSdl::Sprite Sprite;
-        SDL_Surface* Pixels = nullptr;  // a PNG's pixels, for its gray copy
-        SDL_Texture* Gray = nullptr;
+        SDL_Texture* Gray = nullptr;  // made from the PNG decoded again: an entry keeps no pixels
     };
     bool LoadPng(std::string_view id, Entry& entry);
     SDL_Texture* GeneratedTexture();

@@ -62,7 +62,7 @@ Platform::Json::ReadOptions BodyLimits() {
 }
 
 template <typename T>
-std::string Answer(T answer) {
+std::string Answer(const T& answer) {
     return Platform::Json::WriteText(answer);
 }
 
@@ -150,7 +150,10 @@ BackendServer::Reply BackendServer::Handle(const std::string& method, const std:
     try {
         if (method == "auth") return Auth(body);
         std::optional<StoredUser> user;
-        if (session) user = _storage->UseSession(*session, _now(), _now() - SessionSeconds);
+        if (session) {
+            const std::int64_t now = _now();
+            user = _storage->UseSession(*session, now, now - SessionSeconds);
+        }
         if (!user) return {Refusal(ErrorCode::NotAuthenticated), std::nullopt};
         if (method == "save") return Save(*user, body);
         if (method == "resolve") return Resolve(*user, body);

@@ -17,8 +17,6 @@ struct StoredUser {
 
 struct StoredSave {
     std::optional<std::string> State;
-    std::optional<std::string> SmallState;
-    std::int64_t Revision = 0;
 };
 
 class IBackendStorage {

@@ -94,11 +94,9 @@ SqliteBackendStorage::SqliteBackendStorage(const std::filesystem::path& file) {
     const int opened = sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
     _connection.reset(_db);
     if (opened != SQLITE_OK) {
-        std::string message = "Backend storage: cannot open ";
-        message += file.string();
-        message += ": ";
-        message += _db ? sqlite3_errmsg(_db) : "out of memory";
-        throw Platform::Error(message);
+        std::string what = "cannot open ";
+        what += file.string();
+        Fail(_db, what.c_str());
     }
     sqlite3_busy_timeout(_db, 5000);
     Migrate();
@@ -113,7 +111,7 @@ SqliteBackendStorage::SqliteBackendStorage(const std::filesystem::path& file) {
              "WHERE sessions.token = ?1 AND sessions.last_used >= ?2");
     _touchSession = std::make_unique<Statement>(_db, "UPDATE sessions SET last_used = ?2 WHERE token = ?1");
     _dropSessions = std::make_unique<Statement>(_db, "DELETE FROM sessions WHERE last_used < ?1");
-    _loadSave = std::make_unique<Statement>(_db, "SELECT state, small_state, revision FROM saves WHERE user = ?1");
+    _loadSave = std::make_unique<Statement>(_db, "SELECT state FROM saves WHERE user = ?1");
     _storeSave = std::make_unique<Statement>(
         _db, "INSERT INTO saves (user, state, small_state, saved_at, revision) VALUES (?1, ?2, ?3, ?4, 1) "
              "ON CONFLICT (user) DO UPDATE SET state = excluded.state, small_state = excluded.small_state, "
@@ -194,7 +192,7 @@ std::optional<StoredSave> SqliteBackendStorage::LoadSave(std::int64_t user) {
     auto run = _loadSave->Start();
     run.Bind(user);
     if (!run.Step()) return std::nullopt;
-    return StoredSave{run.Text(0), run.Text(1), run.Int(2)};
+    return StoredSave{run.Text(0)};
 }
 
 void SqliteBackendStorage::StoreSave(std::int64_t user, const std::optional<std::string>& state,

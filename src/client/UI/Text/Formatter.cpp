@@ -8,6 +8,7 @@
 
 #include "QOXLocalization/Localization.h"
 #include "QOXLocalization/LocalizationFacade.h"
+#include "UI/Text/ReplaceAll.h"
 
 namespace UI::Text {
 
@@ -72,8 +73,7 @@ std::string UnitText(const TypedEntities::LocaleKey& key, std::int64_t number) {
     Buffer digits;
     const std::string_view value(digits.data(),
                                  static_cast<std::size_t>(WriteInt(digits.data(), number) - digits.data()));
-    for (std::size_t at = pattern.find("{0}"); at != std::string::npos; at = pattern.find("{0}", at + value.size()))
-        pattern.replace(at, 3, value);
+    ReplaceAll(pattern, "{0}", value);
     return pattern;
 }
 

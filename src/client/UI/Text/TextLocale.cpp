@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "QOXLocalization/LocalizationFacade.h"
+#include "UI/Text/ReplaceAll.h"
 #include "log/EngineLog.h"
 
 namespace UI::Text {
@@ -20,23 +21,6 @@ std::shared_ptr<QOXLocalization::ILocalization> FacadeStore() {
 
 bool IsKeyChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.';
-}
-
-// Replaces every occurrence of `placeholder` in `text`.
-void ReplaceAll(std::string& text, const std::string& placeholder, const std::string& value) {
-    std::size_t at = text.find(placeholder);
-    if (at == std::string::npos) return;
-    std::string result;
-    result.reserve(text.size() + value.size());
-    std::size_t from = 0;
-    while (at != std::string::npos) {
-        result.append(text, from, at - from);
-        result.append(value);
-        from = at + placeholder.size();
-        at = text.find(placeholder, from);
-    }
-    result.append(text, from, std::string::npos);
-    text = std::move(result);
 }
 
 std::string JoinChain(const std::vector<std::string>& chain, const std::string& last) {
