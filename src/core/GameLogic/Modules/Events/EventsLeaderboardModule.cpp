@@ -33,7 +33,7 @@ EventsLeaderboardModule::EventsLeaderboardModule(std::shared_ptr<PlayerState::St
       _miscData(std::move(miscData)),
       _state(Platform::NotNull(std::move(state), "state")),
       _rewardApplier(Platform::NotNull(std::move(rewardApplier), "rewardApplier")) {
-    if (!_miscData) throw Platform::InvalidOperationError("The world's balance has no MiscBalance");
+    Balance::RequireMiscBalance(_miscData.get());
     // Interpolation divides by the gap between two points of a pace table: their times must rise.
     _eventsConfig->Validate();
     _disposableList.Add(_eventScheduleModule->Event().Subscribe(

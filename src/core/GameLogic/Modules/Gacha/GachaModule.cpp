@@ -85,7 +85,7 @@ GachaModule::GachaModule(std::shared_ptr<const std::vector<GachaScriptData>> gac
       _researchersQueries(Platform::NotNull(std::move(researchersQueries), "researchersQueries")),
       _specOpsState(std::move(specOpsState)),
       _generatorsModule(Platform::NotNull(std::move(generatorsModule), "generatorsModule")) {
-    if (!_miscData) throw Platform::InvalidOperationError("The world's balance has no MiscBalance");
+    Balance::RequireMiscBalance(_miscData.get());
     for (const auto& script : Utils::TableOrEmpty(gachaScripts)) AddUnique(_gachaSctipts, script.GachaId, script);
     for (const auto& table : Utils::TableOrEmpty(lootTables)) AddUnique(_gachaLootTables, table.Id, table);
 

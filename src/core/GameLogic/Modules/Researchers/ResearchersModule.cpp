@@ -25,7 +25,7 @@ ResearchersModule::ResearchersModule(std::shared_ptr<const std::vector<Balance::
       _gacha(Platform::NotNull(std::move(gacha), "gacha")),
       _trade(Platform::NotNull(std::move(trade), "trade")) {
     if (_balance->empty()) return;
-    if (!miscData) throw Platform::InvalidOperationError("The world's balance has no MiscBalance");
+    Balance::RequireMiscBalance(miscData.get());
     Platform::NotNull(storage, "storage");
 
     std::map<Balance::Rarity, const Balance::ResearcherRankData*> byRarity;

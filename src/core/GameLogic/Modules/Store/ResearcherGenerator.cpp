@@ -40,7 +40,7 @@ ResearcherGenerator::ResearcherGenerator(
       _randomProvider(Platform::NotNull(std::move(randomProvider), "randomProvider")),
       _researchersModule(Platform::NotNull(std::move(researchersModule), "researchersModule")),
       _featuresModule(Platform::NotNull(std::move(featuresModule), "featuresModule")) {
-    if (!_miscData) throw Platform::InvalidOperationError("The world's balance has no MiscBalance");
+    Balance::RequireMiscBalance(_miscData.get());
     _refreshTime = _miscData->CardRefreshTime;
     if (!_storeState->ResearcherStoreState) {
         Platform::Log::Warning("The saved store state has no card-shop record; a new one is made");
