@@ -162,8 +162,8 @@ void OfferModule::Update() {
                                     return saved && saved->EndTime && *saved->EndTime < now && !IsLive(saved);
                                 }),
                  offers.end());
-    if (_timeProvider->IsWeekend() && !HasSaved(OfferType::Weekend)) TryTriggerOffer(OfferType::Weekend);
-    if (_timeProvider->IsWeekday() && !HasSaved(OfferType::Weekday)) TryTriggerOffer(OfferType::Weekday);
+    TryTriggerOffer(OfferType::Weekend);
+    TryTriggerOffer(OfferType::Weekday);
 
     std::vector<std::shared_ptr<const OfferModel>> ended;
     for (const Live& live : _live)
