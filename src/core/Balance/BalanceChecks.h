@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "errors/Error.h"
-#include "json/Document.h"
 #include "json/Fields.h"
 
 namespace Balance {
@@ -78,22 +77,6 @@ void CheckUnique(const std::optional<std::vector<Record>>& table, std::string_vi
                                                  std::string(name) + "[" + std::to_string(it->second) + "]");
         }
     }
-}
-
-// The member `name` of a JSON object, matched as the reader matches it: exactly, failing that
-// without regard to ASCII case. nullptr when absent.
-inline const Platform::Json::Document* FindMember(const Platform::Json::Document& object, std::string_view name) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    const Platform::Json::Document* loose = nullptr;
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        const std::string& key = it.key();
-        if (key == name) return &*it;
-        if (loose != nullptr || key.size() != name.size()) continue;
-        bool same = true;
-        for (std::size_t i = 0; i < key.size() && same; ++i) same = lower(key[i]) == lower(name[i]);
-        if (same) loose = &*it;
-    }
-    return loose;
 }
 
 }  // namespace Balance::Checks

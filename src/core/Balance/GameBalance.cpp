@@ -10,6 +10,7 @@
 
 #include "Balance/BalanceChecks.h"
 #include "Balance/ResearcherChecks.h"
+#include "errors/Error.h"
 #include "json/Json.h"
 #include "text/NumberText.h"
 
@@ -149,6 +150,10 @@ std::optional<std::vector<int>> ParseRanksToTriggerOffers(std::string_view text)
         if (end == std::string_view::npos) return ranks;
         start = end + 1;
     }
+}
+
+void RequireMiscBalance(const MiscData* misc) {
+    if (!misc) throw Platform::InvalidOperationError("The world's balance has no MiscBalance");
 }
 
 void GameBalance::Validate() const {

@@ -41,6 +41,9 @@ struct MiscData {
 // integers separated by "." (the empty text included). Loading a balance refuses such a text.
 std::optional<std::vector<int>> ParseRanksToTriggerOffers(std::string_view text);
 
+// A null `misc` is the InvalidOperationError "The world's balance has no MiscBalance".
+void RequireMiscBalance(const MiscData* misc);
+
 }  // namespace Balance
 
 template <>

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "Utils/TableOrEmpty.h"
 #include "errors/Error.h"
 
 namespace GameLogic {
@@ -22,12 +23,6 @@ void AddUnique(Map& map, const ItemId& key, Value&& value) {
                                       key.Value().value_or(""));
 }
 
-// A table of the balance, or an empty one when the document left it out.
-template <typename T>
-const std::vector<T>& TableOf(const std::optional<std::vector<T>>& table) {
-    static const std::vector<T> empty;
-    return table ? *table : empty;
-}
 
 std::shared_ptr<PlayerState::SpecOps::SpecOpsState> CreateSpecOpsState() {
     auto specOps = std::make_shared<PlayerState::SpecOps::SpecOpsState>();
@@ -47,7 +42,7 @@ std::shared_ptr<PlayerState::SpecOps::SpecOpsState> CreateSpecOpsState() {
 
 std::shared_ptr<PlayerState::Resource::CommonResourceStorage> CreateCommonResources(const Balance::GameBalance& balance) {
     auto storage = std::make_shared<PlayerState::Resource::CommonResourceStorage>();
-    for (const auto& resource : TableOf(balance.Resources))
+    for (const auto& resource : Utils::TableOrEmpty(balance.Resources))
         if (resource.SharedData) AddUnique(*storage, resource.Id, resource.StartingQty);
     if (balance.MiscBalance) {
         const auto& misc = *balance.MiscBalance;
@@ -90,21 +85,22 @@ std::shared_ptr<PlayerState::WorldState> StateFactory::CreateWorldState(const Ba
     world->Rank = Level::One();
 
     auto resources = std::make_shared<PlayerState::Resource::ResourceStorage>();
-    for (const auto& resource : TableOf(balance.Resources))
+    for (const auto& resource : Utils::TableOrEmpty(balance.Resources))
         if (!resource.SharedData) AddUnique(*resources, resource.Id, resource.StartingQty);
     // A researcher's card count is a world resource that starts at zero.
-    for (const auto& researcher : TableOf(balance.Researchers)) AddUnique(*resources, researcher.Id, BigDouble::Zero);
+    for (const auto& researcher : Utils::TableOrEmpty(balance.Researchers))
+        AddUnique(*resources, researcher.Id, BigDouble::Zero);
     world->Resources = std::move(resources);
 
     world->Missions = std::make_shared<PlayerState::Missions::MissionsStorage>();
 
     auto generators = std::make_shared<PlayerState::Generators::GeneratorStorage>();
-    for (const auto& generator : TableOf(balance.Generators))
+    for (const auto& generator : Utils::TableOrEmpty(balance.Generators))
         AddUnique(*generators, generator.Id, std::make_shared<PlayerState::Generators::GeneratorStateData>());
     world->GeneratorStorage = std::move(generators);
 
     auto researchers = std::make_shared<PlayerState::Researchers::ResearcherStorage>();
-    for (const auto& researcher : TableOf(balance.Researchers)) {
+    for (const auto& researcher : Utils::TableOrEmpty(balance.Researchers)) {
         auto data = std::make_shared<PlayerState::Researchers::ResearcherStateData>();
         data->Level = Level::Zero();
         AddUnique(*researchers, researcher.Id, std::move(data));
@@ -114,12 +110,12 @@ std::shared_ptr<PlayerState::WorldState> StateFactory::CreateWorldState(const Ba
     world->Boost = std::make_shared<PlayerState::Boost>();
 
     auto trades = std::make_shared<PlayerState::Trades::TradesStorage>();
-    for (const auto& trade : TableOf(balance.Trades)) AddUnique(*trades, trade.Resource, 0);
+    for (const auto& trade : Utils::TableOrEmpty(balance.Trades)) AddUnique(*trades, trade.Resource, 0);
     world->Trades = std::move(trades);
 
     // An industry without an unlock cost is unlocked from the start.
     auto industries = std::make_shared<PlayerState::Industries::IndustriesStatus>();
-    for (const auto& industry : TableOf(balance.Industries))
+    for (const auto& industry : Utils::TableOrEmpty(balance.Industries))
         if (!industry.UnlockCostResourceId) industries->insert(industry.Id);
     world->UnlockedIndustries = std::move(industries);
 

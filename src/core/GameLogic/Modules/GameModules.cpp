@@ -143,7 +143,7 @@ void GameModules::Start() {
 
     auto resources = _container->Resolve<Resource::IResourceModule>();
     auto misc = _container->Resolve<Balance::MiscData>();
-    if (!misc) throw Platform::InvalidOperationError("The world's balance has no MiscBalance");
+    Balance::RequireMiscBalance(misc.get());
     const auto& primary = misc->PrimaryResourceId;
     const auto before = resources->GetFlatAmount(primary);
     _container->Resolve<OfflineSimulator>()->Simulate(elapsed);

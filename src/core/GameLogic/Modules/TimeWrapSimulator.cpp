@@ -31,7 +31,7 @@ TimeWrapSimulator::BigDouble TimeWrapSimulator::Simulate(TimeStamp time) {
     for (const ItemId& industry : _industryModule->Industries())
         SimulateIndustry(industry, _industryModule->GetIndustry(industry).ProducinItem(), time);
 
-    if (!_miscData) throw Platform::InvalidOperationError("The world's balance has no MiscBalance");
+    Balance::RequireMiscBalance(_miscData.get());
     const auto primary = _generatorsModule->GetGenerator(_miscData->PrimaryGeneratorId);
     if (!primary)
         throw Platform::InvalidOperationError(

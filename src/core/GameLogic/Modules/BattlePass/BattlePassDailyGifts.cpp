@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "Utils/TableOrEmpty.h"
 #include "errors/Error.h"
 #include "errors/NotNull.h"
 #include "rx/Operators.h"
@@ -62,7 +63,7 @@ BattlePassDailyGifts::BattlePassDailyGifts(std::shared_ptr<IBattlePassStatus> st
                                            std::shared_ptr<Rank::IRankModule> rankModule,
                                            std::shared_ptr<Common::ITimeProvider> timeProvider,
                                            std::shared_ptr<Rewards::IRewardApplier> rewardApplier)
-    : _gifts(gifts ? std::move(gifts) : std::make_shared<const Groups>()),
+    : _gifts(Utils::SharedTableOrEmpty(std::move(gifts))),
       _state(NotNull(std::move(state), "state")),
       _timeProvider(NotNull(std::move(timeProvider), "timeProvider")),
       _rankModule(NotNull(std::move(rankModule), "rankModule")),

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Utils/CollectionExt.h"
+#include "Utils/TableOrEmpty.h"
 #include "errors/Error.h"
 #include "errors/NotNull.h"
 
@@ -15,7 +16,7 @@ using Platform::NotNull;
 BattlePassDynamicRewardProvider::BattlePassDynamicRewardProvider(
     std::shared_ptr<const std::vector<SpecOpsRewardSizeData>> rewards, std::shared_ptr<Rank::IRankModule> rankModule,
     std::shared_ptr<Utils::Random::IRandomProvider> randomProvider)
-    : _rewards(rewards ? std::move(rewards) : std::make_shared<const std::vector<SpecOpsRewardSizeData>>()),
+    : _rewards(Utils::SharedTableOrEmpty(std::move(rewards))),
       _randomProvider(NotNull(std::move(randomProvider), "randomProvider")) {
     NotNull(rankModule, "rankModule");
     for (const SpecOpsRewardSizeData& entry : *_rewards) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Utils/CollectionExt.h"
+#include "Utils/TableOrEmpty.h"
 #include "errors/Error.h"
 #include "errors/NotNull.h"
 #include "rx/Operators.h"
@@ -35,10 +36,6 @@ MissionId NewMissionId() {
     return MissionId(text);
 }
 
-template <typename T>
-std::shared_ptr<const std::vector<T>> OrEmpty(std::shared_ptr<const std::vector<T>> table) {
-    return table ? std::move(table) : std::make_shared<const std::vector<T>>();
-}
 
 }  // namespace
 
@@ -52,8 +49,8 @@ BattlePassMissionsModule::BattlePassMissionsModule(
     std::shared_ptr<NewLogic::GameLogic::Modules::Conditions::IConditionModule> conditions,
     std::shared_ptr<Rewards::IRewardApplier> rewardApplier, std::shared_ptr<Common::ITimeProvider> timeProvider,
     std::shared_ptr<const IUnlockPriceCalculator> unlockPriceCalculator)
-    : _missionsData(OrEmpty(std::move(missionsData))),
-      _rewards(OrEmpty(std::move(rewards))),
+    : _missionsData(Utils::SharedTableOrEmpty(std::move(missionsData))),
+      _rewards(Utils::SharedTableOrEmpty(std::move(rewards))),
       _rank(NotNull(std::move(rank), "rank")),
       _random(NotNull(std::move(random), "random")),
       _conditions(NotNull(std::move(conditions), "conditions")),

@@ -7,6 +7,7 @@
 
 #include "GameLogic/Messages/BpRewardTakeMessage.h"
 #include "Utils/CollectionExt.h"
+#include "Utils/TableOrEmpty.h"
 #include "engine/Application.h"
 #include "errors/NotNull.h"
 
@@ -47,7 +48,7 @@ BattlePassRewradsModule::BattlePassRewradsModule(
     std::shared_ptr<Resource::IResourceModule> resources, std::shared_ptr<IBattlePassStatus> status,
     std::shared_ptr<ISpecOpsTierProvider> tierProvider, std::shared_ptr<Rewards::IRewardApplier> rewardApplier,
     std::shared_ptr<Utils::MessageBus::IMessageBus> messageBus)
-    : _tiers(tiers ? std::move(tiers) : std::make_shared<const std::vector<Balance::SpecOpsRewardTierData>>()),
+    : _tiers(Utils::SharedTableOrEmpty(std::move(tiers))),
       _rewardsState(NotNull(std::move(rewardsState), "rewardsState")),
       _resources(NotNull(std::move(resources), "resources")),
       _status(NotNull(std::move(status), "status")),

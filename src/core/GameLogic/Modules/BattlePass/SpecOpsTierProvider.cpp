@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Utils/TableOrEmpty.h"
 #include "errors/Error.h"
 #include "errors/NotNull.h"
 #include "rx/Operators.h"
@@ -17,8 +18,7 @@ SpecOpsTierProvider::SpecOpsTierProvider(std::shared_ptr<IBattlePassStatus> stat
                                          std::shared_ptr<const PlayerState::SpecOps::SpecOpsState> state,
                                          std::shared_ptr<Rank::IRankModule> rankModule)
     : _status(NotNull(std::move(status), "status")),
-      _segments(segments ? std::move(segments)
-                         : std::make_shared<const std::vector<Balance::SpecOpsTrackSegmentData>>()),
+      _segments(Utils::SharedTableOrEmpty(std::move(segments))),
       _state(NotNull(std::move(state), "state")),
       _rankModule(NotNull(std::move(rankModule), "rankModule")) {
     _disposableList += _status->Enabled().Subscribe([this](bool enabled) {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "Utils/TableOrEmpty.h"
 #include "errors/Error.h"
 #include "errors/NotNull.h"
 
@@ -15,12 +16,6 @@ using TypedEntities::Level;
 using TypedEntities::TimeStamp;
 
 namespace {
-
-template <typename T>
-const std::vector<T>& TableOf(const std::optional<std::vector<T>>& table) {
-    static const std::vector<T> empty;
-    return table ? *table : empty;
-}
 
 std::string TypeText(const TypedEntities::EventTypeId& type) { return "\"" + type.Value().value_or("") + "\""; }
 
@@ -38,7 +33,7 @@ EventsLeaderboardModule::EventsLeaderboardModule(std::shared_ptr<PlayerState::St
       _miscData(std::move(miscData)),
       _state(Platform::NotNull(std::move(state), "state")),
       _rewardApplier(Platform::NotNull(std::move(rewardApplier), "rewardApplier")) {
-    if (!_miscData) throw Platform::InvalidOperationError("The world's balance has no MiscBalance");
+    Balance::RequireMiscBalance(_miscData.get());
     // Interpolation divides by the gap between two points of a pace table: their times must rise.
     _eventsConfig->Validate();
     _disposableList.Add(_eventScheduleModule->Event().Subscribe(
@@ -54,7 +49,7 @@ Level EventsLeaderboardModule::CurrentEventRank() const {
 
 void EventsLeaderboardModule::OnEventChange(const PlayerState::EventInfo& event) {
     _type = event.TypeId;
-    const auto& schedule = TableOf(_eventsConfig->EventsSchedule);
+    const auto& schedule = Utils::TableOrEmpty(_eventsConfig->EventsSchedule);
     const auto entry = std::find_if(schedule.begin(), schedule.end(),
                                     [this](const auto& e) { return e.EventType == _type; });
     if (entry == schedule.end()) {
@@ -64,11 +59,11 @@ void EventsLeaderboardModule::OnEventChange(const PlayerState::EventInfo& event)
     _duration = entry->Duration;
 
     std::vector<LeaderboardReward> places;
-    for (const auto& place : TableOf(_eventsConfig->EventLeaderboardRewards))
+    for (const auto& place : Utils::TableOrEmpty(_eventsConfig->EventLeaderboardRewards))
         if (place.EventType == _type) places.push_back(place);
     std::reverse(places.begin(), places.end());
     std::map<TypedEntities::LeaderboardSlotId, Balance::Events::LeaderboardTimeData> paces;
-    for (const auto& pace : TableOf(_eventsConfig->EventLeaderboardTimes))
+    for (const auto& pace : Utils::TableOrEmpty(_eventsConfig->EventLeaderboardTimes))
         if (pace.EventType == _type) paces.emplace(pace.SlotId, pace);
     // The position starts from the lowest place and reads every place's pace, every frame.
     if (places.empty()) {
@@ -85,7 +80,7 @@ void EventsLeaderboardModule::OnEventChange(const PlayerState::EventInfo& event)
 
     _places = std::move(paces);
     _rankRewards.Clear();
-    for (const auto& reward : TableOf(_eventsConfig->EventRankRewards))
+    for (const auto& reward : Utils::TableOrEmpty(_eventsConfig->EventRankRewards))
         if (reward.EventType == _type) _rankRewards.Add(reward);
     _leaderboardRewards.Clear();
     for (auto& place : places) _leaderboardRewards.Add(std::move(place));

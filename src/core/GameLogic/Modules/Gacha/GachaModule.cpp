@@ -10,6 +10,7 @@
 #include "GameLogic/Modules/Gacha/GachaReward.h"
 #include "TypedEntities/TimeStamp.h"
 #include "Utils/CollectionExt.h"
+#include "Utils/TableOrEmpty.h"
 #include "errors/Error.h"
 #include "errors/NotNull.h"
 #include "log/Log.h"
@@ -26,12 +27,6 @@ using TypedEntities::ItemId;
 using BigDouble = GachaModule::BigDouble;
 
 namespace {
-
-template <typename T>
-const std::vector<T>& OrEmpty(const std::shared_ptr<const std::vector<T>>& table) {
-    static const std::vector<T> empty;
-    return table ? *table : empty;
-}
 
 BigDouble Or0(const std::optional<BigDouble>& value) { return value.value_or(BigDouble::Zero); }
 
@@ -90,12 +85,12 @@ GachaModule::GachaModule(std::shared_ptr<const std::vector<GachaScriptData>> gac
       _researchersQueries(Platform::NotNull(std::move(researchersQueries), "researchersQueries")),
       _specOpsState(std::move(specOpsState)),
       _generatorsModule(Platform::NotNull(std::move(generatorsModule), "generatorsModule")) {
-    if (!_miscData) throw Platform::InvalidOperationError("The world's balance has no MiscBalance");
-    for (const auto& script : OrEmpty(gachaScripts)) AddUnique(_gachaSctipts, script.GachaId, script);
-    for (const auto& table : OrEmpty(lootTables)) AddUnique(_gachaLootTables, table.Id, table);
+    Balance::RequireMiscBalance(_miscData.get());
+    for (const auto& script : Utils::TableOrEmpty(gachaScripts)) AddUnique(_gachaSctipts, script.GachaId, script);
+    for (const auto& table : Utils::TableOrEmpty(lootTables)) AddUnique(_gachaLootTables, table.Id, table);
 
     for (const Rarity rarity : {Rarity::CommonCard, Rarity::RareCard, Rarity::EpicCard}) _splits[rarity];
-    for (const auto& row : OrEmpty(splits)) {
+    for (const auto& row : Utils::TableOrEmpty(splits)) {
         const auto insert = [&](Rarity rarity, const std::optional<int>& threshold) {
             if (threshold) {
                 auto& list = _splits[rarity];

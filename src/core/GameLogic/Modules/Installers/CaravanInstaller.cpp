@@ -16,18 +16,11 @@
 #include "GameLogic/Modules/Rewards/IRewardApplier.h"
 #include "Utils/MessageBus/IMessageBus.h"
 #include "Utils/Random/IRandomProvider.h"
+#include "Utils/TableOrEmpty.h"
 
 namespace GameLogic::Modules::Installers {
 
 using Platform::Di::Container;
-
-namespace {
-template <typename T>
-std::vector<T> TableOrEmpty(Container& c) {
-    const auto table = c.Resolve<std::vector<T>>();
-    return table ? *table : std::vector<T>{};
-}
-}  // namespace
 
 void CaravanInstaller::InstallBindings(Container& container) {
     const auto config = container.Resolve<std::vector<Balance::AirDrop::CaravanConfigData>>();
@@ -40,12 +33,14 @@ void CaravanInstaller::InstallBindings(Container& container) {
     container.Bind<CaravanRewardCalculator, ICaravanRewardCalculator>([](Container& c) {
         return std::make_shared<CaravanRewardCalculator>(
             c.Resolve<ICaravanConverter>(), c.Resolve<Balance::MiscData>(), c.Resolve<Generators::GeneratorsModule>(),
-            c.Resolve<Rank::IRankModule>(), TableOrEmpty<Balance::AirDrop::CaravansModifier>(c));
+            c.Resolve<Rank::IRankModule>(),
+            Utils::TableOrEmpty(c.Resolve<std::vector<Balance::AirDrop::CaravansModifier>>()));
     });
     container.Bind<CaravanModule, ICaravanModule, Platform::Rx::IDisposable, Common::Updater::IUpdatable>(
         [](Container& c) {
             return std::make_shared<CaravanModule>(
-                c.Resolve<ICaravanRewardCalculator>(), TableOrEmpty<Balance::AirDrop::CaravanData>(c),
+                c.Resolve<ICaravanRewardCalculator>(),
+                Utils::TableOrEmpty(c.Resolve<std::vector<Balance::AirDrop::CaravanData>>()),
                 *c.Resolve<std::vector<Balance::AirDrop::CaravanConfigData>>(), c.Resolve<Rewards::IRewardApplier>(),
                 c.Resolve<Common::ITimeProvider>(), c.Resolve<Utils::MessageBus::IMessageBus>(),
                 c.Resolve<IFeaturesModule>(), c.Resolve<Utils::Random::IRandomProvider>());

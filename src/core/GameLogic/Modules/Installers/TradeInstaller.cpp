@@ -8,7 +8,6 @@
 #include "GameLogic/Modules/Resource/IResourceModule.h"
 #include "GameLogic/Modules/Trade/TradeModule.h"
 #include "PlayerState/Trades/TradesStorage.h"
-#include "errors/Error.h"
 
 namespace GameLogic::Modules::Installers {
 
@@ -17,7 +16,7 @@ using Platform::Di::Container;
 void TradeInstaller::InstallBindings(Container& container) {
     container.BindInterfaces<Trade::TradeModule, Trade::ITradeModule>([](Container& c) {
         const auto misc = c.Resolve<Balance::MiscData>();
-        if (!misc) throw Platform::InvalidOperationError("The world's balance has no MiscBalance");
+        Balance::RequireMiscBalance(misc.get());
         return std::make_shared<Trade::TradeModule>(
             *misc, c.Resolve<std::vector<Balance::TradesData>>(), c.Resolve<Resource::IResourceModule>(),
             c.Resolve<PlayerState::Trades::TradesStorage>(), c.Resolve<Trade::TradeModule::ProductionProcessor>(),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "Utils/TableOrEmpty.h"
 #include "errors/NotNull.h"
 #include "log/Log.h"
 #include "rx/Operators.h"
@@ -14,15 +15,6 @@ using Platform::DateTime;
 using Platform::DayOfWeek;
 using PlayerState::Offer::OfferSaveData;
 
-namespace {
-
-template <typename T>
-std::shared_ptr<const std::vector<T>> OrEmpty(std::shared_ptr<const std::vector<T>> table) {
-    return table ? std::move(table) : std::make_shared<const std::vector<T>>();
-}
-
-}  // namespace
-
 OfferModule::OfferModule(std::shared_ptr<const std::vector<Balance::Offer::OfferData>> offersData,
                          std::shared_ptr<const std::vector<Balance::Store::StoreData>> storeData,
                          std::shared_ptr<const Balance::MiscData> miscData,
@@ -33,10 +25,10 @@ OfferModule::OfferModule(std::shared_ptr<const std::vector<Balance::Offer::Offer
                          StoreProvider storeModule)
     : _rankModule(Platform::NotNull(std::move(rankModule), "rankModule")),
       _timeProvider(Platform::NotNull(std::move(timeProvider), "timeProvider")),
-      _offersData(OrEmpty(std::move(offersData))),
+      _offersData(Utils::SharedTableOrEmpty(std::move(offersData))),
       _offerState(Platform::NotNull(std::move(offerState), "offerState")),
       _segmentCalculator(Platform::NotNull(std::move(segmentCalculator), "segmentCalculator")),
-      _storeData(OrEmpty(std::move(storeData))),
+      _storeData(Utils::SharedTableOrEmpty(std::move(storeData))),
       _storeModule(std::move(storeModule)) {
     if (!_storeModule) throw Platform::ArgumentNullError("Value cannot be null. (Parameter 'storeModule')");
     Platform::NotNull(miscData, "miscData");
@@ -170,8 +162,8 @@ void OfferModule::Update() {
                                     return saved && saved->EndTime && *saved->EndTime < now && !IsLive(saved);
                                 }),
                  offers.end());
-    if (_timeProvider->IsWeekend() && !HasSaved(OfferType::Weekend)) TryTriggerOffer(OfferType::Weekend);
-    if (_timeProvider->IsWeekday() && !HasSaved(OfferType::Weekday)) TryTriggerOffer(OfferType::Weekday);
+    TryTriggerOffer(OfferType::Weekend);
+    TryTriggerOffer(OfferType::Weekday);
 
     std::vector<std::shared_ptr<const OfferModel>> ended;
     for (const Live& live : _live)

@@ -4,6 +4,7 @@
 
 #include "Utils/CollectionExt.h"
 #include "Utils/Random/EngineRandom.h"
+#include "Utils/TableOrEmpty.h"
 #include "errors/NotNull.h"
 
 namespace GameLogic::Modules::Researchers {
@@ -14,7 +15,7 @@ using TypedEntities::Level;
 ResearcherQueries::ResearcherQueries(std::shared_ptr<Rank::IRankModule> rankModule,
                                      std::shared_ptr<const std::vector<Balance::ResearcherData>> researchers)
     : _rankModule(Platform::NotNull(std::move(rankModule), "rankModule")),
-      _researchers(researchers ? std::move(researchers) : std::make_shared<const std::vector<Balance::ResearcherData>>()) {}
+      _researchers(Utils::SharedTableOrEmpty(std::move(researchers))) {}
 
 ItemId ResearcherQueries::ResearcherForGenerator(const ItemId& generator) const {
     for (const auto& record : *_researchers) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "GameLogic/EnumText.h"
+#include "Utils/TableOrEmpty.h"
 #include "errors/Error.h"
 #include "errors/NotNull.h"
 
@@ -19,12 +20,12 @@ ResearchersModule::ResearchersModule(std::shared_ptr<const std::vector<Balance::
                                      std::shared_ptr<const Balance::MiscData> miscData,
                                      std::shared_ptr<ProductionProcessor> production,
                                      std::shared_ptr<GachaProcessor> gacha, std::shared_ptr<TradeProcessor> trade)
-    : _balance(researchers ? std::move(researchers) : std::make_shared<const std::vector<Balance::ResearcherData>>()),
+    : _balance(Utils::SharedTableOrEmpty(std::move(researchers))),
       _production(Platform::NotNull(std::move(production), "production")),
       _gacha(Platform::NotNull(std::move(gacha), "gacha")),
       _trade(Platform::NotNull(std::move(trade), "trade")) {
     if (_balance->empty()) return;
-    if (!miscData) throw Platform::InvalidOperationError("The world's balance has no MiscBalance");
+    Balance::RequireMiscBalance(miscData.get());
     Platform::NotNull(storage, "storage");
 
     std::map<Balance::Rarity, const Balance::ResearcherRankData*> byRarity;

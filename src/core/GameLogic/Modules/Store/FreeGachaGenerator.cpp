@@ -23,7 +23,7 @@ FreeGachaGenerator::FreeGachaGenerator(std::shared_ptr<Common::ITimeProvider> ti
       _rewardApplier(Platform::NotNull(std::move(rewardApplier), "rewardApplier")),
       _miscData(std::move(miscData)) {
     Platform::NotNull(storeState, "storeState");
-    if (!_miscData) throw Platform::InvalidOperationError("The world's balance has no MiscBalance");
+    Balance::RequireMiscBalance(_miscData.get());
     _price.Set(AdPrice());
 
     if (cycle && !cycle->empty()) {

@@ -8,7 +8,6 @@
 
 #include "Utils/CollectionExt.h"
 #include "Utils/Random/EngineRandom.h"
-#include "errors/Error.h"
 
 namespace GameLogic::Modules::Store {
 
@@ -29,7 +28,7 @@ int WholePart(const BigDouble& value) {
 
 ResearcherConverter::ResearcherConverter(std::shared_ptr<const Balance::MiscData> miscData)
     : _miscData(std::move(miscData)) {
-    if (!_miscData) throw Platform::InvalidOperationError("The world's balance has no MiscBalance");
+    Balance::RequireMiscBalance(_miscData.get());
 }
 
 CardForSlot ResearcherConverter::GetConvertedCard(const Balance::Store::DailyDealSlotChanceData& slot,

@@ -7,6 +7,7 @@
 #include "GameLogic/EnumText.h"
 #include "GameLogic/Modules/Store/ResearcherStoreItem.h"
 #include "Utils/CollectionExt.h"
+#include "Utils/TableOrEmpty.h"
 #include "errors/Error.h"
 #include "errors/NotNull.h"
 #include "log/Log.h"
@@ -17,15 +18,6 @@ using Balance::Rarity;
 using Balance::Store::DailyDealSlotChanceData;
 using Balance::Store::StoreData;
 using TypedEntities::TimeStamp;
-
-namespace {
-
-template <typename T>
-std::shared_ptr<const std::vector<T>> OrEmpty(std::shared_ptr<const std::vector<T>> table) {
-    return table ? std::move(table) : std::make_shared<const std::vector<T>>();
-}
-
-}  // namespace
 
 ResearcherGenerator::ResearcherGenerator(
     std::shared_ptr<Common::ITimeProvider> timeProvider, std::shared_ptr<Utils::Random::IRandomProvider> randomProvider,
@@ -39,16 +31,16 @@ ResearcherGenerator::ResearcherGenerator(
     std::shared_ptr<IFeaturesModule> featuresModule)
     : _researchersQueries(Platform::NotNull(std::move(researchersQueries), "researchersQueries")),
       _researcherConverter(Platform::NotNull(std::move(researcherConverter), "researcherConverter")),
-      _dealSlotChanceData(OrEmpty(std::move(dealSlotChanceData))),
-      _cardStoreStackDatas(OrEmpty(std::move(cardStoreStackDatas))),
-      _cardStoreCostDatas(OrEmpty(std::move(cardStoreCostDatas))),
+      _dealSlotChanceData(Utils::SharedTableOrEmpty(std::move(dealSlotChanceData))),
+      _cardStoreStackDatas(Utils::SharedTableOrEmpty(std::move(cardStoreStackDatas))),
+      _cardStoreCostDatas(Utils::SharedTableOrEmpty(std::move(cardStoreCostDatas))),
       _miscData(std::move(miscData)),
       _storeState(Platform::NotNull(std::move(storeState), "storeState")),
       _timeProvider(Platform::NotNull(std::move(timeProvider), "timeProvider")),
       _randomProvider(Platform::NotNull(std::move(randomProvider), "randomProvider")),
       _researchersModule(Platform::NotNull(std::move(researchersModule), "researchersModule")),
       _featuresModule(Platform::NotNull(std::move(featuresModule), "featuresModule")) {
-    if (!_miscData) throw Platform::InvalidOperationError("The world's balance has no MiscBalance");
+    Balance::RequireMiscBalance(_miscData.get());
     _refreshTime = _miscData->CardRefreshTime;
     if (!_storeState->ResearcherStoreState) {
         Platform::Log::Warning("The saved store state has no card-shop record; a new one is made");

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "GameLogic/Modules/Trade/Trader.h"
+#include "Utils/TableOrEmpty.h"
 #include "errors/Error.h"
 #include "rx/Operators.h"
 
@@ -19,7 +20,7 @@ TradeModule::TradeModule(const Balance::MiscData& miscData,
     : _resourceId(miscData.PrimaryResourceId),
       _generatorId(miscData.PrimaryGeneratorId),
       _statsProcessor(std::move(statsProcessor)),
-      _tradeData(tradeData ? std::move(tradeData) : std::make_shared<const std::vector<Balance::TradesData>>()),
+      _tradeData(Utils::SharedTableOrEmpty(std::move(tradeData))),
       _tradesStorage(std::move(tradesStorage)),
       _tradeStats(std::move(tradeStats)) {
     if (!_tradeData->empty() && !_tradesStorage)
