@@ -27,6 +27,8 @@
 #include "services/FakeDataFolder.h"
 #include "services/FakeDeviceInfo.h"
 #include "services/FakeKeyValueStore.h"
+#include "support/FakeCrashReporter.h"
+#include "support/RecordingAnalyticsProvider.h"
 #include "time/ManualClock.h"
 #include "time/ManualMonotonicClock.h"
 
@@ -46,21 +48,6 @@ public:
 
 private:
     Platform::Rx::Event<> _reset{"FakeWorldReloader.OnWorldReset"};
-};
-
-class NullCrashReporter final : public PluginsIntegration::CrashReporting::ICrashReporter {
-public:
-    void ReportNonFatal(const std::string&, std::exception_ptr) override {}
-};
-
-class RecordingProvider final : public NewLogic::Analytics::IAnalyticsProvider {
-public:
-    void Init() override {}
-    void SetParamsFetcher(std::shared_ptr<NewLogic::Analytics::IParamsFetcher> fetcher) override { Fetcher = std::move(fetcher); }
-    void FireEvent(const NewLogic::Analytics::AnalyticsEventPtr&) override {}
-    void SetUserId(const std::string&) override {}
-
-    std::shared_ptr<NewLogic::Analytics::IParamsFetcher> Fetcher;
 };
 
 const std::string DeviceId = "device-7f3a9c";
@@ -142,7 +129,7 @@ public:
 
     std::string FetchedParam(const std::string& key) const {
         NewLogic::Analytics::EventParams params;
-        provider->Fetcher->FillParams(params);
+        provider->ParamsFetcher()->FillParams(params);
         return NewLogic::Analytics::ToJson(params)[key].dump();
     }
 
@@ -153,9 +140,9 @@ public:
         Platform::DateTime(2026, 3, 2, 12, 0, 0, Platform::DateTimeKind::Utc));
     Platform::Net::FakeHttpTransport* transport = nullptr;
     std::shared_ptr<HttpNetwork::HttpNetworkManager> backend;
-    std::shared_ptr<RecordingProvider> provider = std::make_shared<RecordingProvider>();
+    std::shared_ptr<CoreTests::RecordingAnalyticsProvider> provider = std::make_shared<CoreTests::RecordingAnalyticsProvider>();
     std::shared_ptr<NewLogic::Analytics::AnalyticsService> analytics =
-        std::make_shared<NewLogic::Analytics::AnalyticsService>(std::make_shared<NullCrashReporter>());
+        std::make_shared<NewLogic::Analytics::AnalyticsService>(std::make_shared<CoreTests::FakeCrashReporter>());
     std::shared_ptr<Data::StateHolder> holder = std::make_shared<Data::StateHolder>();
     std::shared_ptr<FakeWorldReloader> reloader = std::make_shared<FakeWorldReloader>();
     std::shared_ptr<Platform::Di::Container> root = std::make_shared<Platform::Di::Container>();
@@ -209,7 +196,7 @@ TEST_F(FixStateTaskTest, AddsTheBuyAmountFeatureFromRankTwoOrItsTutorialAndHands
         EXPECT_EQ(state->EventWorld, nullptr);
         EXPECT_FALSE(task->Compensation().has_value());
         ASSERT_NE(boot.world->TryResolve<StateLogic::StateSaveScheduler>(), nullptr);
-        ASSERT_NE(boot.provider->Fetcher, nullptr);
+        ASSERT_NE(boot.provider->ParamsFetcher(), nullptr);
         EXPECT_EQ(boot.FetchedParam("worldId"), "\"main\"");
         EXPECT_EQ(boot.FetchedParam("playerLevel"), std::to_string(c.Rank));
         EXPECT_EQ(boot.FetchedParam("gameBuild"), "\"1.2.3\"");

@@ -15,6 +15,7 @@
 #include "log/EngineLog.h"
 #include "net/FakeHttpTransport.h"
 #include "services/FakeDeviceInfo.h"
+#include "support/FakeCrashReporter.h"
 #include "time/ManualMonotonicClock.h"
 
 namespace StateLogic {
@@ -48,15 +49,6 @@ public:
     void Dispose() override {}
 };
 
-class RecordingCrashReporter final : public PluginsIntegration::CrashReporting::ICrashReporter {
-public:
-    void ReportNonFatal(const std::string& message, std::exception_ptr cause) override {
-        Messages.push_back(message);
-        EXPECT_TRUE(cause);
-    }
-    std::vector<std::string> Messages;
-};
-
 std::shared_ptr<PlayerState::State> SmallWorld() {
     auto state = std::make_shared<PlayerState::State>();
     state->Common = std::make_shared<PlayerState::CommonState>();
@@ -78,11 +70,20 @@ protected:
         app.Events().PostFocusChanged(false);
         app.Frame(0.01);
     }
+    // The messages reported so far, each checked to have come with its cause.
+    std::vector<std::string> ReportedMessages() const {
+        std::vector<std::string> messages;
+        for (const auto& report : reporter->Reports()) {
+            EXPECT_TRUE(report.CausePtr) << report.Message;
+            messages.push_back(report.Message);
+        }
+        return messages;
+    }
 
     HeadlessApplication app;
     std::shared_ptr<PlayerState::State> state = SmallWorld();
     std::shared_ptr<std::vector<Call>> calls = std::make_shared<std::vector<Call>>();
-    std::shared_ptr<RecordingCrashReporter> reporter = std::make_shared<RecordingCrashReporter>();
+    std::shared_ptr<CoreTests::FakeCrashReporter> reporter = std::make_shared<CoreTests::FakeCrashReporter>();
 };
 
 TEST_F(StateSaveSchedulerTest, SavesEveryThirtyRealSecondsToEachSaverInOrder) {
@@ -143,12 +144,12 @@ TEST_F(StateSaveSchedulerTest, AFailingSaverIsLoggedAndReportedWhileTheNextSaver
     app.Frames(30, 1.0);
     EXPECT_EQ(*calls, std::vector<Call>{Pass("network")});
     EXPECT_TRUE(log.Contains("Saver ThrowingSaver failed: disk full"));
-    EXPECT_EQ(reporter->Messages, std::vector<std::string>{"Saver ThrowingSaver failed"});
+    EXPECT_EQ(ReportedMessages(), std::vector<std::string>{"Saver ThrowingSaver failed"});
 
     app.Frames(30, 1.0);
     LoseFocus();
     EXPECT_EQ(calls->size(), 3u);
-    EXPECT_EQ(reporter->Messages.size(), 3u);
+    EXPECT_EQ(ReportedMessages().size(), 3u);
 }
 
 TEST_F(StateSaveSchedulerTest, TheFileGetsTheStateAndTheBackendBothTexts) {
