@@ -18,13 +18,13 @@
 #include "engine/GameObject.h"
 #include "engine/HeadlessApplication.h"
 #include "errors/Error.h"
-#include "resources/ResourceFolder.h"
 #include "rx/IDisposable.h"
 #include "services/FakeAnalyticsSink.h"
 #include "services/FakeDeviceInfo.h"
 #include "services/FakeRewardedAds.h"
 #include "services/FakeStoreBilling.h"
 #include "../../core/support/FakeCrashReporter.h"
+#include "support/ShippedContent.h"
 #include "support/TableLocalesProvider.h"
 #include "time/ManualClock.h"
 
@@ -88,11 +88,9 @@ protected:
     QOXLocalization::ScopedLocalizationFacade localization{Support::LoadedStore({})};
     std::shared_ptr<Platform::ManualClock> clock =
         std::make_shared<Platform::ManualClock>(Platform::DateTime(2026, 5, 1, 0, 0, 0, Platform::DateTimeKind::Utc));
-    Platform::ResourceFolder resources{BRINDLEMOOR_TEST_RESOURCES};
-    std::shared_ptr<Balance::GameBalance> balance =
-        std::make_shared<Balance::GameBalance>(Balance::GameBalance::FromJson(*resources.LoadText("Balance/main")));
+    std::shared_ptr<Balance::GameBalance> balance = CoreTests::ShippedBalance("Balance/main");
     std::shared_ptr<Balance::Events::EventsConfig> events = std::make_shared<Balance::Events::EventsConfig>(
-        Balance::Events::EventsConfig::FromJson(*resources.LoadText("Balance/EventsConfig")));
+        Balance::Events::EventsConfig::FromJson(CoreTests::ShippedText("Balance/EventsConfig")));
     std::shared_ptr<PlayerState::State> state;
     std::shared_ptr<Reloader> reloader = std::make_shared<Reloader>();
     std::shared_ptr<Platform::Services::FakeStoreBilling> billing = std::make_shared<Platform::Services::FakeStoreBilling>();
