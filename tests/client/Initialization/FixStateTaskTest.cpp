@@ -21,16 +21,14 @@
 #include "errors/Error.h"
 #include "json/Json.h"
 #include "log/EngineLog.h"
-#include "net/FakeHttpTransport.h"
-#include "net/HttpClient.h"
 #include "resources/ResourceFolder.h"
 #include "services/FakeDataFolder.h"
 #include "services/FakeDeviceInfo.h"
 #include "services/FakeKeyValueStore.h"
+#include "support/FakeBackend.h"
 #include "support/FakeCrashReporter.h"
 #include "support/RecordingAnalyticsProvider.h"
 #include "time/ManualClock.h"
-#include "time/ManualMonotonicClock.h"
 
 namespace Initialization::Tasks {
 namespace {
@@ -76,14 +74,6 @@ public:
     explicit Boot(const std::filesystem::path& dataPath) {
         device->DeviceId = DeviceId;
         device->DataPath = dataPath;
-        auto owned = std::make_unique<Platform::Net::FakeHttpTransport>();
-        transport = owned.get();
-        auto monotonic = std::make_shared<Platform::ManualMonotonicClock>();
-        transport->OnWait = [monotonic](std::chrono::milliseconds wait) {
-            monotonic->Advance(Platform::TimeSpan::FromMilliseconds(static_cast<double>(wait.count())));
-        };
-        backend = std::make_shared<HttpNetwork::HttpNetworkManager>(
-            "http://backend", std::make_shared<Platform::Net::HttpClient>(std::move(owned), monotonic));
         analytics->AddProvider(provider);
 
         root->BindInstance<Platform::ResourceFolder, Platform::IResourceFolder>(
@@ -91,7 +81,7 @@ public:
         root->BindInstance<Platform::ManualClock, Platform::IClock>(clock);
         root->BindInstance<Platform::Services::FakeDeviceInfo, Platform::Services::IDeviceInfo>(device);
         root->BindInstance<Platform::Services::FakeDataFolder, Platform::Services::IDataFolder>(data);
-        root->BindInstance<HttpNetwork::HttpNetworkManager>(backend);
+        root->BindInstance<HttpNetwork::HttpNetworkManager>(backend.manager);
         root->BindInstance<Settings::GameSettingsData>(
             std::make_shared<Settings::GameSettingsData>(std::make_shared<Platform::Services::FakeKeyValueStore>()));
         root->BindInstance<NewLogic::Analytics::AnalyticsService>(analytics);
@@ -138,8 +128,7 @@ public:
     std::shared_ptr<Platform::Services::FakeDataFolder> data = std::make_shared<Platform::Services::FakeDataFolder>();
     std::shared_ptr<Platform::ManualClock> clock = std::make_shared<Platform::ManualClock>(
         Platform::DateTime(2026, 3, 2, 12, 0, 0, Platform::DateTimeKind::Utc));
-    Platform::Net::FakeHttpTransport* transport = nullptr;
-    std::shared_ptr<HttpNetwork::HttpNetworkManager> backend;
+    Support::FakeBackend backend;
     std::shared_ptr<CoreTests::RecordingAnalyticsProvider> provider = std::make_shared<CoreTests::RecordingAnalyticsProvider>();
     std::shared_ptr<NewLogic::Analytics::AnalyticsService> analytics =
         std::make_shared<NewLogic::Analytics::AnalyticsService>(std::make_shared<CoreTests::FakeCrashReporter>());
@@ -328,9 +317,9 @@ TEST_F(FixStateTaskTest, TheWorldContainersDisposeRunsTheSchedulersLastSaveOnce)
 
     EXPECT_EQ(saves(), 1);
     EXPECT_EQ(file.ReadState(), state->ToJson());
-    ASSERT_EQ(boot.transport->Open().size(), 1u);
-    EXPECT_EQ(boot.transport->Open().back().Request.Url, "http://backend/save");
-    EXPECT_EQ(Platform::Json::Parse(boot.transport->Open().back().Request.Body)["state"], state->ToJson());
+    ASSERT_EQ(boot.backend.transport->Open().size(), 1u);
+    EXPECT_EQ(boot.backend.transport->Open().back().Request.Url, "http://backend/save");
+    EXPECT_EQ(Platform::Json::Parse(boot.backend.transport->Open().back().Request.Body)["state"], state->ToJson());
 
     scheduler.reset();
     boot.world.reset();

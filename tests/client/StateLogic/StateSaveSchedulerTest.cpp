@@ -13,10 +13,9 @@
 #include "errors/Error.h"
 #include "json/Json.h"
 #include "log/EngineLog.h"
-#include "net/FakeHttpTransport.h"
 #include "services/FakeDeviceInfo.h"
+#include "support/FakeBackend.h"
 #include "support/FakeCrashReporter.h"
-#include "time/ManualMonotonicClock.h"
 
 namespace StateLogic {
 namespace {
@@ -158,23 +157,16 @@ TEST_F(StateSaveSchedulerTest, TheFileGetsTheStateAndTheBackendBothTexts) {
     device.DataPath = folder.Path();
     auto file = std::make_shared<const StateReaderWriterUtils>(device);
 
-    auto clock = std::make_shared<Platform::ManualMonotonicClock>();
-    auto owned = std::make_unique<Platform::Net::FakeHttpTransport>();
-    auto* transport = owned.get();
-    transport->OnWait = [clock](std::chrono::milliseconds wait) {
-        clock->Advance(Platform::TimeSpan::FromMilliseconds(static_cast<double>(wait.count())));
-    };
-    auto http = std::make_shared<Platform::Net::HttpClient>(std::move(owned), clock);
-    auto backend = std::make_shared<HttpNetwork::HttpNetworkManager>("http://backend", http);
+    Support::FakeBackend backend;
 
     Platform::ScopedEngineLogCapture log;
-    auto scheduler = Scheduler({std::make_shared<FileStateSaver>(file), std::make_shared<NetworkStateSaver>(backend)});
+    auto scheduler = Scheduler({std::make_shared<FileStateSaver>(file), std::make_shared<NetworkStateSaver>(backend.manager)});
     LoseFocus();
 
     EXPECT_EQ(file->ReadState(), state->ToJson());
     EXPECT_TRUE(log.Contains("State saved!"));
-    ASSERT_EQ(transport->Open().size(), 1u);
-    const auto body = Platform::Json::Parse(transport->Open().back().Request.Body);
+    ASSERT_EQ(backend.transport->Open().size(), 1u);
+    const auto body = Platform::Json::Parse(backend.transport->Open().back().Request.Body);
     EXPECT_EQ(body["state"], state->ToJson());
     EXPECT_EQ(body["small_state"], state->GetSmall().ToJson());
 }
