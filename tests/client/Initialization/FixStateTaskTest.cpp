@@ -27,6 +27,7 @@
 #include "services/FakeKeyValueStore.h"
 #include "support/FakeBackend.h"
 #include "support/FakeCrashReporter.h"
+#include "support/FakeWorldReloader.h"
 #include "support/RecordingAnalyticsProvider.h"
 #include "time/ManualClock.h"
 
@@ -35,18 +36,6 @@ namespace {
 
 using NewLogic::TypedEntities::Features;
 using TypedEntities::WorldId;
-
-class FakeWorldReloader final : public IWorldReloader {
-public:
-    TypedEntities::WorldId WorldId() const override { return Current; }
-    Platform::Rx::Event<>& OnWorldReset() override { return _reset; }
-    void LoadWorld(TypedEntities::WorldId worldId) override { Current = std::move(worldId); }
-
-    TypedEntities::WorldId Current = TypedEntities::WorldId::Main();
-
-private:
-    Platform::Rx::Event<> _reset{"FakeWorldReloader.OnWorldReset"};
-};
 
 const std::string DeviceId = "device-7f3a9c";
 
@@ -86,7 +75,7 @@ public:
             std::make_shared<Settings::GameSettingsData>(std::make_shared<Platform::Services::FakeKeyValueStore>()));
         root->BindInstance<NewLogic::Analytics::AnalyticsService>(analytics);
         root->BindInstance<Data::StateHolder>(holder);
-        root->BindInstance<FakeWorldReloader, IWorldReloader>(reloader);
+        root->BindInstance<Support::FakeWorldReloader, IWorldReloader>(reloader);
     }
 
     ~Boot() {
@@ -133,7 +122,7 @@ public:
     std::shared_ptr<NewLogic::Analytics::AnalyticsService> analytics =
         std::make_shared<NewLogic::Analytics::AnalyticsService>(std::make_shared<CoreTests::FakeCrashReporter>());
     std::shared_ptr<Data::StateHolder> holder = std::make_shared<Data::StateHolder>();
-    std::shared_ptr<FakeWorldReloader> reloader = std::make_shared<FakeWorldReloader>();
+    std::shared_ptr<Support::FakeWorldReloader> reloader = std::make_shared<Support::FakeWorldReloader>();
     std::shared_ptr<Platform::Di::Container> root = std::make_shared<Platform::Di::Container>();
     std::shared_ptr<Platform::Di::Container> world;
 };
