@@ -81,11 +81,11 @@
 #include "di/Container.h"
 #include "json/Codec.h"
 #include "random/RandomEngine.h"
-#include "resources/ResourceFolder.h"
 #include "support/FakeAdsProvider.h"
 #include "support/FakeCrashReporter.h"
 #include "support/FakeIapProvider.h"
 #include "support/FakeUpdater.h"
+#include "support/ShippedContent.h"
 #include "time/ManualClock.h"
 
 namespace {
@@ -112,17 +112,6 @@ int FramesPerSecond(int rank) { return rank < 6 ? 10 : 2; }
 // The minutes docs/content.md plans for ranks 1 to 19.
 constexpr int PlannedMinutes[] = {8, 11, 14, 18, 22, 26, 30, 34, 38, 42, 47, 52, 58, 64, 70, 78, 86, 95, 105};
 constexpr int LastRank = 20;
-
-std::string LoadResource(const std::string& path) {
-    const Platform::ResourceFolder folder(BRINDLEMOOR_TEST_RESOURCES);
-    std::optional<std::string> text = folder.LoadText(path);
-    if (!text) throw std::runtime_error("no resource " + path);
-    return *text;
-}
-
-std::shared_ptr<Balance::GameBalance> LoadBalance(const std::string& path) {
-    return std::make_shared<Balance::GameBalance>(Balance::GameBalance::FromJson(LoadResource(path)));
-}
 
 template <typename E>
 std::string NameOf(E value) {
@@ -202,7 +191,7 @@ struct Game {
     bool OpenFair(const TypedEntities::WorldId& id) {
         world.reset();
         auto& balance = fairs[id.ToString()];
-        if (!balance) balance = LoadBalance("Balance/" + id.ToString());
+        if (!balance) balance = CoreTests::ShippedBalance("Balance/" + id.ToString());
         const bool fresh = !state->EventWorld;
         if (fresh) GameLogic::StateFactory::CreateEventState(*state, *balance, *clock);
         world = std::make_unique<Modules::GameModules>(parent, balance, state, events, state->EventWorld, updater);
@@ -225,10 +214,10 @@ struct Game {
         updater.Frame(1.0f / static_cast<float>(framesPerSecond));
     }
 
-    std::shared_ptr<Balance::GameBalance> main = LoadBalance("Balance/main");
+    std::shared_ptr<Balance::GameBalance> main = CoreTests::ShippedBalance("Balance/main");
     std::map<std::string, std::shared_ptr<Balance::GameBalance>> fairs;
     std::shared_ptr<Balance::Events::EventsConfig> events = std::make_shared<Balance::Events::EventsConfig>(
-        Balance::Events::EventsConfig::FromJson(LoadResource("Balance/EventsConfig")));
+        Balance::Events::EventsConfig::FromJson(CoreTests::ShippedText("Balance/EventsConfig")));
     std::shared_ptr<Platform::ManualClock> clock = std::make_shared<Platform::ManualClock>(
         Platform::DateTime(2026, 6, 5, 8, 0, 0, Platform::DateTimeKind::Utc));
     std::shared_ptr<CoreTests::FakeAdsProvider> ads = std::make_shared<CoreTests::FakeAdsProvider>();

@@ -21,47 +21,21 @@
 #include "errors/Error.h"
 #include "json/Json.h"
 #include "log/EngineLog.h"
-#include "net/FakeHttpTransport.h"
-#include "net/HttpClient.h"
 #include "resources/ResourceFolder.h"
 #include "services/FakeDataFolder.h"
 #include "services/FakeDeviceInfo.h"
 #include "services/FakeKeyValueStore.h"
+#include "support/FakeBackend.h"
+#include "support/FakeCrashReporter.h"
+#include "support/FakeWorldReloader.h"
+#include "support/RecordingAnalyticsProvider.h"
 #include "time/ManualClock.h"
-#include "time/ManualMonotonicClock.h"
 
 namespace Initialization::Tasks {
 namespace {
 
 using NewLogic::TypedEntities::Features;
 using TypedEntities::WorldId;
-
-class FakeWorldReloader final : public IWorldReloader {
-public:
-    TypedEntities::WorldId WorldId() const override { return Current; }
-    Platform::Rx::Event<>& OnWorldReset() override { return _reset; }
-    void LoadWorld(TypedEntities::WorldId worldId) override { Current = std::move(worldId); }
-
-    TypedEntities::WorldId Current = TypedEntities::WorldId::Main();
-
-private:
-    Platform::Rx::Event<> _reset{"FakeWorldReloader.OnWorldReset"};
-};
-
-class NullCrashReporter final : public PluginsIntegration::CrashReporting::ICrashReporter {
-public:
-    void ReportNonFatal(const std::string&, std::exception_ptr) override {}
-};
-
-class RecordingProvider final : public NewLogic::Analytics::IAnalyticsProvider {
-public:
-    void Init() override {}
-    void SetParamsFetcher(std::shared_ptr<NewLogic::Analytics::IParamsFetcher> fetcher) override { Fetcher = std::move(fetcher); }
-    void FireEvent(const NewLogic::Analytics::AnalyticsEventPtr&) override {}
-    void SetUserId(const std::string&) override {}
-
-    std::shared_ptr<NewLogic::Analytics::IParamsFetcher> Fetcher;
-};
 
 const std::string DeviceId = "device-7f3a9c";
 
@@ -89,14 +63,6 @@ public:
     explicit Boot(const std::filesystem::path& dataPath) {
         device->DeviceId = DeviceId;
         device->DataPath = dataPath;
-        auto owned = std::make_unique<Platform::Net::FakeHttpTransport>();
-        transport = owned.get();
-        auto monotonic = std::make_shared<Platform::ManualMonotonicClock>();
-        transport->OnWait = [monotonic](std::chrono::milliseconds wait) {
-            monotonic->Advance(Platform::TimeSpan::FromMilliseconds(static_cast<double>(wait.count())));
-        };
-        backend = std::make_shared<HttpNetwork::HttpNetworkManager>(
-            "http://backend", std::make_shared<Platform::Net::HttpClient>(std::move(owned), monotonic));
         analytics->AddProvider(provider);
 
         root->BindInstance<Platform::ResourceFolder, Platform::IResourceFolder>(
@@ -104,12 +70,12 @@ public:
         root->BindInstance<Platform::ManualClock, Platform::IClock>(clock);
         root->BindInstance<Platform::Services::FakeDeviceInfo, Platform::Services::IDeviceInfo>(device);
         root->BindInstance<Platform::Services::FakeDataFolder, Platform::Services::IDataFolder>(data);
-        root->BindInstance<HttpNetwork::HttpNetworkManager>(backend);
+        root->BindInstance<HttpNetwork::HttpNetworkManager>(backend.manager);
         root->BindInstance<Settings::GameSettingsData>(
             std::make_shared<Settings::GameSettingsData>(std::make_shared<Platform::Services::FakeKeyValueStore>()));
         root->BindInstance<NewLogic::Analytics::AnalyticsService>(analytics);
         root->BindInstance<Data::StateHolder>(holder);
-        root->BindInstance<FakeWorldReloader, IWorldReloader>(reloader);
+        root->BindInstance<Support::FakeWorldReloader, IWorldReloader>(reloader);
     }
 
     ~Boot() {
@@ -142,7 +108,7 @@ public:
 
     std::string FetchedParam(const std::string& key) const {
         NewLogic::Analytics::EventParams params;
-        provider->Fetcher->FillParams(params);
+        provider->ParamsFetcher()->FillParams(params);
         return NewLogic::Analytics::ToJson(params)[key].dump();
     }
 
@@ -151,13 +117,12 @@ public:
     std::shared_ptr<Platform::Services::FakeDataFolder> data = std::make_shared<Platform::Services::FakeDataFolder>();
     std::shared_ptr<Platform::ManualClock> clock = std::make_shared<Platform::ManualClock>(
         Platform::DateTime(2026, 3, 2, 12, 0, 0, Platform::DateTimeKind::Utc));
-    Platform::Net::FakeHttpTransport* transport = nullptr;
-    std::shared_ptr<HttpNetwork::HttpNetworkManager> backend;
-    std::shared_ptr<RecordingProvider> provider = std::make_shared<RecordingProvider>();
+    Support::FakeBackend backend;
+    std::shared_ptr<CoreTests::RecordingAnalyticsProvider> provider = std::make_shared<CoreTests::RecordingAnalyticsProvider>();
     std::shared_ptr<NewLogic::Analytics::AnalyticsService> analytics =
-        std::make_shared<NewLogic::Analytics::AnalyticsService>(std::make_shared<NullCrashReporter>());
+        std::make_shared<NewLogic::Analytics::AnalyticsService>(std::make_shared<CoreTests::FakeCrashReporter>());
     std::shared_ptr<Data::StateHolder> holder = std::make_shared<Data::StateHolder>();
-    std::shared_ptr<FakeWorldReloader> reloader = std::make_shared<FakeWorldReloader>();
+    std::shared_ptr<Support::FakeWorldReloader> reloader = std::make_shared<Support::FakeWorldReloader>();
     std::shared_ptr<Platform::Di::Container> root = std::make_shared<Platform::Di::Container>();
     std::shared_ptr<Platform::Di::Container> world;
 };
@@ -209,7 +174,7 @@ TEST_F(FixStateTaskTest, AddsTheBuyAmountFeatureFromRankTwoOrItsTutorialAndHands
         EXPECT_EQ(state->EventWorld, nullptr);
         EXPECT_FALSE(task->Compensation().has_value());
         ASSERT_NE(boot.world->TryResolve<StateLogic::StateSaveScheduler>(), nullptr);
-        ASSERT_NE(boot.provider->Fetcher, nullptr);
+        ASSERT_NE(boot.provider->ParamsFetcher(), nullptr);
         EXPECT_EQ(boot.FetchedParam("worldId"), "\"main\"");
         EXPECT_EQ(boot.FetchedParam("playerLevel"), std::to_string(c.Rank));
         EXPECT_EQ(boot.FetchedParam("gameBuild"), "\"1.2.3\"");
@@ -341,9 +306,9 @@ TEST_F(FixStateTaskTest, TheWorldContainersDisposeRunsTheSchedulersLastSaveOnce)
 
     EXPECT_EQ(saves(), 1);
     EXPECT_EQ(file.ReadState(), state->ToJson());
-    ASSERT_EQ(boot.transport->Open().size(), 1u);
-    EXPECT_EQ(boot.transport->Open().back().Request.Url, "http://backend/save");
-    EXPECT_EQ(Platform::Json::Parse(boot.transport->Open().back().Request.Body)["state"], state->ToJson());
+    ASSERT_EQ(boot.backend.transport->Open().size(), 1u);
+    EXPECT_EQ(boot.backend.transport->Open().back().Request.Url, "http://backend/save");
+    EXPECT_EQ(Platform::Json::Parse(boot.backend.transport->Open().back().Request.Body)["state"], state->ToJson());
 
     scheduler.reset();
     boot.world.reset();

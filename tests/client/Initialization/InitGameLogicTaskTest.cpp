@@ -18,26 +18,19 @@
 #include "engine/GameObject.h"
 #include "engine/HeadlessApplication.h"
 #include "errors/Error.h"
-#include "resources/ResourceFolder.h"
 #include "rx/IDisposable.h"
 #include "services/FakeAnalyticsSink.h"
 #include "services/FakeDeviceInfo.h"
 #include "services/FakeRewardedAds.h"
 #include "services/FakeStoreBilling.h"
 #include "../../core/support/FakeCrashReporter.h"
+#include "support/FakeWorldReloader.h"
+#include "support/ShippedContent.h"
 #include "support/TableLocalesProvider.h"
 #include "time/ManualClock.h"
 
 namespace Initialization::Tasks {
 namespace {
-
-class Reloader final : public IWorldReloader {
-public:
-    TypedEntities::WorldId WorldId() const override { return TypedEntities::WorldId::Main(); }
-    Platform::Rx::Event<>& OnWorldReset() override { return Reset; }
-    void LoadWorld(TypedEntities::WorldId) override {}
-    Platform::Rx::Event<> Reset{"Reset"};
-};
 
 // Notes its name when its container disposes it.
 class Probe final : public Platform::Rx::IDisposable {
@@ -65,7 +58,7 @@ protected:
         auto analytics = std::make_shared<NewLogic::Analytics::AnalyticsService>(std::make_shared<CoreTests::FakeCrashReporter>());
         world->BindInstance<NewLogic::Analytics::AnalyticsService>(analytics);
         world->BindInstance<Platform::ManualClock, Platform::IClock>(clock);
-        world->BindInstance<Reloader, IWorldReloader>(reloader);
+        world->BindInstance<Support::FakeWorldReloader, IWorldReloader>(reloader);
         world->BindInstance<Platform::Services::FakeStoreBilling, Platform::Services::IStoreBilling>(billing);
         world->BindInstance<Platform::Services::FakeDeviceInfo, Platform::Services::IDeviceInfo>(
             std::make_shared<Platform::Services::FakeDeviceInfo>());
@@ -88,13 +81,11 @@ protected:
     QOXLocalization::ScopedLocalizationFacade localization{Support::LoadedStore({})};
     std::shared_ptr<Platform::ManualClock> clock =
         std::make_shared<Platform::ManualClock>(Platform::DateTime(2026, 5, 1, 0, 0, 0, Platform::DateTimeKind::Utc));
-    Platform::ResourceFolder resources{BRINDLEMOOR_TEST_RESOURCES};
-    std::shared_ptr<Balance::GameBalance> balance =
-        std::make_shared<Balance::GameBalance>(Balance::GameBalance::FromJson(*resources.LoadText("Balance/main")));
+    std::shared_ptr<Balance::GameBalance> balance = CoreTests::ShippedBalance("Balance/main");
     std::shared_ptr<Balance::Events::EventsConfig> events = std::make_shared<Balance::Events::EventsConfig>(
-        Balance::Events::EventsConfig::FromJson(*resources.LoadText("Balance/EventsConfig")));
+        Balance::Events::EventsConfig::FromJson(CoreTests::ShippedText("Balance/EventsConfig")));
     std::shared_ptr<PlayerState::State> state;
-    std::shared_ptr<Reloader> reloader = std::make_shared<Reloader>();
+    std::shared_ptr<Support::FakeWorldReloader> reloader = std::make_shared<Support::FakeWorldReloader>();
     std::shared_ptr<Platform::Services::FakeStoreBilling> billing = std::make_shared<Platform::Services::FakeStoreBilling>();
     std::shared_ptr<Platform::Services::FakeRewardedAds> rewardedAds = std::make_shared<Platform::Services::FakeRewardedAds>();
     std::shared_ptr<PluginsIntegration::Ads::AdsMediationProvider> ads = std::make_shared<PluginsIntegration::Ads::AdsMediationProvider>(

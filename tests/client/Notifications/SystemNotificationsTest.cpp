@@ -19,6 +19,8 @@
 #include "rx/ReactiveProperty.h"
 #include "services/FakeKeyValueStore.h"
 #include "services/FakeLocalNotifications.h"
+#include "support/FakeEventScheduleModule.h"
+#include "support/FakeMission.h"
 #include "support/FakeMissionsModule.h"
 #include "support/KingdomWorld.h"
 #include "support/TableLocalesProvider.h"
@@ -48,21 +50,6 @@ public:
     ReactiveProperty<Features> active{Features::Store | Features::Events};
 };
 
-class FakeSchedule final : public GameLogic::Modules::Events::IEventScheduleModule {
-public:
-    bool IsInEvent() const override { return false; }
-    const IReadOnlyReactiveProperty<std::optional<TimeStamp>>& TimeToStart() const override { return none; }
-    const IReadOnlyReactiveProperty<std::optional<TimeStamp>>& TimeToEnd() const override { return none; }
-    const IReadOnlyReactiveProperty<PlayerState::EventInfo>& Event() const override { return event; }
-    const IReadOnlyReactiveProperty<bool>& HaveActiveEvent() const override { return no; }
-    const IReadOnlyReactiveProperty<bool>& CanCollect() const override { return no; }
-    void MarkFinished(const TypedEntities::EventTypeId&) override {}
-
-    ReactiveProperty<PlayerState::EventInfo> event;
-    ReactiveProperty<std::optional<TimeStamp>> none;
-    ReactiveProperty<bool> no{false};
-};
-
 class FakeFreeChest final : public GameLogic::Modules::Store::IFreeGachaGenerator {
 public:
     const IReadOnlyReactiveProperty<TypedEntities::Price>& Price() const override { return price; }
@@ -80,33 +67,6 @@ public:
     ReactiveProperty<bool> canTake{false};
 };
 
-// An active mission over one of the world's real conditions.
-class FakeMission final : public GameLogic::Modules::Missions::IMission {
-public:
-    FakeMission(Balance::ConditionData data, std::shared_ptr<NewLogic::GameLogic::Modules::Conditions::IConditon> condition)
-        : _data(std::move(data)), _condition(std::move(condition)) {}
-
-    const TypedEntities::MissionId& Id() const override { return _id; }
-    const Balance::Rewards::RewardData& Reward() const override { return _reward; }
-    const IReadOnlyReactiveProperty<float>& Progress() const override { return _progress; }
-    std::shared_ptr<NewLogic::GameLogic::Modules::Conditions::IConditon> Conditon() const override { return _condition; }
-    const std::optional<Balance::ConditionData>& ConditionData() const override { return _data; }
-    const IReadOnlyReactiveProperty<PlayerState::Missions::MissionStatus>& Status() const override { return _status; }
-    const IReadOnlyReactiveProperty<bool>& IsCompleted() const override { return _completed; }
-    void Activate() override {}
-    bool TryCollectReward() override { return false; }
-    std::string GetShortDescription() const override { return ""; }
-
-private:
-    TypedEntities::MissionId _id{"mission"};
-    Balance::Rewards::RewardData _reward;
-    ReactiveProperty<float> _progress{0.0f};
-    std::optional<Balance::ConditionData> _data;
-    std::shared_ptr<NewLogic::GameLogic::Modules::Conditions::IConditon> _condition;
-    ReactiveProperty<PlayerState::Missions::MissionStatus> _status{PlayerState::Missions::MissionStatus::Started};
-    ReactiveProperty<bool> _completed{false};
-};
-
 // A local reading, "2027-05-03T14:00:00".
 DateTime Local(const char* text) { return DateTime::SpecifyKind(DateTime::ParseIso(text), DateTimeKind::Local); }
 
@@ -117,7 +77,7 @@ struct SystemNotificationsTest : ::testing::Test {
     std::shared_ptr<Platform::Services::FakeLocalNotifications> service =
         std::make_shared<Platform::Services::FakeLocalNotifications>();
     std::shared_ptr<CoreTests::FakeMissionsModule> missions = std::make_shared<CoreTests::FakeMissionsModule>();
-    std::shared_ptr<FakeSchedule> schedule = std::make_shared<FakeSchedule>();
+    std::shared_ptr<CoreTests::FakeEventScheduleModule> schedule = std::make_shared<CoreTests::FakeEventScheduleModule>();
     std::shared_ptr<FakeFeatures> features = std::make_shared<FakeFeatures>();
     std::shared_ptr<FakeFreeChest> chest = std::make_shared<FakeFreeChest>();
     std::shared_ptr<Settings::GameSettingsData> settings =
@@ -164,7 +124,10 @@ struct SystemNotificationsTest : ::testing::Test {
     void Mission(ConditionType type, double threshold, const char* item) {
         const ConditionData data{type, BigDouble(threshold), item};
         auto condition = world.Get<NewLogic::GameLogic::Modules::Conditions::IConditionModule>()->CreateCondition(data);
-        missions->active.Add(std::make_shared<FakeMission>(data, std::move(condition)));
+        auto mission = std::make_shared<CoreTests::FakeMission>();  // active, over one of the world's real conditions
+        mission->condition = data;
+        mission->conditon = std::move(condition);
+        missions->active.Add(std::move(mission));
     }
 
     void Focus(bool hasFocus) {

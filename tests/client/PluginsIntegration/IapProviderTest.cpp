@@ -10,6 +10,8 @@
 #include "log/Log.h"
 #include "services/FakeDeviceInfo.h"
 #include "services/FakeStoreBilling.h"
+#include "support/FakeCrashReporter.h"
+#include "support/RecordingAnalyticsProvider.h"
 
 namespace PluginsIntegration::Payments {
 namespace {
@@ -18,18 +20,6 @@ using Platform::Services::FakeStoreBilling;
 using Platform::Services::PurchaseFailureReason;
 using Platform::Services::StoreProductType;
 using Platform::Services::StorePurchase;
-
-struct NoCrashReporter final : CrashReporting::ICrashReporter {
-    void ReportNonFatal(const std::string&, std::exception_ptr) override {}
-};
-
-struct RecordingProvider final : NewLogic::Analytics::IAnalyticsProvider {
-    std::vector<NewLogic::Analytics::AnalyticsEventPtr> Events;
-    void Init() override {}
-    void SetParamsFetcher(std::shared_ptr<NewLogic::Analytics::IParamsFetcher>) override {}
-    void FireEvent(const NewLogic::Analytics::AnalyticsEventPtr& event) override { Events.push_back(event); }
-    void SetUserId(const std::string&) override {}
-};
 
 struct PriceTexts final : QOXLocalization::IIApsLocalization {
     std::map<std::string, std::string> Texts;
@@ -49,14 +39,15 @@ struct IapProviderTest : ::testing::Test {
     std::shared_ptr<FakeStoreBilling> billing = std::make_shared<FakeStoreBilling>();
     std::shared_ptr<Platform::Services::FakeDeviceInfo> device = std::make_shared<Platform::Services::FakeDeviceInfo>();
     std::shared_ptr<PriceTexts> prices = std::make_shared<PriceTexts>();
-    std::shared_ptr<RecordingProvider> events = std::make_shared<RecordingProvider>();
+    std::shared_ptr<CoreTests::RecordingAnalyticsProvider> events = std::make_shared<CoreTests::RecordingAnalyticsProvider>();
     std::vector<std::pair<double, std::function<void()>>> delayed;
     int cancelledDelays = 0;
     std::vector<Answer> answers;
 
     std::unique_ptr<IapProvider> Provider(std::vector<Balance::PurchaseData> data = {
                                               {TypedEntities::IapId("gems"), Balance::ProductType::Consumable}}) {
-        auto analytics = std::make_shared<NewLogic::Analytics::AnalyticsService>(std::make_shared<NoCrashReporter>());
+        auto analytics =
+            std::make_shared<NewLogic::Analytics::AnalyticsService>(std::make_shared<CoreTests::FakeCrashReporter>());
         analytics->AddProvider(events);
         billing->Products = {{"gems", StoreProductType::Consumable, "$4.99", 4.99, "USD", true},
                              {"closed", StoreProductType::Consumable, "$1.99", 1.99, "USD", false}};
@@ -152,16 +143,16 @@ TEST_F(IapProviderTest, StoreAnswersReachTheCallbackOnceWithTheirEvents) {
     auto provider = Initialized();
     for (const auto& c : cases) {
         answers.clear();
-        events->Events.clear();
+        events->Clear();
         provider->Purchase(TypedEntities::IapId("gems"), Record());
         billing->AnswerFailed("gems", c.Reason, "T-1");
         billing->AnswerFailed("gems", c.Reason, "T-1");  // a second answer finds no callback
         ASSERT_EQ(answers.size(), 1u);
         EXPECT_FALSE(answers[0].Success);
         EXPECT_EQ(answers[0].Error, c.Error);
-        ASSERT_EQ(events->Events.size(), 2u);
-        const auto params = events->Events[0]->GetParams(nullptr);
-        EXPECT_EQ(events->Events[0]->Name(), "dev_iap_failed");
+        ASSERT_EQ(events->Events().size(), 2u);
+        const auto params = events->Events()[0]->GetParams(nullptr);
+        EXPECT_EQ(events->Events()[0]->Name(), "dev_iap_failed");
         EXPECT_EQ(params.At("canceled"), NewLogic::Analytics::ParamValue(c.Cancelled));
         EXPECT_EQ(params.At("fail_reason"), NewLogic::Analytics::ParamValue(c.FailReason));
         EXPECT_EQ(params.At("recipe"), NewLogic::Analytics::ParamValue(std::string(c.Cancelled ? "" : "T-1")));

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "MemoryResourceFolder.h"
 #include "Sound/SoundController.h"
 #include "Utils/CoroutineRunner.h"
 #include "engine/GameObject.h"
@@ -14,6 +13,7 @@
 #include "log/Log.h"
 #include "random/ScriptedRandomSource.h"
 #include "services/FakeKeyValueStore.h"
+#include "support/MemoryResourceFolder.h"
 
 namespace Sound {
 namespace {
@@ -38,7 +38,7 @@ constexpr double Frame = 0.1;
 class SoundControllerTest : public ::testing::Test {
 protected:
     SoundControllerTest() {
-        resources->Put("Sounds/SoundSettings.json", TestSettings);
+        resources->Add("Sounds/SoundSettings.json", TestSettings);
         app.Frame(Frame);
     }
 
@@ -65,7 +65,7 @@ protected:
 
     HeadlessApplication app;
     NullAudioDriver& audio = dynamic_cast<NullAudioDriver&>(app.Audio());
-    std::shared_ptr<Testing::MemoryResourceFolder> resources = std::make_shared<Testing::MemoryResourceFolder>();
+    std::shared_ptr<Support::MemoryResourceFolder> resources = std::make_shared<Support::MemoryResourceFolder>();
     std::shared_ptr<Platform::Services::FakeKeyValueStore> store = std::make_shared<Platform::Services::FakeKeyValueStore>();
     std::shared_ptr<Settings::GameSettingsData> switches = std::make_shared<Settings::GameSettingsData>(store);
     std::shared_ptr<Platform::ScriptedRandomSource> random = std::make_shared<Platform::ScriptedRandomSource>();
@@ -190,7 +190,7 @@ TEST_F(SoundControllerTest, AWorldWithoutMusicKeepsThePlayingTrack) {
     EXPECT_EQ(audio.Playing()[0].Clip->Name(), "Sounds/Music/main");
     EXPECT_EQ(audio.StartedCount(), 1u);
 
-    resources->Put("Sounds/Music/orchard_fair.wav", "RIFF");  // shipped but unreadable: logged, still no music
+    resources->Add("Sounds/Music/orchard_fair.wav", "RIFF");  // shipped but unreadable: logged, still no music
     Platform::ScopedLogCapture log;
     LoadMusic("orchard_fair");
     EXPECT_EQ(audio.Playing()[0].Clip->Name(), "Sounds/Music/main");

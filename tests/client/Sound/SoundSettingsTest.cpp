@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "MemoryResourceFolder.h"
 #include "Sound/SoundSettings.h"
 #include "log/Log.h"
 #include "resources/ResourceFolder.h"
+#include "support/MemoryResourceFolder.h"
 
 namespace Sound {
 namespace {
@@ -75,8 +75,8 @@ TEST(SoundSettingsTest, AMissingOrUnreadableFileGivesTheDefaultsWithOneErrorLine
          "Failed to load sound settings at Sounds/SoundSettings: Sfxs[0].Id: "},
     };
     for (const Case& c : cases) {
-        Testing::MemoryResourceFolder resources;
-        if (c.Text) resources.Put("Sounds/SoundSettings.json", c.Text);
+        Support::MemoryResourceFolder resources;
+        if (c.Text) resources.Add("Sounds/SoundSettings.json", c.Text);
         Platform::ScopedLogCapture log;
         SoundSettings settings = SoundSettings::Load(resources);
         EXPECT_EQ(settings.MusicMasterVolume(), 0.7f);
@@ -90,8 +90,8 @@ TEST(SoundSettingsTest, AMissingOrUnreadableFileGivesTheDefaultsWithOneErrorLine
 }
 
 TEST(SoundSettingsTest, AbsentMembersKeepTheirDefaultsAndADuplicateIdKeepsTheFirst) {
-    Testing::MemoryResourceFolder resources;
-    resources.Put("Sounds/SoundSettings.json", R"({"SfxMasterVolume": 0.5, "Sfxs": [
+    Support::MemoryResourceFolder resources;
+    resources.Add("Sounds/SoundSettings.json", R"({"SfxMasterVolume": 0.5, "Sfxs": [
         {"Id": "Trade", "Clip": ["Sounds/Sfx/coin"]},
         {"Id": 3, "Clip": ["Sounds/Sfx/tab"], "Volume": 0.25},
         {"Id": "Trade", "Clip": ["Sounds/Sfx/other"], "Volume": 0.1},
@@ -111,11 +111,11 @@ TEST(SoundSettingsTest, AbsentMembersKeepTheirDefaultsAndADuplicateIdKeepsTheFir
 }
 
 TEST(SoundSettingsTest, AClipFileThatCannotBeReadIsLoggedAndPlayedAsATone) {
-    Testing::MemoryResourceFolder resources;
-    resources.Put("Sounds/SoundSettings.json", R"({"Music": ["main"], "Sfxs": [
+    Support::MemoryResourceFolder resources;
+    resources.Add("Sounds/SoundSettings.json", R"({"Music": ["main"], "Sfxs": [
         {"Id": "Trade", "Clip": ["Sounds/Sfx/coin"]}]})");
-    resources.Put("Sounds/Sfx/coin.wav", "not a wav");
-    resources.Put("Sounds/Music/main.wav", "RIFF");
+    resources.Add("Sounds/Sfx/coin.wav", "not a wav");
+    resources.Add("Sounds/Music/main.wav", "RIFF");
     Platform::ScopedLogCapture log;
     SoundSettings settings = SoundSettings::Load(resources);
     auto music = settings.LoadMusic(resources, WorldId::Main());

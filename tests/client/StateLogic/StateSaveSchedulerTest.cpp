@@ -13,9 +13,9 @@
 #include "errors/Error.h"
 #include "json/Json.h"
 #include "log/EngineLog.h"
-#include "net/FakeHttpTransport.h"
 #include "services/FakeDeviceInfo.h"
-#include "time/ManualMonotonicClock.h"
+#include "support/FakeBackend.h"
+#include "support/FakeCrashReporter.h"
 
 namespace StateLogic {
 namespace {
@@ -48,15 +48,6 @@ public:
     void Dispose() override {}
 };
 
-class RecordingCrashReporter final : public PluginsIntegration::CrashReporting::ICrashReporter {
-public:
-    void ReportNonFatal(const std::string& message, std::exception_ptr cause) override {
-        Messages.push_back(message);
-        EXPECT_TRUE(cause);
-    }
-    std::vector<std::string> Messages;
-};
-
 std::shared_ptr<PlayerState::State> SmallWorld() {
     auto state = std::make_shared<PlayerState::State>();
     state->Common = std::make_shared<PlayerState::CommonState>();
@@ -78,11 +69,20 @@ protected:
         app.Events().PostFocusChanged(false);
         app.Frame(0.01);
     }
+    // The messages reported so far, each checked to have come with its cause.
+    std::vector<std::string> ReportedMessages() const {
+        std::vector<std::string> messages;
+        for (const auto& report : reporter->Reports()) {
+            EXPECT_TRUE(report.CausePtr) << report.Message;
+            messages.push_back(report.Message);
+        }
+        return messages;
+    }
 
     HeadlessApplication app;
     std::shared_ptr<PlayerState::State> state = SmallWorld();
     std::shared_ptr<std::vector<Call>> calls = std::make_shared<std::vector<Call>>();
-    std::shared_ptr<RecordingCrashReporter> reporter = std::make_shared<RecordingCrashReporter>();
+    std::shared_ptr<CoreTests::FakeCrashReporter> reporter = std::make_shared<CoreTests::FakeCrashReporter>();
 };
 
 TEST_F(StateSaveSchedulerTest, SavesEveryThirtyRealSecondsToEachSaverInOrder) {
@@ -143,12 +143,12 @@ TEST_F(StateSaveSchedulerTest, AFailingSaverIsLoggedAndReportedWhileTheNextSaver
     app.Frames(30, 1.0);
     EXPECT_EQ(*calls, std::vector<Call>{Pass("network")});
     EXPECT_TRUE(log.Contains("Saver ThrowingSaver failed: disk full"));
-    EXPECT_EQ(reporter->Messages, std::vector<std::string>{"Saver ThrowingSaver failed"});
+    EXPECT_EQ(ReportedMessages(), std::vector<std::string>{"Saver ThrowingSaver failed"});
 
     app.Frames(30, 1.0);
     LoseFocus();
     EXPECT_EQ(calls->size(), 3u);
-    EXPECT_EQ(reporter->Messages.size(), 3u);
+    EXPECT_EQ(ReportedMessages().size(), 3u);
 }
 
 TEST_F(StateSaveSchedulerTest, TheFileGetsTheStateAndTheBackendBothTexts) {
@@ -157,23 +157,16 @@ TEST_F(StateSaveSchedulerTest, TheFileGetsTheStateAndTheBackendBothTexts) {
     device.DataPath = folder.Path();
     auto file = std::make_shared<const StateReaderWriterUtils>(device);
 
-    auto clock = std::make_shared<Platform::ManualMonotonicClock>();
-    auto owned = std::make_unique<Platform::Net::FakeHttpTransport>();
-    auto* transport = owned.get();
-    transport->OnWait = [clock](std::chrono::milliseconds wait) {
-        clock->Advance(Platform::TimeSpan::FromMilliseconds(static_cast<double>(wait.count())));
-    };
-    auto http = std::make_shared<Platform::Net::HttpClient>(std::move(owned), clock);
-    auto backend = std::make_shared<HttpNetwork::HttpNetworkManager>("http://backend", http);
+    Support::FakeBackend backend;
 
     Platform::ScopedEngineLogCapture log;
-    auto scheduler = Scheduler({std::make_shared<FileStateSaver>(file), std::make_shared<NetworkStateSaver>(backend)});
+    auto scheduler = Scheduler({std::make_shared<FileStateSaver>(file), std::make_shared<NetworkStateSaver>(backend.manager)});
     LoseFocus();
 
     EXPECT_EQ(file->ReadState(), state->ToJson());
     EXPECT_TRUE(log.Contains("State saved!"));
-    ASSERT_EQ(transport->Open().size(), 1u);
-    const auto body = Platform::Json::Parse(transport->Open().back().Request.Body);
+    ASSERT_EQ(backend.transport->Open().size(), 1u);
+    const auto body = Platform::Json::Parse(backend.transport->Open().back().Request.Body);
     EXPECT_EQ(body["state"], state->ToJson());
     EXPECT_EQ(body["small_state"], state->GetSmall().ToJson());
 }

@@ -4,22 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "Balance/Events/EventsConfig.h"
 #include "Balance/GameBalance.h"
 #include "json/Json.h"
+#include "support/ShippedContent.h"
 
 namespace {
-
-std::string ReadShipped(const std::string& name) {
-    std::ifstream file(std::string(BRINDLEMOOR_TEST_RESOURCES) + "/Balance/" + name, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 template <typename Document>
 void ExpectBothWritersAgree(const Document& record) {
@@ -33,7 +25,7 @@ void ExpectBothWritersAgree(const Document& record) {
 TEST(GameBalanceTest, ShippedBalancesReadAndWriteTheSameThroughTextAndDocument) {
     for (const char* name : {"main.json", "orchard_fair.json", "river_fair.json"}) {
         SCOPED_TRACE(name);
-        const std::string text = ReadShipped(name);
+        const std::string text = CoreTests::ShippedText(std::string("Balance/") + name);
         ASSERT_FALSE(text.empty());
         const Balance::GameBalance balance = Balance::GameBalance::FromJson(text);
         ExpectBothWritersAgree(balance);
@@ -47,7 +39,7 @@ TEST(GameBalanceTest, ShippedBalancesReadAndWriteTheSameThroughTextAndDocument) 
 }
 
 TEST(EventsConfigTest, ShippedConfigReadsAndWritesTheSameThroughTextAndDocument) {
-    const std::string text = ReadShipped("EventsConfig.json");
+    const std::string text = CoreTests::ShippedText("Balance/EventsConfig.json");
     ASSERT_FALSE(text.empty());
     const auto config = Balance::Events::EventsConfig::FromJson(text);
     ExpectBothWritersAgree(config);

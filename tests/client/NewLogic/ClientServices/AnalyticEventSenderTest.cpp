@@ -16,6 +16,7 @@
 #include "rx/ReactiveCollection.h"
 #include "rx/ReactiveProperty.h"
 #include "rx/Subject.h"
+#include "support/FakeMission.h"
 #include "support/FakeMissionsModule.h"
 #include "support/FakeRankModule.h"
 #include "support/RecordingAnalyticsProvider.h"
@@ -30,31 +31,6 @@ using PlayerState::Missions::MissionStatus;
 using Scritps::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 using TypedEntities::Level;
-
-class FakeMission final : public GameLogic::Modules::Missions::IMission {
-public:
-    explicit FakeMission(const char* id, MissionStatus initial) : status(initial), _id(id) {}
-
-    const TypedEntities::MissionId& Id() const override { return _id; }
-    const Balance::Rewards::RewardData& Reward() const override { return _reward; }
-    const Platform::Rx::IReadOnlyReactiveProperty<float>& Progress() const override { return _progress; }
-    std::shared_ptr<NewLogic::GameLogic::Modules::Conditions::IConditon> Conditon() const override { return nullptr; }
-    const std::optional<Balance::ConditionData>& ConditionData() const override { return condition; }
-    const Platform::Rx::IReadOnlyReactiveProperty<MissionStatus>& Status() const override { return status; }
-    const Platform::Rx::IReadOnlyReactiveProperty<bool>& IsCompleted() const override { return _completed; }
-    void Activate() override {}
-    bool TryCollectReward() override { return false; }
-    std::string GetShortDescription() const override { return ""; }
-
-    Platform::Rx::ReactiveProperty<MissionStatus> status;
-    std::optional<Balance::ConditionData> condition;
-
-private:
-    TypedEntities::MissionId _id;
-    Balance::Rewards::RewardData _reward;
-    Platform::Rx::ReactiveProperty<float> _progress{0.0F};
-    Platform::Rx::ReactiveProperty<bool> _completed{false};
-};
 
 // Only whether an air drop may be collected is driven.
 class FakeCaravanModule final : public GameLogic::Modules::Caravan::ICaravanModule {
@@ -85,7 +61,7 @@ private:
 class FakeBpMission final : public GameLogic::Modules::BattlePass::IBattlePassMission {
 public:
     FakeBpMission(const char* id, MissionStatus status, const char* conditionId)
-        : mission(std::make_shared<FakeMission>(id, status)) {
+        : mission(std::make_shared<CoreTests::FakeMission>(id, status)) {
         mission->condition = Balance::ConditionData{Balance::ConditionType::ResourceQuantity, BigDouble(5), conditionId};
     }
 
@@ -97,7 +73,7 @@ public:
     void Replace() override {}
     void UnlockNow() override {}
 
-    std::shared_ptr<FakeMission> mission;
+    std::shared_ptr<CoreTests::FakeMission> mission;
 
 private:
     Balance::ItemQuantity _points;
@@ -218,8 +194,8 @@ struct AnalyticEventSenderTest : ::testing::Test {
 
     void SetCards(const char* researcher, double cards) { resources->SetAmount(ItemId(researcher), BigDouble(cards)); }
 
-    std::shared_ptr<FakeMission> AddMission(const char* id, MissionStatus status) {
-        auto mission = std::make_shared<FakeMission>(id, status);
+    std::shared_ptr<CoreTests::FakeMission> AddMission(const char* id, MissionStatus status) {
+        auto mission = std::make_shared<CoreTests::FakeMission>(id, status);
         missions->active.Add(mission);
         return mission;
     }

@@ -38,10 +38,10 @@
 #include "Utils/Random/IRandomProvider.h"
 #include "engine/HeadlessApplication.h"
 #include "errors/Error.h"
-#include "resources/ResourceFolder.h"
 #include "support/FakeCrashReporter.h"
 #include "support/FakeUpdater.h"
 #include "support/RecordingAnalyticsProvider.h"
+#include "support/ShippedContent.h"
 #include "support/WorldFixture.h"
 #include "time/ManualClock.h"
 
@@ -98,12 +98,6 @@ struct GameModulesTest : ::testing::Test {
                                            GameLogic::Common::Updater::IUpdater* driver = nullptr) {
         return std::make_unique<GameModules>(parent, balance, state, events, world ? world : state->MainWorld,
                                              driver ? *driver : updater);
-    }
-
-    // A balance of the game's own content, read as the game reads it.
-    static std::shared_ptr<Balance::GameBalance> ShippedBalance(const char* path) {
-        static const Platform::ResourceFolder folder(BRINDLEMOOR_TEST_RESOURCES);
-        return std::make_shared<Balance::GameBalance>(Balance::GameBalance::FromJson(folder.LoadText(path).value()));
     }
 
     std::vector<int> PlayTimeMinutes() const {
@@ -290,11 +284,11 @@ TEST_F(GameModulesTest, ATornDownWorldLeavesNothingAlive) {
     using namespace GameLogic::Modules;
     for (const char* eventPath : {"", "Balance/river_fair"}) {
         SCOPED_TRACE(*eventPath ? eventPath : "Balance/main");
-        balance = ShippedBalance("Balance/main");
+        balance = CoreTests::ShippedBalance("Balance/main");
         state = std::make_shared<PlayerState::State>(GameLogic::StateFactory::CreateNewState(*balance, *clock));
         auto worldState = state->MainWorld;
         if (*eventPath) {
-            balance = ShippedBalance(eventPath);
+            balance = CoreTests::ShippedBalance(eventPath);
             GameLogic::StateFactory::CreateEventState(*state, *balance, *clock);
             worldState = state->EventWorld;
         }
@@ -352,7 +346,7 @@ TEST_F(GameModulesTest, AWorldThatFailsToBuildLeavesNothingAlive) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        balance = ShippedBalance("Balance/main");
+        balance = CoreTests::ShippedBalance("Balance/main");
         state = std::make_shared<PlayerState::State>(GameLogic::StateFactory::CreateNewState(*balance, *clock));
         c.Spoil(*balance, *state);
         try {

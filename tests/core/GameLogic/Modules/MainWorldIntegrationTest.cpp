@@ -43,10 +43,10 @@
 #include "engine/HeadlessApplication.h"
 #include "json/Json.h"
 #include "random/RandomEngine.h"
-#include "resources/ResourceFolder.h"
 #include "support/FakeAdsProvider.h"
 #include "support/FakeCrashReporter.h"
 #include "support/FakeIapProvider.h"
+#include "support/ShippedContent.h"
 #include "time/ManualClock.h"
 
 namespace {
@@ -333,13 +333,8 @@ TEST(MainWorldIntegrationTest, AnEventWorldBuiltFromItsFreshStateTicks) {
     EXPECT_EQ(Platform::Json::Write(*state->MainWorld).dump(), mainWorldBefore);
 }
 
-std::shared_ptr<Balance::GameBalance> LoadShipped(const char* path) {
-    const Platform::ResourceFolder folder(BRINDLEMOOR_TEST_RESOURCES);
-    return std::make_shared<Balance::GameBalance>(Balance::GameBalance::FromJson(folder.LoadText(path).value()));
-}
-
 TEST(MainWorldIntegrationTest, TheShippedWorldsStartAfterAMonthAway) {
-    const auto load = [](const char* path) { return LoadShipped(path); };
+    const auto load = [](const char* path) { return CoreTests::ShippedBalance(path); };
     const auto main = load("Balance/main");
     for (const char* eventPath : {"", "Balance/orchard_fair", "Balance/river_fair"}) {
         SCOPED_TRACE(*eventPath ? eventPath : "Balance/main");
@@ -378,7 +373,7 @@ void PlayTapping(Session& session, int frames) {
 }
 
 TEST(MainWorldIntegrationTest, AManualCycleSavedMidWayGoesOnAfterTheReload) {
-    const auto balance = LoadShipped("Balance/main");
+    const auto balance = CoreTests::ShippedBalance("Balance/main");
     const auto play = [&balance](bool reload) {
         Platform::RandomEngine::Seed(11);  // the same crits in both runs
         Session session;
@@ -406,7 +401,7 @@ TEST(MainWorldIntegrationTest, AManualCycleSavedMidWayGoesOnAfterTheReload) {
 TEST(MainWorldIntegrationTest, AnHourAwayPaysAnAutomatedShippedChainAsAnHourOfFramesDoes) {
     // The farm chain, automated as a researcher would make it, without crits (a random bonus the
     // catch-up does not pay): ten fields make grain, one farmstead adds a field every 4 s.
-    const auto balance = LoadShipped("Balance/main");
+    const auto balance = CoreTests::ShippedBalance("Balance/main");
     for (auto& row : *balance->Generators) row.Crit->ChancePercent = BigDouble::Zero;
     const auto automate = [](Session& session) {
         using GameLogic::Modules::Generators::Stats::ProductionStatsProcessor;
@@ -577,8 +572,8 @@ void PlayOnAndVisitTheEvent(Session& session, const std::shared_ptr<Balance::Gam
 }
 
 TEST(MainWorldIntegrationTest, EveryFeatureOfTheShippedWorldsPlaysOnExactlyAfterARebuild) {
-    const auto main = LoadShipped("Balance/main");
-    const auto event = LoadShipped("Balance/river_fair");
+    const auto main = CoreTests::ShippedBalance("Balance/main");
+    const auto event = CoreTests::ShippedBalance("Balance/river_fair");
     const auto play = [&](bool rebuild) {
         Platform::RandomEngine::Seed(23);  // the same draws in both runs
         Session session;

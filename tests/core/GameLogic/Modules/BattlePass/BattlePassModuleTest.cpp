@@ -9,7 +9,7 @@
 #include "BattlePassFixture.h"
 #include "GameLogic/Common/Updater/IUpdatable.h"
 #include "errors/Error.h"
-#include "resources/ResourceFolder.h"
+#include "support/ShippedContent.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -160,12 +160,11 @@ TEST_F(BattlePassModuleTest, BadDataIsRefused) {
 
 TEST_F(BattlePassModuleTest, TheMainWorldRunsThePassEveryFrameAndTheEventWorldHasNone) {
     using namespace GameLogic::Modules;
-    static const Platform::ResourceFolder folder(BRINDLEMOOR_TEST_RESOURCES);
+    const auto main = CoreTests::ShippedBalance("Balance/main");
     for (const bool eventWorld : {false, true}) {
         SCOPED_TRACE(eventWorld ? "event world" : "main world");
         CoreTests::TestWorld world;
-        world.balance = std::make_shared<Balance::GameBalance>(
-            Balance::GameBalance::FromJson(folder.LoadText("Balance/main").value()));
+        world.balance = main;
         world.state = std::make_shared<PlayerState::State>(
             GameLogic::StateFactory::CreateNewState(*world.balance, *world.clock));
         world.state->Common->ActiveFeatures = Features::BattlePass;

@@ -9,6 +9,7 @@
 
 #include "GameLogic/Modules/Resource/ResourceModule.h"
 #include "errors/Error.h"
+#include "support/FakeEventScheduleModule.h"
 #include "support/RecordingRewardApplier.h"
 #include "support/RewardDataBuilder.h"
 
@@ -25,32 +26,6 @@ using TypedEntities::ItemId;
 using TypedEntities::LeaderboardSlotId;
 using TypedEntities::Level;
 using TypedEntities::TimeStamp;
-
-// A schedule whose current event, countdown and collect flag a test sets; MarkFinished is recorded
-// and, as the real schedule does, ends the collect flag at once.
-class FakeSchedule final : public GameLogic::Modules::Events::IEventScheduleModule {
-public:
-    bool IsInEvent() const override { return false; }
-    const Platform::Rx::IReadOnlyReactiveProperty<std::optional<TimeStamp>>& TimeToStart() const override {
-        return timeToStart;
-    }
-    const Platform::Rx::IReadOnlyReactiveProperty<std::optional<TimeStamp>>& TimeToEnd() const override {
-        return timeToEnd;
-    }
-    const Platform::Rx::IReadOnlyReactiveProperty<PlayerState::EventInfo>& Event() const override { return event; }
-    const Platform::Rx::IReadOnlyReactiveProperty<bool>& HaveActiveEvent() const override { return canCollect; }
-    const Platform::Rx::IReadOnlyReactiveProperty<bool>& CanCollect() const override { return canCollect; }
-    void MarkFinished(const EventTypeId& type) override {
-        finished.push_back(type.ToString());
-        canCollect.Set(false);
-    }
-
-    Platform::Rx::ReactiveProperty<std::optional<TimeStamp>> timeToStart;
-    Platform::Rx::ReactiveProperty<std::optional<TimeStamp>> timeToEnd;
-    Platform::Rx::ReactiveProperty<PlayerState::EventInfo> event;
-    Platform::Rx::ReactiveProperty<bool> canCollect{false};
-    std::vector<std::string> finished;
-};
 
 LeaderboardReward Place(const char* type, const char* slot, const char* payId) {
     return LeaderboardReward{EventTypeId(type), LeaderboardSlotId(slot), slot, ItemId("ribbons"),
@@ -72,7 +47,7 @@ struct EventsLeaderboardModuleTest : ::testing::Test {
     std::shared_ptr<PlayerState::Resource::CommonResourceStorage> common =
         std::make_shared<PlayerState::Resource::CommonResourceStorage>();
     std::shared_ptr<GameLogic::Modules::Resource::ResourceModule> resources;
-    std::shared_ptr<FakeSchedule> schedule = std::make_shared<FakeSchedule>();
+    std::shared_ptr<CoreTests::FakeEventScheduleModule> schedule = std::make_shared<CoreTests::FakeEventScheduleModule>();
     std::shared_ptr<CoreTests::RecordingRewardApplier> rewards = std::make_shared<CoreTests::RecordingRewardApplier>();
 
     EventsLeaderboardModuleTest() {

@@ -7,23 +7,18 @@
 #include <memory>
 #include <vector>
 
-#include "Analytics/AnalyticsService.h"
 #include "GameLogic/Modules/Events/EventRankUpper.h"
 #include "GameLogic/Modules/Events/EventScheduleModule.h"
 #include "GameLogic/Modules/Events/EventsLeaderboardModule.h"
-#include "GameLogic/Modules/GameModules.h"
 #include "GameLogic/Modules/Resource/IResourceModule.h"
 #include "GameLogic/StateFactory.h"
-#include "support/FakeCrashReporter.h"
-#include "support/FakeUpdater.h"
 #include "support/RewardDataBuilder.h"
-#include "support/WorldFixture.h"
+#include "support/TestWorld.h"
 #include "time/LocalTimeZone.h"
 #include "time/ManualClock.h"
 
 namespace {
 
-using GameLogic::Modules::GameModules;
 using namespace GameLogic::Modules::Events;
 using Platform::DateTime;
 using Platform::DateTimeKind;
@@ -34,22 +29,10 @@ using TypedEntities::TimeStamp;
 // The fixture balance's worlds on Monday 2026-06-01 at 08:00 (UTC, also the local zone), with a
 // fair from Sunday 06:00 to Monday 10:00. Its one place needs 10 tokens and pays 7 hard currency;
 // rank 1 of the event pays 2 more.
-struct EventsInstallerTest : ::testing::Test {
-    std::shared_ptr<Platform::ManualClock> clock =
-        std::make_shared<Platform::ManualClock>(DateTime(2026, 6, 1, 8, 0, 0, DateTimeKind::Utc));
+struct EventsInstallerTest : ::testing::Test, CoreTests::TestWorld {
     Platform::ScopedLocalTimeZone zone{clock};
-    std::shared_ptr<Platform::Di::Container> parent = std::make_shared<Platform::Di::Container>();
-    std::shared_ptr<Balance::GameBalance> balance = CoreTests::MakeFixtureBalance();
-    std::shared_ptr<Balance::Events::EventsConfig> events = std::make_shared<Balance::Events::EventsConfig>();
-    std::shared_ptr<PlayerState::State> state;
-    CoreTests::FakeUpdater updater;
-    std::unique_ptr<GameModules> world;
 
     EventsInstallerTest() {
-        parent->BindInstance<NewLogic::Analytics::AnalyticsService>(
-            std::make_shared<NewLogic::Analytics::AnalyticsService>(std::make_shared<CoreTests::FakeCrashReporter>()));
-        parent->BindInstance<Platform::IClock>(std::shared_ptr<Platform::IClock>(clock));
-        state = std::make_shared<PlayerState::State>(GameLogic::StateFactory::CreateNewState(*balance, *clock));
         Balance::Events::EventScheduleData fair;
         fair.EventType = TypedEntities::EventTypeId("fair");
         fair.StartDay = Platform::DayOfWeek::Sunday;
@@ -66,13 +49,8 @@ struct EventsInstallerTest : ::testing::Test {
         events->EventRankRewards = std::vector{Balance::Events::EventRankRewardData{
             fair.EventType, TypedEntities::Level::One(), {CoreTests::Reward(RewardType::Resources, "hardcurrency", 2)}}};
     }
-
-    Platform::Di::Container& Build(bool eventWorld) {
-        if (eventWorld) GameLogic::StateFactory::CreateEventState(*state, *balance, *clock);
-        world = std::make_unique<GameModules>(parent, balance, state, events,
-                                              eventWorld ? state->EventWorld : state->MainWorld, updater);
-        return *world->Container();
-    }
+    // The world goes while the local zone is still the clock's.
+    ~EventsInstallerTest() override { world.reset(); }
 };
 
 TEST_F(EventsInstallerTest, BothWorldsHaveTheScheduleAndLeaderboardAndOnlyTheEventWorldTheRankUpper) {

@@ -1,0 +1,45 @@
+#pragma once
+
+// FakeMission: a mission whose status a test drives, with the condition data and the condition it
+// is given (none unless set). Its reward is empty and it never collects.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "GameLogic/Modules/Missions/IMission.h"
+#include "rx/ReactiveProperty.h"
+
+namespace CoreTests {
+
+class FakeMission final : public GameLogic::Modules::Missions::IMission {
+public:
+    explicit FakeMission(const char* id = "mission",
+                         PlayerState::Missions::MissionStatus initial = PlayerState::Missions::MissionStatus::Started)
+        : status(initial), _id(id) {}
+
+    const TypedEntities::MissionId& Id() const override { return _id; }
+    const Balance::Rewards::RewardData& Reward() const override { return _reward; }
+    const Platform::Rx::IReadOnlyReactiveProperty<float>& Progress() const override { return _progress; }
+    std::shared_ptr<NewLogic::GameLogic::Modules::Conditions::IConditon> Conditon() const override { return conditon; }
+    const std::optional<Balance::ConditionData>& ConditionData() const override { return condition; }
+    const Platform::Rx::IReadOnlyReactiveProperty<PlayerState::Missions::MissionStatus>& Status() const override {
+        return status;
+    }
+    const Platform::Rx::IReadOnlyReactiveProperty<bool>& IsCompleted() const override { return _completed; }
+    void Activate() override {}
+    bool TryCollectReward() override { return false; }
+    std::string GetShortDescription() const override { return ""; }
+
+    Platform::Rx::ReactiveProperty<PlayerState::Missions::MissionStatus> status;
+    std::optional<Balance::ConditionData> condition;
+    std::shared_ptr<NewLogic::GameLogic::Modules::Conditions::IConditon> conditon;
+
+private:
+    TypedEntities::MissionId _id;
+    Balance::Rewards::RewardData _reward;
+    Platform::Rx::ReactiveProperty<float> _progress{0.0F};
+    Platform::Rx::ReactiveProperty<bool> _completed{false};
+};
+
+}  // namespace CoreTests
