@@ -331,10 +331,9 @@ void RectTransform::OnDisable() {
 }
 
 void RectTransform::OnParentChanged() {
-    if (_parent && !_parentDirty) _parent->ChildrenChanged();
+    // The old and the new parent hear OnChildrenChanged from the move itself.
     _parent = nullptr;
     _parentDirty = true;
-    if (RectTransform* parent = Parent()) parent->ChildrenChanged();
     MarkGeometryDirty();
 }
 
