@@ -241,12 +241,6 @@ std::size_t RectTransform::Depth() const {
     return depth;
 }
 
-Canvas* RectTransform::NearestCanvas() const {
-    for (const RectTransform* node = this; node; node = node->Parent())
-        if (node->_canvas) return node->_canvas;
-    return nullptr;
-}
-
 Canvas* RectTransform::RootCanvas() const {
     Canvas* root = nullptr;
     for (const RectTransform* node = this; node; node = node->Parent())

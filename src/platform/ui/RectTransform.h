@@ -127,8 +127,7 @@ public:
         return Owner().AddComponent<T>(std::forward<Args>(args)...);
     }
 
-    // The nearest canvas at or above this node, and the top one (which maps UI space to the screen).
-    Canvas* NearestCanvas() const;
+    // The top canvas at or above this node (which maps UI space to the screen).
     Canvas* RootCanvas() const;
 
     // The UI components of the node.
