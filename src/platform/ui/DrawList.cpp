@@ -34,7 +34,7 @@ void AddItem(Walk& walk, const RectTransform& node, DrawItem item, float alpha, 
     item.Local = node.LocalRect();
     item.World = node.WorldMatrix();
     item.Corners = node.WorldCorners();
-    item.Bounds = node.WorldRect();
+    item.Bounds = BoundingRect(item.Corners);
     item.Color.A *= alpha;
     item.Clipped = clipped;
     item.Clip = clip;

@@ -176,13 +176,7 @@ Rect RectTransform::WorldRect() const {
         Vector2 b = _world.Apply(_rect.Max());
         return Rect::FromMinMax({std::min(a.X, b.X), std::min(a.Y, b.Y)}, {std::max(a.X, b.X), std::max(a.Y, b.Y)});
     }
-    auto corners = WorldCorners();
-    Vector2 min = corners[0], max = corners[0];
-    for (const Vector2& corner : corners) {
-        min = {std::min(min.X, corner.X), std::min(min.Y, corner.Y)};
-        max = {std::max(max.X, corner.X), std::max(max.Y, corner.Y)};
-    }
-    return Rect::FromMinMax(min, max);
+    return BoundingRect(WorldCorners());
 }
 
 std::array<Vector2, 4> RectTransform::WorldCorners() const {
