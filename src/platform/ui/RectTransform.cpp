@@ -127,12 +127,14 @@ RectTransform& RectTransform::Stretch(Padding insets) {
     return *this;
 }
 
-RectTransform& RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+Vector2 RectTransform::SizeDeltaFor(Axis axis, float size) const {
     Vector2 parentSize = Parent() ? Parent()->LocalRect().Size() : Vector2{};
     Vector2 delta = _sizeDelta;
     delta[axis] = size - (_anchorMax[axis] - _anchorMin[axis]) * parentSize[axis];
-    return SetSizeDelta(delta);
+    return delta;
 }
+
+RectTransform& RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) { return SetSizeDelta(SizeDeltaFor(axis, size)); }
 
 Vector2 RectTransform::LocalPosition() const {
     EnsureGeometry();
@@ -289,10 +291,7 @@ void RectTransform::DriveAlongParentEdge(Axis axis, float inset, float size) {
 }
 
 void RectTransform::DriveSizeWithCurrentAnchors(Axis axis, float size) {
-    Vector2 parentSize = Parent() ? Parent()->LocalRect().Size() : Vector2{};
-    Vector2 delta = _sizeDelta;
-    delta[axis] = size - (_anchorMax[axis] - _anchorMin[axis]) * parentSize[axis];
-    if (SetIfChanged(_sizeDelta, delta)) MarkGeometryDirty();
+    if (SetIfChanged(_sizeDelta, SizeDeltaFor(axis, size))) MarkGeometryDirty();
 }
 
 void RectTransform::DriveAsCanvas(Vector2 size) {

@@ -186,6 +186,8 @@ private:
     // A canvas's own node: `size` large with its bottom-left corner at the origin.
     void DriveAsCanvas(Vector2 size);
     bool SetIfChanged(Vector2& field, Vector2 value);
+    // The size delta that gives the axis this size under the current anchors.
+    Vector2 SizeDeltaFor(Axis axis, float size) const;
 
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};
