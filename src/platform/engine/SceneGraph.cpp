@@ -132,20 +132,18 @@ void SceneGraph::RefreshHierarchy(GameObject& object) {
         if (child->_parent == &object) RefreshHierarchy(*child);
 }
 
-void SceneGraph::NotifyParentChanged(GameObject& object) {
+void SceneGraph::NotifyComponents(GameObject& object, void (Component::*notice)()) {
     // By index: a callback may add components.
     for (std::size_t i = 0; i < object._components.size(); ++i) {
         Component& component = *object._components[i];
-        Guarded([&component] { component.OnParentChanged(); });
+        Guarded([&component, notice] { (component.*notice)(); });
     }
 }
 
+void SceneGraph::NotifyParentChanged(GameObject& object) { NotifyComponents(object, &Component::OnParentChanged); }
+
 void SceneGraph::NotifyChildrenChanged(GameObject* parent) {
-    if (!parent) return;
-    for (std::size_t i = 0; i < parent->_components.size(); ++i) {
-        Component& component = *parent->_components[i];
-        Guarded([&component] { component.OnChildrenChanged(); });
-    }
+    if (parent) NotifyComponents(*parent, &Component::OnChildrenChanged);
 }
 
 void SceneGraph::RequestDestroy(Object& object) {

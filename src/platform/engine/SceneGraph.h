@@ -65,6 +65,8 @@ private:
     void TearDown(Component& component);
     template <typename Callback>
     void ForEachRunning(Callback callback);
+    // Calls the notice on each component of the object, guarded.
+    void NotifyComponents(GameObject& object, void (Component::*notice)());
 
     Application& _app;
     RoutineRunner _routines;

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "errors/Error.h"
+#include "text/NumberText.h"
 
 namespace Platform::Json {
 
 std::string Quoted(std::string_view text) {
-    static constexpr char Hex[] = "0123456789abcdef";
     std::string out;
     out.reserve(text.size() + 2);
     out += '"';
@@ -24,8 +24,8 @@ std::string Quoted(std::string_view text) {
             default:
                 if (byte < 0x20) {
                     out += "\\u00";
-                    out += Hex[byte >> 4];
-                    out += Hex[byte & 0xF];
+                    out += Text::HexDigit(byte >> 4);
+                    out += Text::HexDigit(byte & 0xF);
                 } else {
                     out += c;
                 }

@@ -6,26 +6,14 @@
 #include <utility>
 
 #include "engine/Application.h"
+#include "engine/Guarded.h"
 #include "errors/Error.h"
 #include "log/EngineLog.h"
 #include "time/SystemMonotonicClock.h"
 
 namespace Platform::Net {
 
-namespace {
-
-template <typename F>
-void RunLogged(F&& callback) {
-    try {
-        std::forward<F>(callback)();
-    } catch (const std::exception& error) {
-        EngineLog::Exception(error);
-    } catch (...) {
-        EngineLog::Error("HTTP callback failed with an unknown exception");
-    }
-}
-
-}  // namespace
+using Engine::Detail::Guarded;
 
 HttpClient::HttpClient(std::unique_ptr<IHttpTransport> transport, std::shared_ptr<IMonotonicClock> clock)
     : _transport(std::move(transport)), _clock(std::move(clock)) {
@@ -64,14 +52,14 @@ void HttpClient::Defer(std::function<void()> action) {
 void HttpClient::Poll() {
     if (!_deferred.empty()) {
         auto deferred = std::exchange(_deferred, {});
-        for (auto& action : deferred) RunLogged(action);
+        for (auto& action : deferred) Guarded(action);
     }
     if (_callbacks.empty()) return;
     _finished.clear();
     _transport->Perform(_finished);
     // Taken out first: a callback may post, cancel or poll again.
     auto finished = std::exchange(_finished, {});
-    for (auto& exchange : finished) RunLogged([&] { Deliver(exchange.Id, std::move(exchange.Response)); });
+    for (auto& exchange : finished) Guarded([&] { Deliver(exchange.Id, std::move(exchange.Response)); });
     finished.clear();
     if (_finished.empty()) _finished = std::move(finished);
 }

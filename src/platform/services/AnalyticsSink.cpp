@@ -27,9 +27,7 @@ void AnalyticsSink::Log(std::string_view kind, std::string_view name, const Json
     std::string text = line.dump(-1, ' ', false, Json::Document::error_handler_t::replace);
     text += '\n';
 
-    const auto size = _folder->FileSize(_file);
-    if (size && *size > 0 && *size + text.size() > _maxBytes) _folder->Rename(_file, _rotated);
-    _folder->AppendText(_file, text);
+    _folder->AppendRotating(_file, _rotated, text, _maxBytes);
 }
 
 }  // namespace Platform::Services

@@ -24,9 +24,7 @@ void CrashReportingService::RecordNonFatal(const std::string& message, const std
     if (!_enabled) return;
     try {
         const std::string line = _context.Report(message, cause).ToJsonLine() + "\n";
-        const auto size = _folder->FileSize(FileName);
-        if (size && *size > 0 && *size + line.size() > MaxFileBytes) _folder->Rename(FileName, RotatedFileName);
-        _folder->AppendText(FileName, line);
+        _folder->AppendRotating(FileName, RotatedFileName, line, MaxFileBytes);
     } catch (const std::exception& error) {
         EngineLog::Error(std::string("A crash report could not be written: ") + error.what());
     } catch (...) {

@@ -34,6 +34,13 @@ void IDataFolder::CheckName(std::string_view name) {
     if (!plain) throw ArgumentError("Not a file name in the data folder: " + std::string(name));
 }
 
+void IDataFolder::AppendRotating(std::string_view name, std::string_view rotated, std::string_view text,
+                                 std::uintmax_t maxBytes) {
+    const auto size = FileSize(name);
+    if (size && *size > 0 && *size + text.size() > maxBytes) Rename(name, rotated);
+    AppendText(name, text);
+}
+
 fs::path DataFolder::FindRoot(int argc, const char* const* argv) {
     return FindRoot(argc, argv, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
 }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "errors/Error.h"
 #include "errors/NotNull.h"
 #include "log/EngineLog.h"
 #include "services/Uuid.h"
@@ -23,14 +24,17 @@ DeviceInfo::DeviceInfo(std::shared_ptr<IDataFolder> folder, const char* lang)
       _language(LanguageOf(lang)) {}
 
 std::string DeviceInfo::LoadOrMakeId(IDataFolder& folder) {
-    if (auto text = folder.ReadText(IdFile)) {
-        std::string id = *text;
+    auto readId = [](const std::string& text) {
+        std::string id = text;
         while (!id.empty() && std::isspace(static_cast<unsigned char>(id.back()))) id.pop_back();
-        if (IsUuid(id)) return id;
-        // Kept for whoever looks into it; the saves of the old id, if any, stay where they are.
-        folder.Rename(IdFile, BadIdFile);
+        if (!IsUuid(id)) throw FormatError("no id");
+        return id;
+    };
+    // A file without an id is set aside; the saves of the old id, if any, stay where they are.
+    auto stored = folder.ReadOrSetAside(IdFile, BadIdFile, readId, [](const Error&) {
         EngineLog::Warning("The device id file holds no id; it is kept as device-id.bad and a new id is made");
-    }
+    });
+    if (stored) return *stored;
     std::string id = NewUuid();
     folder.WriteText(IdFile, id + "\n");
     return id;

@@ -14,6 +14,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+
+#include "errors/Error.h"
 
 namespace Platform::Services {
 
@@ -33,6 +36,27 @@ public:
     virtual void Rename(std::string_view from, std::string_view to) = 0;
     // The file's size in bytes; std::nullopt when there is no such file.
     virtual std::optional<std::uintmax_t> FileSize(std::string_view name) const = 0;
+
+    // Adds the text to the end of the file; when the file is not empty and the text would take it
+    // past maxBytes, the file is first renamed to `rotated` (replacing the one rotated before).
+    void AppendRotating(std::string_view name, std::string_view rotated, std::string_view text, std::uintmax_t maxBytes);
+
+    // The file's content as `parse` reads it; std::nullopt when there is no such file, or when
+    // parse throws Platform::Error: then the file is renamed to `badName`, kept for whoever looks
+    // into it, and `setAside` is called with the error.
+    template <typename Parse, typename SetAside>
+    auto ReadOrSetAside(std::string_view name, std::string_view badName, Parse&& parse, SetAside&& setAside)
+        -> std::optional<std::invoke_result_t<Parse&, const std::string&>> {
+        const std::optional<std::string> text = ReadText(name);
+        if (!text) return std::nullopt;
+        try {
+            return parse(*text);
+        } catch (const Error& error) {
+            Rename(name, badName);
+            setAside(error);
+            return std::nullopt;
+        }
+    }
 
     // Throws ArgumentError unless `name` is a plain file name (see above).
     static void CheckName(std::string_view name);

@@ -37,15 +37,11 @@ KeyValueStore::KeyValueStore(std::shared_ptr<IDataFolder> folder) : _folder(NotN
 }
 
 void KeyValueStore::Load() {
-    auto text = _folder->ReadText(FileName);
-    if (!text) return;
-    try {
-        ReplaceValues(ReadTable(*text));
-    } catch (const Error& error) {
-        _folder->Rename(FileName, BadFileName);
+    auto values = _folder->ReadOrSetAside(FileName, BadFileName, ReadTable, [](const Error& error) {
         EngineLog::Warning("The settings file could not be read (" + error.Message() +
                            "); it is kept as settings.json.bad and the settings start empty");
-    }
+    });
+    if (values) ReplaceValues(std::move(*values));
 }
 
 void KeyValueStore::Save() {

@@ -25,17 +25,14 @@ LocalNotifications::LocalNotifications(std::shared_ptr<IDataFolder> folder)
 }
 
 void LocalNotifications::Load() {
-    const auto text = _folder->ReadText(FileName);
-    if (!text) return;
-    try {
-        _planned = Json::ReadText<std::vector<ScheduledNotification>>(*text);
-    } catch (const Error& error) {
-        _planned.clear();
-        _folder->Rename(FileName, BadFileName);
-        EngineLog::Warning("The planned notifications could not be read (" + error.Message() +
-                           "); the file is kept as notifications.json.bad and none are planned");
-        return;
-    }
+    auto planned = _folder->ReadOrSetAside(
+        FileName, BadFileName, [](const std::string& text) { return Json::ReadText<std::vector<ScheduledNotification>>(text); },
+        [](const Error& error) {
+            EngineLog::Warning("The planned notifications could not be read (" + error.Message() +
+                               "); the file is kept as notifications.json.bad and none are planned");
+        });
+    if (!planned) return;
+    _planned = std::move(*planned);
     for (const auto& planned : _planned) _nextId = std::max(_nextId, planned.Id + 1);
 }
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <random>
 
+#include "text/NumberText.h"
+
 namespace Platform::Services {
 
 std::string NewUuid() {
@@ -17,13 +19,12 @@ std::string NewUuid() {
     bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);  // version 4: random
     bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);  // the standard variant
 
-    static constexpr char Digits[] = "0123456789abcdef";
     std::string text;
     text.reserve(36);
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (i == 4 || i == 6 || i == 8 || i == 10) text.push_back('-');
-        text.push_back(Digits[bytes[i] >> 4]);
-        text.push_back(Digits[bytes[i] & 0x0F]);
+        text.push_back(Text::HexDigit(bytes[i] >> 4));
+        text.push_back(Text::HexDigit(bytes[i] & 0x0F));
     }
     return text;
 }

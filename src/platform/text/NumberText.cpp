@@ -49,12 +49,10 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 enum class Status { Ok, Format, Overflow };
 
 [[noreturn]] void ThrowFormat(std::string_view text) {
-    constexpr std::size_t shown = 64;
-    std::string quoted(text.substr(0, shown));
-    if (text.size() > shown) {
-        quoted += "...";
-    }
-    throw FormatError("Input string was not in a correct format: \"" + quoted + "\"");
+    std::string message = "Input string was not in a correct format: \"";
+    message += Excerpt(text);
+    message += '"';
+    throw FormatError(message);
 }
 
 template <typename T>
@@ -205,6 +203,13 @@ std::string_view Trim(std::string_view text) {
         text.remove_suffix(1);
     }
     return text;
+}
+
+std::string Excerpt(std::string_view text) {
+    constexpr std::size_t shown = 64;
+    std::string quoted(text.substr(0, shown));
+    if (text.size() > shown) quoted += "...";
+    return quoted;
 }
 
 std::string FormatGeneral(double value, int significantDigits) {

@@ -40,6 +40,15 @@ constexpr int HexDigitValue(char c) {
     return -1;
 }
 
+// The hexadecimal digit of a value 0-15: '0'-'9', then 'a'-'f', or 'A'-'F' when uppercase.
+constexpr char HexDigit(int value, bool uppercase = false) {
+    return static_cast<char>(value < 10 ? '0' + value : (uppercase ? 'A' : 'a') + value - 10);
+}
+
+// At most the first 64 characters of the text, and "..." after them when the text is longer: the
+// text a parse error quotes, so that a huge text cannot make a huge message.
+std::string Excerpt(std::string_view text);
+
 // Whether ',' is taken as a digit-group separator in the integer part of a double ("1,000.5").
 enum class GroupSeparators { Refused, Allowed };
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 
+#include "text/NumberText.h"
 #include "time/IClock.h"
 #include "time/LocalTimeZone.h"
 
@@ -136,13 +137,12 @@ std::string ClockText(int64_t ticks) {
     return out;
 }
 
-// Quotes at most 64 characters of the text, as the number parsers do, so that a huge text cannot
-// make a huge message.
+// Quotes at most 64 characters of the text, as the number parsers do.
 [[noreturn]] void ThrowBadText(std::string_view text) {
-    constexpr std::size_t shown = 64;
-    std::string quoted(text.substr(0, shown));
-    if (text.size() > shown) quoted += "...";
-    throw FormatError("String '" + quoted + "' was not recognized as a valid DateTime.");
+    std::string message = "String '";
+    message += Text::Excerpt(text);
+    message += "' was not recognized as a valid DateTime.";
+    throw FormatError(message);
 }
 
 class IsoReader {

@@ -3,19 +3,20 @@
 #include <cmath>
 #include <ostream>
 
+#include "text/NumberText.h"
+
 namespace Platform {
 
 namespace {
 
 constexpr const char* OverflowMessage = "TimeSpan overflowed because the duration is too long.";
 
-// Quotes at most 64 characters of the text, as the number parsers do, so that a huge text cannot
-// make a huge message.
+// Quotes at most 64 characters of the text, as the number parsers do.
 [[noreturn]] void ThrowBadText(std::string_view text) {
-    constexpr std::size_t shown = 64;
-    std::string quoted(text.substr(0, shown));
-    if (text.size() > shown) quoted += "...";
-    throw FormatError("String '" + quoted + "' was not recognized as a valid TimeSpan.");
+    std::string message = "String '";
+    message += Text::Excerpt(text);
+    message += "' was not recognized as a valid TimeSpan.";
+    throw FormatError(message);
 }
 
 // value × (milliseconds per unit), rounded to whole milliseconds with halves away from zero.

@@ -119,8 +119,6 @@ void Animator::Play(std::string_view state) { Enter(StateIndex(state), 0.0f); }
 
 void Animator::CrossFade(std::string_view state, float seconds) { Enter(StateIndex(state), seconds); }
 
-double Animator::StateTime() const { return Engine::Detail::TicksToSeconds(_time); }
-
 double Animator::NormalizedTime() const {
     std::int64_t length = LengthTicks(_controller->States()[_state]);
     return length > 0 ? static_cast<double>(_time) / static_cast<double>(length) : 1.0;

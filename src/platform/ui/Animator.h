@@ -48,7 +48,6 @@ public:
     void CrossFade(std::string_view state, float seconds);
 
     const std::string& CurrentState() const { return _controller->States()[_state].Name; }
-    double StateTime() const;
     // The state's time over its length (1 for a state without length).
     double NormalizedTime() const;
     bool IsInTransition() const { return _blending; }

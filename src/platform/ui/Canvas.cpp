@@ -16,6 +16,17 @@ Vector2 ScreenSize() {
     return system ? system->ScreenSize() : Canvas::DefaultReferenceResolution;
 }
 
+// Screen pixels per UI unit under the root canvas: a blend of the width's and the height's scale,
+// taken in powers of two so that matching halfway between a screen twice as wide and one half as
+// high gives 1.
+float ScaleFactorOf(const Canvas& root) {
+    Vector2 screen = ScreenSize();
+    Vector2 reference = root.ReferenceResolution();
+    double width = std::log2(static_cast<double>(screen.X) / reference.X);
+    double height = std::log2(static_cast<double>(screen.Y) / reference.Y);
+    return static_cast<float>(std::exp2(width + (height - width) * root.MatchWidthOrHeight()));
+}
+
 }  // namespace
 
 Canvas::Canvas() { Node().SetPart(Node()._canvas, this, "a canvas"); }
@@ -36,11 +47,7 @@ void Canvas::SetMatchWidthOrHeight(float match) {
     Refresh();
 }
 
-bool Canvas::IsRootCanvas() const {
-    for (const RectTransform* node = Node().Parent(); node; node = node->Parent())
-        if (const Canvas* canvas = node->GetCanvas(); canvas && canvas->IsActive()) return false;
-    return true;
-}
+bool Canvas::IsRootCanvas() const { return &Root() == this; }
 
 const Canvas& Canvas::Root() const {
     const Canvas* root = this;
@@ -49,15 +56,7 @@ const Canvas& Canvas::Root() const {
     return *root;
 }
 
-float Canvas::ScaleFactor() const {
-    const Canvas& root = Root();
-    Vector2 screen = ScreenSize();
-    // A blend of the width's and the height's scale, taken in powers of two so that matching
-    // halfway between a screen twice as wide and one half as high gives 1.
-    double width = std::log2(static_cast<double>(screen.X) / root._referenceResolution.X);
-    double height = std::log2(static_cast<double>(screen.Y) / root._referenceResolution.Y);
-    return static_cast<float>(std::exp2(width + (height - width) * root._match));
-}
+float Canvas::ScaleFactor() const { return ScaleFactorOf(Root()); }
 
 Vector2 Canvas::Size() const { return ScreenSize() / ScaleFactor(); }
 
@@ -72,7 +71,8 @@ Vector2 Canvas::CanvasToScreen(Vector2 canvas) const {
 }
 
 void Canvas::Refresh() {
-    if (IsActive() && IsRootCanvas()) Node().DriveAsCanvas(Size());
+    // One walk up the tree: a root canvas is its own root.
+    if (IsActive() && &Root() == this) Node().DriveAsCanvas(ScreenSize() / ScaleFactorOf(*this));
 }
 
 void Canvas::OnEnable() {

@@ -29,12 +29,11 @@ Color Color::Parse(std::string_view text) {
 }
 
 std::string Color::ToHex() const {
-    static constexpr char Digits[] = "0123456789ABCDEF";
     std::string text = "#";
     for (float channel : {R, G, B, A}) {
         int value = Channel(channel);
-        text += Digits[value >> 4];
-        text += Digits[value & 0xF];
+        text += Text::HexDigit(value >> 4, true);
+        text += Text::HexDigit(value & 0xF, true);
     }
     return text;
 }

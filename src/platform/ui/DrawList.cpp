@@ -34,7 +34,7 @@ void AddItem(Walk& walk, const RectTransform& node, DrawItem item, float alpha, 
     item.Local = node.LocalRect();
     item.World = node.WorldMatrix();
     item.Corners = node.WorldCorners();
-    item.Bounds = node.WorldRect();
+    item.Bounds = BoundingRect(item.Corners);
     item.Color.A *= alpha;
     item.Clipped = clipped;
     item.Clip = clip;
@@ -86,16 +86,14 @@ void BuildDrawList(UiSystem& system, std::vector<DrawItem>& items) {
     for (const Canvas* canvas : system.DrawRoots()) {
         const RectTransform& root = canvas->Node();
         // What lies above a nested draw root still fades and clips it.
-        float alpha = 1.0f;
+        float alpha = root.Parent() ? CanvasGroup::EffectiveAlpha(*root.Parent()) : 1.0f;
         bool clipped = false;
         Rect clip;
-        for (const RectTransform* node = root.Parent(); node; node = node->Parent()) {
-            alpha *= GroupAlpha(*node);
+        for (const RectTransform* node = root.Parent(); node; node = node->Parent())
             if (ActiveMask(*node)) {
                 clip = clipped ? clip.Intersect(node->WorldRect()) : node->WorldRect();
                 clipped = true;
             }
-        }
         Walk walk{items, root.RootCanvas()};
         WalkNode(walk, root, true, alpha, clipped, clip);
     }

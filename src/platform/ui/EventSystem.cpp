@@ -75,11 +75,6 @@ bool Holds(const Refs& refs, const RectTransform* node) {
 
 EventSystem::EventSystem(UiSystem& system) : _system(system) {}
 
-void EventSystem::SetDragThreshold(float units) {
-    if (!(units >= 0.0f) || !std::isfinite(units)) throw ArgumentOutOfRangeError("A drag threshold must be a finite, non-negative distance");
-    _dragThreshold = units;
-}
-
 void EventSystem::Attach() {
     auto& events = _system.App().Events();
     _pointerSubscription = events.PointerInput().Subscribe([this](const Engine::PointerEvent& event) { Process(event); });

@@ -43,8 +43,6 @@ public:
     EventSystem& operator=(const EventSystem&) = delete;
 
     float DragThreshold() const { return _dragThreshold; }
-    // Throws ArgumentOutOfRangeError for a negative or non-finite distance.
-    void SetDragThreshold(float units);
 
     // An empty filter lets every press through.
     void SetPressFilter(PressFilter filter) { _pressFilter = std::move(filter); }

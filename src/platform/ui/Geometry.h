@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace Platform::Ui {
 
@@ -59,6 +60,22 @@ struct Rect final {
     }
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
+
+// The lowest and the highest coordinates among the four corners of a turned or scaled rectangle.
+constexpr std::pair<Vector2, Vector2> CornerExtent(const std::array<Vector2, 4>& corners) {
+    Vector2 min = corners[0], max = corners[0];
+    for (const Vector2& corner : corners) {
+        min = {std::min(min.X, corner.X), std::min(min.Y, corner.Y)};
+        max = {std::max(max.X, corner.X), std::max(max.Y, corner.Y)};
+    }
+    return {min, max};
+}
+
+// The smallest upright rectangle holding the four corners.
+constexpr Rect BoundingRect(const std::array<Vector2, 4>& corners) {
+    std::pair<Vector2, Vector2> extent = CornerExtent(corners);
+    return Rect::FromMinMax(extent.first, extent.second);
+}
 
 // x' = A x + C y + Tx, y' = B x + D y + Ty.
 struct Matrix2D final {

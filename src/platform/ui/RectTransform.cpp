@@ -127,12 +127,14 @@ RectTransform& RectTransform::Stretch(Padding insets) {
     return *this;
 }
 
-RectTransform& RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+Vector2 RectTransform::SizeDeltaFor(Axis axis, float size) const {
     Vector2 parentSize = Parent() ? Parent()->LocalRect().Size() : Vector2{};
     Vector2 delta = _sizeDelta;
     delta[axis] = size - (_anchorMax[axis] - _anchorMin[axis]) * parentSize[axis];
-    return SetSizeDelta(delta);
+    return delta;
 }
+
+RectTransform& RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) { return SetSizeDelta(SizeDeltaFor(axis, size)); }
 
 Vector2 RectTransform::LocalPosition() const {
     EnsureGeometry();
@@ -176,13 +178,7 @@ Rect RectTransform::WorldRect() const {
         Vector2 b = _world.Apply(_rect.Max());
         return Rect::FromMinMax({std::min(a.X, b.X), std::min(a.Y, b.Y)}, {std::max(a.X, b.X), std::max(a.Y, b.Y)});
     }
-    auto corners = WorldCorners();
-    Vector2 min = corners[0], max = corners[0];
-    for (const Vector2& corner : corners) {
-        min = {std::min(min.X, corner.X), std::min(min.Y, corner.Y)};
-        max = {std::max(max.X, corner.X), std::max(max.Y, corner.Y)};
-    }
-    return Rect::FromMinMax(min, max);
+    return BoundingRect(WorldCorners());
 }
 
 std::array<Vector2, 4> RectTransform::WorldCorners() const {
@@ -241,12 +237,6 @@ std::size_t RectTransform::Depth() const {
     return depth;
 }
 
-Canvas* RectTransform::NearestCanvas() const {
-    for (const RectTransform* node = this; node; node = node->Parent())
-        if (node->_canvas) return node->_canvas;
-    return nullptr;
-}
-
 Canvas* RectTransform::RootCanvas() const {
     Canvas* root = nullptr;
     for (const RectTransform* node = this; node; node = node->Parent())
@@ -301,10 +291,7 @@ void RectTransform::DriveAlongParentEdge(Axis axis, float inset, float size) {
 }
 
 void RectTransform::DriveSizeWithCurrentAnchors(Axis axis, float size) {
-    Vector2 parentSize = Parent() ? Parent()->LocalRect().Size() : Vector2{};
-    Vector2 delta = _sizeDelta;
-    delta[axis] = size - (_anchorMax[axis] - _anchorMin[axis]) * parentSize[axis];
-    if (SetIfChanged(_sizeDelta, delta)) MarkGeometryDirty();
+    if (SetIfChanged(_sizeDelta, SizeDeltaFor(axis, size))) MarkGeometryDirty();
 }
 
 void RectTransform::DriveAsCanvas(Vector2 size) {
@@ -331,10 +318,9 @@ void RectTransform::OnDisable() {
 }
 
 void RectTransform::OnParentChanged() {
-    if (_parent && !_parentDirty) _parent->ChildrenChanged();
+    // The old and the new parent hear OnChildrenChanged from the move itself.
     _parent = nullptr;
     _parentDirty = true;
-    if (RectTransform* parent = Parent()) parent->ChildrenChanged();
     MarkGeometryDirty();
 }
 

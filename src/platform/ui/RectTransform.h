@@ -127,8 +127,7 @@ public:
         return Owner().AddComponent<T>(std::forward<Args>(args)...);
     }
 
-    // The nearest canvas at or above this node, and the top one (which maps UI space to the screen).
-    Canvas* NearestCanvas() const;
+    // The top canvas at or above this node (which maps UI space to the screen).
     Canvas* RootCanvas() const;
 
     // The UI components of the node.
@@ -187,6 +186,8 @@ private:
     // A canvas's own node: `size` large with its bottom-left corner at the origin.
     void DriveAsCanvas(Vector2 size);
     bool SetIfChanged(Vector2& field, Vector2 value);
+    // The size delta that gives the axis this size under the current anchors.
+    Vector2 SizeDeltaFor(Axis axis, float size) const;
 
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};

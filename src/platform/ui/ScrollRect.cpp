@@ -57,13 +57,8 @@ Rect ScrollRect::ContentBounds(Vector2 moved) const {
     // The content is the viewport's child: its own placement maps it into the viewport's space.
     const Matrix2D& placement = _content->LocalMatrix();
     const Rect& rect = _content->LocalRect();
-    Vector2 corners[] = {placement.Apply(rect.Min()), placement.Apply({rect.X, rect.Y + rect.Height}), placement.Apply(rect.Max()),
-                         placement.Apply({rect.X + rect.Width, rect.Y})};
-    Vector2 min = corners[0], max = corners[0];
-    for (const Vector2& corner : corners) {
-        min = {std::min(min.X, corner.X), std::min(min.Y, corner.Y)};
-        max = {std::max(max.X, corner.X), std::max(max.Y, corner.Y)};
-    }
+    auto [min, max] = CornerExtent({placement.Apply(rect.Min()), placement.Apply({rect.X, rect.Y + rect.Height}),
+                                    placement.Apply(rect.Max()), placement.Apply({rect.X + rect.Width, rect.Y})});
     min += moved;
     max += moved;
     Vector2 viewSize = view.LocalRect().Size();

@@ -83,44 +83,54 @@ TextLayout Text::Arrange(float fontSize, float width) const {
     if (_text.empty()) return layout;
 
     bool wrap = _wrap && width > 0.0f;
-    auto push = [&](std::string line) {
-        float lineWidth = Measure(line, fontSize);
-        layout.Lines.push_back({std::move(line), lineWidth});
-    };
+    // Each line goes with the width measured for it.
+    auto push = [&](std::string line, float lineWidth) { layout.Lines.push_back({std::move(line), lineWidth}); };
     std::string_view rest = _text;
     for (;;) {
         std::size_t newline = rest.find('\n');
         std::string_view paragraph = rest.substr(0, newline);
         if (!wrap) {
-            push(std::string(paragraph));
+            push(std::string(paragraph), Measure(paragraph, fontSize));
         } else {
             std::string line;
+            float lineWidth = 0.0f;
             std::size_t at = 0;
             while (at <= paragraph.size()) {
                 std::size_t space = paragraph.find(' ', at);
                 std::string_view word = paragraph.substr(at, space == std::string_view::npos ? std::string_view::npos : space - at);
                 std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
-                if (line.empty() || Measure(candidate, fontSize) <= width) {
+                float candidateWidth = Measure(candidate, fontSize);
+                if (line.empty() || candidateWidth <= width) {
                     line = std::move(candidate);
+                    lineWidth = candidateWidth;
                 } else {
-                    push(std::move(line));
+                    push(std::move(line), lineWidth);
                     line = std::string(word);
+                    lineWidth = Measure(line, fontSize);
                 }
                 // A word wider than the line breaks between characters.
-                while (Measure(line, fontSize) > width && CodePointLength(line, 0) < line.size()) {
+                while (lineWidth > width && CodePointLength(line, 0) < line.size()) {
                     std::size_t fit = CodePointLength(line, 0);
+                    float fitWidth = 0.0f;
+                    bool fitMeasured = false;
                     while (fit < line.size()) {
                         std::size_t next = fit + CodePointLength(line, fit);
-                        if (Measure(std::string_view(line).substr(0, next), fontSize) > width) break;
+                        float nextWidth = Measure(std::string_view(line).substr(0, next), fontSize);
+                        if (nextWidth > width) break;
                         fit = next;
+                        fitWidth = nextWidth;
+                        fitMeasured = true;
                     }
-                    push(line.substr(0, fit));
+                    std::string head = line.substr(0, fit);
+                    if (!fitMeasured) fitWidth = Measure(head, fontSize);
+                    push(std::move(head), fitWidth);
                     line.erase(0, fit);
+                    lineWidth = Measure(line, fontSize);
                 }
                 if (space == std::string_view::npos) break;
                 at = space + 1;
             }
-            push(std::move(line));
+            push(std::move(line), lineWidth);
         }
         if (newline == std::string_view::npos) break;
         rest.remove_prefix(newline + 1);
