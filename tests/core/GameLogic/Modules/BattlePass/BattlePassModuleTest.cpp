@@ -9,6 +9,7 @@
 #include "BattlePassFixture.h"
 #include "GameLogic/Common/Updater/IUpdatable.h"
 #include "errors/Error.h"
+#include "random/RandomEngine.h"
 #include "support/ShippedContent.h"
 #include "support/TestWorld.h"
 
@@ -160,6 +161,9 @@ TEST_F(BattlePassModuleTest, BadDataIsRefused) {
 
 TEST_F(BattlePassModuleTest, TheMainWorldRunsThePassEveryFrameAndTheEventWorldHasNone) {
     using namespace GameLogic::Modules;
+    // The slots draw their templates from the engine's random source, and some shipped templates are
+    // reached at once; a fixed seed draws the same first template on every run.
+    Platform::RandomEngine::Seed(4);
     const auto main = CoreTests::ShippedBalance("Balance/main");
     for (const bool eventWorld : {false, true}) {
         SCOPED_TRACE(eventWorld ? "event world" : "main world");
