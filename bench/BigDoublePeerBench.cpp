@@ -24,7 +24,7 @@
 
 namespace {
 
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 
 constexpr std::size_t Count = 1024;
 constexpr std::size_t Mask = Count - 1;

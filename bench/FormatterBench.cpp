@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
-#include "QOXLocalization/ILocalesProvider.h"
-#include "QOXLocalization/LocalizationFacade.h"
+#include "Localization/ILocalesProvider.h"
+#include "Localization/LocalizationFacade.h"
 #include "UI/Text/Formatter.h"
 #include "UI/Text/ILocale.h"
-#include "Util/ObservableExtention.h"
+#include "Util/ObservableExtension.h"
 #include "engine/HeadlessApplication.h"
 #include "rx/ReactiveProperty.h"
 #include "ui/RectTransform.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 
 // Amounts of every form: plain, grouped, suffixed, lettered, negative, beyond the suffixes.
 const std::vector<BigDouble> Amounts = {
@@ -38,9 +38,9 @@ void FormatAmount(benchmark::State& state) {
 }
 BENCHMARK(FormatAmount);
 
-class Table final : public QOXLocalization::ILocalesProvider {
+class Table final : public Localization::ILocalesProvider {
 public:
-    QOXLocalization::LocaleTable GetLocalization(QOXLocalization::SystemLanguage) override {
+    Localization::LocaleTable GetLocalization(Localization::SystemLanguage) override {
         return {{TypedEntities::LocaleKey("earn"), "Earn {amount} every {time}"}};
     }
 };
@@ -50,12 +50,12 @@ void ParameterChangeToLabel(benchmark::State& state) {
     Platform::Engine::HeadlessApplication app;
     Platform::Ui::UiTestDriver ui(app);
     auto& label = Platform::Ui::RectTransform::Create("Label", &ui.CreateCanvas()).Add<Platform::Ui::Text>();
-    auto store = std::make_shared<QOXLocalization::Localization>(std::make_shared<Table>());
-    store->SetLanguage(QOXLocalization::SystemLanguage::English);
+    auto store = std::make_shared<Localization::Localization>(std::make_shared<Table>());
+    store->SetLanguage(Localization::SystemLanguage::English);
     Platform::Rx::ReactiveProperty<BigDouble> amount{BigDouble(1.5, 6)};
     auto text = store->GetLocale(TypedEntities::LocaleKey("earn"));
     text->BindReactiveParam<BigDouble>("amount", amount).BindStaticParam("time", 30);
-    auto binding = Util::ObservableExtention::BindText(*text, label);
+    auto binding = Util::ObservableExtension::BindText(*text, label);
     std::size_t i = 0;
     for (auto _ : state) {
         amount.Set(Amounts[i]);

@@ -23,7 +23,7 @@
 namespace {
 
 using Balance::ItemQuantity;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 using TypedEntities::TimeStamp;
 namespace Conditions = NewLogic::GameLogic::Modules::Conditions;
@@ -43,7 +43,7 @@ private:
 };
 
 // Every generator is visible and unlocked from the start: conditions cost nothing per frame.
-class HeldCondition final : public Conditions::IConditon {
+class HeldCondition final : public Conditions::ICondition {
 public:
     BigDouble Target() const override { return BigDouble::Zero; }
     const Platform::Rx::IReadOnlyReactiveProperty<bool>& IsSatisfied() const override { return _satisfied; }
@@ -58,13 +58,13 @@ private:
 
 class HeldConditions final : public Conditions::IConditionModule {
 public:
-    std::shared_ptr<Conditions::IConditon> CreateCondition(const std::optional<Balance::ConditionData>&) override {
+    std::shared_ptr<Conditions::ICondition> CreateCondition(const std::optional<Balance::ConditionData>&) override {
         return std::make_shared<HeldCondition>();
     }
-    std::shared_ptr<Conditions::IConditon> CreateCondition(const std::optional<Balance::ConditionData>&, BigDouble) override {
+    std::shared_ptr<Conditions::ICondition> CreateCondition(const std::optional<Balance::ConditionData>&, BigDouble) override {
         return std::make_shared<HeldCondition>();
     }
-    std::shared_ptr<Conditions::IConditon> CreateCondition(std::span<const std::optional<Balance::ConditionData>>) override {
+    std::shared_ptr<Conditions::ICondition> CreateCondition(std::span<const std::optional<Balance::ConditionData>>) override {
         return std::make_shared<HeldCondition>();
     }
 };

@@ -14,7 +14,7 @@
 namespace Bench {
 
 using namespace PlayerState;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 using TypedEntities::Level;
 using TypedEntities::TimeStamp;
@@ -88,7 +88,7 @@ inline std::shared_ptr<WorldState> LateGameWorld(int generators) {
         offer->Profit = 100 + i * 50;
         offer->Taken = i % 3 == 0;
         world->OfferState->Offers.push_back(offer);
-        world->OfferState->OfferIndecies[static_cast<Balance::Offer::OfferType>(i % 5)] = i;
+        world->OfferState->OfferIndices[static_cast<Balance::Offer::OfferType>(i % 5)] = i;
     }
     return world;
 }

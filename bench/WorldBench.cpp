@@ -29,7 +29,7 @@
 namespace {
 
 using Balance::ItemQuantity;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 using TypedEntities::Level;
 using TypedEntities::TimeStamp;

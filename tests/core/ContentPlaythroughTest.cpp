@@ -90,7 +90,7 @@
 
 namespace {
 
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 using NewLogic::TypedEntities::Features;
 namespace Modules = GameLogic::Modules;

@@ -28,7 +28,7 @@ namespace {
 using Platform::DateTime;
 using Platform::DateTimeKind;
 using Platform::TimeSpan;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::TimeStamp;
 
 // A text for a message: at most 160 characters, quoted, with \" and \\ and non-printing bytes as \xNN.

@@ -11,9 +11,9 @@
 #include <utility>
 
 #include "HttpNetwork/AuthData.h"
-#include "HttpNetwork/AuthResponceData.h"
+#include "HttpNetwork/AuthResponseData.h"
 #include "HttpNetwork/ConflictRequestData.h"
-#include "HttpNetwork/ConflictResponceData.h"
+#include "HttpNetwork/ConflictResponseData.h"
 #include "HttpNetwork/ErrorCode.h"
 #include "HttpNetwork/SaveRequestData.h"
 #include "HttpNetwork/SaveResponse.h"
@@ -172,7 +172,7 @@ BackendServer::Reply BackendServer::Auth(const std::string& body) {
     std::string token = RandomHex(TokenBytes);
     _storage->AddSession(token, user.Id, now);
 
-    HttpNetwork::AuthResponceData answer;
+    HttpNetwork::AuthResponseData answer;
     if (auto save = _storage->LoadSave(user.Id)) answer.State = std::move(save->State);
     answer.Role = "player";
     answer.UserId = user.UserId;
@@ -189,7 +189,7 @@ BackendServer::Reply BackendServer::Save(const StoredUser& user, const std::stri
 
 BackendServer::Reply BackendServer::Resolve(const StoredUser& user, const std::string& body) {
     Platform::Json::ReadText<HttpNetwork::ConflictRequestData>(body, BodyLimits());
-    HttpNetwork::ConflictResponceData answer;
+    HttpNetwork::ConflictResponseData answer;
     if (auto save = _storage->LoadSave(user.Id)) answer.State = std::move(save->State);
     answer.UserId = user.UserId;
     return {Answer(answer), std::nullopt};

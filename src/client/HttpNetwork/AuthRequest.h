@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "HttpNetwork/AuthData.h"
-#include "HttpNetwork/AuthResponceData.h"
+#include "HttpNetwork/AuthResponseData.h"
 #include "HttpNetwork/Request.h"
 
 namespace HttpNetwork {
 
-class AuthRequest final : public Request<AuthData, AuthResponceData> {
+class AuthRequest final : public Request<AuthData, AuthResponseData> {
 public:
     using Request::Request;
     std::string_view APIMethod() const override { return "auth"; }

@@ -1,6 +1,6 @@
 #pragma once
 
-// Request<TRequest, TResponce>: a backend call with its body and, once it completes, its answer.
+// Request<TRequest, TResponse>: a backend call with its body and, once it completes, its answer.
 //
 //     auto auth = network.Auth(data);
 //     co_await *auth;                 // in a routine: resumes once the request has completed
@@ -28,7 +28,7 @@ namespace Detail {
 std::optional<Platform::Json::Document> ParseAnswer(std::string_view body);
 }  // namespace Detail
 
-template <typename TRequest, typename TResponce>
+template <typename TRequest, typename TResponse>
 class Request : public IRequest {
 public:
     using IsRoutineAwaitable = void;
@@ -41,7 +41,7 @@ public:
         if (!KeepWaiting()) return;
         try {
             if (auto document = Detail::ParseAnswer(body)) {
-                TResponce answer = Platform::Json::Read<TResponce>(*document);
+                TResponse answer = Platform::Json::Read<TResponse>(*document);
                 if (answer.Error) _error = static_cast<ErrorCode>(answer.ErrorCode);
                 _data = std::move(answer);
             } else {
@@ -65,7 +65,7 @@ public:
 
     const TRequest& RequestData() const { return _requestData; }
     // The parsed answer; absent until the request completes with a readable body.
-    const std::optional<TResponce>& Data() const { return _data; }
+    const std::optional<TResponse>& Data() const { return _data; }
     // Absent unless the request failed.
     const std::optional<ErrorCode>& Error() const { return _error; }
 
@@ -73,7 +73,7 @@ public:
 
 private:
     TRequest _requestData;
-    std::optional<TResponce> _data;
+    std::optional<TResponse> _data;
     std::optional<ErrorCode> _error;
     Platform::Engine::Completion<> _completed;
 };

@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "HttpNetwork/ConflictRequestData.h"
-#include "HttpNetwork/ConflictResponceData.h"
+#include "HttpNetwork/ConflictResponseData.h"
 #include "HttpNetwork/Request.h"
 
 namespace HttpNetwork {
 
-class ResolveConflictRequest final : public Request<ConflictRequestData, ConflictResponceData> {
+class ResolveConflictRequest final : public Request<ConflictRequestData, ConflictResponseData> {
 public:
     using Request::Request;
     std::string_view APIMethod() const override { return "resolve"; }

@@ -17,9 +17,9 @@
 
 namespace Initialization {
 
-std::shared_ptr<Core::Initializator> AppInit::CreateAppInit(std::shared_ptr<Platform::Di::Container> ctx,
+std::shared_ptr<Core::Initializer> AppInit::CreateAppInit(std::shared_ptr<Platform::Di::Container> ctx,
                                                             std::function<void()> onNetworkError) {
-    auto runner = std::make_shared<Core::Initializator>(ctx);
+    auto runner = std::make_shared<Core::Initializer>(ctx);
     runner->RegisterTask(std::make_shared<Tasks::GetUserTrackTask>());
     runner->RegisterTask(std::make_shared<Tasks::InitAdsTask>());
     runner->RegisterTask(std::make_shared<Tasks::InitAnalyticsTask>());
@@ -32,10 +32,10 @@ std::shared_ptr<Core::Initializator> AppInit::CreateAppInit(std::shared_ptr<Plat
     return runner;
 }
 
-std::shared_ptr<Core::Initializator> AppInit::CreateWorldInit(std::shared_ptr<Platform::Di::Container> ctx,
+std::shared_ptr<Core::Initializer> AppInit::CreateWorldInit(std::shared_ptr<Platform::Di::Container> ctx,
                                                               const TypedEntities::WorldId& worldId) {
     auto eventsConfig = ctx->Resolve<Balance::Events::EventsConfig>();
-    auto runner = std::make_shared<Core::Initializator>(ctx);
+    auto runner = std::make_shared<Core::Initializer>(ctx);
     runner->RegisterTask(std::make_shared<Tasks::LoadWorldBalance>(worldId));
     runner->RegisterTask(std::make_shared<Tasks::FixStateTask>());
     runner->RegisterTask(

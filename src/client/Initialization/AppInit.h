@@ -24,7 +24,7 @@
 #include <functional>
 #include <memory>
 
-#include "Initialization/Core/Initializator.h"
+#include "Initialization/Core/Initializer.h"
 #include "TypedEntities/WorldId.h"
 #include "di/Container.h"
 
@@ -34,10 +34,10 @@ class AppInit final {
 public:
     AppInit() = delete;
 
-    static std::shared_ptr<Core::Initializator> CreateAppInit(std::shared_ptr<Platform::Di::Container> ctx,
+    static std::shared_ptr<Core::Initializer> CreateAppInit(std::shared_ptr<Platform::Di::Container> ctx,
                                                               std::function<void()> onNetworkError);
     // Resolves the EventsConfig that the app graph bound.
-    static std::shared_ptr<Core::Initializator> CreateWorldInit(std::shared_ptr<Platform::Di::Container> ctx,
+    static std::shared_ptr<Core::Initializer> CreateWorldInit(std::shared_ptr<Platform::Di::Container> ctx,
                                                                 const TypedEntities::WorldId& worldId);
 };
 

@@ -41,7 +41,7 @@ void WorldOwner::Start() {
     });
 }
 
-void WorldOwner::RunGraph(std::shared_ptr<Core::Initializator> runner, float startProgress, float endProgress,
+void WorldOwner::RunGraph(std::shared_ptr<Core::Initializer> runner, float startProgress, float endProgress,
                           std::function<void()> onCompleted) {
     _progress.Set(runner->Progress().Subscribe([this, startProgress, endProgress](float value) {
         _loadingProgress.Set(startProgress + (endProgress - startProgress) * std::clamp(value, 0.0f, 1.0f));
@@ -49,7 +49,7 @@ void WorldOwner::RunGraph(std::shared_ptr<Core::Initializator> runner, float sta
     _completion.Set(runner->OnCompleted().Subscribe(std::move(onCompleted)));
     // The graph that ran before is let go here; a runner may be released from its own completion.
     _runner = std::move(runner);
-    _runner->PrewarmpDepCache();
+    _runner->PrewarmDepCache();
     _runner->StartInit();
 }
 

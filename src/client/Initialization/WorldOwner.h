@@ -30,7 +30,7 @@
 #include <memory>
 #include <string>
 
-#include "Initialization/Core/Initializator.h"
+#include "Initialization/Core/Initializer.h"
 #include "Initialization/IUserIdProvider.h"
 #include "Initialization/IWorldReloader.h"
 #include "TypedEntities/WorldId.h"
@@ -72,10 +72,10 @@ public:
     // The running world's container; empty between two worlds.
     const std::shared_ptr<Platform::Di::Container>& CurrentContainer() const { return _current; }
     // The graph running now, or the last one run (the world's tasks hold its logic).
-    const std::shared_ptr<Core::Initializator>& Runner() const { return _runner; }
+    const std::shared_ptr<Core::Initializer>& Runner() const { return _runner; }
 
 private:
-    void RunGraph(std::shared_ptr<Core::Initializator> runner, float startProgress, float endProgress,
+    void RunGraph(std::shared_ptr<Core::Initializer> runner, float startProgress, float endProgress,
                   std::function<void()> onCompleted);
     void InitNewWorld(const TypedEntities::WorldId& worldId, float startProgress, float endProgress);
     void OnNetworkError();
@@ -83,7 +83,7 @@ private:
 
     std::shared_ptr<Platform::Di::Container> _root;
     std::shared_ptr<Platform::Di::Container> _current;
-    std::shared_ptr<Core::Initializator> _runner;
+    std::shared_ptr<Core::Initializer> _runner;
     TypedEntities::WorldId _worldId = TypedEntities::WorldId::Main();
     TypedEntities::WorldId _nextWorldId = TypedEntities::WorldId::Main();
     Platform::Rx::ReactiveProperty<std::string> _userId{std::string()};

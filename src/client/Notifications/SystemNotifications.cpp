@@ -5,8 +5,8 @@
 
 #include "GameLogic/Modules/Missions/IMission.h"
 #include "Notifications/PlatformNotificationsProvider.h"
-#include "QOXLocalization/LocalizationFacade.h"
-#include "QOXLocalization/ReservedLocales.h"
+#include "Localization/LocalizationFacade.h"
+#include "Localization/ReservedLocales.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "errors/Error.h"
@@ -19,7 +19,7 @@ using Balance::ConditionType;
 using Platform::DateTime;
 using Platform::DateTimeKind;
 using Platform::TimeSpan;
-using QOXLocalization::ReservedLocales;
+using Localization::ReservedLocales;
 
 namespace {
 
@@ -100,7 +100,7 @@ void SystemNotifications::PlanEvent() {
 }
 
 void SystemNotifications::PlanMissions() {
-    using BigDouble = Scritps::Utils::MathUtils::BigDouble;
+    using BigDouble = Scripts::Utils::MathUtils::BigDouble;
     for (const auto& mission : _missionsModule->ActiveMissions()) {
         const auto& data = mission->ConditionData();
         if (!data || (data->ConditionType != ConditionType::ResourceQuantity &&
@@ -111,7 +111,7 @@ void SystemNotifications::PlanMissions() {
         // for anything else ends the planning of missions.
         const auto generator = _generatorsModule->GetGeneratorForResource(TypedEntities::ItemId(data->ConditionId));
         if (!generator || !generator->IsAutomated() || !generator->Status().IsUnlocked().Value()) return;
-        const auto condition = mission->Conditon();
+        const auto condition = mission->Condition();
         if (!condition) continue;
 
         const BigDouble target = data->Threshold.value_or(BigDouble(1.0));
@@ -135,7 +135,7 @@ void SystemNotifications::Plan(DateTime from, double seconds, const Texts& texts
                                      texts.Payload);
         return;
     }
-    auto& localization = QOXLocalization::LocalizationFacade::Common();
+    auto& localization = Localization::LocalizationFacade::Common();
     _provider->Schedule(time.ToLocalTime(*_clock), localization.GetRawLocale(texts.Title),
                         localization.GetRawLocale(texts.Body), texts.Payload);
 }

@@ -147,7 +147,7 @@ std::string& StateReaderWriterUtils::Encode(std::string& bytes) const {
     return bytes;
 }
 
-void StateReaderWriterUtils::DeleteSate() const {
+void StateReaderWriterUtils::DeleteState() const {
     Remove(_statePath);
     Remove(BackupPath());
 }

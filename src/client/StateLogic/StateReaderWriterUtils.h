@@ -48,7 +48,7 @@ public:
     // XOR-s `bytes` in place with the key, key byte 0 on byte 0, and returns it.
     std::string& Encode(std::string& bytes) const;
     // Removes the file and its backup; a missing file is no error.
-    void DeleteSate() const;
+    void DeleteState() const;
     // Renames the file to the next "<name>.unreadable.<n>" and drops all but the five newest such
     // files; false when there is no file.
     bool SetAside() const;

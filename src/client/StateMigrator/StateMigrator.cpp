@@ -328,7 +328,7 @@ BigDouble StateMigrator::BigDoubleFromDict(const Dict& dict) {
     return BigDouble::Floor(BigDouble::Normalize(mantissa->get<double>(), exponentValue));
 }
 
-BigDouble StateMigrator::GetHardForCompletdMission(Level rank, int missions) {
+BigDouble StateMigrator::GetHardForCompletedMission(Level rank, int missions) {
     return BigDouble(missions) * BigDouble(rank.Value() % 5 + 1);
 }
 
@@ -337,7 +337,7 @@ void StateMigrator::Log(std::string_view message) {
 }
 
 void StateMigrator::MigrateState(PlayerState::State& state, const Balance::GameBalance& balance, const Document& oldState,
-                                 BigDouble& comensation, const Platform::IResourceFolder& resources) {
+                                 BigDouble& compensation, const Platform::IResourceFolder& resources) {
     if (!balance.MiscBalance) throw Platform::InvalidOperationError("The world's balance has no MiscBalance");
     const Balance::MiscData& misc = *balance.MiscBalance;
     auto& common = Required(state.Common, "Common");
@@ -375,9 +375,9 @@ void StateMigrator::MigrateState(PlayerState::State& state, const Balance::GameB
     int collected = 0;
     for (const Dict& mission : Objects(GetData<List>(mainState, "RankManager/_missions")))
         if (Member<std::optional<std::string>>(mission, "_state") == "Collected") ++collected;
-    const BigDouble missionPay = GetHardForCompletdMission(rank, collected);
+    const BigDouble missionPay = GetHardForCompletedMission(rank, collected);
     commonResources[hard] = commonResources[hard] + missionPay;
-    comensation = comensation + missionPay;
+    compensation = compensation + missionPay;
     Log(Platform::Text::Format("Apply hard for completed missions {0} = {1}", collected, Amount(missionPay)));
 
     if (balance.Missions) {
@@ -424,7 +424,7 @@ void StateMigrator::MigrateState(PlayerState::State& state, const Balance::GameB
         const BigDouble cards = BigDouble(stepCards) + BigDoubleFromDict(GetData<Dict>(researcher, "StoreItem/Amount"));
         const BigDouble pay = cards * BigDouble(8);
         Log(Platform::Text::Format("Hotei compensation for {0} with {1} hard", Amount(cards), Amount(pay)));
-        comensation = comensation + pay;
+        compensation = compensation + pay;
         commonResources[hard] = commonResources[hard] + pay;
         break;
     }
@@ -500,6 +500,6 @@ void StateMigrator::MigrateState(PlayerState::State& state, const Balance::GameB
         stats.Played = TimeStamp(BigDoubleFromDict(GetData<Dict>(root, "PlayedSeconds")).ToDouble());
 
     // 11. Welcome bonus.
-    comensation = comensation + BigDouble(WelcomeBonus);
+    compensation = compensation + BigDouble(WelcomeBonus);
     commonResources[hard] = commonResources[hard] + BigDouble(WelcomeBonus);
 }

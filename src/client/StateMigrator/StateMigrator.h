@@ -5,7 +5,7 @@
 // copies what the old save knew (hard currency, rank, science, researcher cards, features,
 // industries, battle pass, statistics) into a state made by StateFactory::CreateNewState, pays hard
 // currency for what cannot be carried over and adds that compensation (plus a welcome bonus of
-// 100) to `comensation`, which the caller shows to the player.
+// 100) to `compensation`, which the caller shows to the player.
 //
 // Old numbers are objects {"_mantissa": number, "_exponent": integer or its text}, floored.
 //
@@ -39,10 +39,10 @@
 class StateMigrator final {
 public:
     using Document = Platform::Json::Document;
-    using BigDouble = Scritps::Utils::MathUtils::BigDouble;
+    using BigDouble = Scripts::Utils::MathUtils::BigDouble;
 
     static constexpr std::size_t MaxOldSaveBytes = std::size_t{64} << 20;
-    static constexpr std::string_view TutorialsFolder = "Tutorial/Scenaries";
+    static constexpr std::string_view TutorialsFolder = "Tutorial/Scenarios";
 
     // What GetData reads at a path besides texts (std::optional<std::string>), whole numbers
     // (std::int64_t) and any value (const Document*): an object or a list. Node is null for a
@@ -66,14 +66,14 @@ public:
     // Fills `state` (a new state of `balance`) from `oldState`; the tutorial names are those of
     // TutorialsFolder in `resources`.
     static void MigrateState(PlayerState::State& state, const Balance::GameBalance& balance, const Document& oldState,
-                             BigDouble& comensation, const Platform::IResourceFolder& resources);
+                             BigDouble& compensation, const Platform::IResourceFolder& resources);
 
     // The value at `path` read as T (see Dict); a JSON null gives T's empty value.
     template <typename T>
     static T GetData(const Dict& dataSource, std::string_view path);
     static BigDouble BigDoubleFromDict(const Dict& dict);
     // missions x (rank mod 5 + 1).
-    static BigDouble GetHardForCompletdMission(TypedEntities::Level rank, int missions);
+    static BigDouble GetHardForCompletedMission(TypedEntities::Level rank, int missions);
     // "[MIGRATION] <message>" to the engine log.
     static void Log(std::string_view message);
 

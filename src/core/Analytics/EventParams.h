@@ -27,7 +27,7 @@ namespace NewLogic::Analytics {
 using ParamNull = std::monostate;
 
 using ParamValue = std::variant<ParamNull, std::string, std::int32_t, std::int64_t, bool, double,
-                                ::Scritps::Utils::MathUtils::BigDouble, ::Balance::ItemQuantity>;
+                                ::Scripts::Utils::MathUtils::BigDouble, ::Balance::ItemQuantity>;
 
 class EventParams final {
 public:

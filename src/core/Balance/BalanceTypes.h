@@ -34,7 +34,7 @@
 
 namespace Balance {
 
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::AbConfigId;
 using TypedEntities::AdPlacement;
 using TypedEntities::BattlePassMissionId;

@@ -15,7 +15,7 @@
 #include "Utils/Logger/Log.h"
 #include "log/Log.h"
 
-namespace Scritps::Utils::MathUtils {
+namespace Scripts::Utils::MathUtils {
 namespace {
 
 // Exponent arithmetic is done one size up, so that sums and products of two int64 exponents are exact;
@@ -1261,4 +1261,4 @@ std::string BigDouble::BigNumber::FormatFixed(BigDouble value, int places) {
     return text;
 }
 
-}  // namespace Scritps::Utils::MathUtils
+}  // namespace Scripts::Utils::MathUtils

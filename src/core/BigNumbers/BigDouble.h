@@ -41,7 +41,7 @@
 #include "errors/Error.h"
 #include "text/NumberText.h"
 
-namespace Scritps::Utils::MathUtils {
+namespace Scripts::Utils::MathUtils {
 
 class BigDouble final {
 public:
@@ -373,19 +373,19 @@ void from_json(const BasicJsonType& json, T& value) {
     }
 }
 
-}  // namespace Scritps::Utils::MathUtils
+}  // namespace Scripts::Utils::MathUtils
 
 template <>
-struct std::hash<Scritps::Utils::MathUtils::BigDouble> {
+struct std::hash<Scripts::Utils::MathUtils::BigDouble> {
     // The hash of the two fields as stored: never key a hashed container by BigDouble (see the top).
-    std::size_t operator()(const Scritps::Utils::MathUtils::BigDouble& value) const noexcept {
+    std::size_t operator()(const Scripts::Utils::MathUtils::BigDouble& value) const noexcept {
         return static_cast<std::size_t>(static_cast<std::uint32_t>(value.GetHashCode()));
     }
 };
 
 // fmt and Platform::Text::Format: "{0}" is the ToString text, "{0:F2}" the text of that format.
 template <>
-struct fmt::formatter<Scritps::Utils::MathUtils::BigDouble> {
+struct fmt::formatter<Scripts::Utils::MathUtils::BigDouble> {
     constexpr auto parse(fmt::format_parse_context& context) {
         auto end = context.begin();
         while (end != context.end() && *end != '}') {
@@ -396,7 +396,7 @@ struct fmt::formatter<Scritps::Utils::MathUtils::BigDouble> {
     }
 
     template <typename FormatContext>
-    auto format(const Scritps::Utils::MathUtils::BigDouble& value, FormatContext& context) const {
+    auto format(const Scripts::Utils::MathUtils::BigDouble& value, FormatContext& context) const {
         const std::string text = value.ToString(_format);
         return std::copy(text.begin(), text.end(), context.out());
     }

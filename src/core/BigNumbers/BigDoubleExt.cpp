@@ -4,7 +4,7 @@
 
 #include "errors/Error.h"
 
-namespace Scritps::Utils::MathUtils {
+namespace Scripts::Utils::MathUtils {
 
 BigDouble BigDoubleExt::RoundVisible(BigDouble value, int visibleCount) {
     if (visibleCount < 1 || visibleCount > BigDouble::MaxSignificantDigits) {
@@ -18,4 +18,4 @@ BigDouble BigDoubleExt::RoundVisible(BigDouble value, int visibleCount) {
     return {mantissa, value.Exponent()};
 }
 
-}  // namespace Scritps::Utils::MathUtils
+}  // namespace Scripts::Utils::MathUtils

@@ -2,7 +2,7 @@
 
 #include "BigNumbers/BigDouble.h"
 
-namespace Scritps::Utils::MathUtils {
+namespace Scripts::Utils::MathUtils {
 
 class BigDoubleExt final {
 public:
@@ -12,4 +12,4 @@ public:
     static BigDouble RoundVisible(BigDouble value, int visibleCount);
 };
 
-}  // namespace Scritps::Utils::MathUtils
+}  // namespace Scripts::Utils::MathUtils

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <random>
 
-namespace Scritps::Utils::MathUtils {
+namespace Scripts::Utils::MathUtils {
 namespace {
 
 // A uniform double in [0, 1) from the generator made on first use.
@@ -61,4 +61,4 @@ BigDouble BigMath::EfficiencyOfPurchase(BigDouble cost, BigDouble currentRpS, Bi
     return cost / currentRpS + cost / deltaRpS;
 }
 
-}  // namespace Scritps::Utils::MathUtils
+}  // namespace Scripts::Utils::MathUtils

@@ -5,7 +5,7 @@
 
 #include "BigNumbers/BigDouble.h"
 
-namespace Scritps::Utils::MathUtils {
+namespace Scripts::Utils::MathUtils {
 
 class BigMath final {
 public:
@@ -29,4 +29,4 @@ public:
     static BigDouble EfficiencyOfPurchase(BigDouble cost, BigDouble currentRpS, BigDouble deltaRpS);
 };
 
-}  // namespace Scritps::Utils::MathUtils
+}  // namespace Scripts::Utils::MathUtils

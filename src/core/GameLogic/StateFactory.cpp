@@ -9,7 +9,7 @@
 
 namespace GameLogic {
 
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 using TypedEntities::Level;
 using TypedEntities::TimeStamp;

@@ -19,7 +19,7 @@ struct SmallState {
     ::TypedEntities::TimeStamp LastTime;
     ::TypedEntities::Level Rank;
     int Missions = 0;
-    ::Scritps::Utils::MathUtils::BigDouble Hard;
+    ::Scripts::Utils::MathUtils::BigDouble Hard;
 
     // Compact JSON, every member written.
     std::string ToJson() const;

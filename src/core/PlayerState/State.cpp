@@ -50,7 +50,7 @@ void RequireEntries(const T& value, const JsonPath& path) {
 
 SmallState State::GetSmall() const {
     SmallState small;
-    small.Hard = ::Scritps::Utils::MathUtils::BigDouble::Zero;
+    small.Hard = ::Scripts::Utils::MathUtils::BigDouble::Zero;
     if (Common && Common->CommonResources) {
         // The hard currency under its literal id, as the summary has always read it.
         auto hard = Common->CommonResources->find(::TypedEntities::ItemId("hardcurrency"));

@@ -19,11 +19,11 @@ namespace Balance {
 class ItemQuantity final {
 public:
     ItemQuantity() = default;
-    ItemQuantity(::TypedEntities::ItemId resource, ::Scritps::Utils::MathUtils::BigDouble qty)
+    ItemQuantity(::TypedEntities::ItemId resource, ::Scripts::Utils::MathUtils::BigDouble qty)
         : _resource(std::move(resource)), _qty(qty) {}
 
     const ::TypedEntities::ItemId& Resource() const { return _resource; }
-    const ::Scritps::Utils::MathUtils::BigDouble& Qty() const { return _qty; }
+    const ::Scripts::Utils::MathUtils::BigDouble& Qty() const { return _qty; }
 
     friend bool operator==(const ItemQuantity& a, const ItemQuantity& b) {
         return a._resource == b._resource && a._qty == b._qty;
@@ -31,7 +31,7 @@ public:
 
 private:
     ::TypedEntities::ItemId _resource;
-    ::Scritps::Utils::MathUtils::BigDouble _qty;
+    ::Scripts::Utils::MathUtils::BigDouble _qty;
 };
 
 template <typename BasicJsonType>
@@ -46,7 +46,7 @@ void from_json(const BasicJsonType& json, ItemQuantity& quantity) {
     namespace Support = ::TypedEntities::JsonSupport;
     if (!json.is_object()) Support::ThrowWrongKind(json, "an object", "ItemQuantity");
     ::TypedEntities::ItemId resource;
-    ::Scritps::Utils::MathUtils::BigDouble qty;
+    ::Scripts::Utils::MathUtils::BigDouble qty;
     if (const BasicJsonType* member = Support::FindMember(json, "Resource")) member->get_to(resource);
     if (const BasicJsonType* member = Support::FindMember(json, "Qty")) member->get_to(qty);
     quantity = ItemQuantity(std::move(resource), qty);

@@ -16,7 +16,7 @@ namespace Platform {
 // One file of a listed folder.
 struct ResourceEntry {
     std::string Name;  // the file name without its extension: "lvl1-purchase-amount"
-    std::string Path;  // the resource path with the file's full name: "Tutorial/Scenaries/lvl1-purchase-amount.json"
+    std::string Path;  // the resource path with the file's full name: "Tutorial/Scenarios/lvl1-purchase-amount.json"
 
     bool operator==(const ResourceEntry&) const = default;
 };

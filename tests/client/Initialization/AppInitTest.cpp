@@ -101,7 +101,7 @@ protected:
     std::shared_ptr<Platform::Net::HttpClient> http;
     std::shared_ptr<UserIds> userIds = std::make_shared<UserIds>();
     std::shared_ptr<Platform::Di::Container> root = std::make_shared<Platform::Di::Container>();
-    std::shared_ptr<Core::Initializator> runner;
+    std::shared_ptr<Core::Initializer> runner;
     Platform::Rx::DisposableList subscriptions;
     std::string authBody;
     int networkErrors = 0;

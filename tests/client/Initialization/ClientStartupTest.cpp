@@ -17,7 +17,7 @@
 #include "Initialization/Data/StateHolder.h"
 #include "Initialization/WorldOwner.h"
 #include "PlayerState/State.h"
-#include "QOXLocalization/LocalizationFacade.h"
+#include "Localization/LocalizationFacade.h"
 #include "SqliteBackendStorage.h"
 #include "StateLogic/StateReaderWriterUtils.h"
 #include "TypedEntities/WorldId.h"
@@ -157,7 +157,7 @@ protected:
     Platform::Engine::HeadlessApplication app;
     Platform::ScopedEngineLogCapture log;
     Platform::ScopedLogCapture facadeLog;
-    QOXLocalization::ScopedLocalizationFacade localization{Support::LoadedStore({})};
+    Localization::ScopedLocalizationFacade localization{Support::LoadedStore({})};
     LoopbackBackend backend;
 };
 

@@ -13,7 +13,7 @@
 #include "Initialization/Tasks/InitClientSystemsTask.h"
 #include "PluginsIntegration/Ads/AdsMediationProvider.h"
 #include "PluginsIntegration/Payments/IapProvider.h"
-#include "QOXLocalization/LocalizationFacade.h"
+#include "Localization/LocalizationFacade.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessApplication.h"
@@ -78,7 +78,7 @@ protected:
     }
 
     Platform::Engine::HeadlessApplication app;
-    QOXLocalization::ScopedLocalizationFacade localization{Support::LoadedStore({})};
+    Localization::ScopedLocalizationFacade localization{Support::LoadedStore({})};
     std::shared_ptr<Platform::ManualClock> clock =
         std::make_shared<Platform::ManualClock>(Platform::DateTime(2026, 5, 1, 0, 0, 0, Platform::DateTimeKind::Utc));
     std::shared_ptr<Balance::GameBalance> balance = CoreTests::ShippedBalance("Balance/main");

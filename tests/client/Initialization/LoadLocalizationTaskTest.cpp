@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "QOXLocalization/LocalizationFacade.h"
+#include "Localization/LocalizationFacade.h"
 #include "di/Container.h"
 #include "engine/HeadlessApplication.h"
 #include "services/FakeCrashReportingService.h"
@@ -15,7 +15,7 @@ namespace {
 
 TEST(LoadLocalizationTaskTest, MakesTheFacadesStoreAtTheEndOfItsFirstFrameAndLoadsEnglish) {
     Platform::Engine::HeadlessApplication app;
-    QOXLocalization::ScopedLocalizationFacade restore(nullptr);
+    Localization::ScopedLocalizationFacade restore(nullptr);
     auto resources = std::make_shared<Support::MemoryResourceFolder>();
     resources->Add("Localization/English/Common.txt", "Key;Locale\nalert.OK;OK\n");
     auto crashes = std::make_shared<Platform::Services::FakeCrashReportingService>();
@@ -26,10 +26,10 @@ TEST(LoadLocalizationTaskTest, MakesTheFacadesStoreAtTheEndOfItsFirstFrameAndLoa
 
     auto task = std::make_shared<LoadLocalizationTask>();
     task->Run(context);
-    EXPECT_FALSE(QOXLocalization::LocalizationFacade::IsSet());
+    EXPECT_FALSE(Localization::LocalizationFacade::IsSet());
     app.Frame(0.1);
     ASSERT_TRUE(task->IsDone());
-    EXPECT_EQ(QOXLocalization::LocalizationFacade::Common().GetRawLocale(TypedEntities::LocaleKey("alert.OK")), "OK");
+    EXPECT_EQ(Localization::LocalizationFacade::Common().GetRawLocale(TypedEntities::LocaleKey("alert.OK")), "OK");
     crashes->RecordNonFatal("probe", std::nullopt);
     EXPECT_EQ(crashes->Reports().at(0).Breadcrumbs.front(), "Load localization");
 }

@@ -61,7 +61,7 @@ protected:
         if (c.Local) file->WriteState(*c.Local);
         ResolveStateTask task(file);
         if (c.Server) {
-            HttpNetwork::AuthResponceData answer;
+            HttpNetwork::AuthResponseData answer;
             answer.State = *c.Server;
             task.SetAuthResponse(answer);
         }

@@ -12,7 +12,7 @@
 #include "GameLogic/Modules/Industries/IIndustryModule.h"
 #include "GameLogic/Modules/Resource/IResourceModule.h"
 #include "GameLogic/Modules/Missions/IMission.h"
-#include "QOXLocalization/LocalizationFacade.h"
+#include "Localization/LocalizationFacade.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessApplication.h"
 #include "log/EngineLog.h"
@@ -38,7 +38,7 @@ using Platform::TimeSpan;
 using Platform::Rx::IReadOnlyReactiveProperty;
 using Platform::Rx::ReactiveProperty;
 using Platform::Services::ScheduledNotification;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::TimeStamp;
 
 class FakeFeatures final : public GameLogic::Modules::IFeaturesModule {
@@ -82,7 +82,7 @@ struct SystemNotificationsTest : ::testing::Test {
     std::shared_ptr<FakeFreeChest> chest = std::make_shared<FakeFreeChest>();
     std::shared_ptr<Settings::GameSettingsData> settings =
         std::make_shared<Settings::GameSettingsData>(std::make_shared<Platform::Services::FakeKeyValueStore>());
-    QOXLocalization::ScopedLocalizationFacade facade{Support::LoadedStore({
+    Localization::ScopedLocalizationFacade facade{Support::LoadedStore({
         {"notification.chest.header", "chest title"},
         {"notification.chest.message", "chest body"},
         {"notification.event.start.header", "start header"},
@@ -126,7 +126,7 @@ struct SystemNotificationsTest : ::testing::Test {
         auto condition = world.Get<NewLogic::GameLogic::Modules::Conditions::IConditionModule>()->CreateCondition(data);
         auto mission = std::make_shared<CoreTests::FakeMission>();  // active, over one of the world's real conditions
         mission->condition = data;
-        mission->conditon = std::move(condition);
+        mission->condition = std::move(condition);
         missions->active.Add(std::move(mission));
     }
 

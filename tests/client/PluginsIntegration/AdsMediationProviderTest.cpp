@@ -133,7 +133,7 @@ TEST_F(AdsMediationProviderTest, TestComponentLogsEachAnswerAndPlacementIdsCompa
 
     EXPECT_TRUE(CommonAds::AdPlacementId::Empty().IsEmpty());
     EXPECT_TRUE(CommonAds::AdPlacementId(std::nullopt).IsEmpty());
-    EXPECT_EQ(CommonAds::AdPlacementId::Karavan(), CommonAds::AdPlacementId("Karavan"));
+    EXPECT_EQ(CommonAds::AdPlacementId::Caravan(), CommonAds::AdPlacementId("Karavan"));
     EXPECT_NE(CommonAds::AdPlacementId::AdChest(), CommonAds::AdPlacementId("adchest"));
     EXPECT_EQ(std::hash<CommonAds::AdPlacementId>{}(CommonAds::AdPlacementId::x2Boost()),
               std::hash<std::string>{}("x2Boost"));

@@ -21,7 +21,7 @@ using Platform::Services::PurchaseFailureReason;
 using Platform::Services::StoreProductType;
 using Platform::Services::StorePurchase;
 
-struct PriceTexts final : QOXLocalization::IIApsLocalization {
+struct PriceTexts final : Localization::IIApsLocalization {
     std::map<std::string, std::string> Texts;
     std::shared_ptr<UI::Text::ILocale> GetIapLocale(const TypedEntities::IapId&) override { return nullptr; }
     void SetIapLocale(const TypedEntities::IapId& iap, const std::string& locale) override {

@@ -143,7 +143,7 @@ TEST_F(SoundControllerTest, EffectsWithoutAClipPlayNothingAndOnlyAnUnknownIdIsLo
     Platform::ScopedLogCapture log;
     SoundController::PlaySfx(SfxId::None);
     SoundController::PlaySfx(SfxId::LowerTabs);  // an entry without clips
-    SoundController::PlaySfx(SfxId::ProductionBye);
+    SoundController::PlaySfx(SfxId::ProductionBuy);
     SoundController::PlaySfx(static_cast<SfxId>(42));
     EXPECT_EQ(audio.StartedCount(), 0u);
     EXPECT_EQ(Controller().PooledSfxCount(), SoundController::SFX_POOL_SIZE);

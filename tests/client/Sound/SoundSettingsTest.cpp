@@ -44,7 +44,7 @@ TEST(SoundSettingsTest, TheShippedSettingsGiveEveryEffectAClipAndEveryWorldItsMu
         }
     }
     EXPECT_EQ(ids, (std::set<SfxId>{SfxId::ButtonDefault, SfxId::Trade, SfxId::LowerTabs, SfxId::UpperTabs,
-                                    SfxId::ProductionBye}));
+                                    SfxId::ProductionBuy}));
     auto button = std::find_if(settings.Sfxs().begin(), settings.Sfxs().end(),
                                [](const auto& info) { return info.Id == SfxId::ButtonDefault; });
     EXPECT_GT(button->Clip.size(), 1u);

@@ -59,10 +59,10 @@ TEST_F(StateReaderWriterUtilsTest, AStateRoundTripsAndTheSecondWriteKeepsTheFirs
     EXPECT_EQ(Names(), (std::vector<std::string>{"00000000-0000-4000-8000-000000000001",
                                                  "00000000-0000-4000-8000-000000000001.bak"}));
 
-    utils.DeleteSate();
+    utils.DeleteState();
     EXPECT_EQ(utils.ReadState(), "");
     EXPECT_TRUE(Names().empty());
-    utils.DeleteSate();  // nothing left to delete
+    utils.DeleteState();  // nothing left to delete
 }
 
 TEST_F(StateReaderWriterUtilsTest, NoFileReadsAsEmptyAndCreatesNothing) {

@@ -16,7 +16,7 @@
 namespace {
 
 using Document = StateMigrator::Document;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using NewLogic::TypedEntities::Features;
 using TypedEntities::ItemId;
 using TypedEntities::Level;
@@ -146,7 +146,7 @@ TEST_F(StateMigratorTest, CompensationRankAndHardCurrency) {
 
 TEST_F(StateMigratorTest, CopiesResearchersIndustriesFeaturesTutorialsBattlePassAndStatistics) {
     for (const char* name : {"lvl1-first-tap", "lvl2-trade", "lvl3-cards", "lvl10-late", "intro", "lvlx-odd", "lvl2"})
-        resources.Add(std::string("Tutorial/Scenaries/") + name + ".json", "{}");
+        resources.Add(std::string("Tutorial/Scenarios/") + name + ".json", "{}");
     Document save = OldSave();
     SetRank(save, Old(4, 0));
     save["MainState"]["ScienceManager"]["StoreItem"]["Amount"] = Old(2.5, 3);

@@ -8,32 +8,32 @@
 #include <utility>
 #include <vector>
 
-#include "QOXLocalization/ILocalesProvider.h"
-#include "QOXLocalization/Localization.h"
+#include "Localization/ILocalesProvider.h"
+#include "Localization/Localization.h"
 
 namespace Support {
 
-class TableLocalesProvider final : public QOXLocalization::ILocalesProvider {
+class TableLocalesProvider final : public Localization::ILocalesProvider {
 public:
-    explicit TableLocalesProvider(QOXLocalization::LocaleTable table = {}) : Table(std::move(table)) {}
+    explicit TableLocalesProvider(Localization::LocaleTable table = {}) : Table(std::move(table)) {}
 
-    QOXLocalization::LocaleTable GetLocalization(QOXLocalization::SystemLanguage language) override {
+    Localization::LocaleTable GetLocalization(Localization::SystemLanguage language) override {
         Asked.push_back(language);
         return Table;
     }
 
-    QOXLocalization::LocaleTable Table;
-    std::vector<QOXLocalization::SystemLanguage> Asked;
+    Localization::LocaleTable Table;
+    std::vector<Localization::SystemLanguage> Asked;
 };
 
 // A store loaded with `rows` ({"key", "text"} pairs).
-inline std::shared_ptr<QOXLocalization::Localization> LoadedStore(
+inline std::shared_ptr<Localization::Localization> LoadedStore(
     std::initializer_list<std::pair<const char*, const char*>> rows) {
-    QOXLocalization::LocaleTable table;
+    Localization::LocaleTable table;
     for (const auto& row : rows) table.emplace_back(TypedEntities::LocaleKey(row.first), row.second);
     auto store =
-        std::make_shared<QOXLocalization::Localization>(std::make_shared<TableLocalesProvider>(std::move(table)));
-    store->SetLanguage(QOXLocalization::SystemLanguage::English);
+        std::make_shared<Localization::Localization>(std::make_shared<TableLocalesProvider>(std::move(table)));
+    store->SetLanguage(Localization::SystemLanguage::English);
     return store;
 }
 

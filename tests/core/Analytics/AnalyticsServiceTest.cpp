@@ -15,7 +15,7 @@
 #include "Analytics/DebugAnalyticProvider.h"
 #include "Analytics/Events/GameEvents/AdsEvents.h"
 #include "Analytics/Events/GameEvents/BattlePassEvents.h"
-#include "Analytics/Events/GameEvents/CaranavEvent.h"
+#include "Analytics/Events/GameEvents/CaravanEvent.h"
 #include "Analytics/Events/GameEvents/EventStatEvent.h"
 #include "Analytics/Events/GameEvents/IapEvents.h"
 #include "Analytics/Events/GameEvents/ManagerEvents.h"
@@ -43,7 +43,7 @@ using Balance::ItemQuantity;
 using CoreTests::FakeCrashReporter;
 using CoreTests::FakeParamsFetcher;
 using CoreTests::RecordingAnalyticsProvider;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using Call = RecordingAnalyticsProvider::Call;
 
 class ThrowingProvider final : public RecordingAnalyticsProvider {
@@ -255,14 +255,14 @@ TEST(AnalyticsServiceTest, CatalogueNamesAndParameters) {
          {{"is_premium", true}, {"bp_level", 7}}},
         {[] { return std::make_shared<BpScreenShow>(); }, "p_battlePass_enter", {}},
         {[] { return std::make_shared<BpScreenHide>(); }, "p_battlePass_exit", {}},
-        {[] { return std::make_shared<CaranavEvent>(KaravanEventType::Show, "gold"); }, "p_ads_caravan_appear", {}},
-        {[big] { return std::make_shared<CaranavEvent>(KaravanEventType::Show, Quantity("gold", big), true); },
+        {[] { return std::make_shared<CaravanEvent>(CaravanEventType::Show, "gold"); }, "p_ads_caravan_appear", {}},
+        {[big] { return std::make_shared<CaravanEvent>(CaravanEventType::Show, Quantity("gold", big), true); },
          "p_ads_caravan_appear",
          {}},
-        {[] { return std::make_shared<CaranavEvent>(KaravanEventType::Open, "gold"); },
+        {[] { return std::make_shared<CaravanEvent>(CaravanEventType::Open, "gold"); },
          "p_ads_caravan_activation",
          {{"reward_id", "gold"}, {"is_free", false}}},
-        {[big] { return std::make_shared<CaranavEvent>(KaravanEventType::Get, Quantity("Gold", big), true); },
+        {[big] { return std::make_shared<CaravanEvent>(CaravanEventType::Get, Quantity("Gold", big), true); },
          "p_ads_caravan_purchase",
          {{"reward_id", "gold"}, {"reward_amount", "1.5E+25"}, {"is_free", true}}},
         {[] { return std::make_shared<EventStatEvent>(EventStatEventType::FirstStart, "ev"); },
@@ -374,7 +374,7 @@ TEST(AnalyticsServiceTest, CatalogueNamesAndParameters) {
         {[] { return std::make_shared<ResourceExchange>("wood", 2); },
          "ResourceExchange",
          {{"resource_id", "wood"}, {"exchange_level", 2}}},
-        {[] { return std::make_shared<StuckedIAP>("pack1", "rcpt", "t-3"); },
+        {[] { return std::make_shared<StuckIap>("pack1", "rcpt", "t-3"); },
          "StuckedIAP",
          {{"iap_id", "pack1"}, {"receipt", "rcpt"}, {"transaction", "t-3"}}},
         // Marketing events without parameters.
@@ -387,7 +387,7 @@ TEST(AnalyticsServiceTest, CatalogueNamesAndParameters) {
         {[] { return std::make_shared<EventTab>(); }, "m_event_tap", {}},
         {[] { return std::make_shared<HelpersTab>(); }, "m_helpers_tap", {}},
         {[] { return std::make_shared<KingdomTab>(); }, "m_kingdom_tap", {}},
-        {[] { return std::make_shared<ProductonTab>(); }, "m_production_tap", {}},
+        {[] { return std::make_shared<ProductionTab>(); }, "m_production_tap", {}},
         {[] { return std::make_shared<StoreTab>(); }, "m_store_tap", {}},
         {[] { return std::make_shared<KingdomMoreTab>(); }, "m_kingdom_store_tap", {}},
         {[] { return std::make_shared<CaravanTap>(); }, "m_caravan_tap", {}},
@@ -473,8 +473,8 @@ TEST(AnalyticsServiceTest, CardCountsAreCutTowardZeroAndHeldToTheIntRange) {
 
 TEST(AnalyticsServiceTest, TableNamedEventsRefuseAnUnknownTypeWhenMade) {
     const std::vector<std::pair<std::string, std::function<void()>>> cases = {
-        {"type", [] { CaranavEvent(static_cast<KaravanEventType>(3), "gold"); }},
-        {"type", [] { CaranavEvent(static_cast<KaravanEventType>(-1), Quantity("gold", BigDouble(1)), false); }},
+        {"type", [] { CaravanEvent(static_cast<CaravanEventType>(3), "gold"); }},
+        {"type", [] { CaravanEvent(static_cast<CaravanEventType>(-1), Quantity("gold", BigDouble(1)), false); }},
         {"type", [] { EventStatEvent(static_cast<EventStatEventType>(4), "ev"); }},
         {"type", [] { EventStatEvent(static_cast<EventStatEventType>(9), "ev", "lb", 1); }},
         {"evtType", [] { MissionEvent("m", static_cast<MissionEventType>(3)); }},

@@ -69,7 +69,7 @@ TEST(EventsConfigTest, ReadsTheScheduleAndRewards) {
     EXPECT_EQ(top10.RewardData[0].Reward, Balance::Rewards::RewardType::Gacha);
     const auto& pace = (*config.EventLeaderboardTimes)[1].Leaderboard;
     EXPECT_EQ(pace[1].Time.Value(), 3 * 86400.0);
-    EXPECT_EQ(pace[1].Amount, Scritps::Utils::MathUtils::BigDouble(5000));
+    EXPECT_EQ(pace[1].Amount, Scripts::Utils::MathUtils::BigDouble(5000));
 }
 
 TEST(EventsConfigTest, RefusesSchedulesTheEventsCannotRunOn) {

@@ -13,7 +13,7 @@
 namespace {
 
 using namespace Balance;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 
 std::string ReadFixture(const std::string& name) {

@@ -5,7 +5,7 @@
 #include "BigNumbers/BigDoubleExt.h"
 #include "errors/Error.h"
 
-namespace Scritps::Utils::MathUtils {
+namespace Scripts::Utils::MathUtils {
 namespace {
 
 TEST(BigDoubleExtTest, RoundVisibleKeepsTheExponentAndAMantissaOfTen) {
@@ -29,4 +29,4 @@ TEST(BigDoubleExtTest, RoundVisibleRefusesCountsOutsideTheDigitsOfADouble) {
 }
 
 }  // namespace
-}  // namespace Scritps::Utils::MathUtils
+}  // namespace Scripts::Utils::MathUtils

@@ -11,7 +11,7 @@
 
 namespace {
 
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 
 struct Purse {
     BigDouble Gold = BigDouble(5.0);
@@ -27,7 +27,7 @@ struct Platform::Json::Fields<Purse> {
                                                  Field("Thresholds", &Purse::Thresholds));
 };
 
-namespace Scritps::Utils::MathUtils {
+namespace Scripts::Utils::MathUtils {
 namespace {
 
 TEST(BigDoubleTest, AmountsInRecordsThroughTheJsonFields) {
@@ -69,4 +69,4 @@ TEST(BigDoubleTest, TheWriterWritesTheStringOfTheAmountsOwnJson) {
 }
 
 }  // namespace
-}  // namespace Scritps::Utils::MathUtils
+}  // namespace Scripts::Utils::MathUtils

@@ -18,7 +18,7 @@
 #include "text/Format.h"
 #include "text/NumberText.h"
 
-namespace Scritps::Utils::MathUtils {
+namespace Scripts::Utils::MathUtils {
 namespace {
 
 using Fields = std::pair<double, std::int64_t>;
@@ -801,4 +801,4 @@ TEST(BigDoubleTest, MemberFormsForwardToTheOperations) {
 }
 
 }  // namespace
-}  // namespace Scritps::Utils::MathUtils
+}  // namespace Scripts::Utils::MathUtils

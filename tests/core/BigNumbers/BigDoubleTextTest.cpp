@@ -22,7 +22,7 @@
 #include "errors/Error.h"
 #include "text/NumberText.h"
 
-namespace Scritps::Utils::MathUtils {
+namespace Scripts::Utils::MathUtils {
 namespace {
 
 constexpr std::int64_t Int64Max = std::numeric_limits<std::int64_t>::max();
@@ -491,4 +491,4 @@ TEST(BigDoubleTest, ParseReadsWhatTheReferenceRead) {
 }
 
 }  // namespace
-}  // namespace Scritps::Utils::MathUtils
+}  // namespace Scripts::Utils::MathUtils

@@ -4,7 +4,7 @@
 
 #include "BigNumbers/BigMath.h"
 
-namespace Scritps::Utils::MathUtils {
+namespace Scripts::Utils::MathUtils {
 namespace {
 
 TEST(BigMathTest, SeriesClosedForms) {
@@ -37,4 +37,4 @@ TEST(BigMathTest, RandomValuesStayInTheirRange) {
 }
 
 }  // namespace
-}  // namespace Scritps::Utils::MathUtils
+}  // namespace Scripts::Utils::MathUtils

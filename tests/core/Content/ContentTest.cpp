@@ -27,7 +27,7 @@ using Balance::Rewards::RewardData;
 using Balance::Rewards::RewardType;
 using Balance::Store::GachaLootType;
 using Balance::Store::StoreItemType;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 using TypedEntities::Level;
 using TypedEntities::TimeSkipId;

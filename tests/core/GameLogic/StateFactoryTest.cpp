@@ -13,7 +13,7 @@
 namespace {
 
 using GameLogic::StateFactory;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 using TypedEntities::Level;
 using TypedEntities::TimeStamp;
@@ -82,7 +82,7 @@ TEST_F(StateFactoryTest, ANewStateSplitsTheResourcesAndFillsEveryWorldRecord) {
     EXPECT_TRUE(world.StoreState->ResearcherStoreState->StoreData && world.StoreState->ResearcherStoreState->StoreData->empty());
     EXPECT_EQ(world.StoreState->FreeGachaStoreState->Index, 0);
     EXPECT_FALSE(world.StoreState->FreeGachaStoreState->Current);
-    EXPECT_TRUE(world.OfferState && world.OfferState->Offers.empty() && world.OfferState->OfferIndecies.empty());
+    EXPECT_TRUE(world.OfferState && world.OfferState->Offers.empty() && world.OfferState->OfferIndices.empty());
     EXPECT_EQ(world.Time->LastUpdate, clock.UtcNow());
     EXPECT_EQ(world.Time->WorldTime, TimeStamp::Zero());
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -19,7 +21,7 @@ namespace {
 using namespace PlayerState;
 using Platform::DateTime;
 using Platform::DateTimeKind;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 using TypedEntities::Level;
 using TypedEntities::TimeStamp;
@@ -115,7 +117,7 @@ std::shared_ptr<WorldState> FilledWorld(int rank) {
     offer->EndTime = DateTime(2026, 3, 29, 23, 59, 59, DateTimeKind::Local);
     offer->Profit = 300;
     world->OfferState->Offers = {offer, Make<Offer::OfferSaveData>()};
-    world->OfferState->OfferIndecies = {{Balance::Offer::OfferType::Weekend, 1}, {Balance::Offer::OfferType::RankUp, 4}};
+    world->OfferState->OfferIndices = {{Balance::Offer::OfferType::Weekend, 1}, {Balance::Offer::OfferType::RankUp, 4}};
     return world;
 }
 
@@ -203,6 +205,18 @@ TEST_F(StateTest, FilledStateReadsBackEqualAndWritesTheSameBytes) {
     const State read = State::FromJson(first);
     ExpectSame(state, read, "State");
     EXPECT_EQ(read.ToJson(), first);
+}
+
+// A save written by an earlier build of the game (its member names are the stored ones, some of them
+// misspelled on purpose) reads back into the filled state and is written again byte for byte.
+TEST_F(StateTest, AnEarlierBuildsSaveReadsBackAndIsWrittenAgainByteForByte) {
+    std::ifstream file(std::string(BRINDLEMOOR_TEST_DATA) + "/Saves/filled-state.json", std::ios::binary);
+    ASSERT_TRUE(file) << "missing saved state";
+    const std::string saved((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+
+    const State read = State::FromJson(saved);
+    ExpectSame(FilledState(), read, "State");
+    EXPECT_EQ(read.ToJson(), saved);
 }
 
 TEST_F(StateTest, LargerStatesReadBackEqualAndBothWritersAgree) {
@@ -317,7 +331,7 @@ TEST_F(StateTest, AbsentMembersReadAsConstructorDefaults) {
     EXPECT_FALSE(world.StoreState->ResearcherStoreState->RefreshTime.has_value());
     EXPECT_FALSE(world.StoreState->ResearcherStoreState->StoreData.has_value());
     EXPECT_TRUE(world.OfferState->Offers.empty());
-    EXPECT_TRUE(world.OfferState->OfferIndecies.empty());
+    EXPECT_TRUE(world.OfferState->OfferIndices.empty());
     EXPECT_EQ(read.EventWorld, nullptr);
 }
 

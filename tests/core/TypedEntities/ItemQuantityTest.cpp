@@ -9,7 +9,7 @@
 namespace Balance {
 namespace {
 
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 
 TEST(ItemQuantityTest, JsonObjectOfResourceAndQtyText) {

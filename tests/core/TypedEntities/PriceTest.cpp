@@ -10,7 +10,7 @@ namespace TypedEntities {
 namespace {
 
 using Balance::ItemQuantity;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 
 const ItemQuantity kHundredHard(ItemId::Hard(), BigDouble(100.0));
 

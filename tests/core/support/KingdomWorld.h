@@ -26,7 +26,7 @@
 namespace CoreTests {
 
 struct KingdomWorld {
-    using BigDouble = Scritps::Utils::MathUtils::BigDouble;
+    using BigDouble = Scripts::Utils::MathUtils::BigDouble;
     using ItemId = TypedEntities::ItemId;
 
     static Balance::ResourceData Resource(const char* id, double startingQty, bool resettable) {

@@ -14,7 +14,7 @@ inline Balance::Rewards::RewardData Reward(Balance::Rewards::RewardType type, st
     Balance::Rewards::RewardData reward;
     reward.Reward = type;
     reward.RewardId = std::move(id);
-    reward.Value = Scritps::Utils::MathUtils::BigDouble(value);
+    reward.Value = Scripts::Utils::MathUtils::BigDouble(value);
     return reward;
 }
 

@@ -17,7 +17,7 @@ inline Balance::ResourceData FixtureResource(const char* id, double startingQty,
                                              bool resettable = false) {
     Balance::ResourceData data;
     data.Id = TypedEntities::ItemId(id);
-    data.StartingQty = Scritps::Utils::MathUtils::BigDouble(startingQty);
+    data.StartingQty = Scripts::Utils::MathUtils::BigDouble(startingQty);
     data.SharedData = shared;
     data.Resettable = resettable;
     return data;
@@ -36,21 +36,21 @@ inline std::shared_ptr<Balance::GameBalance> MakeFixtureBalance() {
     second.Id = ItemId("r2");
     balance->Researchers = std::vector{first, second};
     Balance::ResearcherRankData commonCosts;  // both are common: 2 cards and 10 cash to level 2, 5 and 50 to level 3
-    commonCosts.Quantity = {Scritps::Utils::MathUtils::BigDouble(2), Scritps::Utils::MathUtils::BigDouble(5)};
-    commonCosts.SoftCurrency = {Scritps::Utils::MathUtils::BigDouble(10), Scritps::Utils::MathUtils::BigDouble(50)};
+    commonCosts.Quantity = {Scripts::Utils::MathUtils::BigDouble(2), Scripts::Utils::MathUtils::BigDouble(5)};
+    commonCosts.SoftCurrency = {Scripts::Utils::MathUtils::BigDouble(10), Scripts::Utils::MathUtils::BigDouble(50)};
     balance->ResearcherRankCosts = std::vector{commonCosts};
 
     Balance::GeneratorData mine;
     mine.Id = ItemId("mine");
     mine.ResourceType = ItemId("gold");
-    mine.Generate = Balance::ItemQuantity(ItemId("gold"), Scritps::Utils::MathUtils::BigDouble(1));
+    mine.Generate = Balance::ItemQuantity(ItemId("gold"), Scripts::Utils::MathUtils::BigDouble(1));
     mine.BaseCompletionTime = TypedEntities::TimeStamp(1);
-    mine.Crit = Balance::CritData{Scritps::Utils::MathUtils::BigDouble(0), Scritps::Utils::MathUtils::BigDouble(1)};
+    mine.Crit = Balance::CritData{Scripts::Utils::MathUtils::BigDouble(0), Scripts::Utils::MathUtils::BigDouble(1)};
     balance->Generators = std::vector{mine};
 
     Balance::TradesData trade;
     trade.Resource = ItemId("copper");
-    trade.PrimaryCurrencyAdd = Scritps::Utils::MathUtils::BigDouble(1);
+    trade.PrimaryCurrencyAdd = Scripts::Utils::MathUtils::BigDouble(1);
     balance->Trades = std::vector{trade};
 
     Balance::IndustryData free;

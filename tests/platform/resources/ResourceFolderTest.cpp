@@ -22,7 +22,7 @@ protected:
         _base = pattern;
         _root = _base / "resources";
         fs::create_directories(_root / "Balance");
-        fs::create_directories(_root / "Tutorial" / "Scenaries" / "Nested");
+        fs::create_directories(_root / "Tutorial" / "Scenarios" / "Nested");
         fs::create_directories(_base / "outside");
     }
 
@@ -70,20 +70,20 @@ TEST_F(ResourceFolderTest, LoadsBytesOfAnyExtension) {
 }
 
 TEST_F(ResourceFolderTest, ListsFilesOfAFolderInNameOrder) {
-    Write("Tutorial/Scenaries/lvl2-trade.json", "2");
-    Write("Tutorial/Scenaries/lvl1-purchase-amount.json", "1");
-    Write("Tutorial/Scenaries/Lvl3.txt", "3");
-    Write("Tutorial/Scenaries/.hidden", "");
-    Write("Tutorial/Scenaries/Nested/deep.json", "");
+    Write("Tutorial/Scenarios/lvl2-trade.json", "2");
+    Write("Tutorial/Scenarios/lvl1-purchase-amount.json", "1");
+    Write("Tutorial/Scenarios/Lvl3.txt", "3");
+    Write("Tutorial/Scenarios/.hidden", "");
+    Write("Tutorial/Scenarios/Nested/deep.json", "");
     ResourceFolder folder(_root);
 
     const std::vector<ResourceEntry> expected = {
-        {"Lvl3", "Tutorial/Scenaries/Lvl3.txt"},
-        {"lvl1-purchase-amount", "Tutorial/Scenaries/lvl1-purchase-amount.json"},
-        {"lvl2-trade", "Tutorial/Scenaries/lvl2-trade.json"},
+        {"Lvl3", "Tutorial/Scenarios/Lvl3.txt"},
+        {"lvl1-purchase-amount", "Tutorial/Scenarios/lvl1-purchase-amount.json"},
+        {"lvl2-trade", "Tutorial/Scenarios/lvl2-trade.json"},
     };
-    EXPECT_EQ(folder.ListFolder("Tutorial/Scenaries"), expected);
-    EXPECT_EQ(folder.ListFolder("Tutorial/Scenaries/"), expected);
+    EXPECT_EQ(folder.ListFolder("Tutorial/Scenarios"), expected);
+    EXPECT_EQ(folder.ListFolder("Tutorial/Scenarios/"), expected);
     EXPECT_EQ(folder.LoadText(expected[1].Path), "1");
     EXPECT_TRUE(folder.ListFolder("Tutorial/Missing").empty());
     EXPECT_TRUE(folder.ListFolder("").empty());  // only folders at the top

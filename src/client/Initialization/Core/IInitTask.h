@@ -1,6 +1,6 @@
 #pragma once
 
-// IInitTask: one step of a start-up graph, as the task runner (Initializator) sees it.
+// IInitTask: one step of a start-up graph, as the task runner (Initializer) sees it.
 //
 // A task is started once with Run(context), the container of the graph it belongs to. It reports
 // its end through exactly one of its two events: OnCompleted with itself once its work is done

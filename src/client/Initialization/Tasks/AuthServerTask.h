@@ -15,7 +15,7 @@
 
 #include "Analytics/AnalyticsService.h"
 #include "HttpNetwork/AuthData.h"
-#include "HttpNetwork/AuthResponceData.h"
+#include "HttpNetwork/AuthResponseData.h"
 #include "HttpNetwork/ErrorCode.h"
 #include "HttpNetwork/HttpNetworkManager.h"
 #include "Initialization/Core/AsyncInitTask.h"
@@ -39,7 +39,7 @@ public:
     void SetRequirement(AuthPlatformTask& task) override { _authData = task.AuthData(); }
 
     // The backend's answer; none when sign-in failed.
-    const std::optional<HttpNetwork::AuthResponceData>& AuthResponse() const { return _authResponse; }
+    const std::optional<HttpNetwork::AuthResponseData>& AuthResponse() const { return _authResponse; }
 
     // The code's name ("NotAuthenticated"), or its number for a code the game does not name.
     static std::string ErrorCodeName(HttpNetwork::ErrorCode code);
@@ -53,7 +53,7 @@ private:
     std::shared_ptr<NewLogic::Analytics::AnalyticsService> _analyticsService;
     std::shared_ptr<HttpNetwork::HttpNetworkManager> _networkManager;
     HttpNetwork::AuthData _authData;
-    std::optional<HttpNetwork::AuthResponceData> _authResponse;
+    std::optional<HttpNetwork::AuthResponseData> _authResponse;
 };
 
 }  // namespace Initialization::Tasks

@@ -52,7 +52,7 @@ namespace Initialization::Tasks {
 
 class FixStateTask final : public Core::SyncInitTask, public Core::IRequireTask<LoadWorldBalance> {
 public:
-    using BigDouble = Scritps::Utils::MathUtils::BigDouble;
+    using BigDouble = Scripts::Utils::MathUtils::BigDouble;
 
     static constexpr std::string_view AmountTutorial = "lvl1-purchase-amount";
     static constexpr std::string_view LocalKeptAside = "local-state.unusable.json";

@@ -5,7 +5,7 @@
 #include "Analytics/AnalyticsService.h"
 #include "Balance/GameBalance.h"
 #include "PluginsIntegration/Payments/IapProvider.h"
-#include "QOXLocalization/LocalizationFacade.h"
+#include "Localization/LocalizationFacade.h"
 #include "engine/Application.h"
 #include "errors/NotNull.h"
 #include "services/IDeviceInfo.h"
@@ -22,7 +22,7 @@ void InitClientSystemsTask::OnExecute() {
         return std::make_shared<IapProvider>(
             balance->PurchaseData.value_or(std::vector<Balance::PurchaseData>{}),
             c.Resolve<NewLogic::Analytics::AnalyticsService>(), c.Resolve<Platform::Services::IStoreBilling>(),
-            c.Resolve<Platform::Services::IDeviceInfo>(), QOXLocalization::LocalizationFacade::Instance(),
+            c.Resolve<Platform::Services::IDeviceInfo>(), Localization::LocalizationFacade::Instance(),
             [](double seconds, std::function<void()> action) {
                 return Platform::Engine::Application::Current().Scheduler().Delay(
                     seconds, Platform::Engine::TimeKind::Real, std::move(action));

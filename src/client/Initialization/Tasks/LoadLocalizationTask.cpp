@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "QOXLocalization/LocalizationFacade.h"
-#include "QOXLocalization/ResourcesLocalesProvider.h"
+#include "Localization/LocalizationFacade.h"
+#include "Localization/ResourcesLocalesProvider.h"
 #include "engine/Waits.h"
 #include "resources/IResourceFolder.h"
 #include "services/ICrashReportingService.h"
@@ -12,12 +12,12 @@ namespace Initialization::Tasks {
 
 Platform::Engine::Routine LoadLocalizationTask::OnExecute() {
     co_await Platform::Engine::WaitForEndOfFrame();
-    auto provider = std::make_shared<QOXLocalization::ResourcesLocalesProvider>(
+    auto provider = std::make_shared<Localization::ResourcesLocalesProvider>(
         _context->Resolve<Platform::IResourceFolder>(),
         _context->TryResolve<Platform::Services::ICrashReportingService>());
-    auto localization = std::make_shared<QOXLocalization::Localization>(std::move(provider));
-    QOXLocalization::LocalizationFacade::SetLocalization(localization);
-    localization->SetLanguage(QOXLocalization::SystemLanguage::English);
+    auto localization = std::make_shared<Localization::Localization>(std::move(provider));
+    Localization::LocalizationFacade::SetLocalization(localization);
+    localization->SetLanguage(Localization::SystemLanguage::English);
 }
 
 }  // namespace Initialization::Tasks

@@ -23,7 +23,7 @@
 #include <string>
 #include <string_view>
 
-#include "HttpNetwork/AuthResponceData.h"
+#include "HttpNetwork/AuthResponseData.h"
 #include "Initialization/Core/IRequireTask.h"
 #include "Initialization/Core/SyncInitTask.h"
 #include "Initialization/Tasks/AuthServerTask.h"
@@ -55,7 +55,7 @@ public:
     static void KeepAside(Platform::Di::Container& context, std::string_view name, const std::string& text);
 
     // The backend sign-in's answer; none when sign-in failed.
-    void SetAuthResponse(std::optional<HttpNetwork::AuthResponceData> response) { _authResponse = std::move(response); }
+    void SetAuthResponse(std::optional<HttpNetwork::AuthResponseData> response) { _authResponse = std::move(response); }
     void SetRequirement(AuthServerTask& task) override { SetAuthResponse(task.AuthResponse()); }
 
     const std::shared_ptr<PlayerState::State>& State() const { return _state; }
@@ -70,7 +70,7 @@ private:
     void ResolveLocal(std::shared_ptr<PlayerState::State>& state);
 
     std::shared_ptr<const StateLogic::StateReaderWriterUtils> _localSave;
-    std::optional<HttpNetwork::AuthResponceData> _authResponse;
+    std::optional<HttpNetwork::AuthResponseData> _authResponse;
     std::shared_ptr<PlayerState::State> _state;
     std::optional<std::string> _serverData;
     std::optional<std::string> _localData;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Analytics/Events/GameEvents/BattlePassEvents.h"
-#include "Analytics/Events/GameEvents/CaranavEvent.h"
+#include "Analytics/Events/GameEvents/CaravanEvent.h"
 #include "Analytics/Events/GameEvents/ManagerEvents.h"
 #include "Analytics/Events/GameEvents/ProductionEvents.h"
 #include "Analytics/Events/GameEvents/ProgressEvents.h"
@@ -18,7 +18,7 @@ namespace {
 
 using namespace NewLogic::Analytics::Events::GameEvents;
 using ::PlayerState::Missions::MissionStatus;
-using ::Scritps::Utils::MathUtils::BigDouble;
+using ::Scripts::Utils::MathUtils::BigDouble;
 using ::TypedEntities::ItemId;
 using ::TypedEntities::Level;
 
@@ -162,7 +162,7 @@ void AnalyticEventSender::SubscribeProduction(const ::GameLogic::Modules::Indust
 
 void AnalyticEventSender::SubscribeCaravan(const ::GameLogic::Modules::Caravan::ICaravanModule& caravanModule) {
     _disposableList += caravanModule.CaravanEnable().Subscribe([this](const bool& enabled) {
-        if (enabled) Fire<CaranavEvent>(KaravanEventType::Show, std::string());
+        if (enabled) Fire<CaravanEvent>(CaravanEventType::Show, std::string());
     });
 }
 

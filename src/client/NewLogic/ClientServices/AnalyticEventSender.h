@@ -21,7 +21,7 @@
 //   - GeneratorAmountChange of a purchase (not production) with a positive amount is
 //     GeneratorUpgrade with the generator's new total; generators spent as a cost fire nothing;
 //   - each time the air drop becomes collectable, also when it already is at construction,
-//     CaranavEvent Show;
+//     CaravanEvent Show;
 //   - with a battle pass: each level change is BpLevelUp, each BpRewardTakeMessage
 //     BpRewardCollected, and a battle-pass mission becoming Completed BpMissionComplete. Its
 //     missions are watched by their id text from when they are in the list or added to it (the
@@ -58,7 +58,7 @@ class AnalyticEventSender final : public Platform::Rx::IDisposable {
 public:
     // The cards of one researcher last reported (at first the count at construction).
     struct ResearcherState {
-        ::Scritps::Utils::MathUtils::BigDouble PrevValue;
+        ::Scripts::Utils::MathUtils::BigDouble PrevValue;
     };
 
     // Subscribes researchers, missions and rank, production, the air drop and, when there is a

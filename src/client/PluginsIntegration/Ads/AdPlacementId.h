@@ -20,7 +20,8 @@ public:
 
     static AdPlacementId Empty() { return AdPlacementId(""); }
     static AdPlacementId x2Boost() { return AdPlacementId("x2Boost"); }
-    static AdPlacementId Karavan() { return AdPlacementId("Karavan"); }
+    // "Karavan" is the placement id the ads network and analytics know.
+    static AdPlacementId Caravan() { return AdPlacementId("Karavan"); }
     static AdPlacementId AdResearcher() { return AdPlacementId("AdResearcher"); }
     static AdPlacementId AdChest() { return AdPlacementId("AdChest"); }
 };

@@ -30,7 +30,7 @@ Document CustomValue(const NewLogic::Analytics::ParamValue& value) {
                 return v;
             } else if constexpr (std::is_same_v<T, bool>) {
                 return v ? "True" : "False";
-            } else if constexpr (std::is_same_v<T, Scritps::Utils::MathUtils::BigDouble>) {
+            } else if constexpr (std::is_same_v<T, Scripts::Utils::MathUtils::BigDouble>) {
                 return v.ToString();
             } else {
                 return Document(v).dump();

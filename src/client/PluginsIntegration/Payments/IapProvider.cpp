@@ -33,7 +33,7 @@ IapProvider::IapProvider(std::vector<Balance::PurchaseData> purchasesData,
                          std::shared_ptr<NewLogic::Analytics::AnalyticsService> analytics,
                          std::shared_ptr<Platform::Services::IStoreBilling> billing,
                          std::shared_ptr<Platform::Services::IDeviceInfo> deviceInfo,
-                         std::shared_ptr<QOXLocalization::IIApsLocalization> localization, DelayAction delay)
+                         std::shared_ptr<Localization::IIApsLocalization> localization, DelayAction delay)
     : _purchasesData(std::move(purchasesData)),
       _analytics(std::move(analytics)),
       _billing(std::move(billing)),

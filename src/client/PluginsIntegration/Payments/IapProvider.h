@@ -33,7 +33,7 @@
 #include "Analytics/AnalyticsService.h"
 #include "Balance/PurchaseData.h"
 #include "PluginsIntegration/Payments/IIapProvider.h"
-#include "QOXLocalization/IIApsLocalization.h"
+#include "Localization/IIApsLocalization.h"
 #include "rx/IDisposable.h"
 #include "rx/Subscription.h"
 #include "services/IDeviceInfo.h"
@@ -53,7 +53,7 @@ public:
                 std::shared_ptr<NewLogic::Analytics::AnalyticsService> analytics,
                 std::shared_ptr<Platform::Services::IStoreBilling> billing,
                 std::shared_ptr<Platform::Services::IDeviceInfo> deviceInfo,
-                std::shared_ptr<QOXLocalization::IIApsLocalization> localization, DelayAction delay);
+                std::shared_ptr<Localization::IIApsLocalization> localization, DelayAction delay);
     ~IapProvider() override;
     IapProvider(const IapProvider&) = delete;
     IapProvider& operator=(const IapProvider&) = delete;
@@ -85,7 +85,7 @@ private:
     std::shared_ptr<NewLogic::Analytics::AnalyticsService> _analytics;
     std::shared_ptr<Platform::Services::IStoreBilling> _billing;
     std::shared_ptr<Platform::Services::IDeviceInfo> _deviceInfo;
-    std::shared_ptr<QOXLocalization::IIApsLocalization> _localization;
+    std::shared_ptr<Localization::IIApsLocalization> _localization;
     DelayAction _delay;
     Platform::Rx::Subscription _retry;
     PurchaseCallback _callback;

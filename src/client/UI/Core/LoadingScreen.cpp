@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "QOXLocalization/LocalizationFacade.h"
+#include "Localization/LocalizationFacade.h"
 #include "engine/GameObject.h"
 #include "engine/Waits.h"
 #include "random/EngineRandomSource.h"
@@ -44,7 +44,7 @@ void LoadingScreen::OnEnable() {
     auto* tooltip = _tooltip.Get();
     if (!tooltip) return;
     if (_tooltipValue.empty()) tooltip->Owner().SetActive(false);
-    if (!QOXLocalization::LocalizationFacade::IsSet()) {
+    if (!Localization::LocalizationFacade::IsSet()) {
         if (!_tooltipValue.empty())
             ShowTip(_tooltipValue);
         else
@@ -70,7 +70,7 @@ void LoadingScreen::OnDisable() {
 }
 
 Platform::Engine::Routine LoadingScreen::ChooseTipOnceLocalized() {
-    co_await Platform::Engine::WaitUntil([] { return QOXLocalization::LocalizationFacade::IsSet(); });
+    co_await Platform::Engine::WaitUntil([] { return Localization::LocalizationFacade::IsSet(); });
     ChooseTip();
 }
 
@@ -78,7 +78,7 @@ void LoadingScreen::ChooseTip() {
     if (_tooltips.empty()) return;
     const int draw = _random->Range(0, 1000);
     const auto& key = _tooltips[static_cast<std::size_t>(draw) % _tooltips.size()];
-    _tooltipValue = QOXLocalization::LocalizationFacade::Common().GetRawLocale(key);
+    _tooltipValue = Localization::LocalizationFacade::Common().GetRawLocale(key);
     ShowTip(_tooltipValue);
 }
 

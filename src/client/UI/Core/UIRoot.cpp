@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "QOXLocalization/LText.h"
+#include "Localization/LText.h"
 #include "UI/Animations/AutoHide.h"
 #include "UI/Animations/Twirler.h"
 #include "UI/Core/PlaceholderPanel.h"
@@ -85,7 +85,7 @@ void BuildToast(RectTransform& root) {
     root.Pin({0.5f, 0.0f}, {0.0f, Style::ToastY}, Style::ToastSize);
     root.Add<Image>("toast").SetColor(Style::ToastColor);
     auto& text = Label("Text", root, {0.5f, 0.5f}, {0.0f, 0.0f}, Style::ToastFontSize);
-    text.Owner().AddComponent<QOXLocalization::LText>(UIRoot::ToastTextKey);
+    text.Owner().AddComponent<Localization::LText>(UIRoot::ToastTextKey);
     root.Add<Animations::AutoHide>();
 }
 

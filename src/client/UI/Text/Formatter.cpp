@@ -6,15 +6,15 @@
 #include <cmath>
 #include <limits>
 
-#include "QOXLocalization/Localization.h"
-#include "QOXLocalization/LocalizationFacade.h"
+#include "Localization/Localization.h"
+#include "Localization/LocalizationFacade.h"
 #include "UI/Text/ReplaceAll.h"
 
 namespace UI::Text {
 
 namespace {
 
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 
 // Room for the longest number text: "-999.99 " and ten suffix letters, or "-9.99E+" and a 19-digit
 // exponent.
@@ -67,9 +67,9 @@ constexpr double SmallPowers[] = {1.0, 10.0, 100.0, 1000.0, 10000.0, 100000.0};
 
 // The unit's raw pattern with "{0}" replaced by the number.
 std::string UnitText(const TypedEntities::LocaleKey& key, std::int64_t number) {
-    std::string pattern = QOXLocalization::LocalizationFacade::IsSet()
-                              ? QOXLocalization::LocalizationFacade::Common().GetRawLocale(key)
-                              : std::string(QOXLocalization::Localization::NoLocale);
+    std::string pattern = Localization::LocalizationFacade::IsSet()
+                              ? Localization::LocalizationFacade::Common().GetRawLocale(key)
+                              : std::string(Localization::Localization::NoLocale);
     Buffer digits;
     const std::string_view value(digits.data(),
                                  static_cast<std::size_t>(WriteInt(digits.data(), number) - digits.data()));

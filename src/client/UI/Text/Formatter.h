@@ -42,7 +42,7 @@ namespace UI::Text {
 
 class Formatter final {
 public:
-    using BigDouble = Scritps::Utils::MathUtils::BigDouble;
+    using BigDouble = Scripts::Utils::MathUtils::BigDouble;
 
     inline static const TypedEntities::LocaleKey DayFormat{"format.time.d"};
     inline static const TypedEntities::LocaleKey HourFormat{"format.time.h"};

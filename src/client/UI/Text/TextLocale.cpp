@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "QOXLocalization/LocalizationFacade.h"
+#include "Localization/LocalizationFacade.h"
 #include "UI/Text/ReplaceAll.h"
 #include "log/EngineLog.h"
 
@@ -14,9 +14,9 @@ namespace {
 std::string KeyText(const TypedEntities::LocaleKey& key) { return key.Value() ? *key.Value() : std::string(); }
 
 // The facade's store; NullReferenceError while none is set.
-std::shared_ptr<QOXLocalization::ILocalization> FacadeStore() {
-    QOXLocalization::LocalizationFacade::Common();
-    return QOXLocalization::LocalizationFacade::Instance();
+std::shared_ptr<Localization::ILocalization> FacadeStore() {
+    Localization::LocalizationFacade::Common();
+    return Localization::LocalizationFacade::Instance();
 }
 
 bool IsKeyChar(char c) {
@@ -40,15 +40,15 @@ constexpr std::string_view NestedOpening = "{locale:";
 TextLocale::TextLocale(const TypedEntities::LocaleKey& textId)
     : TextLocale(KeyText(textId), FacadeStore()->GetRawLocaleValue(textId), FacadeStore(), {KeyText(textId)}) {}
 
-TextLocale::TextLocale(const TypedEntities::LocaleKey& textId, QOXLocalization::RawLocaleValue locale,
-                       std::shared_ptr<QOXLocalization::ILocalization> source)
+TextLocale::TextLocale(const TypedEntities::LocaleKey& textId, Localization::RawLocaleValue locale,
+                       std::shared_ptr<Localization::ILocalization> source)
     : TextLocale(KeyText(textId), std::move(locale), std::move(source), {KeyText(textId)}) {}
 
-TextLocale::TextLocale(const TypedEntities::IapId& iapId, QOXLocalization::RawLocaleValue locale)
+TextLocale::TextLocale(const TypedEntities::IapId& iapId, Localization::RawLocaleValue locale)
     : TextLocale(iapId.ToString(), std::move(locale), nullptr, {}) {}
 
-TextLocale::TextLocale(std::string id, QOXLocalization::RawLocaleValue rawLocale,
-                       std::shared_ptr<QOXLocalization::ILocalization> source, std::vector<std::string> chain)
+TextLocale::TextLocale(std::string id, Localization::RawLocaleValue rawLocale,
+                       std::shared_ptr<Localization::ILocalization> source, std::vector<std::string> chain)
     : _locale(rawLocale->Value()),
       _id(std::move(id)),
       _rawLocale(std::move(rawLocale)),

@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "QOXLocalization/ILocalization.h"
+#include "Localization/ILocalization.h"
 #include "TypedEntities/IapId.h"
 #include "TypedEntities/LocaleKey.h"
 #include "UI/Text/ILocale.h"
@@ -37,10 +37,10 @@ public:
     // Throws NullReferenceError while no store is set.
     explicit TextLocale(const TypedEntities::LocaleKey& textId);
     // The store's texts: over the key's live raw text in `source`, following it.
-    TextLocale(const TypedEntities::LocaleKey& textId, QOXLocalization::RawLocaleValue locale,
-               std::shared_ptr<QOXLocalization::ILocalization> source);
+    TextLocale(const TypedEntities::LocaleKey& textId, Localization::RawLocaleValue locale,
+               std::shared_ptr<Localization::ILocalization> source);
     // A product's price text: follows the value, expands no nested keys.
-    TextLocale(const TypedEntities::IapId& iapId, QOXLocalization::RawLocaleValue locale);
+    TextLocale(const TypedEntities::IapId& iapId, Localization::RawLocaleValue locale);
     ~TextLocale() override;
     TextLocale(const TextLocale&) = delete;
     TextLocale& operator=(const TextLocale&) = delete;
@@ -56,8 +56,8 @@ protected:
     void Own(Platform::Rx::Subscription subscription) override;
 
 private:
-    TextLocale(std::string id, QOXLocalization::RawLocaleValue rawLocale,
-               std::shared_ptr<QOXLocalization::ILocalization> source, std::vector<std::string> chain);
+    TextLocale(std::string id, Localization::RawLocaleValue rawLocale,
+               std::shared_ptr<Localization::ILocalization> source, std::vector<std::string> chain);
 
     void Follow();
     void UpdateLocale();
@@ -67,8 +67,8 @@ private:
     Platform::Rx::DisposableList _disposableList;
     Platform::Rx::ReactiveProperty<std::string> _locale;
     std::string _id;
-    QOXLocalization::RawLocaleValue _rawLocale;
-    std::shared_ptr<QOXLocalization::ILocalization> _source;  // empty: nested keys are not expanded
+    Localization::RawLocaleValue _rawLocale;
+    std::shared_ptr<Localization::ILocalization> _source;  // empty: nested keys are not expanded
     std::vector<std::string> _chain;                          // the keys that led here, this one last
     std::vector<std::pair<std::string, std::shared_ptr<TextLocale>>> _innerReplaces;
     std::unordered_set<std::string> _refused;  // nested parameters left as written (logged once)

@@ -5,7 +5,7 @@
 
 namespace NewLogic::Analytics::Events {
 
-std::int32_t CountParam(const ::Scritps::Utils::MathUtils::BigDouble& amount) {
+std::int32_t CountParam(const ::Scripts::Utils::MathUtils::BigDouble& amount) {
     const double value = std::trunc(amount.ToDouble());
     if (std::isnan(value)) return 0;
     if (value >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))

@@ -28,7 +28,7 @@ ParamValue IdParam(const Id& id) {
 
 // A count sent as a 32-bit integer: the amount as a double, cut toward zero, held to the int range
 // (NaN counts as 0).
-std::int32_t CountParam(const ::Scritps::Utils::MathUtils::BigDouble& amount);
+std::int32_t CountParam(const ::Scripts::Utils::MathUtils::BigDouble& amount);
 
 // The name that a table gives a type value; ArgumentOutOfRangeError naming `parameter` for a value
 // outside the table. Events call it when they are made, so a bad value never reaches a provider.

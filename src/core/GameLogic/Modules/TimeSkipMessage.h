@@ -11,11 +11,11 @@ namespace GameLogic::Modules {
 // Fired on the world's bus when a time-skip item has been used.
 struct TimeSkipMessage {
     TimeSkipMessage(TypedEntities::TimeSkipId id, TypedEntities::TimeStamp duration,
-                    Scritps::Utils::MathUtils::BigDouble reward)
+                    Scripts::Utils::MathUtils::BigDouble reward)
         : Reward(reward), Duration(duration), Id(std::move(id)) {}
 
     // The primary resource paid (the chains' part is not counted).
-    Scritps::Utils::MathUtils::BigDouble Reward;
+    Scripts::Utils::MathUtils::BigDouble Reward;
     TypedEntities::TimeStamp Duration;
     TypedEntities::TimeSkipId Id;
 };

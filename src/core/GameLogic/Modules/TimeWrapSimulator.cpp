@@ -29,7 +29,7 @@ TimeWrapSimulator::TimeWrapSimulator(std::shared_ptr<const Balance::MiscData> mi
 
 TimeWrapSimulator::BigDouble TimeWrapSimulator::Simulate(TimeStamp time) {
     for (const ItemId& industry : _industryModule->Industries())
-        SimulateIndustry(industry, _industryModule->GetIndustry(industry).ProducinItem(), time);
+        SimulateIndustry(industry, _industryModule->GetIndustry(industry).ProducingItem(), time);
 
     Balance::RequireMiscBalance(_miscData.get());
     const auto primary = _generatorsModule->GetGenerator(_miscData->PrimaryGeneratorId);

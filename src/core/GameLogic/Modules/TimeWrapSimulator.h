@@ -36,7 +36,7 @@ namespace GameLogic::Modules {
 
 class TimeWrapSimulator final {
 public:
-    using BigDouble = Scritps::Utils::MathUtils::BigDouble;
+    using BigDouble = Scripts::Utils::MathUtils::BigDouble;
 
     // Share of the chains' series that is paid.
     static constexpr double ChainEfficiency = 0.8;

@@ -26,7 +26,7 @@ struct MissionStateData {
     ::TypedEntities::MissionId Id;
     MissionStatus Status = MissionStatus::Hidden;
     // Progress toward the condition's target.
-    ::Scritps::Utils::MathUtils::BigDouble Counter;
+    ::Scripts::Utils::MathUtils::BigDouble Counter;
 };
 
 struct MissionsStorage final : std::vector<std::shared_ptr<MissionStateData>> {

@@ -30,7 +30,7 @@ struct OfferSaveData {
 
 struct OfferState {
     std::vector<std::shared_ptr<OfferSaveData>> Offers;
-    std::map<::Balance::Offer::OfferType, int> OfferIndecies;
+    std::map<::Balance::Offer::OfferType, int> OfferIndices;
 };
 
 }  // namespace PlayerState::Offer
@@ -43,8 +43,9 @@ struct Platform::Json::Fields<PlayerState::Offer::OfferSaveData> {
                                                  Field("Taken", &T::Taken));
 };
 
+// "OfferIndecies" is the member name saves are written with; it stays as stored.
 template <>
 struct Platform::Json::Fields<PlayerState::Offer::OfferState> {
     using T = PlayerState::Offer::OfferState;
-    static constexpr auto List = std::make_tuple(Field("Offers", &T::Offers), Field("OfferIndecies", &T::OfferIndecies));
+    static constexpr auto List = std::make_tuple(Field("Offers", &T::Offers), Field("OfferIndecies", &T::OfferIndices));
 };

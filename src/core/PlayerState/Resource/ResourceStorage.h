@@ -11,7 +11,7 @@
 
 namespace PlayerState::Resource {
 
-struct ResourceStorage : std::map<::TypedEntities::ItemId, ::Scritps::Utils::MathUtils::BigDouble> {
+struct ResourceStorage : std::map<::TypedEntities::ItemId, ::Scripts::Utils::MathUtils::BigDouble> {
     using map::map;
 };
 

@@ -34,7 +34,7 @@ struct SpecOpsRewardsState {
 
 struct DailyGiftStatusState {
     // When a waiting gift unlocks. The member name is stored as spelt.
-    std::optional<::TypedEntities::TimeStamp> UnlcokAt;
+    std::optional<::TypedEntities::TimeStamp> UnlockAt;
     DailyGiftStatus Status = DailyGiftStatus::Locked;
 };
 
@@ -99,10 +99,11 @@ struct Platform::Json::Fields<PlayerState::SpecOps::SpecOpsRewardsState> {
                                                  Field("TakenRewardsPremium", &T::TakenRewardsPremium));
 };
 
+// "UnlcokAt" is the member name saves are written with; it stays as stored.
 template <>
 struct Platform::Json::Fields<PlayerState::SpecOps::DailyGiftStatusState> {
     using T = PlayerState::SpecOps::DailyGiftStatusState;
-    static constexpr auto List = std::make_tuple(Field("UnlcokAt", &T::UnlcokAt), Field("Status", &T::Status));
+    static constexpr auto List = std::make_tuple(Field("UnlcokAt", &T::UnlockAt), Field("Status", &T::Status));
 };
 
 template <>

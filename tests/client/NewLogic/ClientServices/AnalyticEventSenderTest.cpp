@@ -28,14 +28,14 @@ using GameLogic::Modules::Generators::GeneratorAmountChange;
 using GameLogic::Modules::Generators::GeneratorsModule;
 using NewLogic::ClientServices::AnalyticEventSender;
 using PlayerState::Missions::MissionStatus;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 using TypedEntities::Level;
 
 // Only whether an air drop may be collected is driven.
 class FakeCaravanModule final : public GameLogic::Modules::Caravan::ICaravanModule {
 public:
-    const Platform::Rx::IReadOnlyReactiveProperty<float>& CarvanProgress() const override { return _progress; }
+    const Platform::Rx::IReadOnlyReactiveProperty<float>& CaravanProgress() const override { return _progress; }
     const Platform::Rx::IReadOnlyReactiveProperty<TypedEntities::TimeStamp>& EnableTime() const override { return _time; }
     const Platform::Rx::IReadOnlyReactiveProperty<bool>& CaravanEnable() const override { return enabled; }
     const Platform::Rx::IReadOnlyReactiveProperty<std::shared_ptr<GameLogic::Modules::Caravan::ICaravan>>& Caravan()

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "QOXLocalization/LocalizationFacade.h"
+#include "Localization/LocalizationFacade.h"
 #include "UI/Core/UIManager.h"
 #include "UI/Core/UIRoot.h"
 #include "engine/GameObject.h"
@@ -33,7 +33,7 @@ protected:
     bool TipShown() const { return ui.IsActive("UIRoot/Loading/Tip"); }
     float Fill() const { return ui.FillOf("UIRoot/Loading/Progress"); }
 
-    QOXLocalization::ScopedLocalizationFacade noStore{nullptr};
+    Localization::ScopedLocalizationFacade noStore{nullptr};
     std::shared_ptr<Settings::GameSettingsData> settings =
         std::make_shared<Settings::GameSettingsData>(std::make_shared<Platform::Services::FakeKeyValueStore>());
     std::shared_ptr<Platform::ScriptedRandomSource> random = std::make_shared<Platform::ScriptedRandomSource>();
@@ -42,7 +42,7 @@ protected:
     Platform::Ui::TemplateRegistry registry;
     UIManager* manager = nullptr;
     Platform::Rx::ReactiveProperty<float> progress{0.0f};
-    std::shared_ptr<QOXLocalization::Localization> store =
+    std::shared_ptr<Localization::Localization> store =
         Support::LoadedStore({{"loading.tip.2", "Trade often."}, {"loading.tip.3", "Rank up."}});
 };
 
@@ -54,7 +54,7 @@ TEST_F(LoadingScreenTest, TheFirstTipComesInTheFirstFrameWithAStoreAndAWorldSwit
     EXPECT_FALSE(TipShown());
 
     random->Push({1001 % 1000});  // 1 mod 8: the second key
-    QOXLocalization::LocalizationFacade::SetLocalization(store);
+    Localization::LocalizationFacade::SetLocalization(store);
     ui.Frame();
     EXPECT_TRUE(TipShown());
     EXPECT_EQ(Tip(), "Trade often.");
@@ -72,13 +72,13 @@ TEST_F(LoadingScreenTest, TheFirstTipComesInTheFirstFrameWithAStoreAndAWorldSwit
 }
 
 TEST_F(LoadingScreenTest, WithoutAStoreTheLastTipOfTheRunIsShownAgain) {
-    QOXLocalization::LocalizationFacade::SetLocalization(store);
+    Localization::LocalizationFacade::SetLocalization(store);
     random->Push({1});
     manager->ShowLoading(progress);
     EXPECT_EQ(Tip(), "Trade often.");
     manager->HideLoading();
 
-    QOXLocalization::LocalizationFacade::SetLocalization(nullptr);  // a restart of the start-up
+    Localization::LocalizationFacade::SetLocalization(nullptr);  // a restart of the start-up
     manager->ShowLoading(progress);
     EXPECT_TRUE(TipShown());
     EXPECT_EQ(Tip(), "Trade often.");
@@ -106,7 +106,7 @@ TEST_F(LoadingScreenTest, TheBarFollowsTheProgressUntilTheScreenIsHidden) {
 }
 
 TEST_F(LoadingScreenTest, AnEmptyTipListShowsNoTip) {
-    QOXLocalization::LocalizationFacade::SetLocalization(store);
+    Localization::LocalizationFacade::SetLocalization(store);
     random->Push({5});
     auto& root = Platform::Ui::RectTransform::Create("Bare");
     auto& text = Platform::Ui::RectTransform::Create("T", &root).Add<Platform::Ui::Text>();

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "QOXLocalization/LocalizationFacade.h"
+#include "Localization/LocalizationFacade.h"
 #include "engine/GameObject.h"
 #include "support/TableLocalesProvider.h"
 #include "support/UiRootFixture.h"
@@ -20,7 +20,7 @@ protected:
         return count;
     }
 
-    QOXLocalization::ScopedLocalizationFacade facade{Support::LoadedStore({{"placeholder.soon", "Coming soon!"}})};
+    Localization::ScopedLocalizationFacade facade{Support::LoadedStore({{"placeholder.soon", "Coming soon!"}})};
 };
 
 TEST_F(PlaceholderPanelTest, TenToastsTakeTurnsAndAFinishedOneServesAgain) {

@@ -8,14 +8,14 @@
 #include <optional>
 #include <string>
 
-#include "QOXLocalization/LocalizationFacade.h"
+#include "Localization/LocalizationFacade.h"
 #include "TypedEntities/Level.h"
 #include "support/TableLocalesProvider.h"
 
 namespace UI::Text {
 namespace {
 
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::TimeStamp;
 
 constexpr double Inf = std::numeric_limits<double>::infinity();
@@ -28,7 +28,7 @@ struct NumberCase {
 
 class FormatterTest : public testing::Test {
 protected:
-    QOXLocalization::ScopedLocalizationFacade facade{Support::LoadedStore(
+    Localization::ScopedLocalizationFacade facade{Support::LoadedStore(
         {{"format.time.d", "{0}d"}, {"format.time.h", "{0}h"}, {"format.time.m", "{0}m"}, {"format.time.s", "{0}s"}})};
 };
 
@@ -118,9 +118,9 @@ TEST_F(FormatterTest, ShowsTheTwoLargestUnitsWithTheSecondEvenWhenZero) {
 }
 
 TEST_F(FormatterTest, MissingTimePatternsReadNoLocale) {
-    QOXLocalization::ScopedLocalizationFacade facade(Support::LoadedStore({{"format.time.s", "{0} sec"}}));
+    Localization::ScopedLocalizationFacade facade(Support::LoadedStore({{"format.time.s", "{0} sec"}}));
     EXPECT_EQ(Formatter::Format(TimeStamp(61)), "no_locale 1 sec");
-    QOXLocalization::ScopedLocalizationFacade none(nullptr);
+    Localization::ScopedLocalizationFacade none(nullptr);
     EXPECT_EQ(Formatter::Format(TimeStamp(5)), "no_locale");
 }
 

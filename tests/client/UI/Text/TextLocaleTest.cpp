@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "QOXLocalization/LocalizationFacade.h"
+#include "Localization/LocalizationFacade.h"
 #include "TypedEntities/Level.h"
 #include "UI/Text/LocaleKeyExt.h"
 #include "errors/Error.h"
@@ -17,7 +17,7 @@
 namespace UI::Text {
 namespace {
 
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::LocaleKey;
 
 class TextLocaleTest : public testing::Test {
@@ -25,7 +25,7 @@ protected:
     // The key's live text in the store.
     std::shared_ptr<ILocale> Text(const std::string& key) { return store->GetLocale(LocaleKey(key)); }
     void Set(std::initializer_list<std::pair<const char*, const char*>> rows) {
-        QOXLocalization::LocaleTable table;
+        Localization::LocaleTable table;
         for (const auto& row : rows) table.emplace_back(LocaleKey(row.first), row.second);
         store->SetLocalizationData(table);
     }
@@ -37,8 +37,8 @@ protected:
     }
     const std::vector<std::string>& Seen(std::size_t index = 0) const { return *records.at(index); }
 
-    std::shared_ptr<QOXLocalization::Localization> store = Support::LoadedStore({});
-    QOXLocalization::ScopedLocalizationFacade facade{store};
+    std::shared_ptr<Localization::Localization> store = Support::LoadedStore({});
+    Localization::ScopedLocalizationFacade facade{store};
     Platform::ScopedEngineLogCapture log;
     Platform::Rx::DisposableList subscriptions;
     std::vector<std::shared_ptr<std::vector<std::string>>> records;
@@ -156,7 +156,7 @@ TEST_F(TextLocaleTest, APrivateCopyComesFromTheFacadesStore) {
     copy.BindStaticParam("n", 2);
     EXPECT_EQ(copy.Locale().Value(), "Rank 2");
     EXPECT_EQ(LocaleKeyExt::GetLocale(LocaleKey("rank.x"))->Locale().Value(), "Rank {n}");
-    QOXLocalization::ScopedLocalizationFacade none(nullptr);
+    Localization::ScopedLocalizationFacade none(nullptr);
     EXPECT_THROW(TextLocale(LocaleKey("rank.x")), Platform::NullReferenceError);
     EXPECT_THROW(LocaleKeyExt::GetLocale(LocaleKey("rank.x")), Platform::NullReferenceError);
 }

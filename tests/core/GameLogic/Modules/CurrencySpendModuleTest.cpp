@@ -10,7 +10,7 @@
 namespace {
 
 using GameLogic::Modules::CurrencySpendModule;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 
 bool Same(const BigDouble& a, const BigDouble& b) { return !(a < b) && !(b < a); }

@@ -52,7 +52,7 @@ using Platform::DateTime;
 using Platform::DateTimeKind;
 using Platform::TimeSpan;
 using Platform::Di::Container;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 using TypedEntities::TimeStamp;
 

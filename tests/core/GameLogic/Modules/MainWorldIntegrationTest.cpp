@@ -55,7 +55,7 @@ using GameLogic::Modules::GameModules;
 using Platform::DateTime;
 using Platform::DateTimeKind;
 using Platform::TimeSpan;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 using TypedEntities::Level;
 using TypedEntities::TimeSkipId;

@@ -10,7 +10,7 @@ namespace {
 
 using OfflineTests::OfflineWorld;
 using Platform::DateTime;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 using TypedEntities::TimeStamp;
 

@@ -28,7 +28,7 @@ class PlainIndustry final : public GameLogic::Modules::Industries::IIndustry {
 public:
     PlainIndustry(ItemId id, ItemId item) : _id(std::move(id)), _item(std::move(item)) {}
     const ItemId& Id() const override { return _id; }
-    const ItemId& ProducinItem() const override { return _item; }
+    const ItemId& ProducingItem() const override { return _item; }
     int SortingOrder() const override { return 0; }
     const Platform::Rx::IReadOnlyReactiveProperty<bool>& IsVisible() const override { return _yes; }
     const Platform::Rx::IReadOnlyReactiveProperty<bool>& CanInteractWith() const override { return _yes; }

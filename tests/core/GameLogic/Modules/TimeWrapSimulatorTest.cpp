@@ -13,7 +13,7 @@ namespace {
 
 using GameLogic::Modules::TimeWrapSimulator;
 using Link = TimeWrapSimulator::ChainLink;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::TimeStamp;
 
 // Two running links: link 0 makes 10 items/s from 5 units, link 1 makes 2 units of link 0 per

@@ -17,6 +17,6 @@ std::string ConditionTypeName(::Balance::ConditionType type) {
 
 BpMissionComplete::BpMissionComplete(const ::Balance::ConditionData& missionId)
     : _missionId(ConditionTypeName(missionId.ConditionType) + ":" + missionId.ConditionId + ":" +
-                 missionId.Threshold.value_or(::Scritps::Utils::MathUtils::BigDouble::One).ToString()) {}
+                 missionId.Threshold.value_or(::Scripts::Utils::MathUtils::BigDouble::One).ToString()) {}
 
 }  // namespace NewLogic::Analytics::Events::GameEvents

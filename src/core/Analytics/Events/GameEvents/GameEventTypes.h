@@ -4,7 +4,7 @@
 
 namespace NewLogic::Analytics::Events::GameEvents {
 
-enum class KaravanEventType : int { Show = 0, Open = 1, Get = 2 };
+enum class CaravanEventType : int { Show = 0, Open = 1, Get = 2 };
 
 enum class EventStatEventType : int { FirstStart = 0, Enter = 1, Exit = 2, ClaimReward = 3 };
 

@@ -18,9 +18,9 @@ public:
 // "iap_complete": a completed real-money purchase. No parameters; the providers read the fields.
 class IAPEvent final : public StatEvent {
 public:
-    IAPEvent(double price, std::string currecny, std::string iapId, std::string transaction)
+    IAPEvent(double price, std::string currency, std::string iapId, std::string transaction)
         : _price(price),
-          _currency(std::move(currecny)),
+          _currency(std::move(currency)),
           _iapId(std::move(iapId)),
           _transaction(std::move(transaction)) {}
 
@@ -88,9 +88,9 @@ private:
 };
 
 // "StuckedIAP"; "iap_id", "receipt", "transaction". Nothing in the game sends it.
-class StuckedIAP final : public StatEvent {
+class StuckIap final : public StatEvent {
 public:
-    StuckedIAP(std::string id, std::string receipt, std::string transaction)
+    StuckIap(std::string id, std::string receipt, std::string transaction)
         : _id(std::move(id)), _receipt(std::move(receipt)), _transaction(std::move(transaction)) {}
 
     std::string Name() const override { return "StuckedIAP"; }

@@ -15,7 +15,7 @@ namespace NewLogic::Analytics::Events::GameEvents {
 // Researcher cards received; "manager_id", "cards_amount". The two events below differ only in name.
 class ManagerCardsEvent : public StatEvent {
 protected:
-    ManagerCardsEvent(std::string managerId, ::Scritps::Utils::MathUtils::BigDouble cardsAmount)
+    ManagerCardsEvent(std::string managerId, ::Scripts::Utils::MathUtils::BigDouble cardsAmount)
         : _managerId(std::move(managerId)), _cardsAmount(cardsAmount) {}
 
     void PatchParams(EventParams& evtParams) const override {
@@ -25,13 +25,13 @@ protected:
 
 private:
     std::string _managerId;
-    ::Scritps::Utils::MathUtils::BigDouble _cardsAmount;
+    ::Scripts::Utils::MathUtils::BigDouble _cardsAmount;
 };
 
 // "p_managers_acquire": researcher cards received.
 class ManagerReceive final : public ManagerCardsEvent {
 public:
-    ManagerReceive(std::string managerId, ::Scritps::Utils::MathUtils::BigDouble cardsAmount)
+    ManagerReceive(std::string managerId, ::Scripts::Utils::MathUtils::BigDouble cardsAmount)
         : ManagerCardsEvent(std::move(managerId), cardsAmount) {}
     std::string Name() const override { return "p_managers_acquire"; }
 };
@@ -39,7 +39,7 @@ public:
 // "p_managers_acquire_first": the first cards of a researcher.
 class ManagerReceiveFirst final : public ManagerCardsEvent {
 public:
-    ManagerReceiveFirst(std::string managerId, ::Scritps::Utils::MathUtils::BigDouble cardsAmount)
+    ManagerReceiveFirst(std::string managerId, ::Scripts::Utils::MathUtils::BigDouble cardsAmount)
         : ManagerCardsEvent(std::move(managerId), cardsAmount) {}
     std::string Name() const override { return "p_managers_acquire_first"; }
 };

@@ -13,8 +13,8 @@ constexpr std::array<std::string_view, 4> NoResourceNames = {"NoMana", "NoManaPu
 
 }  // namespace
 
-NoResource::NoResource(NoResourceType type, std::string target, ::Scritps::Utils::MathUtils::BigDouble cost,
-                       ::Scritps::Utils::MathUtils::BigDouble currentAmount, bool isNoMana)
+NoResource::NoResource(NoResourceType type, std::string target, ::Scripts::Utils::MathUtils::BigDouble cost,
+                       ::Scripts::Utils::MathUtils::BigDouble currentAmount, bool isNoMana)
     : _type(type),
       _name(TableName(NoResourceNames, type, "type")),
       _target(std::move(target)),

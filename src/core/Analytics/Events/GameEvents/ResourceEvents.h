@@ -14,8 +14,8 @@ namespace NewLogic::Analytics::Events::GameEvents {
 // "NotEnoughHard"; no parameters (the arguments are not sent).
 class DisplayNoHard final : public StatEvent {
 public:
-    DisplayNoHard(const std::string& /*targetId*/, ::Scritps::Utils::MathUtils::BigDouble /*required*/,
-                  ::Scritps::Utils::MathUtils::BigDouble /*haveNow*/) {}
+    DisplayNoHard(const std::string& /*targetId*/, ::Scripts::Utils::MathUtils::BigDouble /*required*/,
+                  ::Scripts::Utils::MathUtils::BigDouble /*haveNow*/) {}
     std::string Name() const override { return "NotEnoughHard"; }
 };
 
@@ -24,8 +24,8 @@ public:
 // "is_no_mana" for NoHard and NoHardToShop only. A type outside the table is refused when made.
 class NoResource final : public StatEvent {
 public:
-    NoResource(NoResourceType type, std::string target, ::Scritps::Utils::MathUtils::BigDouble cost,
-               ::Scritps::Utils::MathUtils::BigDouble currentAmount, bool isNoMana);
+    NoResource(NoResourceType type, std::string target, ::Scripts::Utils::MathUtils::BigDouble cost,
+               ::Scripts::Utils::MathUtils::BigDouble currentAmount, bool isNoMana);
     std::string Name() const override { return _name; }
 
 protected:
@@ -35,8 +35,8 @@ private:
     NoResourceType _type;
     std::string _name;
     std::string _target;
-    ::Scritps::Utils::MathUtils::BigDouble _cost;
-    ::Scritps::Utils::MathUtils::BigDouble _currentAmount;
+    ::Scripts::Utils::MathUtils::BigDouble _cost;
+    ::Scripts::Utils::MathUtils::BigDouble _currentAmount;
     bool _isNoMana;
 };
 

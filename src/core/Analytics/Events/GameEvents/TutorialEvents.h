@@ -33,8 +33,8 @@ private:
 // scenarios completed so far.
 class TutorialStep final : public StatEvent {
 public:
-    TutorialStep(std::string stepId, int colpletedCount)
-        : _stepId(std::move(stepId)), _completedCount(colpletedCount) {}
+    TutorialStep(std::string stepId, int completedCount)
+        : _stepId(std::move(stepId)), _completedCount(completedCount) {}
     std::string Name() const override { return "p_tutorial_step"; }
     const std::string& StepId() const { return _stepId; }
     int CompletedCount() const { return _completedCount; }

@@ -63,7 +63,7 @@ public:
 };
 
 // Tab bar: production.
-class ProductonTab final : public StatEvent {
+class ProductionTab final : public StatEvent {
 public:
     std::string Name() const override { return "m_production_tap"; }
 };

@@ -13,7 +13,7 @@ namespace GameLogic::Modules::BattlePass {
 using Platform::NotNull;
 using PlayerState::SpecOps::DailyGiftStatus;
 using PlayerState::SpecOps::DailyGiftStatusState;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::TimeStamp;
 
 namespace {
@@ -34,7 +34,7 @@ DailyGiftItem::DailyGiftItem(int slotIndex, Balance::Rewards::RewardData reward,
       _reward(std::move(reward)),
       _points(std::move(points)),
       _status(NotNull(state, "state")->Status),
-      _unlockTime(state->UnlcokAt),
+      _unlockTime(state->UnlockAt),
       _state(std::move(state)) {
     _disposableList += _status.Subscribe([this](DailyGiftStatus status) { _state->Status = status; });
 }
@@ -42,14 +42,14 @@ DailyGiftItem::DailyGiftItem(int slotIndex, Balance::Rewards::RewardData reward,
 void DailyGiftItem::SetTaken() { _status.Set(DailyGiftStatus::Taken); }
 
 void DailyGiftItem::StartUnlock(TimeStamp at) {
-    _state->UnlcokAt = at;
+    _state->UnlockAt = at;
     _unlockTime.Set(at);
 }
 
 void DailyGiftItem::Unlock() {
     _state->Status = DailyGiftStatus::CanTake;
     _status.Set(DailyGiftStatus::CanTake);
-    _state->UnlcokAt.reset();
+    _state->UnlockAt.reset();
     _unlockTime.Set(std::nullopt);
 }
 

@@ -34,7 +34,7 @@ private:
 // A tier of the track, or (without Free and Premium) the over-level after the last tier.
 class BattlePassLevel final : public IBattlePassLevel {
 public:
-    BattlePassLevel(int id, Scritps::Utils::MathUtils::BigDouble requiredTokens,
+    BattlePassLevel(int id, Scripts::Utils::MathUtils::BigDouble requiredTokens,
                     std::shared_ptr<IBattlePassReward> free, std::shared_ptr<IBattlePassReward> premium,
                     std::optional<Balance::Rewards::RewardData> extra = std::nullopt)
         : _id(id),
@@ -44,14 +44,14 @@ public:
           _extra(std::move(extra)) {}
 
     int Id() const override { return _id; }
-    const Scritps::Utils::MathUtils::BigDouble& RequiredTokens() const override { return _requiredTokens; }
+    const Scripts::Utils::MathUtils::BigDouble& RequiredTokens() const override { return _requiredTokens; }
     const std::shared_ptr<IBattlePassReward>& Free() const override { return _free; }
     const std::shared_ptr<IBattlePassReward>& Premium() const override { return _premium; }
     const std::optional<Balance::Rewards::RewardData>& Extra() const override { return _extra; }
 
 private:
     int _id;
-    Scritps::Utils::MathUtils::BigDouble _requiredTokens;
+    Scripts::Utils::MathUtils::BigDouble _requiredTokens;
     std::shared_ptr<IBattlePassReward> _free;
     std::shared_ptr<IBattlePassReward> _premium;
     std::optional<Balance::Rewards::RewardData> _extra;

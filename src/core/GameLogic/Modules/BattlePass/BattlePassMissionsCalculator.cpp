@@ -7,7 +7,7 @@
 namespace GameLogic::Modules::BattlePass {
 
 using Platform::NotNull;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::TimeStamp;
 
 BattlePassMissionsCalculator::BattlePassMissionsCalculator(

@@ -29,8 +29,8 @@ public:
 
 private:
     TypedEntities::ItemId _currencyId;
-    Scritps::Utils::MathUtils::BigDouble _unlockFactor;
-    Scritps::Utils::MathUtils::BigDouble _replaceCost;
+    Scripts::Utils::MathUtils::BigDouble _unlockFactor;
+    Scripts::Utils::MathUtils::BigDouble _replaceCost;
     std::shared_ptr<IBattlePassStatus> _status;
     std::shared_ptr<Common::ITimeProvider> _timeProvider;
 };

@@ -35,7 +35,7 @@ BattlePassModule::BattlePassModule(const std::shared_ptr<const std::vector<Balan
     _dailyGifts = std::make_shared<BattlePassDailyGifts>(_status, dailyGifts, dailyGiftsConfig, misc, state->DailyGifts,
                                                          rankModule, timeProvider, rewardApplier);
     _tierProvider = std::make_shared<SpecOpsTierProvider>(_status, segments, state, rankModule);
-    _rewards = std::make_shared<BattlePassRewradsModule>(tiers, trackConfig, misc, battlepassConfig, state->Rewards,
+    _rewards = std::make_shared<BattlePassRewardsModule>(tiers, trackConfig, misc, battlepassConfig, state->Rewards,
                                                          resourceModule, _status, _tierProvider, rewardApplier,
                                                          messageBus);
     _unlockPriceCalculator = std::make_shared<UnlockPriceCalculator>(misc, systemConfig);

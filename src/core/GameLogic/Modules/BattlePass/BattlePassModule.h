@@ -9,7 +9,7 @@
 #include "GameLogic/Common/ITimeProvider.h"
 #include "GameLogic/Modules/BattlePass/BattlePassDailyGifts.h"
 #include "GameLogic/Modules/BattlePass/BattlePassMissionsModule.h"
-#include "GameLogic/Modules/BattlePass/BattlePassRewradsModule.h"
+#include "GameLogic/Modules/BattlePass/BattlePassRewardsModule.h"
 #include "GameLogic/Modules/BattlePass/BattlePassStatus.h"
 #include "GameLogic/Modules/BattlePass/IBattlePassModule.h"
 #include "GameLogic/Modules/BattlePass/SpecOpsReplaceCalculator.h"
@@ -69,7 +69,7 @@ public:
     const std::shared_ptr<BattlePassStatus>& StatusModule() const { return _status; }
     const std::shared_ptr<BattlePassDailyGifts>& DailyGiftsModule() const { return _dailyGifts; }
     const std::shared_ptr<SpecOpsTierProvider>& TierProvider() const { return _tierProvider; }
-    const std::shared_ptr<BattlePassRewradsModule>& RewardsModule() const { return _rewards; }
+    const std::shared_ptr<BattlePassRewardsModule>& RewardsModule() const { return _rewards; }
     const std::shared_ptr<BattlePassMissionsModule>& MissionsModule() const { return _missions; }
     const std::shared_ptr<SpecOpsReplaceCalculator>& ReplaceCalculator() const { return _replaceCalculator; }
 
@@ -79,7 +79,7 @@ private:
     std::shared_ptr<BattlePassStatus> _status;
     std::shared_ptr<BattlePassDailyGifts> _dailyGifts;
     std::shared_ptr<SpecOpsTierProvider> _tierProvider;
-    std::shared_ptr<BattlePassRewradsModule> _rewards;
+    std::shared_ptr<BattlePassRewardsModule> _rewards;
     std::shared_ptr<UnlockPriceCalculator> _unlockPriceCalculator;
     std::shared_ptr<BattlePassMissionsModule> _missions;
     std::shared_ptr<SpecOpsReplaceCalculator> _replaceCalculator;

@@ -27,7 +27,7 @@ class IBattlePassLevel {
 public:
     virtual ~IBattlePassLevel() = default;
     virtual int Id() const = 0;
-    virtual const Scritps::Utils::MathUtils::BigDouble& RequiredTokens() const = 0;
+    virtual const Scripts::Utils::MathUtils::BigDouble& RequiredTokens() const = 0;
     virtual const std::shared_ptr<IBattlePassReward>& Free() const = 0;
     virtual const std::shared_ptr<IBattlePassReward>& Premium() const = 0;
     virtual const std::optional<Balance::Rewards::RewardData>& Extra() const = 0;
@@ -36,7 +36,7 @@ public:
 // The ladder of levels climbed with battle-pass tokens.
 class IBattlePassRewardsModule {
 public:
-    using BigDouble = Scritps::Utils::MathUtils::BigDouble;
+    using BigDouble = Scripts::Utils::MathUtils::BigDouble;
     using Levels = Platform::Rx::IReadOnlyReactiveCollection<std::shared_ptr<IBattlePassLevel>>;
 
     virtual ~IBattlePassRewardsModule() = default;

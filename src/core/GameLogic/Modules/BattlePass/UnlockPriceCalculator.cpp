@@ -5,7 +5,7 @@
 namespace GameLogic::Modules::BattlePass {
 
 using Platform::NotNull;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 
 UnlockPriceCalculator::UnlockPriceCalculator(const std::shared_ptr<const Balance::MiscData>& misc,
                                              const std::shared_ptr<const Balance::SpecOpsSystemData>& systemConfig)

@@ -19,7 +19,7 @@ public:
 
 private:
     TypedEntities::ItemId _currencyId;
-    Scritps::Utils::MathUtils::BigDouble _factor;
+    Scripts::Utils::MathUtils::BigDouble _factor;
 };
 
 }  // namespace GameLogic::Modules::BattlePass

@@ -28,7 +28,7 @@ namespace GameLogic::Modules::Boost {
 
 class BoostModule final : public IBoostModule, public Platform::Rx::IDisposable, public Common::Updater::IUpdatable {
 public:
-    using BigDouble = Scritps::Utils::MathUtils::BigDouble;
+    using BigDouble = Scripts::Utils::MathUtils::BigDouble;
     using ProductionStatsProcessor = Stats::IStatsProcessor<TypedEntities::ItemId, Generators::Stats::ProductionStats>;
 
     // An absent BoostData gives a boost of no time (every ad adds nothing); the other arguments are

@@ -29,7 +29,7 @@ public:
     // The share of the cap that is left.
     virtual const Platform::Rx::IReadOnlyReactiveProperty<float>& Progress() const = 0;
     // 1 while idle, 2 while the boost runs.
-    virtual const Platform::Rx::IReadOnlyReactiveProperty<Scritps::Utils::MathUtils::BigDouble>& ProductionMultiplier() const = 0;
+    virtual const Platform::Rx::IReadOnlyReactiveProperty<Scripts::Utils::MathUtils::BigDouble>& ProductionMultiplier() const = 0;
     // The cap on the time left.
     virtual TypedEntities::TimeStamp MaxBoost() const = 0;
     // Adds one ad's worth of boost time (the caller has shown the ad).

@@ -23,7 +23,7 @@ TypedEntities::ItemId CaravanItemConverter::Convert(CaravanRewardType type) {
         case CaravanRewardType::HardCurrency:
             return _miscData->HardCurrencyId;
         case CaravanRewardType::CoreResource:
-            return _industryModule->GetRandomUnlockedIndustry().ProducinItem();
+            return _industryModule->GetRandomUnlockedIndustry().ProducingItem();
     }
     return TypedEntities::ItemId();
 }

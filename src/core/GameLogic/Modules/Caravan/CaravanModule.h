@@ -41,7 +41,7 @@ public:
     CaravanModule(const CaravanModule&) = delete;
     CaravanModule& operator=(const CaravanModule&) = delete;
 
-    const Platform::Rx::IReadOnlyReactiveProperty<float>& CarvanProgress() const override { return _caravanProgress; }
+    const Platform::Rx::IReadOnlyReactiveProperty<float>& CaravanProgress() const override { return _caravanProgress; }
     const Platform::Rx::IReadOnlyReactiveProperty<TypedEntities::TimeStamp>& EnableTime() const override {
         return _enableTime;
     }

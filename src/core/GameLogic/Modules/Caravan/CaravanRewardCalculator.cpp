@@ -11,7 +11,7 @@
 namespace GameLogic::Modules::Caravan {
 
 using Balance::AirDrop::CaravanRewardType;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 
 namespace {
 BigDouble ProductionPerSecond(const std::shared_ptr<Generators::Generator>& generator,

@@ -25,7 +25,7 @@ public:
     Balance::ItemQuantity Calculate(const ICaravan& caravan) override;
 
 private:
-    Scritps::Utils::MathUtils::BigDouble RewardCount(const ICaravan& caravan, const TypedEntities::ItemId& item) const;
+    Scripts::Utils::MathUtils::BigDouble RewardCount(const ICaravan& caravan, const TypedEntities::ItemId& item) const;
 
     std::shared_ptr<ICaravanConverter> _caravanConverter;
     std::shared_ptr<Generators::GeneratorsModule> _generatorsModule;

@@ -16,7 +16,7 @@ public:
     virtual ~ICaravanModule() = default;
 
     // The fraction of the show duration still left: 1 when it appears, 0 when it ends.
-    virtual const Platform::Rx::IReadOnlyReactiveProperty<float>& CarvanProgress() const = 0;
+    virtual const Platform::Rx::IReadOnlyReactiveProperty<float>& CaravanProgress() const = 0;
     // Time left until the current air drop ends (below zero once it has ended).
     virtual const Platform::Rx::IReadOnlyReactiveProperty<TypedEntities::TimeStamp>& EnableTime() const = 0;
     // An air drop may be collected.

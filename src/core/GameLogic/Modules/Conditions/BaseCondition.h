@@ -7,12 +7,12 @@
 // Counting conditions use IncreaseCounter instead, which always stores and announces, so that
 // many small steps add up exactly rather than each being dropped as "equal" to the held count.
 
-#include "GameLogic/Modules/Conditions/IConditon.h"
+#include "GameLogic/Modules/Conditions/ICondition.h"
 #include "rx/ReactiveProperty.h"
 
 namespace NewLogic::GameLogic::Modules::Conditions {
 
-class BaseCondition : public IConditon {
+class BaseCondition : public ICondition {
 public:
     BaseCondition(const BaseCondition&) = delete;
     BaseCondition& operator=(const BaseCondition&) = delete;

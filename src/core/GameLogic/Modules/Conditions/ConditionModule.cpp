@@ -17,7 +17,7 @@
 #include "GameLogic/Modules/Conditions/ConcreteConditions/RankCondition.h"
 #include "GameLogic/Modules/Conditions/ConcreteConditions/ResearchersEarnedCondition.h"
 #include "GameLogic/Modules/Conditions/ConcreteConditions/ResearchersUpgradeCondition.h"
-#include "GameLogic/Modules/Conditions/ConcreteConditions/ResourceConditon.h"
+#include "GameLogic/Modules/Conditions/ConcreteConditions/ResourceCondition.h"
 #include "GameLogic/Modules/Conditions/ConcreteConditions/ResourcesEarnedSinceSubscription.h"
 #include "GameLogic/Modules/Conditions/ConcreteConditions/ResourcesSpentSinceSubscription.h"
 #include "GameLogic/Modules/Conditions/ConcreteConditions/TradeCondition.h"
@@ -32,7 +32,7 @@ using Balance::ConditionType;
 namespace {
 
 // The threshold's whole part (cut toward zero) as a rank number, held within the int range.
-int RankNumber(const IConditon::BigDouble& threshold) {
+int RankNumber(const ICondition::BigDouble& threshold) {
     const double value = std::trunc(threshold.ToDouble());
     if (std::isnan(value)) return 0;
     if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
@@ -70,11 +70,11 @@ ConditionModule::ConditionModule(std::shared_ptr<::GameLogic::Modules::Resource:
 
 ConditionModule::~ConditionModule() { Dispose(); }
 
-std::shared_ptr<IConditon> ConditionModule::CreateCondition(const std::optional<ConditionData>& data) {
+std::shared_ptr<ICondition> ConditionModule::CreateCondition(const std::optional<ConditionData>& data) {
     return CreateCondition(data, BigDouble::Zero);
 }
 
-std::shared_ptr<IConditon> ConditionModule::CreateCondition(const std::optional<ConditionData>& data,
+std::shared_ptr<ICondition> ConditionModule::CreateCondition(const std::optional<ConditionData>& data,
                                                             BigDouble counter) {
     if (!data) return std::make_shared<DefaultCondition>();
     const ConditionType type = data->ConditionType;
@@ -95,7 +95,7 @@ std::shared_ptr<IConditon> ConditionModule::CreateCondition(const std::optional<
         case ConditionType::ResearcherInCardStoreClaimedSinceSubscription:
             return std::make_shared<DefaultCondition>();
         case ConditionType::ResourceQuantity:
-            return std::make_shared<ResourceConditon>(*data, thresholdOrOne, _resourceModule);
+            return std::make_shared<ResourceCondition>(*data, thresholdOrOne, _resourceModule);
         case ConditionType::ResourcesEarnedSinceSubscription:
             return std::make_shared<ResourcesEarnedSinceSubscription>(*data, thresholdOrOne, counter, _resourceModule);
         case ConditionType::ResourcesSpentSinceSubscription:
@@ -134,19 +134,19 @@ std::shared_ptr<IConditon> ConditionModule::CreateCondition(const std::optional<
         "Specified argument was out of the range of valid values. (Parameter 'ConditionType')\nActual value was 0.");
 }
 
-std::shared_ptr<IConditon> ConditionModule::CreateCondition(std::span<const std::optional<ConditionData>> data) {
-    std::vector<std::shared_ptr<IConditon>> conditions;
+std::shared_ptr<ICondition> ConditionModule::CreateCondition(std::span<const std::optional<ConditionData>> data) {
+    std::vector<std::shared_ptr<ICondition>> conditions;
     conditions.reserve(data.size());
     for (const auto& record : data) conditions.push_back(CreateCondition(record));
     auto compound = std::make_shared<CompoundCondition>(
-        std::move(conditions), [kept = std::weak_ptr(_disposableList)](const IConditon& disposed) {
+        std::move(conditions), [kept = std::weak_ptr(_disposableList)](const ICondition& disposed) {
             const auto list = kept.lock();
             if (!list) return;
             const auto found = std::find_if(list->begin(), list->end(),
                                             [&disposed](const auto& condition) { return condition.get() == &disposed; });
             if (found == list->end()) return;
             // Freed after the erase, so that the list is whole again when the condition goes.
-            const std::shared_ptr<IConditon> released = std::move(*found);
+            const std::shared_ptr<ICondition> released = std::move(*found);
             list->erase(found);
         });
     _disposableList->push_back(compound);

@@ -53,10 +53,10 @@ public:
     // but dont have it!"; a researcher-cards condition whose id is neither "any" nor a Rarity name
     // an ArgumentError; a trade condition on "any" or on an item without a trade an ArgumentError;
     // an id the resource module does not hold fails as its lookup does.
-    std::shared_ptr<IConditon> CreateCondition(const std::optional<Balance::ConditionData>& data) override;
-    std::shared_ptr<IConditon> CreateCondition(const std::optional<Balance::ConditionData>& data,
+    std::shared_ptr<ICondition> CreateCondition(const std::optional<Balance::ConditionData>& data) override;
+    std::shared_ptr<ICondition> CreateCondition(const std::optional<Balance::ConditionData>& data,
                                                BigDouble counter) override;
-    std::shared_ptr<IConditon> CreateCondition(std::span<const std::optional<Balance::ConditionData>> data) override;
+    std::shared_ptr<ICondition> CreateCondition(std::span<const std::optional<Balance::ConditionData>> data) override;
 
     // Disposes the compound conditions built so far and not disposed yet.
     void Dispose() override;
@@ -72,8 +72,8 @@ private:
     ResearchersProvider _researchers;
     // The compound conditions not disposed yet; shared with their dispose handlers, which may run
     // after the module is gone.
-    std::shared_ptr<std::vector<std::shared_ptr<IConditon>>> _disposableList =
-        std::make_shared<std::vector<std::shared_ptr<IConditon>>>();
+    std::shared_ptr<std::vector<std::shared_ptr<ICondition>>> _disposableList =
+        std::make_shared<std::vector<std::shared_ptr<ICondition>>>();
 };
 
 }  // namespace NewLogic::GameLogic::Modules::Conditions

@@ -28,7 +28,7 @@ class EventsLeaderboardModule final : public IEventLeaderboardsModule,
                                       public Platform::Rx::IDisposable,
                                       public Common::Updater::IUpdatable {
 public:
-    using BigDouble = Scritps::Utils::MathUtils::BigDouble;
+    using BigDouble = Scripts::Utils::MathUtils::BigDouble;
 
     // Empty arguments are an ArgumentNullError, no MiscData an InvalidOperationError, a bad
     // configuration the FormatError of its Validate. An event type without a schedule entry or

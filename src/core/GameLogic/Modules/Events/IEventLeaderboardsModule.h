@@ -26,10 +26,10 @@ public:
     // The best place reached, or the lowest place when none is.
     virtual const Platform::Rx::IReadOnlyReactiveProperty<TypedEntities::LeaderboardSlotId>& LeaderboardSlot()
         const = 0;
-    virtual const Platform::Rx::IReadOnlyReactiveProperty<Scritps::Utils::MathUtils::BigDouble>& TokensCurrent()
+    virtual const Platform::Rx::IReadOnlyReactiveProperty<Scripts::Utils::MathUtils::BigDouble>& TokensCurrent()
         const = 0;
     // The requirement of the first place not reached, or of the best place when all are reached.
-    virtual const Platform::Rx::IReadOnlyReactiveProperty<Scritps::Utils::MathUtils::BigDouble>& TokensToNext()
+    virtual const Platform::Rx::IReadOnlyReactiveProperty<Scripts::Utils::MathUtils::BigDouble>& TokensToNext()
         const = 0;
     // TokensCurrent / TokensToNext, not clamped (1 or more once every place is reached); 1 when
     // the next requirement is 0.

@@ -86,7 +86,7 @@ GachaModule::GachaModule(std::shared_ptr<const std::vector<GachaScriptData>> gac
       _specOpsState(std::move(specOpsState)),
       _generatorsModule(Platform::NotNull(std::move(generatorsModule), "generatorsModule")) {
     Balance::RequireMiscBalance(_miscData.get());
-    for (const auto& script : Utils::TableOrEmpty(gachaScripts)) AddUnique(_gachaSctipts, script.GachaId, script);
+    for (const auto& script : Utils::TableOrEmpty(gachaScripts)) AddUnique(_gachaScripts, script.GachaId, script);
     for (const auto& table : Utils::TableOrEmpty(lootTables)) AddUnique(_gachaLootTables, table.Id, table);
 
     for (const Rarity rarity : {Rarity::CommonCard, Rarity::RareCard, Rarity::EpicCard}) _splits[rarity];
@@ -117,8 +117,8 @@ const GachaLootTableData& GachaModule::LootTable(const ItemId& gachaId) const {
 }
 
 const GachaScriptData* GachaModule::FindScript(const ItemId& gachaId) const {
-    const auto found = _gachaSctipts.find(gachaId);
-    return found == _gachaSctipts.end() ? nullptr : &found->second;
+    const auto found = _gachaScripts.find(gachaId);
+    return found == _gachaScripts.end() ? nullptr : &found->second;
 }
 
 GachaStatsRef GachaModule::TypeStats(const GachaLootTableData& table) const {
@@ -340,7 +340,7 @@ std::vector<GachaRewardEstimation> GachaModule::EstimateCards(const ItemId& gach
     for (std::size_t i = 0; i < shares.size(); ++i) {
         if (!(shares[i].second > BigDouble(0.01))) continue;
         GachaRewardEstimation row = Row(RewardType::ResearcherByRarity, EnumText(rarities[i]));
-        row.Chance = Scritps::Utils::MathUtils::BigDoubleExt::RoundVisible(shares[i].second, 2);
+        row.Chance = Scripts::Utils::MathUtils::BigDoubleExt::RoundVisible(shares[i].second, 2);
         rows.push_back(std::move(row));
     }
     return rows;

@@ -44,7 +44,7 @@ namespace GameLogic::Modules::Gacha {
 // with the new rank's multipliers. The module keeps no state after construction.
 class GachaModule final : public IGachaModule {
 public:
-    using BigDouble = Scritps::Utils::MathUtils::BigDouble;
+    using BigDouble = Scripts::Utils::MathUtils::BigDouble;
     using TypeProcessor = Stats::IStatsProcessor<Balance::Store::GachaLootType, GachaStatsRef>;
     using ChestProcessor = Stats::IStatsProcessor<TypedEntities::ItemId, GachaStatsRef>;
 
@@ -108,7 +108,7 @@ private:
     // The common cards: to common researchers, else to the lowest rarity with an available one.
     std::vector<Stack> AddCommonCards(const BigDouble& target, BigDouble& total, const TypedEntities::ItemId& chest);
 
-    std::map<TypedEntities::ItemId, Balance::Store::GachaScriptData> _gachaSctipts;
+    std::map<TypedEntities::ItemId, Balance::Store::GachaScriptData> _gachaScripts;
     std::map<TypedEntities::ItemId, Balance::Store::GachaLootTableData> _gachaLootTables;
     std::shared_ptr<const Balance::MiscData> _miscData;
     // Per rarity, the split rows in reverse balance order.

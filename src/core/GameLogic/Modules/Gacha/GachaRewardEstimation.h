@@ -10,7 +10,7 @@ namespace GameLogic::Modules::Gacha {
 
 // One row of a chest preview; what does not apply to the row is left unset.
 struct GachaRewardEstimation {
-    using BigDouble = Scritps::Utils::MathUtils::BigDouble;
+    using BigDouble = Scripts::Utils::MathUtils::BigDouble;
 
     // Resources, ResearcherByRarity or Researcher.
     Balance::Rewards::RewardType Type = Balance::Rewards::RewardType::None;

@@ -20,7 +20,7 @@ struct GachaStats;
 using GachaStatsRef = std::shared_ptr<const GachaStats>;
 
 struct GachaStats {
-    using BigDouble = Scritps::Utils::MathUtils::BigDouble;
+    using BigDouble = Scripts::Utils::MathUtils::BigDouble;
 
     // Zero until set.
     BigDouble CardsMultiplier;

@@ -51,7 +51,7 @@ namespace GameLogic::Modules::Generators {
 
 class Generator final : public Platform::Rx::IDisposable {
 public:
-    using BigDouble = Scritps::Utils::MathUtils::BigDouble;
+    using BigDouble = Scripts::Utils::MathUtils::BigDouble;
     using TimeStamp = TypedEntities::TimeStamp;
     using ItemQuantity = Balance::ItemQuantity;
     template <typename T>

@@ -38,7 +38,7 @@ namespace GameLogic::Modules::Generators {
 
 class GeneratorsModule final : public Common::Updater::IUpdatable, public Platform::Rx::IDisposable {
 public:
-    using BigDouble = Scritps::Utils::MathUtils::BigDouble;
+    using BigDouble = Scripts::Utils::MathUtils::BigDouble;
     using StatsProcessor = Modules::Stats::IStatsProcessor<TypedEntities::ItemId, Stats::ProductionStats>;
 
     // Absent tables and storages count as empty; without MiscData no cost item counts as the

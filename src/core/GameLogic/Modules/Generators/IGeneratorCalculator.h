@@ -9,7 +9,7 @@ namespace GameLogic::Modules::Generators {
 // generator of a world.
 class IGeneratorCalculator {
 public:
-    using BigDouble = Scritps::Utils::MathUtils::BigDouble;
+    using BigDouble = Scripts::Utils::MathUtils::BigDouble;
 
     virtual ~IGeneratorCalculator() = default;
 

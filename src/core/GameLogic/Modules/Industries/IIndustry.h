@@ -13,7 +13,7 @@ public:
     virtual ~IIndustry() = default;
 
     virtual const TypedEntities::ItemId& Id() const = 0;
-    virtual const TypedEntities::ItemId& ProducinItem() const = 0;
+    virtual const TypedEntities::ItemId& ProducingItem() const = 0;
     virtual int SortingOrder() const = 0;
     virtual const Platform::Rx::IReadOnlyReactiveProperty<bool>& IsVisible() const = 0;
     virtual const Platform::Rx::IReadOnlyReactiveProperty<bool>& CanInteractWith() const = 0;

@@ -4,7 +4,7 @@
 
 namespace GameLogic::Modules::Industries {
 
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 
 Industry::Industry(const Balance::IndustryData& data,
@@ -14,7 +14,7 @@ Industry::Industry(const Balance::IndustryData& data,
     : _unlockedIndustries(std::move(unlockedIndustries)),
       _resources(std::move(resources)),
       _id(data.Id),
-      _producinItem(data.ProducingItem),
+      _producingItem(data.ProducingItem),
       _sortingOrder(data.SortingOrder),
       _visible(conditions.CreateCondition(data.VisibleConditions)),
       _interactable(conditions.CreateCondition(data.InteractableConditions)),

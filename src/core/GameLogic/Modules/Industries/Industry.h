@@ -27,7 +27,7 @@ public:
     ~Industry() override;
 
     const TypedEntities::ItemId& Id() const override { return _id; }
-    const TypedEntities::ItemId& ProducinItem() const override { return _producinItem; }
+    const TypedEntities::ItemId& ProducingItem() const override { return _producingItem; }
     int SortingOrder() const override { return _sortingOrder; }
     const Platform::Rx::IReadOnlyReactiveProperty<bool>& IsVisible() const override { return _visible->IsSatisfied(); }
     const Platform::Rx::IReadOnlyReactiveProperty<bool>& CanInteractWith() const override {
@@ -45,10 +45,10 @@ private:
     std::shared_ptr<IIndustriesStateWrap> _unlockedIndustries;
     std::shared_ptr<Resource::IResourceModule> _resources;
     TypedEntities::ItemId _id;
-    TypedEntities::ItemId _producinItem;
+    TypedEntities::ItemId _producingItem;
     int _sortingOrder = 0;
-    std::shared_ptr<NewLogic::GameLogic::Modules::Conditions::IConditon> _visible;
-    std::shared_ptr<NewLogic::GameLogic::Modules::Conditions::IConditon> _interactable;
+    std::shared_ptr<NewLogic::GameLogic::Modules::Conditions::ICondition> _visible;
+    std::shared_ptr<NewLogic::GameLogic::Modules::Conditions::ICondition> _interactable;
     Balance::ItemQuantity _unlockCost;
     Platform::Rx::ReactiveProperty<bool> _isUnlocked{false};
     Researchers::ResearcherBuff _buff;

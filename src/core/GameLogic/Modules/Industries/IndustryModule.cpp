@@ -44,7 +44,7 @@ IIndustry& IndustryModule::GetRandomUnlockedIndustry() const {
 
 IIndustry* IndustryModule::GetIndustryForResource(const ItemId& itemId) const {
     for (const auto& industry : _industries) {
-        if (industry->ProducinItem() == itemId) return industry.get();
+        if (industry->ProducingItem() == itemId) return industry.get();
     }
     return nullptr;
 }

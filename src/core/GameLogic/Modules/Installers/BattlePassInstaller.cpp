@@ -48,7 +48,7 @@ void BattlePassInstaller::InstallBindings(Container& container) {
         module->MissionsModule());
     container.BindInstance<BattlePassDailyGifts, IBattlePassDailyGifts, IDisposable, IUpdatable>(
         module->DailyGiftsModule());
-    container.BindInstance<BattlePassRewradsModule, IBattlePassRewardsModule, IDisposable>(module->RewardsModule());
+    container.BindInstance<BattlePassRewardsModule, IBattlePassRewardsModule, IDisposable>(module->RewardsModule());
     container.BindInstance<SpecOpsTierProvider, ISpecOpsTierProvider>(module->TierProvider());
     container.BindInstance<SpecOpsReplaceCalculator, ISpecOpsReplaceCalculator>(module->ReplaceCalculator());
 }

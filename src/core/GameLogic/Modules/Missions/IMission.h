@@ -8,7 +8,7 @@
 
 #include "Balance/ConditionData.h"
 #include "Balance/Rewards/RewardData.h"
-#include "GameLogic/Modules/Conditions/IConditon.h"
+#include "GameLogic/Modules/Conditions/ICondition.h"
 #include "PlayerState/Missions/MissionsStorage.h"
 #include "TypedEntities/MissionId.h"
 #include "rx/IReadOnlyReactiveProperty.h"
@@ -24,7 +24,7 @@ public:
     // The condition's counter over its target; for a target of 0, 1 once met and 0 before.
     virtual const Platform::Rx::IReadOnlyReactiveProperty<float>& Progress() const = 0;
     // Empty before the mission is activated.
-    virtual std::shared_ptr<NewLogic::GameLogic::Modules::Conditions::IConditon> Conditon() const = 0;
+    virtual std::shared_ptr<NewLogic::GameLogic::Modules::Conditions::ICondition> Condition() const = 0;
     // Absent: the mission is met as soon as it is active.
     virtual const std::optional<Balance::ConditionData>& ConditionData() const = 0;
     virtual const Platform::Rx::IReadOnlyReactiveProperty<PlayerState::Missions::MissionStatus>& Status() const = 0;

@@ -8,7 +8,7 @@
 
 namespace GameLogic::Modules::Missions {
 
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 
 namespace {
 using Platform::NotNull;
@@ -37,18 +37,18 @@ void Mission::Activate() {
     if (_status.Value() == MissionStatus::Collected) return;
     // A repeated activation replaces the condition rather than adding a second one.
     ReleaseCondition();
-    _conditon = _conditionModule->CreateCondition(_balance.Condition, _state->Counter);
+    _condition = _conditionModule->CreateCondition(_balance.Condition, _state->Counter);
     _status.Set(MissionStatus::Started);
     // A target of 0 (rank and always-met conditions) has no ratio: such a mission shows full
     // progress once met and none before.
-    const BigDouble target = _conditon->Target();
+    const BigDouble target = _condition->Target();
     const bool noRatio = target.Mantissa() == 0.0;
-    _conditionSubscriptions += _conditon->IsSatisfied().Subscribe([this, noRatio](const bool& satisfied) {
+    _conditionSubscriptions += _condition->IsSatisfied().Subscribe([this, noRatio](const bool& satisfied) {
         if (noRatio) _progress.Set(satisfied ? 1.0f : 0.0f);
         if (_status.Value() == MissionStatus::Collected) return;
         _status.Set(satisfied ? MissionStatus::Completed : MissionStatus::Started);
     });
-    _conditionSubscriptions += _conditon->Counter().Subscribe([this, target, noRatio](const BigDouble& counter) {
+    _conditionSubscriptions += _condition->Counter().Subscribe([this, target, noRatio](const BigDouble& counter) {
         if (!noRatio) _progress.Set(static_cast<float>((counter / target).ToDouble()));
         _state->Counter = counter;
     });
@@ -73,7 +73,7 @@ std::string Mission::GetShortDescription() const {
 
 void Mission::ReleaseCondition() {
     _conditionSubscriptions.Dispose();
-    if (_conditon) _conditon->Dispose();
+    if (_condition) _condition->Dispose();
 }
 
 void Mission::Dispose() {

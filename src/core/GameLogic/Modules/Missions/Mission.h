@@ -42,7 +42,7 @@ public:
     const TypedEntities::MissionId& Id() const override { return _id; }
     const Balance::Rewards::RewardData& Reward() const override { return _reward; }
     const Platform::Rx::IReadOnlyReactiveProperty<float>& Progress() const override { return _progress; }
-    std::shared_ptr<NewLogic::GameLogic::Modules::Conditions::IConditon> Conditon() const override { return _conditon; }
+    std::shared_ptr<NewLogic::GameLogic::Modules::Conditions::ICondition> Condition() const override { return _condition; }
     const std::optional<Balance::ConditionData>& ConditionData() const override { return _balance.Condition; }
     const Platform::Rx::IReadOnlyReactiveProperty<MissionStatus>& Status() const override { return _status; }
     const Platform::Rx::IReadOnlyReactiveProperty<bool>& IsCompleted() const override { return _isCompleted; }
@@ -58,7 +58,7 @@ private:
 
     TypedEntities::MissionId _id;
     Balance::Rewards::RewardData _reward;
-    std::shared_ptr<NewLogic::GameLogic::Modules::Conditions::IConditon> _conditon;
+    std::shared_ptr<NewLogic::GameLogic::Modules::Conditions::ICondition> _condition;
     std::shared_ptr<NewLogic::GameLogic::Modules::Conditions::IConditionModule> _conditionModule;
     Balance::MissionData _balance;
     std::shared_ptr<PlayerState::Missions::MissionStateData> _state;

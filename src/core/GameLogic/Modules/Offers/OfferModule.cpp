@@ -105,7 +105,7 @@ void OfferModule::TryTriggerOffer(OfferType type) {
 }
 
 std::optional<OfferModule::OfferWrap> OfferModule::GetNewOffer(OfferType type) {
-    const int index = _offerState->OfferIndecies.try_emplace(type, 0).first->second;
+    const int index = _offerState->OfferIndices.try_emplace(type, 0).first->second;
     // Without any offer pool there is nothing to choose, whatever the segment (and a balance without
     // offers need not have segments).
     if (_offersMap.empty()) return std::nullopt;
@@ -118,7 +118,7 @@ std::optional<OfferModule::OfferWrap> OfferModule::GetNewOffer(OfferType type) {
     return list->second[static_cast<std::size_t>(((index % count) + count) % count)];
 }
 
-void OfferModule::UpOfferIndex(OfferType type) { _offerState->OfferIndecies[type] += 1; }
+void OfferModule::UpOfferIndex(OfferType type) { _offerState->OfferIndices[type] += 1; }
 
 DateTime OfferModule::CalculateStartTime(OfferType type) const {
     switch (type) {

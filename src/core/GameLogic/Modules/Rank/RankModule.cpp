@@ -12,7 +12,7 @@ namespace GameLogic::Modules::Rank {
 using Balance::RankData;
 using Balance::Rewards::RewardData;
 using Balance::Store::GachaLootType;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::Level;
 
 namespace {

@@ -16,7 +16,7 @@ namespace GameLogic::Modules::Researchers {
 // costs, whether the rank has unlocked it, and the buff of its level.
 class IResearcher {
 public:
-    using BigDouble = Scritps::Utils::MathUtils::BigDouble;
+    using BigDouble = Scripts::Utils::MathUtils::BigDouble;
 
     virtual ~IResearcher() = default;
 

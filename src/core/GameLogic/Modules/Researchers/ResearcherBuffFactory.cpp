@@ -10,7 +10,7 @@ namespace GameLogic::Modules::Researchers {
 
 using Balance::ResearcherModeType;
 using Generators::Stats::ProductionStats;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 
 namespace {
 

@@ -11,7 +11,7 @@ class IInternalResourceModule {
 public:
     virtual ~IInternalResourceModule() = default;
     // An unknown id is an InvalidOperationError "No resource {id} found!".
-    virtual Platform::Rx::ReactiveProperty<Scritps::Utils::MathUtils::BigDouble>& GetResourceInternal(
+    virtual Platform::Rx::ReactiveProperty<Scripts::Utils::MathUtils::BigDouble>& GetResourceInternal(
         const TypedEntities::ItemId& itemId) = 0;
 };
 

@@ -17,7 +17,7 @@ namespace GameLogic::Modules::Resource {
 
 class IResourceModule {
 public:
-    using BigDouble = Scritps::Utils::MathUtils::BigDouble;
+    using BigDouble = Scripts::Utils::MathUtils::BigDouble;
 
     virtual ~IResourceModule() = default;
 

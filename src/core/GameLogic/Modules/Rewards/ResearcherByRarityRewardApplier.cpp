@@ -14,16 +14,16 @@ namespace GameLogic::Modules::Rewards {
 using Balance::Rarity;
 
 ResearcherByRarityRewardApplier::ResearcherByRarityRewardApplier(
-    QueriesProvider researcherQueris, std::shared_ptr<Resource::IResourceModule> resources, std::shared_ptr<Utils::Random::IRandomProvider> randomProvider,
+    QueriesProvider researcherQueries, std::shared_ptr<Resource::IResourceModule> resources, std::shared_ptr<Utils::Random::IRandomProvider> randomProvider,
     std::shared_ptr<Utils::MessageBus::IMessageBus> messageBus)
-    : _researcherQueris(std::move(researcherQueris)),
+    : _researcherQueries(std::move(researcherQueries)),
       _resources(Platform::NotNull(std::move(resources), "resources")),
       _randomProvider(Platform::NotNull(std::move(randomProvider), "randomProvider")),
       _messageBus(Platform::NotNull(std::move(messageBus), "messageBus")) {}
 
 void ResearcherByRarityRewardApplier::ApplyReward(const Balance::Rewards::RewardData& reward, bool register_) {
     const Rarity asked = ParseEnumName<Rarity>(reward.RewardId);
-    const auto queries = Platform::NotNull(_researcherQueris ? _researcherQueris() : nullptr, "researcherQueris");
+    const auto queries = Platform::NotNull(_researcherQueries ? _researcherQueries() : nullptr, "researcherQueries");
     int rarity = static_cast<int>(asked);
     std::vector<TypedEntities::ItemId> available = queries->AvailableWithRarity(asked);
     while (available.empty() && rarity > static_cast<int>(Rarity::CommonCard))

@@ -25,7 +25,7 @@ class ResearcherByRarityRewardApplier final : public IRewardTypeApplier {
 public:
     using QueriesProvider = std::function<std::shared_ptr<Researchers::IResearchersQueries>()>;
 
-    ResearcherByRarityRewardApplier(QueriesProvider researcherQueris,
+    ResearcherByRarityRewardApplier(QueriesProvider researcherQueries,
                                     std::shared_ptr<Resource::IResourceModule> resources,
                                     std::shared_ptr<Utils::Random::IRandomProvider> randomProvider,
                                     std::shared_ptr<Utils::MessageBus::IMessageBus> messageBus);
@@ -34,7 +34,7 @@ public:
     void ApplyReward(const Balance::Rewards::RewardData& reward, bool register_) override;
 
 private:
-    QueriesProvider _researcherQueris;
+    QueriesProvider _researcherQueries;
     std::shared_ptr<Resource::IResourceModule> _resources;
     std::shared_ptr<Utils::Random::IRandomProvider> _randomProvider;
     std::shared_ptr<Utils::MessageBus::IMessageBus> _messageBus;

@@ -11,7 +11,7 @@
 
 namespace GameLogic::Modules::Science {
 
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 
 namespace {
 

@@ -26,7 +26,7 @@ namespace GameLogic::Modules::Science {
 
 class GeneratorScienceCollector final : public IGeneratorScienceCollector, public Platform::Rx::IDisposable {
 public:
-    using BigDouble = Scritps::Utils::MathUtils::BigDouble;
+    using BigDouble = Scripts::Utils::MathUtils::BigDouble;
 
     // `generatorObjectiveLimit` absent: no cap at any rank. Empty pointers are an ArgumentNullError.
     // The count is watched at once, so an objective reward whose type is not Resources fails here

@@ -14,7 +14,7 @@ struct CardForSlot {
     Balance::Rarity Rarity = Balance::Rarity::CommonCard;
     std::optional<TypedEntities::ItemId> ResourceId;
     TypedEntities::Price Price;
-    Scritps::Utils::MathUtils::BigDouble Count;
+    Scripts::Utils::MathUtils::BigDouble Count;
 };
 
 // The weight of one rarity in a slot's rarity pick.

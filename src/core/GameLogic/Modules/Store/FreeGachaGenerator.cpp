@@ -73,7 +73,7 @@ bool FreeGachaGenerator::Take() {
     if (!_canTake.Value()) return false;
     _rewardApplier->ApplyReward(
         Balance::Rewards::RewardData{Balance::Rewards::RewardType::Gacha, _currenChest.ToString(),
-                                     Scritps::Utils::MathUtils::BigDouble::One},
+                                     Scripts::Utils::MathUtils::BigDouble::One},
         true);
     SetNext();
     _unlockTimes.push_back(_timeProvider->WorldTime() + _balance.TimeBetweenGachas);

@@ -12,7 +12,7 @@
 namespace GameLogic::Modules::Store {
 
 using Balance::Rarity;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 
 namespace {
 

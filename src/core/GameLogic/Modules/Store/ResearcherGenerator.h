@@ -76,7 +76,7 @@ public:
     void Dispose();
 
 private:
-    using BigDouble = Scritps::Utils::MathUtils::BigDouble;
+    using BigDouble = Scripts::Utils::MathUtils::BigDouble;
 
     void Load();
     void RegistrationReactive();

@@ -12,9 +12,9 @@ public:
     virtual ~ITrader() = default;
 
     virtual const Platform::Rx::IReadOnlyReactiveProperty<int>& TradeLevel() const = 0;
-    virtual const Platform::Rx::IReadOnlyReactiveProperty<Scritps::Utils::MathUtils::BigDouble>& NextPrice() const = 0;
+    virtual const Platform::Rx::IReadOnlyReactiveProperty<Scripts::Utils::MathUtils::BigDouble>& NextPrice() const = 0;
     // The trade's payout multiplier times its primary-currency add; the level is not counted.
-    virtual const Platform::Rx::IReadOnlyReactiveProperty<Scritps::Utils::MathUtils::BigDouble>& Perfomance() const = 0;
+    virtual const Platform::Rx::IReadOnlyReactiveProperty<Scripts::Utils::MathUtils::BigDouble>& Performance() const = 0;
     virtual const Platform::Rx::IReadOnlyReactiveProperty<bool>& CanTrade() const = 0;
     // The traded item held divided by the next price.
     virtual const Platform::Rx::IReadOnlyReactiveProperty<float>& TradeProgress() const = 0;

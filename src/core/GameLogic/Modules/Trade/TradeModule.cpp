@@ -9,7 +9,7 @@
 
 namespace GameLogic::Modules::Trade {
 
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 
 TradeModule::TradeModule(const Balance::MiscData& miscData,

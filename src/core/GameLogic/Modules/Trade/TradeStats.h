@@ -6,7 +6,7 @@ namespace GameLogic::Modules::Trade {
 
 // The statistics of one trade: the multiplier of its payout. Equality is the big number's.
 struct TradeStats {
-    Scritps::Utils::MathUtils::BigDouble PayoutMultiplier;
+    Scripts::Utils::MathUtils::BigDouble PayoutMultiplier;
 
     static const TradeStats Default;  // multiplier 1
     static const TradeStats Zero;     // multiplier 0
@@ -17,7 +17,7 @@ struct TradeStats {
     bool operator==(const TradeStats&) const = default;
 };
 
-inline constexpr TradeStats TradeStats::Default{Scritps::Utils::MathUtils::BigDouble(1.0, 0)};
-inline constexpr TradeStats TradeStats::Zero{Scritps::Utils::MathUtils::BigDouble(0.0, 0)};
+inline constexpr TradeStats TradeStats::Default{Scripts::Utils::MathUtils::BigDouble(1.0, 0)};
+inline constexpr TradeStats TradeStats::Zero{Scripts::Utils::MathUtils::BigDouble(0.0, 0)};
 
 }  // namespace GameLogic::Modules::Trade

@@ -6,7 +6,7 @@
 
 namespace GameLogic::Modules::Trade {
 
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 
 TradeUnlocker::TradeUnlocker(std::shared_ptr<TradeProcessor> statsProcessor,
@@ -17,14 +17,14 @@ TradeUnlocker::TradeUnlocker(std::shared_ptr<TradeProcessor> statsProcessor,
       _generators(std::move(generators)) {
     for (const ItemId& id : _industryModule->Industries()) {
         const Industries::IIndustry& industry = _industryModule->GetIndustry(id);
-        const std::shared_ptr<Generators::Generator> generator = _generators->GetGeneratorForResource(industry.ProducinItem());
+        const std::shared_ptr<Generators::Generator> generator = _generators->GetGeneratorForResource(industry.ProducingItem());
         const Generators::Generator* producer = generator.get();
         const auto refresh = [this, &industry, producer](const bool&) { RefreshIndustryTrade(industry, producer); };
         _disposableList += industry.IsUnlocked().Subscribe(refresh);
         if (producer) {
             _disposableList += producer->Status().IsUnlocked().Subscribe(refresh);
         } else {
-            Logic::Platform::Logger::Log::Error("No generator produces " + industry.ProducinItem().ToString() +
+            Logic::Platform::Logger::Log::Error("No generator produces " + industry.ProducingItem().ToString() +
                                                 ", the product of industry " + id.ToString());
         }
     }
@@ -36,7 +36,7 @@ void TradeUnlocker::Dispose() { _disposableList.Dispose(); }
 
 void TradeUnlocker::RefreshIndustryTrade(const Industries::IIndustry& industry, const Generators::Generator* generator) {
     const bool unlocked = industry.IsUnlocked().Value() && generator && generator->Status().IsUnlocked().Value();
-    _statsProcessor->PatchStats(industry.ProducinItem(), industry.ProducinItem(),
+    _statsProcessor->PatchStats(industry.ProducingItem(), industry.ProducingItem(),
                                 TradeStats{unlocked ? BigDouble::One : BigDouble::Zero});
 }
 

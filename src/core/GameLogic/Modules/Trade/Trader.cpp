@@ -10,7 +10,7 @@ Trader::Trader(Balance::TradesData balance, TypedEntities::ItemId targetResource
                std::shared_ptr<Resource::IResourceModule> resources,
                std::shared_ptr<PlayerState::Trades::TradesStorage> tradesStorage,
                const Platform::Rx::IReadOnlyReactiveProperty<TradeStats>& stats)
-    : _resourecs(std::move(resources)), _balance(std::move(balance)), _targetResource(std::move(targetResource)) {
+    : _resources(std::move(resources)), _balance(std::move(balance)), _targetResource(std::move(targetResource)) {
     const auto saved = tradesStorage->find(_targetResource);
     if (saved == tradesStorage->end()) PlayerState::ThrowMissingRecord("Trades", _targetResource, "trade");
     _tradeLevel.Set(saved->second);
@@ -18,7 +18,7 @@ Trader::Trader(Balance::TradesData balance, TypedEntities::ItemId targetResource
     _disposableList += _tradeLevel.Subscribe([this](const int& level) { UpdatePrice(level); });
     _disposableList += _tradeLevel.Subscribe(
         [storage = std::move(tradesStorage), id = _targetResource](const int& level) { (*storage)[id] = level; });
-    _disposableList += _resourecs->GetResource(_targetResource).Subscribe([this](const BigDouble& amount) {
+    _disposableList += _resources->GetResource(_targetResource).Subscribe([this](const BigDouble& amount) {
         _tradeProgress.Set(ProgressFor(amount));
         _canTrade.Set(amount >= _nextPrice.Value());
     });
@@ -26,7 +26,7 @@ Trader::Trader(Balance::TradesData balance, TypedEntities::ItemId targetResource
         // A switched-off trade (multiplier 0) still shows its own payout.
         const BigDouble multiplier =
             published.PayoutMultiplier > BigDouble::Zero ? published.PayoutMultiplier : BigDouble::One;
-        _perfomance.Set(multiplier * _balance.PrimaryCurrencyAdd);
+        _performance.Set(multiplier * _balance.PrimaryCurrencyAdd);
     });
 }
 
@@ -39,15 +39,15 @@ float Trader::ProgressFor(const BigDouble& amount) const {
 void Trader::UpdatePrice(int level) {
     _nextPrice.Set(_balance.CostMultiplier * BigDouble::Pow(_balance.CostExponent, level));
     _isMaximal.Set(level >= _balance.MaxLevel);
-    _tradeProgress.Set(ProgressFor(_resourecs->GetFlatAmount(_targetResource)));
+    _tradeProgress.Set(ProgressFor(_resources->GetFlatAmount(_targetResource)));
 }
 
 void Trader::Trade() {
     if (_isMaximal.Value() || !_canTrade.Value()) return;
     while (!_isMaximal.Value()) {
-        if (!_resourecs->TrySpend(_targetResource, _nextPrice.Value())) break;
+        if (!_resources->TrySpend(_targetResource, _nextPrice.Value())) break;
         _tradeLevel.Set(_tradeLevel.Value() + 1);
-        _canTrade.Set(_resourecs->GetFlatAmount(_targetResource) >= _nextPrice.Value());
+        _canTrade.Set(_resources->GetFlatAmount(_targetResource) >= _nextPrice.Value());
     }
 }
 

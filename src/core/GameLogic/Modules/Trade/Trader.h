@@ -17,7 +17,7 @@ namespace GameLogic::Modules::Trade {
 // is written into the saved levels at once.
 class Trader final : public ITrader, public Platform::Rx::IDisposable {
 public:
-    using BigDouble = Scritps::Utils::MathUtils::BigDouble;
+    using BigDouble = Scripts::Utils::MathUtils::BigDouble;
 
     // The saved levels must hold the traded item (KeyNotFoundError otherwise), and so must the
     // resource module. `stats` is the trade's published statistics; it must outlive the trader.
@@ -31,7 +31,7 @@ public:
 
     const Platform::Rx::IReadOnlyReactiveProperty<int>& TradeLevel() const override { return _tradeLevel; }
     const Platform::Rx::IReadOnlyReactiveProperty<BigDouble>& NextPrice() const override { return _nextPrice; }
-    const Platform::Rx::IReadOnlyReactiveProperty<BigDouble>& Perfomance() const override { return _perfomance; }
+    const Platform::Rx::IReadOnlyReactiveProperty<BigDouble>& Performance() const override { return _performance; }
     const Platform::Rx::IReadOnlyReactiveProperty<bool>& CanTrade() const override { return _canTrade; }
     const Platform::Rx::IReadOnlyReactiveProperty<float>& TradeProgress() const override { return _tradeProgress; }
     void Trade() override;
@@ -42,12 +42,12 @@ private:
     void UpdatePrice(int level);
     float ProgressFor(const BigDouble& amount) const;
 
-    std::shared_ptr<Resource::IResourceModule> _resourecs;
+    std::shared_ptr<Resource::IResourceModule> _resources;
     Platform::Rx::ReactiveProperty<int> _tradeLevel{0};
     Platform::Rx::ReactiveProperty<bool> _isMaximal{false};
     Platform::Rx::ReactiveProperty<bool> _canTrade{false};
     Platform::Rx::ReactiveProperty<BigDouble> _nextPrice;
-    Platform::Rx::ReactiveProperty<BigDouble> _perfomance;
+    Platform::Rx::ReactiveProperty<BigDouble> _performance;
     Platform::Rx::ReactiveProperty<float> _tradeProgress{0.0f};
     Balance::TradesData _balance;
     Platform::Rx::DisposableList _disposableList;

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "QOXLocalization/LocalizationFacade.h"
+#include "Localization/LocalizationFacade.h"
 #include "WidgetFixture.h"
 #include "engine/GameObject.h"
 #include "log/EngineLog.h"
@@ -18,7 +18,7 @@ using TypedEntities::TimeStamp;
 
 class TimerViewTest : public Testing::WidgetFixture {
 protected:
-    QOXLocalization::ScopedLocalizationFacade facade{Support::LoadedStore(
+    Localization::ScopedLocalizationFacade facade{Support::LoadedStore(
         {{"format.time.d", "{0}d"}, {"format.time.h", "{0}h"}, {"format.time.m", "{0}m"}, {"format.time.s", "{0}s"}})};
     Platform::Ui::RectTransform& root = Node("Timer");
     Platform::Ui::Text& label = Node("Label", &root).Add<Platform::Ui::Text>();

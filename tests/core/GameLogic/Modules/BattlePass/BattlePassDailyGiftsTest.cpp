@@ -71,14 +71,14 @@ TEST_F(BattlePassDailyGiftsTest, AGroupRunsItsWaitsAndIsReplacedAtItsRefreshTime
     EXPECT_TRUE(rewards->applied[0].Register && rewards->applied[1].Register);
     EXPECT_EQ(Gifts().RefreshTime().Value(), TimeStamp(t + 24 * Hour));
     EXPECT_EQ(state->DailyGifts->RefreshTime, TimeStamp(t + 24 * Hour));
-    EXPECT_EQ((*state->DailyGifts->CurrentGifts)[1]->UnlcokAt, TimeStamp(t + 4 * Hour));
+    EXPECT_EQ((*state->DailyGifts->CurrentGifts)[1]->UnlockAt, TimeStamp(t + 4 * Hour));
 
     At(t + 3 * Hour);
     EXPECT_EQ(Statuses(), (std::vector{Taken, Locked, Locked}));
     EXPECT_EQ(Gifts().TimeForUpdate().Value(), TimeStamp(1 * Hour));
     At(t + 4 * Hour);
     EXPECT_EQ(Statuses(), (std::vector{Taken, CanTake, Locked}));
-    EXPECT_FALSE((*state->DailyGifts->CurrentGifts)[1]->UnlcokAt);
+    EXPECT_FALSE((*state->DailyGifts->CurrentGifts)[1]->UnlockAt);
     // A gift that can be taken waits for the player; the countdown is to the refresh time.
     At(t + 5 * Hour);
     EXPECT_EQ(Gifts().TimeForUpdate().Value(), TimeStamp(19 * Hour));
@@ -165,7 +165,7 @@ TEST_F(BattlePassDailyGiftsTest, ASavedChainResumesAndAWaitThatPassedWhileAwayUn
         gift->Status = status;
         gifts.CurrentGifts->push_back(gift);
     }
-    (*gifts.CurrentGifts)[1]->UnlcokAt = TimeStamp(clock->worldTime - 1);
+    (*gifts.CurrentGifts)[1]->UnlockAt = TimeStamp(clock->worldTime - 1);
     Make();
     EXPECT_EQ(Gifts().RefreshTime().Value(), gifts.RefreshTime);
     EXPECT_EQ(Gifts().DailyGifts().Value()[1]->Reward().Value, BigDouble(51.0));

@@ -14,7 +14,7 @@ namespace {
 using Balance::RewardSize;
 using Balance::SpecOpsRewardSizeData;
 using GameLogic::Modules::BattlePass::BattlePassDynamicRewardProvider;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::BattlePassRewardId;
 using TypedEntities::Level;
 

@@ -29,7 +29,7 @@ namespace BattlePassTests {
 
 using Balance::Rewards::RewardData;
 using Balance::Rewards::RewardType;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 using TypedEntities::Level;
 using TypedEntities::SpecOpsTrackId;
@@ -133,7 +133,7 @@ struct BattlePassWorld {
     }
 
     GameLogic::Modules::BattlePass::BattlePassStatus& Status() const { return *module->StatusModule(); }
-    GameLogic::Modules::BattlePass::BattlePassRewradsModule& Track() const { return *module->RewardsModule(); }
+    GameLogic::Modules::BattlePass::BattlePassRewardsModule& Track() const { return *module->RewardsModule(); }
     GameLogic::Modules::BattlePass::BattlePassMissionsModule& Missions() const { return *module->MissionsModule(); }
     double Tokens() const { return resources->GetFlatAmount(ItemId("bptoken")).ToDouble(); }
 };

@@ -9,7 +9,7 @@
 namespace {
 
 using GameLogic::Modules::BattlePass::UnlockPriceCalculator;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 using TypedEntities::TimeStamp;
 

@@ -16,7 +16,7 @@ namespace {
 
 using GameLogic::Modules::Boost::BoostModule;
 using GameLogic::Modules::Generators::Stats::ProductionStatsProcessor;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 using TypedEntities::TimeStamp;
 

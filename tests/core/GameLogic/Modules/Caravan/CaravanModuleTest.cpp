@@ -32,7 +32,7 @@ using Balance::AirDrop::CaravansModifier;
 using GameLogic::Modules::Caravan::CaravanModule;
 using GameLogic::Modules::Caravan::ICaravanModule;
 using GameLogic::Modules::Caravan::ICaravanRewardCalculator;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 using TypedEntities::TimeStamp;
 
@@ -156,15 +156,15 @@ TEST_F(CaravanModuleTest, ShowsUntilTheEndTimeAndCountsDownPastIt) {
     auto& caravans = Make({Kind(1, CaravanRewardType::SoftCurrency, false)});
     FrameAt(0, {0, 1});
     EXPECT_TRUE(Enabled());
-    EXPECT_FLOAT_EQ(caravans.CarvanProgress().Value(), 1.0f);
+    EXPECT_FLOAT_EQ(caravans.CaravanProgress().Value(), 1.0f);
     EXPECT_EQ(caravans.EnableTime().Value(), TimeStamp(120));
     EXPECT_TRUE(caravans.CaravanPrice().IsFree());
     FrameAt(90);
-    EXPECT_FLOAT_EQ(caravans.CarvanProgress().Value(), 0.25f);
+    EXPECT_FLOAT_EQ(caravans.CaravanProgress().Value(), 0.25f);
     FrameAt(120);  // the end time itself cancels
     EXPECT_FALSE(Enabled());
     EXPECT_EQ(caravans.Caravan().Value(), nullptr);
-    EXPECT_FLOAT_EQ(caravans.CarvanProgress().Value(), 0.0f);
+    EXPECT_FLOAT_EQ(caravans.CaravanProgress().Value(), 0.0f);
     FrameAt(130);
     EXPECT_EQ(caravans.EnableTime().Value(), TimeStamp(-10));
     caravans.TakeReward(Balance::ItemQuantity(ItemId("cash"), BigDouble(5)));  // nothing on offer
@@ -178,7 +178,7 @@ TEST_F(CaravanModuleTest, TheStartUpDelayCountsFromTheFirstUnlockedFrame) {
     FrameAt(1000);
     EXPECT_FALSE(Enabled());
     EXPECT_EQ(caravans.EnableTime().Value(), TimeStamp(0));
-    EXPECT_FLOAT_EQ(caravans.CarvanProgress().Value(), 0.0f);
+    EXPECT_FLOAT_EQ(caravans.CaravanProgress().Value(), 0.0f);
     World().Resolve<GameLogic::Modules::IFeaturesModule>()->Activate(NewLogic::TypedEntities::Features::Caravans);
     FrameAt(1050);
     FrameAt(1139.9);

@@ -22,12 +22,12 @@ using Balance::ConditionType;
 using GameLogic::Modules::Caravan::CaravanRewardMessage;
 using GameLogic::Modules::Resource::ResourceModule;
 using NewLogic::GameLogic::Modules::Conditions::ConditionModule;
-using NewLogic::GameLogic::Modules::Conditions::IConditon;
+using NewLogic::GameLogic::Modules::Conditions::ICondition;
 using NewLogic::GameLogic::Modules::Conditions::ConcreteConditions::FreeGachaOpened;
 using NewLogic::GameLogic::Modules::Conditions::ConcreteConditions::GachaOpened;
 using PlayerState::Resource::CommonResourceStorage;
 using PlayerState::Resource::ResourceStorage;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 
 // Exact equality, where the big number's own == tolerates small differences.
@@ -68,7 +68,7 @@ struct ConditionModuleTest : ::testing::Test {
     void Set(const char* id, double amount) { resources->SetAmount(ItemId(id), BigDouble(amount)); }
 
     // The counter after each step, as its text.
-    static std::string CounterText(const IConditon& condition) { return condition.Counter().Value().ToString(); }
+    static std::string CounterText(const ICondition& condition) { return condition.Counter().Value().ToString(); }
 };
 
 TEST_F(ConditionModuleTest, KindsWithNothingToWatchAreSatisfiedAtOnce) {
@@ -251,8 +251,8 @@ TEST_F(ConditionModuleTest, ADisposedCompoundConditionIsLetGoAtOnce) {
     const std::vector<std::optional<ConditionData>> parts{Data(ConditionType::ResourceQuantity, "gold", 100)};
     auto disposed = module->CreateCondition(parts);
     auto kept = module->CreateCondition(parts);
-    const std::weak_ptr<IConditon> released = disposed;
-    const std::weak_ptr<IConditon> held = kept;
+    const std::weak_ptr<ICondition> released = disposed;
+    const std::weak_ptr<ICondition> held = kept;
     disposed->Dispose();
     disposed.reset();
     kept.reset();

@@ -7,7 +7,7 @@
 namespace {
 
 using Balance::ConditionType;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 using World = CoreTests::IndustryTestWorld;
 

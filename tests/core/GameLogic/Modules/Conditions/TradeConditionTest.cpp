@@ -15,7 +15,7 @@ namespace {
 using Balance::ConditionData;
 using Balance::ConditionType;
 using NewLogic::GameLogic::Modules::Conditions::ConditionModule;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 
 bool Same(const BigDouble& a, const BigDouble& b) { return !(a < b) && !(b < a); }

@@ -20,7 +20,7 @@ using Balance::Events::LeaderboardReward;
 using Balance::Events::LeaderboardTimeData;
 using Balance::Rewards::RewardType;
 using GameLogic::Modules::Events::EventsLeaderboardModule;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::EventTypeId;
 using TypedEntities::ItemId;
 using TypedEntities::LeaderboardSlotId;

@@ -28,7 +28,7 @@ using GameLogic::Modules::Gacha::GachaModule;
 using GameLogic::Modules::Gacha::GachaRewardEstimation;
 using GameLogic::Modules::Gacha::GachaStats;
 using GameLogic::Modules::Gacha::IGachaReward;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 
 GachaLootTableData Table(const char* id, GachaLootType type, double cards) {

@@ -15,7 +15,7 @@ using GameLogic::Modules::Gacha::GachaStats;
 using GameLogic::Modules::Gacha::GachaStatsProcessor;
 using GameLogic::Modules::Gacha::GachaStatsRef;
 using GameLogic::Modules::Gacha::GachaTypeStatsProcessor;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 
 GachaLootTableData Table(const char* id) {

@@ -8,7 +8,7 @@
 namespace {
 
 using GameLogic::Modules::Gacha::GachaStats;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 using Bonus = std::vector<std::pair<ItemId, BigDouble>>;
 

@@ -36,7 +36,7 @@ using GameLogic::Modules::Generators::GeneratorAmountChange;
 using GameLogic::Modules::Generators::GeneratorsModule;
 using GameLogic::Modules::Generators::Stats::ProductionStats;
 using PlayerState::Generators::GeneratorStateData;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 using TypedEntities::TimeStamp;
 namespace Conditions = NewLogic::GameLogic::Modules::Conditions;
@@ -83,7 +83,7 @@ private:
     std::size_t _draws = 0;
 };
 
-class SwitchedCondition final : public Conditions::IConditon {
+class SwitchedCondition final : public Conditions::ICondition {
 public:
     explicit SwitchedCondition(bool satisfied) : _satisfied(satisfied) {}
     BigDouble Target() const override { return BigDouble::Zero; }
@@ -118,15 +118,15 @@ public:
         return live;
     }
 
-    std::shared_ptr<Conditions::IConditon> CreateCondition(const std::optional<ConditionData>& data) override {
+    std::shared_ptr<Conditions::ICondition> CreateCondition(const std::optional<ConditionData>& data) override {
         return CreateCondition(data, BigDouble::Zero);
     }
-    std::shared_ptr<Conditions::IConditon> CreateCondition(const std::optional<ConditionData>& data,
+    std::shared_ptr<Conditions::ICondition> CreateCondition(const std::optional<ConditionData>& data,
                                                            BigDouble) override {
         if (!data) return Make({}, true);
         return Make({data->ConditionId}, _switches[data->ConditionId]);
     }
-    std::shared_ptr<Conditions::IConditon> CreateCondition(
+    std::shared_ptr<Conditions::ICondition> CreateCondition(
         std::span<const std::optional<ConditionData>> data) override {
         std::vector<std::string> ids;
         bool all = true;
@@ -143,7 +143,7 @@ private:
         std::vector<std::string> ids;
         std::shared_ptr<SwitchedCondition> condition;
     };
-    std::shared_ptr<Conditions::IConditon> Make(std::vector<std::string> ids, bool satisfied) {
+    std::shared_ptr<Conditions::ICondition> Make(std::vector<std::string> ids, bool satisfied) {
         auto condition = std::make_shared<SwitchedCondition>(satisfied);
         _made.push_back({std::move(ids), condition});
         return condition;

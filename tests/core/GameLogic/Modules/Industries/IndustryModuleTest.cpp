@@ -75,8 +75,8 @@ TEST_F(IndustryModuleTest, DisposeReleasesTheConditionsOfEveryIndustry) {
     }
     auto module = Make();
     module->Dispose();
-    world.resources->SetAmount(ItemId("gold"), Scritps::Utils::MathUtils::BigDouble(10));
-    world.resources->SetAmount(ItemId("cash"), Scritps::Utils::MathUtils::BigDouble(5));
+    world.resources->SetAmount(ItemId("gold"), Scripts::Utils::MathUtils::BigDouble(10));
+    world.resources->SetAmount(ItemId("cash"), Scripts::Utils::MathUtils::BigDouble(5));
     for (const ItemId& id : module->Industries()) {
         EXPECT_FALSE(module->GetIndustry(id).IsVisible().Value()) << id.ToString();
         EXPECT_FALSE(module->GetIndustry(id).CanInteractWith().Value()) << id.ToString();

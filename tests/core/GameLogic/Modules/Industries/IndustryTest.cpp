@@ -11,7 +11,7 @@ namespace {
 
 using Balance::ConditionType;
 using GameLogic::Modules::Industries::Industry;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 using World = CoreTests::IndustryTestWorld;
 
@@ -83,7 +83,7 @@ TEST_F(IndustryTest, RecordFieldsAndAMissingUnlockCost) {
     data.SortingOrder = 3;
     auto farm = Make(data);
     EXPECT_EQ(farm.Id(), ItemId("farm"));
-    EXPECT_EQ(farm.ProducinItem(), ItemId("wheat"));
+    EXPECT_EQ(farm.ProducingItem(), ItemId("wheat"));
     EXPECT_EQ(farm.SortingOrder(), 3);
     EXPECT_EQ(farm.UnlockCost().Resource(), ItemId(""));
     EXPECT_TRUE(Same(farm.UnlockCost().Qty(), BigDouble::Zero));

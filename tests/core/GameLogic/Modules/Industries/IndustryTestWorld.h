@@ -16,7 +16,7 @@
 namespace CoreTests {
 
 struct IndustryTestWorld {
-    using BigDouble = Scritps::Utils::MathUtils::BigDouble;
+    using BigDouble = Scripts::Utils::MathUtils::BigDouble;
     using ItemId = TypedEntities::ItemId;
 
     static Balance::ConditionData Condition(Balance::ConditionType type, std::string id, std::optional<double> threshold) {

@@ -22,7 +22,7 @@ namespace {
 using namespace GameLogic::Modules::Events;
 using Platform::DateTime;
 using Platform::DateTimeKind;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 using TypedEntities::TimeStamp;
 

@@ -21,7 +21,7 @@
 namespace {
 
 using GameLogic::Modules::Generators::GeneratorsModule;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 
 struct ProductionInstallerTest : ::testing::Test {

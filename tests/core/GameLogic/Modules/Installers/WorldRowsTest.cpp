@@ -47,7 +47,7 @@ using GameLogic::Modules::GameModules;
 using GameLogic::Modules::Generators::Stats::ProductionStats;
 using GameLogic::Modules::Stats::IStatsProcessor;
 using Platform::Di::Container;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 
 using CoreTests::Reward;

@@ -13,7 +13,7 @@ using Balance::ConditionType;
 using CoreTests::MissionsFixture;
 using GameLogic::Modules::Missions::Mission;
 using PlayerState::Missions::MissionStatus;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 
 struct MissionTest : ::testing::Test, MissionsFixture {
     std::shared_ptr<Mission> Make(const Balance::MissionData& data, const std::shared_ptr<PlayerState::Missions::MissionStateData>& state) {
@@ -25,10 +25,10 @@ TEST_F(MissionTest, FollowsItsConditionOnceActivatedAndWritesThroughToTheSave) {
     auto state = State("m1", MissionStatus::Hidden);
     auto mission = Make(Data("m1"), state);
     EXPECT_EQ(mission->Status().Value(), MissionStatus::Hidden);
-    EXPECT_FALSE(mission->Conditon());
+    EXPECT_FALSE(mission->Condition());
 
     mission->Activate();
-    ASSERT_TRUE(mission->Conditon());
+    ASSERT_TRUE(mission->Condition());
     EXPECT_EQ(state->Status, MissionStatus::Started);
 
     SetGold(4);
@@ -51,7 +51,7 @@ TEST_F(MissionTest, ASavedActiveMissionResumesItsCountOnLoad) {
     // 5 of 10 earned before the save; the saved status alone activates it.
     auto state = State("m1", MissionStatus::Started, 5);
     auto mission = Make(Data("m1", 1, 10.0, std::nullopt, ConditionType::ResourcesEarnedSinceSubscription), state);
-    ASSERT_TRUE(mission->Conditon());
+    ASSERT_TRUE(mission->Condition());
     SetGold(3);
     EXPECT_TRUE(state->Counter == BigDouble(8.0));
     SetGold(5);
@@ -112,7 +112,7 @@ TEST_F(MissionTest, ARepeatedActivationReplacesTheConditionInsteadOfAddingOne) {
     SetGold(4);
     mission->Activate();
     ASSERT_EQ(conditions->created.size(), 2u);
-    EXPECT_EQ(mission->Conditon(), conditions->created[1]);
+    EXPECT_EQ(mission->Condition(), conditions->created[1]);
 
     SetGold(7);
     EXPECT_TRUE(conditions->created[0]->Counter().Value() == BigDouble(4.0));  // released

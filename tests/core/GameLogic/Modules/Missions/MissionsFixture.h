@@ -20,24 +20,24 @@ namespace CoreTests {
 // Remembers every condition it hands out.
 class RecordingConditionModule final : public NewLogic::GameLogic::Modules::Conditions::IConditionModule {
 public:
-    using IConditon = NewLogic::GameLogic::Modules::Conditions::IConditon;
+    using ICondition = NewLogic::GameLogic::Modules::Conditions::ICondition;
 
     explicit RecordingConditionModule(std::shared_ptr<IConditionModule> inner) : _inner(std::move(inner)) {}
 
-    std::shared_ptr<IConditon> CreateCondition(const std::optional<Balance::ConditionData>& data) override {
+    std::shared_ptr<ICondition> CreateCondition(const std::optional<Balance::ConditionData>& data) override {
         return Keep(_inner->CreateCondition(data));
     }
-    std::shared_ptr<IConditon> CreateCondition(const std::optional<Balance::ConditionData>& data, BigDouble counter) override {
+    std::shared_ptr<ICondition> CreateCondition(const std::optional<Balance::ConditionData>& data, BigDouble counter) override {
         return Keep(_inner->CreateCondition(data, counter));
     }
-    std::shared_ptr<IConditon> CreateCondition(std::span<const std::optional<Balance::ConditionData>> data) override {
+    std::shared_ptr<ICondition> CreateCondition(std::span<const std::optional<Balance::ConditionData>> data) override {
         return Keep(_inner->CreateCondition(data));
     }
 
-    std::vector<std::shared_ptr<IConditon>> created;
+    std::vector<std::shared_ptr<ICondition>> created;
 
 private:
-    std::shared_ptr<IConditon> Keep(std::shared_ptr<IConditon> condition) {
+    std::shared_ptr<ICondition> Keep(std::shared_ptr<ICondition> condition) {
         created.push_back(condition);
         return condition;
     }
@@ -45,7 +45,7 @@ private:
 };
 
 struct MissionsFixture {
-    using BigDouble = Scritps::Utils::MathUtils::BigDouble;
+    using BigDouble = Scripts::Utils::MathUtils::BigDouble;
     using MissionStatus = PlayerState::Missions::MissionStatus;
 
     std::shared_ptr<GameLogic::Modules::Resource::ResourceModule> resources;

@@ -176,8 +176,8 @@ TEST_F(OfferModuleTest, StartOffersFollowTheWeekdayOnTheLocalClock) {
     EXPECT_FALSE(weekend.ShowTakeover());
     EXPECT_EQ(weekend.Price().PurchaseId(), TypedEntities::IapId("weekend.iap"));
     EXPECT_FALSE(module->Offer()[0]->EndTime());
-    EXPECT_EQ(state->OfferIndecies.at(OfferType::Weekend), 2);
-    EXPECT_EQ(state->OfferIndecies.at(OfferType::Permanent), 1);
+    EXPECT_EQ(state->OfferIndices.at(OfferType::Weekend), 2);
+    EXPECT_EQ(state->OfferIndices.at(OfferType::Permanent), 1);
 }
 
 TEST_F(OfferModuleTest, FramesShowDueOffersOnceAndDropEndedOnesAFrameAfterTheyLeave) {
@@ -223,7 +223,7 @@ TEST_F(OfferModuleTest, RankUpsToListedRanksShowRankUpOffersWithTheirTakeover) {
     EXPECT_EQ(module->Offer()[1]->EndTime(), Local(1, 12).AddSeconds(86400.0));
     rank->SetRank(3);  // listed again: the rotation goes round
     EXPECT_EQ(Live(), (std::vector<std::string>{"rank_a", "rank_b", "rank_a"}));
-    EXPECT_EQ(state->OfferIndecies.at(OfferType::RankUp), 3);
+    EXPECT_EQ(state->OfferIndices.at(OfferType::RankUp), 3);
 
     // A rank list that loading would refuse (only a balance made in code has one) shows none.
     state = std::make_shared<PlayerState::Offer::OfferState>();
@@ -233,11 +233,11 @@ TEST_F(OfferModuleTest, RankUpsToListedRanksShowRankUpOffersWithTheirTakeover) {
 }
 
 TEST_F(OfferModuleTest, TheRotationIndexPicksBySegmentAndWrapsRound) {
-    state->OfferIndecies[OfferType::Weekday] = 7;  // three candidates: position 1
+    state->OfferIndices[OfferType::Weekday] = 7;  // three candidates: position 1
     At(2, 10);
     Make()->TriggerNewOffers();
     EXPECT_EQ(Live(), (std::vector<std::string>{"forever", "weekday_b"}));
-    EXPECT_EQ(state->OfferIndecies.at(OfferType::Weekday), 8);
+    EXPECT_EQ(state->OfferIndices.at(OfferType::Weekday), 8);
 
     stats->TotalSpent = 1;  // now "rich": its own weekend list, the index shared by every segment
     At(5, 10);
@@ -326,7 +326,7 @@ TEST_F(OfferModuleTest, BothWorldsRunTheirOffersEveryFrame) {
         StoreData bundle;
         bundle.InternalId = StoreItemId("bundle");
         bundle.InnerPrice = 5;
-        bundle.Rewards = {Balance::Rewards::RewardData{Balance::Rewards::RewardType::Resources, "cash", Scritps::Utils::MathUtils::BigDouble(7)}};
+        bundle.Rewards = {Balance::Rewards::RewardData{Balance::Rewards::RewardType::Resources, "cash", Scripts::Utils::MathUtils::BigDouble(7)}};
         test.balance->Store = std::vector{bundle};
         auto& c = test.Build(eventWorld);
         test.world->Start();

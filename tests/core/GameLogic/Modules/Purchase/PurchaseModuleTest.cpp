@@ -23,7 +23,7 @@
 namespace {
 
 using GameLogic::Modules::Purchase::IPurchaseModule;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::AdPlacement;
 using TypedEntities::IapId;
 using TypedEntities::ItemId;

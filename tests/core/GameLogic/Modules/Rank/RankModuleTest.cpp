@@ -17,7 +17,7 @@ using Balance::RankData;
 using Balance::Rewards::RewardType;
 using Balance::Store::GachaLootType;
 using GameLogic::Modules::Rank::RankModule;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::Level;
 
 bool Same(const BigDouble& a, const BigDouble& b) { return !(a < b) && !(b < a); }

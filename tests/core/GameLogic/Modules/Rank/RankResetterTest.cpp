@@ -19,7 +19,7 @@
 namespace {
 
 using GameLogic::Modules::Resource::IResourceModule;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 using TypedEntities::Level;
 

@@ -12,7 +12,7 @@
 
 namespace ResearchersTests {
 
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 
 // A researcher of value 1 at every level (BasePower 1, the rest 0, output rate 1).

@@ -14,7 +14,7 @@ namespace {
 using GameLogic::Modules::Resource::ResourceModule;
 using PlayerState::Resource::CommonResourceStorage;
 using PlayerState::Resource::ResourceStorage;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 
 ItemId Id(const char* text) { return ItemId(text); }

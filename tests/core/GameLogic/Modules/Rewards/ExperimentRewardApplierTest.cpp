@@ -17,7 +17,7 @@ namespace {
 
 using GameLogic::Messages::ExperimentRewardMessage;
 using GameLogic::Modules::Rewards::ExperimentRewardApplier;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::TimeSkipId;
 
 // Records what is added; the count is what a subscriber of the announcement would see.

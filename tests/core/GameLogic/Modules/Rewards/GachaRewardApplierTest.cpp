@@ -25,7 +25,7 @@ using GameLogic::Modules::Gacha::GachaReward;
 using GameLogic::Modules::Gacha::GachaRewardEstimation;
 using GameLogic::Modules::Gacha::IGachaReward;
 using GameLogic::Modules::Rewards::GachaRewardApplier;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 namespace Conditions = NewLogic::GameLogic::Modules::Conditions::ConcreteConditions;
 

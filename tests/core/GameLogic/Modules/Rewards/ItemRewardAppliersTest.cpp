@@ -28,7 +28,7 @@ using GameLogic::Modules::Rewards::ResearcherRewardApplier;
 using GameLogic::Modules::Rewards::ResourceRewardApplier;
 using PlayerState::Resource::CommonResourceStorage;
 using PlayerState::Resource::ResourceStorage;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 
 using CoreTests::Reward;

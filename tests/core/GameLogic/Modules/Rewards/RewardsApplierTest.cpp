@@ -18,7 +18,7 @@ using Balance::Rewards::RewardData;
 using Balance::Rewards::RewardType;
 using GameLogic::Modules::Rewards::IRewardTypeApplier;
 using GameLogic::Modules::Rewards::RewardsApplier;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 
 // Records what it is asked to apply as "<name>:<id>:<value>:<register>"; the id "boom" fails.

@@ -15,7 +15,7 @@ namespace {
 
 using GameLogic::Modules::Science::GeneratorScienceCollector;
 using PlayerState::Generators::GeneratorStateData;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 
 // Exact comparison; BigDouble's == is tolerant.

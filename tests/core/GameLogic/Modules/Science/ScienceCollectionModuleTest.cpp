@@ -16,7 +16,7 @@ namespace {
 using GameLogic::Modules::Science::ScienceCollectionModule;
 using PlayerState::Generators::GeneratorStateData;
 using PlayerState::Generators::GeneratorStorage;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 
 Balance::GeneratorData Generator(const char* id, bool withReward) {

@@ -14,7 +14,7 @@ namespace {
 using GameLogic::Modules::Stats::StatsApplier;
 using GameLogic::Modules::Trade::TradeStats;
 using GameLogic::Modules::Trade::TradeStatsApplier;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 
 // Sources are numbers. A fold that shows its order: each patch is appended to the running text; "!" fails.

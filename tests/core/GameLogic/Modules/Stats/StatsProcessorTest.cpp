@@ -17,7 +17,7 @@ using GameLogic::Modules::Gacha::GachaStats;
 using GameLogic::Modules::Gacha::GachaTypeStatsProcessor;
 using GameLogic::Modules::Trade::TradeStats;
 using GameLogic::Modules::Trade::TradeStatsProcessor;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 
 std::shared_ptr<const std::vector<TradesData>> Trades(std::initializer_list<const char*> resources) {

@@ -12,7 +12,7 @@ namespace {
 using Balance::Rarity;
 using GameLogic::Modules::Store::CardForSlot;
 using GameLogic::Modules::Store::ResearcherConverter;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 using TypedEntities::Price;
 

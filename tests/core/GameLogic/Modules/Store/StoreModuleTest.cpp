@@ -24,7 +24,7 @@ using Balance::Store::StoreItemType;
 using GameLogic::Modules::Store::IResearcherGenerator;
 using GameLogic::Modules::Store::IResearcherStoreItem;
 using GameLogic::Modules::Store::StoreModule;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::StoreItemId;
 
 // Deals set by hand.

@@ -17,7 +17,7 @@
 namespace CoreTests {
 
 struct TradeTestWorld {
-    using BigDouble = Scritps::Utils::MathUtils::BigDouble;
+    using BigDouble = Scripts::Utils::MathUtils::BigDouble;
     using ItemId = TypedEntities::ItemId;
 
     static Balance::TradesData Trade(const char* id, double multiplier, double exponent, double add, int maxLevel) {

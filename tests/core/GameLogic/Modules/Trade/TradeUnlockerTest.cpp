@@ -13,7 +13,7 @@
 namespace {
 
 using GameLogic::Modules::Resource::IResourceModule;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 
 bool Same(const BigDouble& a, const BigDouble& b) { return !(a < b) && !(b < a); }

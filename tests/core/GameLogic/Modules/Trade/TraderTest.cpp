@@ -7,7 +7,7 @@
 
 namespace {
 
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 
 bool Same(const BigDouble& a, const BigDouble& b) { return !(a < b) && !(b < a); }
@@ -80,14 +80,14 @@ TEST_F(TraderTest, CanTradeKeepsItsValueAfterResetUntilTheAmountChanges) {
     EXPECT_TRUE(copper.CanTrade().Value());
 }
 
-TEST_F(TraderTest, PerfomanceShowsTheMultipliedAddAndCountsAZeroMultiplierAsOne) {
+TEST_F(TraderTest, PerformanceShowsTheMultipliedAddAndCountsAZeroMultiplierAsOne) {
     world.Build();
     auto& iron = world.Trader("iron");
-    EXPECT_TRUE(Same(iron.Perfomance().Value(), BigDouble(3.0)));
+    EXPECT_TRUE(Same(iron.Performance().Value(), BigDouble(3.0)));
     world.tradeStats->PatchStats(ItemId("iron"), ItemId("researcher"), GameLogic::Modules::Trade::TradeStats{BigDouble(2.0)});
-    EXPECT_TRUE(Same(iron.Perfomance().Value(), BigDouble(6.0)));
+    EXPECT_TRUE(Same(iron.Performance().Value(), BigDouble(6.0)));
     world.SetUnlocked("iron", false);  // multiplier 0
-    EXPECT_TRUE(Same(iron.Perfomance().Value(), BigDouble(3.0)));
+    EXPECT_TRUE(Same(iron.Performance().Value(), BigDouble(3.0)));
 }
 
 TEST_F(TraderTest, ATradeWithoutASavedLevelFails) {

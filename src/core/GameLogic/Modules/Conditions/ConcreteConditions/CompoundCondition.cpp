@@ -6,8 +6,8 @@
 
 namespace NewLogic::GameLogic::Modules::Conditions::ConcreteConditions {
 
-CompoundCondition::CompoundCondition(std::vector<std::shared_ptr<IConditon>> conditions,
-                                     std::function<void(const IConditon&)> onDisposed)
+CompoundCondition::CompoundCondition(std::vector<std::shared_ptr<ICondition>> conditions,
+                                     std::function<void(const ICondition&)> onDisposed)
     : BaseCondition(Balance::ConditionType::None), _conditions(std::move(conditions)), _onDisposed(std::move(onDisposed)) {
     for (const auto& condition : _conditions) {
         if (!condition) throw Platform::ArgumentNullError("Value cannot be null. (Parameter 'conditions')");

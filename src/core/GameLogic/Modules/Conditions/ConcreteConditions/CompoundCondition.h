@@ -15,11 +15,11 @@ namespace NewLogic::GameLogic::Modules::Conditions::ConcreteConditions {
 // is the last thing Dispose does.
 class CompoundCondition final : public BaseCondition {
 public:
-    explicit CompoundCondition(std::vector<std::shared_ptr<IConditon>> conditions,
-                               std::function<void(const IConditon&)> onDisposed = {});
+    explicit CompoundCondition(std::vector<std::shared_ptr<ICondition>> conditions,
+                               std::function<void(const ICondition&)> onDisposed = {});
     ~CompoundCondition() override;
 
-    const std::vector<std::shared_ptr<IConditon>>& Conditions() const { return _conditions; }
+    const std::vector<std::shared_ptr<ICondition>>& Conditions() const { return _conditions; }
 
 protected:
     void OnDispose() override;
@@ -28,8 +28,8 @@ private:
     void Recompute();
 
     Platform::Rx::DisposableList _disposableList;
-    std::vector<std::shared_ptr<IConditon>> _conditions;
-    std::function<void(const IConditon&)> _onDisposed;
+    std::vector<std::shared_ptr<ICondition>> _conditions;
+    std::function<void(const ICondition&)> _onDisposed;
 };
 
 }  // namespace NewLogic::GameLogic::Modules::Conditions::ConcreteConditions

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Balance/ResearcherData.h"
-#include "GameLogic/Modules/Conditions/IConditon.h"
+#include "GameLogic/Modules/Conditions/ICondition.h"
 #include "GameLogic/Modules/Resource/IResourceModule.h"
 #include "rx/ReactiveProperty.h"
 #include "rx/Subscription.h"
@@ -16,7 +16,7 @@ namespace NewLogic::GameLogic::Modules::Conditions::ConcreteConditions {
 // of a researcher's card amount adds to the counter, for researchers of one rarity (ConditionId
 // names a Rarity member exactly) or of all ("any", in any case). Once the counter reaches the
 // target the condition stays satisfied for its whole life.
-class ResearchersEarnedCondition final : public IConditon {
+class ResearchersEarnedCondition final : public ICondition {
 public:
     // A ConditionId that is neither "any" nor a Rarity name is an ArgumentError.
     ResearchersEarnedCondition(const Balance::ConditionData& data, BigDouble target, BigDouble counter,

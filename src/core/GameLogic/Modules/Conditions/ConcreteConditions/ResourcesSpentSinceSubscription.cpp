@@ -7,7 +7,7 @@ namespace NewLogic::GameLogic::Modules::Conditions::ConcreteConditions {
 ResourcesSpentSinceSubscription::ResourcesSpentSinceSubscription(
     const Balance::ConditionData& data, BigDouble target, BigDouble counter,
     std::shared_ptr<::GameLogic::Modules::Resource::IResourceModule> resources)
-    : ResourceConditon(data, target, std::move(resources), DeferWatch{}) {
+    : ResourceCondition(data, target, std::move(resources), DeferWatch{}) {
     _last = Amount().Value();
     SetCounter(counter);
     UpdateSatisfiedByCounter();

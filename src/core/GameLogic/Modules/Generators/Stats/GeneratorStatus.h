@@ -28,7 +28,7 @@ class GeneratorStatus final : public IGeneratorStatus, public Platform::Rx::IDis
 public:
     using StatsProcessor = Modules::Stats::IStatsProcessor<TypedEntities::ItemId, ProductionStats>;
     using StatusFlags = PlayerState::Generators::GeneratorStatus;
-    using IConditon = NewLogic::GameLogic::Modules::Conditions::IConditon;
+    using ICondition = NewLogic::GameLogic::Modules::Conditions::ICondition;
     using IConditionModule = NewLogic::GameLogic::Modules::Conditions::IConditionModule;
 
     // Empty pointers are an ArgumentNullError; a generator unknown to the processor fails as
@@ -45,7 +45,7 @@ public:
     const Platform::Rx::IReadOnlyReactiveProperty<bool>& IsVisible() const override { return _isVisible; }
     const Platform::Rx::IReadOnlyReactiveProperty<bool>& IsUnlocked() const override { return _isUnlocked; }
     const Platform::Rx::IReadOnlyReactiveProperty<ProductionStats>& Stats() const override { return *_stats; }
-    const std::shared_ptr<IConditon>& UnlockCondition() const override { return _unlockCondition; }
+    const std::shared_ptr<ICondition>& UnlockCondition() const override { return _unlockCondition; }
     const std::optional<TypedEntities::ItemId>& UnlockResource() const override { return _unlockResource; }
 
     // Sets StartTime, then EndTime.
@@ -71,8 +71,8 @@ private:
     Platform::Rx::ReactiveProperty<bool> _isUnlocked;
     std::shared_ptr<StatsProcessor> _statsProcessor;
     const Platform::Rx::IReadOnlyReactiveProperty<ProductionStats>* _stats = nullptr;
-    std::shared_ptr<IConditon> _unlockCondition;
-    std::shared_ptr<IConditon> _visibleCondition;
+    std::shared_ptr<ICondition> _unlockCondition;
+    std::shared_ptr<ICondition> _visibleCondition;
     std::optional<TypedEntities::ItemId> _unlockResource;
     std::optional<Balance::ConditionData> _unlock;
     std::vector<std::optional<Balance::ConditionData>> _visible;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "GameLogic/Modules/Conditions/IConditon.h"
+#include "GameLogic/Modules/Conditions/ICondition.h"
 #include "GameLogic/Modules/Generators/Stats/ProductionStats.h"
 #include "TypedEntities/ItemId.h"
 #include "TypedEntities/TimeStamp.h"
@@ -26,7 +26,7 @@ public:
     // The generator's published production statistics.
     virtual const Platform::Rx::IReadOnlyReactiveProperty<ProductionStats>& Stats() const = 0;
     // The condition that unlocks the generator (always satisfied when the balance gives none).
-    virtual const std::shared_ptr<NewLogic::GameLogic::Modules::Conditions::IConditon>& UnlockCondition() const = 0;
+    virtual const std::shared_ptr<NewLogic::GameLogic::Modules::Conditions::ICondition>& UnlockCondition() const = 0;
     // The item the unlock condition watches, when the balance gives one.
     virtual const std::optional<TypedEntities::ItemId>& UnlockResource() const = 0;
 };

@@ -4,7 +4,7 @@
 
 namespace GameLogic::Modules::Generators::Stats {
 
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 
 ProductionStats ProductionStats::CreateStats(const Balance::GeneratorData& data) {
     if (!data.Crit) {

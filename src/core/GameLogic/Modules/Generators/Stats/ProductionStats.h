@@ -16,7 +16,7 @@
 namespace GameLogic::Modules::Generators::Stats {
 
 struct ProductionStats {
-    using BigDouble = Scritps::Utils::MathUtils::BigDouble;
+    using BigDouble = Scripts::Utils::MathUtils::BigDouble;
 
     std::optional<bool> IsAutomated = std::nullopt;
     std::optional<BigDouble> SpeedModifier = std::nullopt;     // divides the base cycle time

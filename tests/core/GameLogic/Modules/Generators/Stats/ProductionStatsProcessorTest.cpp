@@ -14,7 +14,7 @@ using Balance::GeneratorType;
 using Balance::IndustryData;
 using GameLogic::Modules::Generators::Stats::ProductionStats;
 using GameLogic::Modules::Generators::Stats::ProductionStatsProcessor;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 
 GeneratorData Generator(const char* id, std::optional<const char*> industry, GeneratorType type = GeneratorType::Manual) {

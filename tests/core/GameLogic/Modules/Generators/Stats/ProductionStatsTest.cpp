@@ -11,7 +11,7 @@ using Balance::CritData;
 using Balance::GeneratorData;
 using Balance::GeneratorType;
 using GameLogic::Modules::Generators::Stats::ProductionStats;
-using Scritps::Utils::MathUtils::BigDouble;
+using Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 
 GeneratorData Row(GeneratorType type, double chance, double multiplier) {
