@@ -294,7 +294,7 @@ bool SpriteLibrary::IsIcon(std::string_view id) {
 TTF_Font* SpriteLibrary::EmojiFont() {
     if (_emojiTried) return _emoji;
     _emojiTried = true;
-    const auto folders = EmojiFontFolders();
+    const auto folders = _emojiFolders ? *_emojiFolders : EmojiFontFolders();
     auto file = FindFontFile(folders, EmojiFontFile);
     if (!file) {
         Platform::EngineLog::Warning(

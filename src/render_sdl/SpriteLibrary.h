@@ -25,6 +25,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "ui/Color.h"
 #include "ui/IconTable.h"
@@ -89,6 +90,8 @@ public:
     static std::string GeneratedLetter(std::string_view id);
     // The folders the emoji font is looked for in, in order.
     static std::vector<std::filesystem::path> EmojiFontFolders();
+    // Looks for the emoji font in these folders instead (before the first icon is made).
+    void SetEmojiFontFolders(std::vector<std::filesystem::path> folders) { _emojiFolders = std::move(folders); }
 
     // The icon table read from the resources (empty when it is missing or does not read).
     const Platform::Ui::IconTable& Icons();
@@ -117,6 +120,7 @@ private:
     std::optional<std::map<std::string, Platform::Ui::Color, std::less<>>> _palette;
     TTF_Font* _emoji = nullptr;
     bool _emojiTried = false;
+    std::optional<std::vector<std::filesystem::path>> _emojiFolders;
     std::map<std::string, std::unique_ptr<Entry>, std::less<>> _sprites;
 };
 
