@@ -126,7 +126,7 @@ struct SystemNotificationsTest : ::testing::Test {
         auto condition = world.Get<NewLogic::GameLogic::Modules::Conditions::IConditionModule>()->CreateCondition(data);
         auto mission = std::make_shared<CoreTests::FakeMission>();  // active, over one of the world's real conditions
         mission->condition = data;
-        mission->condition = std::move(condition);
+        mission->liveCondition = std::move(condition);
         missions->active.Add(std::move(mission));
     }
 
