@@ -137,7 +137,8 @@ int main(int argc, char** argv) {
     std::int64_t finished = 0; // the newest generation known finished
     int inFlight = 0, lastFinished = 0, torn = 0, noGoodBackup = 0, damaged = 0, backupLoaded = 0,
         notRestored = 0, leftAfterStart = 0, lockHeld = 0, killsWithTemporaries = 0;
-    Temporaries leftBeforeStart;
+    Temporaries mostTemporaries;
+    int noState = 0;
     for (int kill = 0; kill < kills; ++kill) {
         int pipeFds[2];
         if (::pipe(pipeFds) != 0) return 2;
@@ -162,9 +163,8 @@ int main(int argc, char** argv) {
 
         // What the kill left.
         const Temporaries left = FindTemporaries(folder);
-        leftBeforeStart.Files += left.Files;
-        leftBeforeStart.Bytes += left.Bytes;
         if (left.Files > 0) ++killsWithTemporaries;
+        if (left.Files > mostTemporaries.Files) mostTemporaries = left;
         const std::string newestText = file->ReadState();
         const auto newest = GenerationOf(newestText);
         if (!newest || (*newest != finished && *newest != finished + 1)) {
@@ -202,8 +202,7 @@ int main(int argc, char** argv) {
         start.Run(context);
         const auto chosen = start.State() ? GenerationOf(*start.State()) : std::nullopt;
         if (!chosen) {
-            ++torn;
-            std::cerr << "kill " << kill << ": the start-up loaded no state\n";
+            ++noState;
             continue;
         }
         if (damage) {
@@ -224,15 +223,16 @@ int main(int argc, char** argv) {
               << "  newest file the last finished save: " << lastFinished << "\n"
               << "  newest file the save in flight: " << inFlight << "\n"
               << "  torn (a newest file or loaded state neither): " << torn << "\n"
+              << "  start-up loaded no state: " << noState << "\n"
               << "  no whole backup one generation back, after two saves: " << noGoodBackup << "\n"
-              << "  kills that left temporaries: " << killsWithTemporaries << " (" << leftBeforeStart.Files
-              << " files, " << leftBeforeStart.Bytes << " bytes in all, before the next start)\n"
+              << "  kills that found temporaries before the next start: " << killsWithTemporaries << " (at most "
+              << mostTemporaries.Files << " files, " << mostTemporaries.Bytes << " bytes)\n"
               << "  temporaries left after the next start: " << leftAfterStart << "\n"
               << "  folder still locked after the kill: " << lockHeld << "\n"
               << "damaged newest files: " << damaged << "\n"
               << "  backup loaded: " << backupLoaded << "\n"
               << "  not written back as the newest file: " << notRestored << "\n";
-    const bool good = torn == 0 && noGoodBackup == 0 && leftAfterStart == 0 && lockHeld == 0 &&
+    const bool good = torn == 0 && noState == 0 && noGoodBackup == 0 && leftAfterStart == 0 && lockHeld == 0 &&
                       backupLoaded == damaged && notRestored == 0;
     std::cout << (good ? "all held\n" : "FAILED\n");
     return good ? 0 : 1;
