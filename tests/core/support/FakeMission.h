@@ -21,8 +21,8 @@ public:
     const TypedEntities::MissionId& Id() const override { return _id; }
     const Balance::Rewards::RewardData& Reward() const override { return _reward; }
     const Platform::Rx::IReadOnlyReactiveProperty<float>& Progress() const override { return _progress; }
-    std::shared_ptr<NewLogic::GameLogic::Modules::Conditions::ICondition> Condition() const override { return liveCondition; }
-    const std::optional<Balance::ConditionData>& ConditionData() const override { return condition; }
+    std::shared_ptr<NewLogic::GameLogic::Modules::Conditions::ICondition> Condition() const override { return condition; }
+    const std::optional<Balance::ConditionData>& ConditionData() const override { return conditionData; }
     const Platform::Rx::IReadOnlyReactiveProperty<PlayerState::Missions::MissionStatus>& Status() const override {
         return status;
     }
@@ -32,8 +32,8 @@ public:
     std::string GetShortDescription() const override { return ""; }
 
     Platform::Rx::ReactiveProperty<PlayerState::Missions::MissionStatus> status;
-    std::optional<Balance::ConditionData> condition;
-    std::shared_ptr<NewLogic::GameLogic::Modules::Conditions::ICondition> liveCondition;
+    std::optional<Balance::ConditionData> conditionData;
+    std::shared_ptr<NewLogic::GameLogic::Modules::Conditions::ICondition> condition;
 
 private:
     TypedEntities::MissionId _id;
