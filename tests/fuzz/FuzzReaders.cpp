@@ -311,6 +311,8 @@ void CheckSettings(std::string_view input) {
     // Read, written, read and written again: the two writes are the same bytes.
     Platform::Services::KeyValueStore first(folder);
     first.Save();
+    // A store with nothing to keep may write no file.
+    if (!folder->Files().contains(name)) return;
     const std::string written = folder->Files().at(name);
     Platform::Services::KeyValueStore second(folder);
     if (folder->Files().contains(std::string(Platform::Services::KeyValueStore::BadFileName)) &&
@@ -318,6 +320,7 @@ void CheckSettings(std::string_view input) {
         Fail("KeyValueStore", "refuses the file it wrote: " + Shown(written));
     }
     second.Save();
+    if (!folder->Files().contains(name)) Fail("KeyValueStore", "the file it wrote is gone after reading it back");
     const std::string again = folder->Files().at(name);
     if (again != written) Fail("KeyValueStore", "the second write differs from the first " + Difference(written, again));
 }
