@@ -13,6 +13,7 @@
 
 #include "FontLibrary.h"
 #include "SdlLibrary.h"
+#include "SpriteBorderText.h"
 #include "errors/Error.h"
 #include "json/Parse.h"
 #include "text/StableHash.h"
@@ -226,16 +227,8 @@ bool SpriteLibrary::LoadPng(std::string_view id, Entry& entry) {
     entry.Sprite.Height = pixels->h;
     SDL_FreeSurface(pixels);  // a gray copy decodes the PNG again
     if (auto text = _resources->LoadText(sidecar)) {
-        Platform::Json::Document json;
-        try {
-            json = Platform::Json::Parse(*text);
-        } catch (const Platform::FormatError&) {
-            // not JSON: warned below as holding no border
-        }
-        const auto* border = json.is_object() && json.contains("border") ? &json["border"] : nullptr;
-        if (border && border->is_array() && border->size() == 4 &&
-            std::all_of(border->begin(), border->end(), [](const auto& v) { return v.is_number() && v.template get<double>() >= 0; }))
-            entry.Sprite.Border = {(*border)[0].get<float>(), (*border)[1].get<float>(), (*border)[2].get<float>(), (*border)[3].get<float>()};
+        if (auto border = ReadSpriteBorder(*text))
+            entry.Sprite.Border = *border;
         else
             Warn(id, "its .json does not hold a border of four numbers, not negative; drawn without one");
     }

@@ -52,4 +52,40 @@ void CheckTimeText(std::string_view input);
 // exactly through its 17-digit general text.
 void CheckNumberText(std::string_view input);
 
+// The readers above the core (FuzzReaders.cpp). Where a reader writes back, its write, read and
+// write again gives the same bytes.
+//
+// A WAV file: a clip read has one or two channels and every sample in [-1, 1].
+void CheckWav(std::string_view input);
+// The local save file: unscrambled with the device's key and sorted as the start-up sorts it; a
+// usable state comes back through its written form and is usable again.
+void CheckLocalSave(std::string_view input);
+// An old save: migrated into a new state of the shipped main world, which then comes back through
+// its written form.
+void CheckOldSave(std::string_view input);
+// The four HTTP answers as the game's requests take them: nothing leaves Done, and an answer read
+// comes back through its written form.
+void CheckHttpAnswers(std::string_view input);
+// The backend's four request bodies, read as the backend reads them, through their written form.
+void CheckBackendBodies(std::string_view input);
+// A localization table: read as a shipped table, then every text expanded within the cap.
+void CheckLocalization(std::string_view input);
+// The sound settings: each effect keeps at most MaxClipsPerSfx clips and plays one.
+void CheckSoundSettings(std::string_view input);
+// The world palettes: each listed world is found again.
+void CheckPalettes(std::string_view input);
+// The shop's offer icons: each listed item is found again.
+void CheckOfferIcons(std::string_view input);
+// A sprite's border: a border read has four finite sides, none negative.
+void CheckSpriteBorder(std::string_view input);
+// The network override: an address taken is one libcurl reads, with a method after it.
+void CheckNetworkOverride(std::string_view input);
+// The settings file: read, written, read and written again, the same bytes.
+void CheckSettings(std::string_view input);
+// The planned notifications: the next id is positive and not planned, and the file written reads
+// back as the same plan.
+void CheckNotifications(std::string_view input);
+// The store's catalogue and its purchases file: the initialisation reports, never throws.
+void CheckStoreBilling(std::string_view input);
+
 }  // namespace Fuzz

@@ -75,11 +75,16 @@ SoundSettings SoundSettings::FromJson(std::string_view text, const Platform::IRe
             Platform::Log::Error(Platform::Text::Format("Duplicate sfx info for {0} is ignored", ToString(entry.Id)));
             continue;
         }
-        SfxInfo info{entry.Id, {}, entry.Volume};
-        for (const std::string& path : entry.Clip) {
-            auto clip = TryLoadClip(resources, path);
-            info.Clip.push_back(clip ? std::move(clip) : AudioClip::GenerateTone(path));
+        if (entry.Clip.size() > MaxClipsPerSfx) {
+            Platform::Log::Error(Platform::Text::Format("Sfx info for {0} lists {1} clips; only the first {2} are kept",
+                                                        ToString(entry.Id), entry.Clip.size(), MaxClipsPerSfx));
+            entry.Clip.resize(MaxClipsPerSfx);
         }
+        for (const std::string& path : entry.Clip) {
+            if (settings._clips.contains(path)) continue;
+            settings._clips.emplace(path, TryLoadClip(resources, path));
+        }
+        SfxInfo info{entry.Id, std::move(entry.Clip), entry.Volume};
         settings._sfxInfos.emplace(entry.Id, settings._sfxs.size());
         settings._sfxs.push_back(std::move(info));
     }
@@ -94,6 +99,13 @@ std::shared_ptr<const AudioClip> SoundSettings::TryLoadClip(const Platform::IRes
         Platform::Log::Error(error.what());
         return nullptr;
     }
+}
+
+std::shared_ptr<const AudioClip> SoundSettings::SfxClip(const std::string& path) const {
+    auto found = _clips.find(path);
+    if (found == _clips.end()) return nullptr;
+    if (!found->second) found->second = AudioClip::GenerateTone(path);
+    return found->second;
 }
 
 std::shared_ptr<const AudioClip> SoundSettings::LoadMusic(const Platform::IResourceFolder& resources,
@@ -116,7 +128,7 @@ SoundSettings::SfxData SoundSettings::GetSfxData(SfxId id, Platform::IRandomSour
     SfxData data{nullptr, info.Volume * _sfxMasterVolume};
     if (!info.Clip.empty()) {
         const int r = random.Range(0, 1000);
-        data.Clip = info.Clip[static_cast<std::size_t>(r) % info.Clip.size()];
+        data.Clip = SfxClip(info.Clip[static_cast<std::size_t>(r) % info.Clip.size()]);
     }
     return data;
 }

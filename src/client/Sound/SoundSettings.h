@@ -8,8 +8,9 @@
 //
 // Each effect has one or more clips (resource paths of WAV files) and a volume; the music of a
 // world is the clip "Sounds/Music/<world id>". A clip whose file does not ship is a generated tone
-// (AudioClip::GenerateTone): for every effect clip, and for the music of the worlds that "Music"
-// lists. A world not listed and without a file has no music.
+// (AudioClip::GenerateTone), made when it is first played: for every effect clip, and for the
+// music of the worlds that "Music" lists. A world not listed and without a file has no music. An
+// effect keeps its first MaxClipsPerSfx clips; more are logged once and dropped.
 //
 // Sound is not worth a failed start-up: a missing or unreadable resource gives the defaults (music
 // 0.7, effects 1.0, no effects, no music) with one error log line, and a second entry for one id
@@ -17,6 +18,7 @@
 // is 1).
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,10 +37,11 @@ class SoundSettings final {
 public:
     static constexpr const char* ResourcePath = "Sounds/SoundSettings";
     static constexpr const char* MusicFolder = "Sounds/Music/";
+    static constexpr std::size_t MaxClipsPerSfx = 16;
 
     struct SfxInfo {
         SfxId Id = SfxId::None;
-        std::vector<std::shared_ptr<const Platform::Engine::AudioClip>> Clip;
+        std::vector<std::string> Clip;  // resource paths
         float Volume = 1.0f;
     };
 
@@ -60,6 +63,9 @@ public:
     // (or a path outside the folder) is logged and treated as not shipped.
     static std::shared_ptr<const Platform::Engine::AudioClip> TryLoadClip(const Platform::IResourceFolder& resources,
                                                                          const std::string& path);
+    // The clip of one of the effects' paths: the shipped file, else the tone (made on the first
+    // call, then kept). Empty for a path no effect lists.
+    std::shared_ptr<const Platform::Engine::AudioClip> SfxClip(const std::string& path) const;
     // The music clip of a world: its file, else a generated tone when the world is listed, else empty.
     std::shared_ptr<const Platform::Engine::AudioClip> LoadMusic(const Platform::IResourceFolder& resources,
                                                                 const TypedEntities::WorldId& worldId) const;
@@ -81,6 +87,8 @@ private:
     float _sfxMasterVolume = 1.0f;
     std::vector<SfxInfo> _sfxs;
     std::map<SfxId, std::size_t> _sfxInfos;  // index into _sfxs
+    // The effects' clips by path: the shipped files from the start, tones once played.
+    mutable std::map<std::string, std::shared_ptr<const Platform::Engine::AudioClip>, std::less<>> _clips;
     std::vector<TypedEntities::WorldId> _music;
 };
 

@@ -114,9 +114,10 @@ void Application::Frame(TimeSpan unscaled) {
     _scheduler.RunPass(FramePoint::Update);
     _graph.RunLateUpdates();
 
-    // (3) animation, (4) layout
+    // (3) animation, (4) layout, then the components that need the final positions
     _animationHooks.Run();
     _layoutHooks.Run();
+    _graph.RunPostLayoutUpdates();
 
     // (5) drawing
     Detail::Guarded([&] { _drivers.Video->DrawFrame(*this); });

@@ -14,7 +14,7 @@
 //       active component, the routines waiting for a frame, time, a predicate or a completion,
 //       the scheduler's actions and timers, then LateUpdate;
 //   (3) animation: the Animation hooks (animators, tweens);
-//   (4) layout: the Layout hooks;
+//   (4) layout: the Layout hooks, then PostLayoutUpdate of every active component;
 //   (5) drawing: the video driver's DrawFrame;
 //   (6) end of frame: end-of-frame routines and actions, deferred destruction, a requested
 //       scene load, then Quitting if Quit was called.

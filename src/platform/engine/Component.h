@@ -9,6 +9,8 @@
 //   Start      once, in the next frame's update phase before its first Update, so after the
 //              code that created it has run;
 //   Update     every frame in the update phase; LateUpdate every frame after the routine pass;
+//   PostLayoutUpdate every frame after the animation and layout phases, before drawing, where
+//              the frame's final positions are known (what follows another object on screen);
 //   OnDisable  every time the object stops being active in the hierarchy, and when it is
 //              destroyed while active;
 //   OnDestroy  once, at the end of the frame in which the component or its object was
@@ -83,6 +85,7 @@ protected:
     virtual void Start() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
+    virtual void PostLayoutUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnParentChanged() {}

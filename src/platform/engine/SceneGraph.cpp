@@ -74,6 +74,10 @@ void SceneGraph::RunLateUpdates() {
     ForEachRunning([](Component& component) { component.LateUpdate(); });
 }
 
+void SceneGraph::RunPostLayoutUpdates() {
+    ForEachRunning([](Component& component) { component.PostLayoutUpdate(); });
+}
+
 void SceneGraph::CompactComponents() {
     if (!_componentsDirty) return;
     _componentsDirty = false;

@@ -51,6 +51,7 @@ public:
     void RunStarts();
     void RunUpdates();
     void RunLateUpdates();
+    void RunPostLayoutUpdates();
     void ProcessDestroyQueue();
     void CompactComponents();
     // A scene load: every root not kept across loads.

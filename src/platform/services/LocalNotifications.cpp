@@ -1,6 +1,7 @@
 #include "services/LocalNotifications.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "errors/Error.h"
@@ -33,7 +34,20 @@ void LocalNotifications::Load() {
         });
     if (!planned) return;
     _planned = std::move(*planned);
-    for (const auto& planned : _planned) _nextId = std::max(_nextId, planned.Id + 1);
+    // The id after the highest planned; past the top of int, ids start again from 1 (TakeId).
+    int highest = 0;
+    for (const auto& planned : _planned) highest = std::max(highest, planned.Id);
+    _nextId = highest == std::numeric_limits<int>::max() ? 1 : highest + 1;
+}
+
+int LocalNotifications::TakeId() {
+    const auto planned = [this](int id) {
+        return std::any_of(_planned.begin(), _planned.end(), [id](const ScheduledNotification& n) { return n.Id == id; });
+    };
+    int id = _nextId;
+    while (planned(id)) id = id == std::numeric_limits<int>::max() ? 1 : id + 1;
+    _nextId = id == std::numeric_limits<int>::max() ? 1 : id + 1;
+    return id;
 }
 
 void LocalNotifications::RegisterChannel(const NotificationChannel& channel) {
@@ -55,7 +69,7 @@ int LocalNotifications::SendNotification(const LocalNotification& notification, 
         message += "\" is registered";
         throw InvalidOperationError(message);
     }
-    const int id = _nextId++;
+    const int id = TakeId();
     _planned.push_back(ScheduledNotification{id, std::string(channelId), notification});
     Write();
     return id;

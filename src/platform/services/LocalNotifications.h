@@ -2,7 +2,8 @@
 
 // LocalNotifications: the desktop stand-in for the local-notification service. It keeps the
 // registered channels in memory and the planned notifications in the data folder's
-// "notifications.json" (a JSON array, ids from 1 up), replaced as a whole, atomically, after every
+// "notifications.json" (a JSON array, ids from 1 up, from 1 again after the top of int, never one
+// still planned), replaced as a whole, atomically, after every
 // change, so the file always lists what is planned. A file that cannot be read is kept as
 // "notifications.json.bad" and the list starts empty; a failed write is logged and the list is
 // kept, to be written with the next change. Nothing opens the app from a notification on the
@@ -40,6 +41,8 @@ public:
 private:
     void Load();
     void Write();
+    // The next id not planned: from 1 up, starting again from 1 after the top of int.
+    int TakeId();
 
     std::shared_ptr<IDataFolder> _folder;
     std::vector<NotificationChannel> _channels;

@@ -212,6 +212,14 @@ std::string Excerpt(std::string_view text) {
     return quoted;
 }
 
+std::string FormatShortest(float value) {
+    if (!std::isfinite(value)) return NonFiniteText(value);
+    if (value == 0.0f) return "0";
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, written.ptr);
+}
+
 std::string FormatGeneral(double value, int significantDigits) {
     if (!std::isfinite(value)) {
         return NonFiniteText(value);

@@ -53,6 +53,9 @@ std::string Excerpt(std::string_view text);
 enum class GroupSeparators { Refused, Allowed };
 
 std::string FormatGeneral(double value, int significantDigits = 15);
+// The shortest text that reads back as the same float ("4.99", "1e+38"; std::to_chars), with
+// NaN, Infinity and -Infinity as above and never a negative zero.
+std::string FormatShortest(float value);
 std::string FormatFixed(double value, int decimals);
 
 std::int32_t ParseInt32(std::string_view text);

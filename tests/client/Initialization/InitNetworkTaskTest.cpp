@@ -70,6 +70,12 @@ TEST_F(InitNetworkTaskTest, TakesTheOverrideOnlyWhenAllowedAndAUsableAddress) {
         {"user info", true, "http://user:pw@x", Configured, true},
         {"inner blank", true, "http://x/a b", Configured, true},
         {"no host", true, "https:///api", Configured, true},
+        // What libcurl's URL parser refuses.
+        {"port not a number", true, "http://host:abc/", Configured, true},
+        {"port out of range", true, "http://host:99999999/", Configured, true},
+        {"NUL in the host", true, "http://a%00b/", Configured, true},
+        {"unclosed bracket", true, "http://[", Configured, true},
+        {"IPv6 host", true, "http://[::1]:8080/api", "http://[::1]:8080/api", false},
         {"relative", true, "backend/api", Configured, true},
         {"too long", true, "http://x/" + std::string(2040, 'a'), Configured, true},
         {"good", true, "https://Backend.example:8443/api", "https://Backend.example:8443/api", false},

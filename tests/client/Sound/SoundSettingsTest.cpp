@@ -7,6 +7,7 @@
 
 #include "Sound/SoundSettings.h"
 #include "log/Log.h"
+#include "random/ScriptedRandomSource.h"
 #include "resources/ResourceFolder.h"
 #include "support/MemoryResourceFolder.h"
 
@@ -17,12 +18,6 @@ using Platform::Engine::AudioClip;
 using Platform::LogLevel;
 using Platform::LogLine;
 using TypedEntities::WorldId;
-
-std::vector<std::string> ClipNames(const SoundSettings::SfxInfo& info) {
-    std::vector<std::string> names;
-    for (const auto& clip : info.Clip) names.push_back(clip->Name());
-    return names;
-}
 
 TEST(SoundSettingsTest, TheShippedSettingsGiveEveryEffectAClipAndEveryWorldItsMusic) {
     Platform::ResourceFolder resources(BRINDLEMOOR_TEST_RESOURCES);
@@ -35,8 +30,10 @@ TEST(SoundSettingsTest, TheShippedSettingsGiveEveryEffectAClipAndEveryWorldItsMu
         ids.insert(info.Id);
         ASSERT_FALSE(info.Clip.empty()) << ToString(info.Id);
         EXPECT_GT(info.Volume, 0.0f);
-        for (const auto& clip : info.Clip) {
+        for (const std::string& path : info.Clip) {
             // Either the shipped file or the tone made from its path.
+            const auto clip = settings.SfxClip(path);
+            ASSERT_NE(clip, nullptr) << path;
             EXPECT_GT(clip->LengthSeconds(), 0.0) << clip->Name();
             if (!resources.LoadBytes(clip->Name())) {
                 EXPECT_EQ(clip->Samples(), AudioClip::GenerateTone(clip->Name())->Samples()) << clip->Name();
@@ -104,7 +101,7 @@ TEST(SoundSettingsTest, AbsentMembersKeepTheirDefaultsAndADuplicateIdKeepsTheFir
     ASSERT_EQ(settings.Sfxs().size(), 3u);
     EXPECT_EQ(settings.Sfxs()[0].Id, SfxId::Trade);
     EXPECT_EQ(settings.Sfxs()[0].Volume, 1.0f);
-    EXPECT_EQ(ClipNames(settings.Sfxs()[0]), std::vector<std::string>{"Sounds/Sfx/coin"});
+    EXPECT_EQ(settings.Sfxs()[0].Clip, std::vector<std::string>{"Sounds/Sfx/coin"});
     EXPECT_EQ(settings.Sfxs()[1].Id, SfxId::LowerTabs);
     EXPECT_TRUE(settings.Sfxs()[2].Clip.empty());
     EXPECT_EQ(log.Lines(), (std::vector<LogLine>{{LogLevel::Error, "Duplicate sfx info for Trade is ignored"}}));
@@ -121,12 +118,33 @@ TEST(SoundSettingsTest, AClipFileThatCannotBeReadIsLoggedAndPlayedAsATone) {
     auto music = settings.LoadMusic(resources, WorldId::Main());
 
     ASSERT_EQ(settings.Sfxs().size(), 1u);
-    EXPECT_EQ(settings.Sfxs()[0].Clip[0]->Samples(), AudioClip::GenerateTone("Sounds/Sfx/coin")->Samples());
+    EXPECT_EQ(settings.SfxClip("Sounds/Sfx/coin")->Samples(), AudioClip::GenerateTone("Sounds/Sfx/coin")->Samples());
     ASSERT_NE(music, nullptr);
     EXPECT_EQ(music->Samples(), AudioClip::GenerateTone("Sounds/Music/main")->Samples());
     ASSERT_EQ(log.Lines().size(), 2u);
     EXPECT_EQ(log.Lines()[0].Text.rfind("The audio clip 'Sounds/Sfx/coin' is not a WAV file", 0), 0u);
     EXPECT_EQ(log.Lines()[1].Text.rfind("The audio clip 'Sounds/Music/main' is not a WAV file", 0), 0u);
+}
+
+TEST(SoundSettingsTest, AnEffectKeepsItsFirstSixteenClipsAndPlaysATone) {
+    std::string clips;
+    for (int i = 0; i < 5000; ++i) clips += (i ? ", \"Sounds/Sfx/c" : "\"Sounds/Sfx/c") + std::to_string(i) + "\"";
+    Support::MemoryResourceFolder resources;
+    resources.Add("Sounds/SoundSettings.json", R"({"Sfxs": [{"Id": "Trade", "Clip": [)" + clips + "]}]}");
+    Platform::ScopedLogCapture log;
+    SoundSettings settings = SoundSettings::Load(resources);
+    ASSERT_EQ(settings.Sfxs().size(), 1u);
+    ASSERT_EQ(settings.Sfxs()[0].Clip.size(), SoundSettings::MaxClipsPerSfx);
+    EXPECT_EQ(settings.Sfxs()[0].Clip.back(), "Sounds/Sfx/c15");
+    EXPECT_EQ(log.Lines(), (std::vector<LogLine>{
+                               {LogLevel::Error, "Sfx info for Trade lists 5000 clips; only the first 16 are kept"}}));
+
+    Platform::ScriptedRandomSource random({20});
+    const auto played = settings.GetSfxData(SfxId::Trade, random);
+    ASSERT_NE(played.Clip, nullptr);
+    EXPECT_EQ(played.Clip->Samples(), AudioClip::GenerateTone("Sounds/Sfx/c4")->Samples());
+    EXPECT_EQ(settings.SfxClip("Sounds/Sfx/c4"), played.Clip);  // made once
+    EXPECT_EQ(settings.SfxClip("Sounds/Sfx/c16"), nullptr);
 }
 
 }  // namespace

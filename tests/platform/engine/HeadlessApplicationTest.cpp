@@ -62,6 +62,18 @@ struct RecordingDrivers {
     ApplicationDrivers Take() { return {std::make_unique<RecordingVideo>(Log), std::move(InputDriver), nullptr}; }
 };
 
+// Follows the final positions of the frame.
+class Follower final : public Component {
+public:
+    explicit Follower(CallLog& log) : _log(log) {}
+
+protected:
+    void PostLayoutUpdate() override { _log.push_back("F:PostLayoutUpdate"); }
+
+private:
+    CallLog& _log;
+};
+
 TEST(HeadlessApplicationTest, FrameRunsItsPhasesInOrder) {
     CallLog log;
     RecordingDrivers drivers{log};
@@ -70,6 +82,7 @@ TEST(HeadlessApplicationTest, FrameRunsItsPhasesInOrder) {
     auto& keeper = GameObject::Create("Keeper");
     keeper.DontDestroyOnLoad();
     auto& component = keeper.AddComponent<Recorder>(log, "C");
+    keeper.AddComponent<Follower>(log);
     auto& victim = GameObject::Create("Victim").AddComponent<Recorder>(log, "V");
     Rx::DisposableList subscriptions;
     subscriptions += app.Events().FocusChanged().Subscribe([&](bool focused) {
@@ -99,7 +112,7 @@ TEST(HeadlessApplicationTest, FrameRunsItsPhasesInOrder) {
     app.Frame(0.016);
     EXPECT_EQ(log, (CallLog{"poll input", "focus lost", "poll I/O", "C:Start", "V:Start", "C:Update", "V:Update",
                             "routine: next frame", "action: update", "C:LateUpdate", "V:LateUpdate", "animate",
-                            "layout", "draw", "routine: end of frame", "action: end of frame", "V:OnDisable",
+                            "layout", "F:PostLayoutUpdate", "draw", "routine: end of frame", "action: end of frame", "V:OnDisable",
                             "V:OnDestroy", "build scene", "quitting"}));
     EXPECT_EQ(app.Scenes().ActiveSceneName(), "Next");
     EXPECT_TRUE(app.IsQuitRequested());  // the driver's QuitEvent

@@ -77,6 +77,23 @@ TEST_F(LocalNotificationsTest, AnotherRunReadsThePlanAndGoesOnWithTheIds) {
     EXPECT_EQ(next.SendNotification(Notice("third", 18), "game"), 3);
 }
 
+TEST_F(LocalNotificationsTest, IdsStartAgainFromOneAfterTheTopOfIntSkippingPlannedOnes) {
+    {
+        LocalNotifications service(folder);
+        service.RegisterChannel(Channel("game"));
+        service.SendNotification(Notice("first", 12), "game");
+        service.SendNotification(Notice("second", 13), "game");
+    }
+    auto file = File();
+    file[1]["Id"] = 2147483646;
+    folder->WriteText(LocalNotifications::FileName, file.dump());
+    LocalNotifications service(folder);
+    service.RegisterChannel(Channel("game"));
+    EXPECT_EQ(service.SendNotification(Notice("top", 14), "game"), 2147483647);
+    EXPECT_EQ(service.SendNotification(Notice("after the top", 15), "game"), 2);  // 1 is still planned
+    EXPECT_EQ(service.SendNotification(Notice("next", 16), "game"), 3);
+}
+
 TEST_F(LocalNotificationsTest, AnUnreadableFileIsSetAsideAndTheListStartsEmpty) {
     folder->WriteText(LocalNotifications::FileName, R"([{"Id": "one"}])");
     ScopedEngineLogCapture log;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "errors/Error.h"
 #include "text/NumberText.h"
@@ -57,6 +59,20 @@ TEST(NumberTextTest, FormatGeneralFollowsTheGeneralRules) {
         EXPECT_EQ(FormatGeneral(c.value, c.digits), c.text) << c.value << " G" << c.digits;
     }
     EXPECT_EQ(FormatGeneral(2.5), "2.5");
+}
+
+TEST(NumberTextTest, FormatShortestReadsBackAsTheSameFloat) {
+    const std::pair<float, const char*> cases[] = {
+        {4.99f, "4.99"}, {0.1f, "0.1"}, {-2.5f, "-2.5"}, {100.0f, "100"}, {1e38f, "1e+38"}, {-0.0f, "0"},
+        {std::numeric_limits<float>::quiet_NaN(), "NaN"}, {std::numeric_limits<float>::infinity(), "Infinity"},
+        {-std::numeric_limits<float>::infinity(), "-Infinity"}};
+    for (const auto& [value, text] : cases) EXPECT_EQ(FormatShortest(value), text) << text;
+    for (const float value : {4.99f, 0.1f, 3.4028235e38f, 1.17549435e-38f, 1.4e-45f, 16777217.0f, 0.3f}) {
+        const std::string text = FormatShortest(value);
+        float back = 0;
+        std::from_chars(text.data(), text.data() + text.size(), back);
+        EXPECT_EQ(back, value) << text;
+    }
 }
 
 struct FixedCase {

@@ -7,6 +7,7 @@
 #include "TypedEntities/JsonSupport.h"
 #include "log/EngineLog.h"
 #include "net/HttpClient.h"
+#include "net/Url.h"
 #include "resources/IResourceFolder.h"
 #include "rx/Subscription.h"
 #include "services/IDataFolder.h"
@@ -34,17 +35,18 @@ InitNetworkTask::InitNetworkTask(std::function<void()> onNetworkError, bool allo
 
 bool InitNetworkTask::IsAllowedOverride(std::string_view text) {
     if (text.empty() || text.size() > MaxOverrideLength) return false;
-    std::string_view rest;
-    if (StartsWithIgnoringCase(text, "http://")) rest = text.substr(7);
-    else if (StartsWithIgnoringCase(text, "https://")) rest = text.substr(8);
-    else return false;
     const bool clean = std::all_of(text.begin(), text.end(), [](char c) {
         const auto byte = static_cast<unsigned char>(c);
-        return byte > 0x20 && byte != 0x7F && c != '?' && c != '#';
+        return byte > 0x20 && byte != 0x7F;
     });
     if (!clean) return false;
-    const std::string_view authority = rest.substr(0, rest.find('/'));
-    return !authority.empty() && authority.front() != ':' && authority.find('@') == std::string_view::npos;
+    // libcurl's parser reads the address; our rules come on top of its reading.
+    const auto url = Platform::Net::ParseUrl(text);
+    if (!url || (url->Scheme != "http" && url->Scheme != "https")) return false;
+    if (url->HasUserInfo || url->HasQuery || url->HasFragment || url->Host.empty()) return false;
+    // curl reads "http:///api" as the host "api": the host must be the one written after "://".
+    const std::string_view written = text.substr(url->Scheme.size() + 3);
+    return StartsWithIgnoringCase(written, url->Host);
 }
 
 std::string InitNetworkTask::ReadAddress() const {

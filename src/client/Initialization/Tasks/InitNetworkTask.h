@@ -2,8 +2,10 @@
 
 // InitNetworkTask: makes the backend client. The base address is the text resource
 // "NetworkConfig", trimmed. A build that allows it (debug builds, by default) takes instead the
-// data folder's "NetworkOverride.txt", trimmed, when that is an absolute http or https address
-// without user info, query, fragment or blanks, of at most MaxOverrideLength characters; any
+// data folder's "NetworkOverride.txt", trimmed, when libcurl's URL parser reads it
+// (Platform::Net::ParseUrl) as an absolute http or https address with the host written after
+// "://", without user info, query, fragment, blanks or control bytes, of at most
+// MaxOverrideLength characters; any
 // other override is a warning and the configured address is used. A missing "NetworkConfig" fails
 // the task with "Failed to load TextAsset at path NetworkConfig".
 //

@@ -8,6 +8,7 @@
 #include "Analytics/Events/GameEvents/ProgressEvents.h"
 #include "Analytics/Events/GameEvents/TutorialEvents.h"
 #include "PluginsIntegration/Analytics/ProviderRules.h"
+#include "text/NumberText.h"
 #include "errors/Error.h"
 
 namespace PluginsIntegration::Analytics {
@@ -85,7 +86,7 @@ void MetricsAnalyticsProvider::FireEvent(const NewLogic::Analytics::AnalyticsEve
     if (const auto* purchase = dynamic_cast<const Events::IAPEvent*>(event)) {
         Document values = Document::object();
         values["payment_id"] = purchase->Transaction();
-        values["price"] = ShortestText(static_cast<float>(purchase->Price()));
+        values["price"] = Platform::Text::FormatShortest(static_cast<float>(purchase->Price()));
         values["product"] = purchase->IapID();
         values["currency"] = purchase->Currency();
         _sink->Log("payment", "real_payment", values);

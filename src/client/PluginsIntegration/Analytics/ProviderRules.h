@@ -11,7 +11,4 @@ namespace PluginsIntegration::Analytics {
 // multiple of 5; nothing otherwise.
 std::optional<std::string> RewardedCountEventName(int totalCount);
 
-// The shortest text that reads back as the same float ("4.99"), independent of the locale.
-std::string ShortestText(float value);
-
 }  // namespace PluginsIntegration::Analytics

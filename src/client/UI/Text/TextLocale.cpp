@@ -38,22 +38,18 @@ constexpr std::string_view NestedOpening = "{locale:";
 }  // namespace
 
 TextLocale::TextLocale(const TypedEntities::LocaleKey& textId)
-    : TextLocale(KeyText(textId), FacadeStore()->GetRawLocaleValue(textId), FacadeStore(), {KeyText(textId)}) {}
+    : TextLocale(KeyText(textId), FacadeStore()->GetRawLocaleValue(textId), FacadeStore()) {}
 
 TextLocale::TextLocale(const TypedEntities::LocaleKey& textId, Localization::RawLocaleValue locale,
                        std::shared_ptr<Localization::ILocalization> source)
-    : TextLocale(KeyText(textId), std::move(locale), std::move(source), {KeyText(textId)}) {}
+    : TextLocale(KeyText(textId), std::move(locale), std::move(source)) {}
 
 TextLocale::TextLocale(const TypedEntities::IapId& iapId, Localization::RawLocaleValue locale)
-    : TextLocale(iapId.ToString(), std::move(locale), nullptr, {}) {}
+    : TextLocale(iapId.ToString(), std::move(locale), nullptr) {}
 
 TextLocale::TextLocale(std::string id, Localization::RawLocaleValue rawLocale,
-                       std::shared_ptr<Localization::ILocalization> source, std::vector<std::string> chain)
-    : _locale(rawLocale->Value()),
-      _id(std::move(id)),
-      _rawLocale(std::move(rawLocale)),
-      _source(std::move(source)),
-      _chain(std::move(chain)) {
+                       std::shared_ptr<Localization::ILocalization> source)
+    : _locale(rawLocale->Value()), _id(std::move(id)), _rawLocale(std::move(rawLocale)), _source(std::move(source)) {
     Follow();
 }
 
@@ -62,8 +58,8 @@ TextLocale::~TextLocale() { Dispose(); }
 void TextLocale::Follow() {
     // The current raw text arrives inside Subscribe: the first output, then every change.
     _disposableList += _rawLocale->Subscribe([this](const std::string&) {
+        ExpandNested();
         UpdateLocale();
-        FillLocaleReplacements();
     });
 }
 
@@ -73,8 +69,7 @@ void TextLocale::Dispose() {
     _replaces.clear();
     _locale.Dispose();
     _disposableList.Dispose();
-    // Inner texts are disposed now and freed with this one: one of them may be delivering.
-    for (auto& inner : _innerReplaces) inner.second->Dispose();
+    _nestedRaw.clear();
 }
 
 void TextLocale::SetParam(const std::string& name, std::string text) {
@@ -104,14 +99,34 @@ void TextLocale::Own(Platform::Rx::Subscription subscription) {
 
 void TextLocale::UpdateLocale() {
     if (_disposed) return;
-    std::string text = _rawLocale->Value();
+    std::string text = _expanded;
     for (const auto& replace : _replaces) ReplaceAll(text, replace.first, replace.second);
     _locale.Set(std::move(text));
 }
 
-void TextLocale::FillLocaleReplacements() {
-    if (!_source || _disposed) return;
-    const std::string raw = _rawLocale->Value();  // a copy: inner texts may add store entries
+void TextLocale::ExpandNested() {
+    if (_disposed) return;
+    const std::string raw = _rawLocale->Value();
+    if (!_source) {
+        _expanded = raw;
+        return;
+    }
+    _expanding = true;  // the raw texts met now are followed without building the text again
+    std::vector<std::string> chain{_id};
+    Expanded expanded;
+    auto text = Expand(raw, chain, expanded);
+    _expanding = false;
+    if (!text) {
+        Refuse(_id, "", "the expanded text is longer than 65536 bytes");
+        text = raw;
+    }
+    _expanded = std::move(*text);
+}
+
+std::optional<std::string> TextLocale::Expand(const std::string& raw, std::vector<std::string>& chain,
+                                              Expanded& expanded) {
+    std::string text;
+    std::size_t from = 0;
     std::size_t at = raw.find(NestedOpening);
     while (at != std::string::npos && !_disposed) {
         const std::size_t keyStart = at + NestedOpening.size();
@@ -122,43 +137,69 @@ void TextLocale::FillLocaleReplacements() {
             at = raw.find(NestedOpening, end);
             continue;
         }
-        std::string name = raw.substr(at + 1, end - at - 1);  // locale:some.key
-        const std::string key = raw.substr(keyStart, end - keyStart);
-        at = raw.find(NestedOpening, end + 1);
-
-        const bool known =
-            _refused.contains(name) || std::any_of(_innerReplaces.begin(), _innerReplaces.end(),
-                                                   [&name](const auto& inner) { return inner.first == name; });
-        if (known) continue;
-        std::string refusal;
-        if (std::find(_chain.begin(), _chain.end(), key) != _chain.end()) {
-            refusal = "the nested key refers back to itself: ";
-            refusal.append(JoinChain(_chain, key));
-        } else if (_chain.size() >= MaxNestingDepth) {
-            refusal = "nested keys deeper than 8: ";
-            refusal.append(JoinChain(_chain, key));
-        } else {
-            try {
-                auto chain = _chain;
-                chain.push_back(key);
-                const TypedEntities::LocaleKey innerKey(key);
-                std::shared_ptr<TextLocale> inner(
-                    new TextLocale(key, _source->GetRawLocaleValue(innerKey), _source, std::move(chain)));
-                _innerReplaces.emplace_back(name, inner);
-                BindLocaleParam(name, *inner);
-            } catch (const std::exception& error) {
-                refusal = error.what();
-            }
-        }
-        if (!refusal.empty()) {
-            _refused.insert(std::move(name));
-            std::string line = "Fill replacement excepton at ";
-            line.append(_id);
-            line.append(" : ");
-            line.append(refusal);
-            Platform::EngineLog::Error(line);
-        }
+        text.append(raw, from, at - from);
+        text.append(ExpandKey(raw.substr(keyStart, end - keyStart),
+                              std::string_view(raw).substr(at, end + 1 - at), chain, expanded));
+        if (text.size() > MaxExpandedLength) return std::nullopt;
+        from = end + 1;
+        at = raw.find(NestedOpening, from);
     }
+    text.append(raw, from, std::string::npos);
+    if (text.size() > MaxExpandedLength) return std::nullopt;
+    return text;
+}
+
+std::string TextLocale::ExpandKey(const std::string& key, std::string_view written, std::vector<std::string>& chain,
+                                  Expanded& expanded) {
+    if (auto done = expanded.find(key); done != expanded.end()) return done->second;
+    const std::string name(written.substr(1, written.size() - 2));  // locale:some.key
+    if (std::find(chain.begin(), chain.end(), key) != chain.end()) {
+        Refuse(chain.back(), name, "the nested key refers back to itself: " + JoinChain(chain, key));
+        return std::string(written);
+    }
+    if (chain.size() >= MaxNestingDepth) {
+        Refuse(chain.back(), name, "nested keys deeper than 8: " + JoinChain(chain, key));
+        return std::string(written);
+    }
+    std::string raw;
+    try {
+        raw = NestedRaw(key);
+    } catch (const std::exception& error) {
+        Refuse(chain.back(), name, error.what());
+        return std::string(written);
+    }
+    chain.push_back(key);
+    auto text = Expand(raw, chain, expanded);
+    chain.pop_back();
+    if (!text) {
+        Refuse(key, "", "the expanded text is longer than 65536 bytes");
+        text = raw;
+    }
+    return expanded.emplace(key, std::move(*text)).first->second;
+}
+
+std::string TextLocale::NestedRaw(const std::string& key) {
+    auto found = _nestedRaw.find(key);
+    if (found == _nestedRaw.end()) {
+        auto raw = _source->GetRawLocaleValue(TypedEntities::LocaleKey(key));
+        found = _nestedRaw.emplace(key, raw).first;
+        _disposableList += raw->Subscribe([this](const std::string&) {
+            if (_expanding) return;
+            ExpandNested();
+            UpdateLocale();
+        });
+    }
+    return found->second->Value();
+}
+
+void TextLocale::Refuse(const std::string& id, const std::string& name, std::string reason) {
+    // A nested key once, whichever texts name it; a text passing the cap once.
+    if (!_logged.insert(name.empty() ? "text " + id : name).second) return;
+    std::string line = "Fill replacement excepton at ";
+    line.append(id);
+    line.append(" : ");
+    line.append(reason);
+    Platform::EngineLog::Error(line);
 }
 
 }  // namespace UI::Text

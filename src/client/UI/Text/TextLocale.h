@@ -1,21 +1,26 @@
 #pragma once
 
-// TextLocale: the one ILocale. Its output is the raw text with every bound parameter replaced,
+// TextLocale: the one ILocale. Its output is the raw text with every nested key
+// "{locale:some.key}" replaced by that key's expanded text, then every bound parameter replaced,
 // in the order the names were first bound ("{name}" -> value, ordinal; a value holding a later
-// name's placeholder is replaced again by that later step), and every nested key
-// "{locale:some.key}" replaced by that key's own live text. Placeholders never bound stay as
-// written.
+// name's placeholder is replaced again by that later step). Placeholders never bound stay as
+// written. Nested keys come first whenever they are found, so a text made before the tables load
+// reads as the same text made after: a parameter bound early also fills the nested texts.
 //
 // Nested keys are found by a scanner (an opening brace, "locale:", ASCII letters, digits, '_' and
-// '.', a closing brace), linear in the text. Each nested key gets one inner text (the same key
-// twice shares it), built over the key's live raw text with the chain of keys that led to it; a
-// key already in the chain (a cycle) or a chain of more than MaxNestingDepth keys stays as
-// written, and the refusal is logged once to the engine log as "Fill replacement excepton at " +
-// id + " : " and the reason. Inner texts live and die with the text that made them.
+// '.', a closing brace), linear in the text. One expansion builds the whole text: each key is
+// expanded once (every occurrence, at any depth, shares it) and every key met is followed, so a
+// change of any of their raw texts builds the text again. A key already in the chain of keys that
+// led to it (a cycle), a chain of more than MaxNestingDepth keys, and a key whose expansion passes
+// MaxExpandedLength bytes (its raw text is shown) stay as written; each refusal is logged once per
+// text to the engine log as "Fill replacement excepton at " + id + " : " and the reason.
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -32,6 +37,7 @@ namespace UI::Text {
 class TextLocale final : public ILocale {
 public:
     static constexpr std::size_t MaxNestingDepth = 8;
+    static constexpr std::size_t MaxExpandedLength = 64 * 1024;
 
     // A private copy of the key's text in the store of LocalizationFacade; it follows the text.
     // Throws NullReferenceError while no store is set.
@@ -56,12 +62,24 @@ protected:
     void Own(Platform::Rx::Subscription subscription) override;
 
 private:
+    using Expanded = std::unordered_map<std::string, std::string>;  // by key, in one expansion
+
     TextLocale(std::string id, Localization::RawLocaleValue rawLocale,
-               std::shared_ptr<Localization::ILocalization> source, std::vector<std::string> chain);
+               std::shared_ptr<Localization::ILocalization> source);
 
     void Follow();
+    // Builds the nested keys' expansion again (keys met for the first time are followed).
+    void ExpandNested();
     void UpdateLocale();
-    void FillLocaleReplacements();
+    // The text with its nested keys expanded, or nothing past MaxExpandedLength; `chain` holds the
+    // keys that led to it, its own last.
+    std::optional<std::string> Expand(const std::string& raw, std::vector<std::string>& chain, Expanded& expanded);
+    // What replaces the nested key `written` inside the text of chain.back().
+    std::string ExpandKey(const std::string& key, std::string_view written, std::vector<std::string>& chain,
+                          Expanded& expanded);
+    // The raw text of a nested key, followed from now on.
+    std::string NestedRaw(const std::string& key);
+    void Refuse(const std::string& id, const std::string& name, std::string reason);
 
     std::vector<std::pair<std::string, std::string>> _replaces;  // in the order first bound
     Platform::Rx::DisposableList _disposableList;
@@ -69,9 +87,10 @@ private:
     std::string _id;
     Localization::RawLocaleValue _rawLocale;
     std::shared_ptr<Localization::ILocalization> _source;  // empty: nested keys are not expanded
-    std::vector<std::string> _chain;                          // the keys that led here, this one last
-    std::vector<std::pair<std::string, std::shared_ptr<TextLocale>>> _innerReplaces;
-    std::unordered_set<std::string> _refused;  // nested parameters left as written (logged once)
+    std::string _expanded;  // the raw text with its nested keys expanded
+    std::unordered_map<std::string, Localization::RawLocaleValue> _nestedRaw;  // every nested key met
+    std::unordered_set<std::string> _logged;  // refusals logged: nested parameters, texts past the cap
+    bool _expanding = false;
     bool _disposed = false;
 };
 

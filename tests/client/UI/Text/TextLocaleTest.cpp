@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,11 +106,11 @@ TEST_F(TextLocaleTest, ExpandsNestedKeysOnceEachAndFollowsTheirTexts) {
 
     // A nested key a later load brings fills in; a new raw text expands its new nested keys, also
     // when the nested key's row comes after it. A parameter bound before the nested key was found
-    // is not replaced inside the nested text.
+    // fills the nested text as well.
     Set({{"missing.key", "(new)"}});
     EXPECT_EQ(text->Locale().Value(), "Rank 3 / Rank (new)");
     Set({{"title", "{locale:other}!"}, {"other", "Other {rank}"}});
-    EXPECT_EQ(text->Locale().Value(), "Other {rank}!");
+    EXPECT_EQ(text->Locale().Value(), "Other 3!");
     text->Dispose();
     EXPECT_EQ(rankText.ObserverCount(), 0u);  // inner texts go with it
     EXPECT_TRUE(log.Lines().empty());
@@ -138,6 +139,59 @@ TEST_F(TextLocaleTest, ACycleOrAChainDeeperThanEightStaysAsWrittenWithOneLogLine
     EXPECT_EQ(log.Lines()[1].Text,
               "Fill replacement excepton at k8 : nested keys deeper than 8: k1 -> k2 -> k3 -> k4 -> k5 -> k6 -> k7 -> "
               "k8 -> k9");
+}
+
+TEST_F(TextLocaleTest, ATextMadeBeforeTheLoadReadsAsTheSameTextMadeAfter) {
+    auto early = Text("rank.title");
+    early->BindStaticParam("rank", 5);
+    Set({{"rank.title", "{locale:rank.x}!"}, {"rank.x", "Rank {rank}"}});
+    auto late = Text("rank.title");
+    late->BindStaticParam("rank", 5);
+    EXPECT_EQ(late->Locale().Value(), "Rank 5!");
+    EXPECT_EQ(early->Locale().Value(), "Rank 5!");
+}
+
+// Every key of a level names every key of the next: without sharing, the text doubles its work
+// and size with each level (6^8 copies of the last row).
+Localization::LocaleTable LayeredTable(int levels, int keysPerLevel) {
+    Localization::LocaleTable table;
+    for (int level = 0; level < levels; ++level) {
+        for (int key = 0; key < keysPerLevel; ++key) {
+            std::string text = "k" + std::to_string(level) + "." + std::to_string(key) + " ";
+            if (level + 1 < levels) {
+                for (int next = 0; next < keysPerLevel; ++next) {
+                    text += "{locale:k" + std::to_string(level + 1) + "." + std::to_string(next) + "}";
+                }
+            }
+            table.emplace_back(LocaleKey("k" + std::to_string(level) + "." + std::to_string(key)), text);
+        }
+    }
+    return table;
+}
+
+TEST_F(TextLocaleTest, ExpandsEachKeyOnceAndCapsTheExpandedText) {
+    store->SetLocalizationData(LayeredTable(9, 6));
+    auto text = Text("k0.0");
+    EXPECT_LE(text->Locale().Value().size(), TextLocale::MaxExpandedLength);
+    // The last level is past the nesting depth (one line for each of its keys); the keys whose
+    // expansion passes the cap show their raw text, each logged once.
+    const std::string raw = store->GetRawLocaleValue(LocaleKey("k3.0"))->Value();
+    EXPECT_NE(text->Locale().Value().find(raw), std::string::npos);
+    ASSERT_EQ(log.Lines().size(), 12u);
+    EXPECT_EQ(log.Lines()[5].Text,
+              "Fill replacement excepton at k7.0 : nested keys deeper than 8: k0.0 -> k1.0 -> k2.0 -> k3.0 -> k4.0 -> "
+              "k5.0 -> k6.0 -> k7.0 -> k8.5");
+    EXPECT_EQ(log.Lines()[6].Text, "Fill replacement excepton at k3.0 : the expanded text is longer than 65536 bytes");
+    // A key below the cap is expanded in full.
+    EXPECT_EQ(Text("k7.0")->Locale().Value(), "k7.0 k8.0 k8.1 k8.2 k8.3 k8.4 k8.5 ");
+
+    // Past the nesting depth, each refused key is logged once per text, not once per path.
+    const std::size_t before = log.Lines().size();
+    store->SetLocalizationData(LayeredTable(10, 4));
+    auto deep = Text("k0.0");
+    const auto deeper = std::count_if(log.Lines().begin() + static_cast<std::ptrdiff_t>(before), log.Lines().end(),
+                                      [](const auto& line) { return line.Text.find("deeper than 8") != std::string::npos; });
+    EXPECT_EQ(deeper, 4);
 }
 
 TEST_F(TextLocaleTest, ScansAnUnclosedOrMalformedKeyAsPlainText) {
