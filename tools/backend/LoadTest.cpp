@@ -88,6 +88,7 @@ std::string SignIn(httplib::Client& client, const std::string& device) {
 std::unique_ptr<httplib::Client> Connect(int port) {
     auto client = std::make_unique<httplib::Client>("127.0.0.1", port);
     client->set_keep_alive(true);
+    client->set_tcp_nodelay(true);  // as the game's libcurl does: no 40 ms wait between headers and body
     client->set_read_timeout(60, 0);
     client->set_write_timeout(60, 0);
     return client;
