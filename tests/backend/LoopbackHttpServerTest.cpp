@@ -210,6 +210,7 @@ TEST_F(LoopbackHttpServerTest, StopFinishesTheRequestInHandAndEndsWithinASecond)
     EXPECT_TRUE(idle.ClosedWithin(1s));
     serving.join();
     EXPECT_LT(listenEnded - stopped, 1s);
+    EXPECT_FALSE(RawConnection(port).Connected());  // the port is given back
     serving = std::thread([] {});  // for the fixture's join
 }
 

@@ -476,7 +476,11 @@ int LoopbackHttpServer::Bind(int port) {
 
 void LoopbackHttpServer::Listen() {
     if (_listener < 0) throw Platform::InvalidOperationError("Listen before Bind");
-    if (_stopRequested) return;
+    if (_stopRequested) {
+        ::close(_listener);
+        _listener = -1;
+        return;
+    }
     {
         std::lock_guard lock(_queue);
         _workersEnd = false;
@@ -497,6 +501,9 @@ void LoopbackHttpServer::Listen() {
     for (auto& worker : workers) worker.join();
     _jobs.clear();
     _done.clear();
+    // The port is given back: a client now finds nothing there rather than a silent backlog.
+    ::close(_listener);
+    _listener = -1;
     _running = false;
 }
 

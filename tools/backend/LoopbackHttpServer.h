@@ -75,7 +75,7 @@ public:
 
     // Binds 127.0.0.1:`port` (0: a free port) and returns the port. Throws Platform::Error.
     int Bind(int port);
-    // Serves until Stop; call after Bind.
+    // Serves until Stop, then closes the listening socket; call after Bind.
     void Listen();
     // Ends Listen (see above); callable from any thread, also before Listen, which then returns
     // at once.
