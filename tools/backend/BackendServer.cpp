@@ -1,15 +1,17 @@
 #include "BackendServer.h"
 
-#include <httplib.h>
 #include <sys/random.h>
 
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <exception>
+#include <iostream>
 #include <string_view>
 #include <thread>
 #include <utility>
 
+#include "Credentials.h"
 #include "HttpNetwork/AuthData.h"
 #include "HttpNetwork/AuthResponseData.h"
 #include "HttpNetwork/ConflictRequestData.h"
@@ -54,10 +56,11 @@ std::string RandomHex(std::size_t bytes) {
     return text;
 }
 
+// Limits for a request body, and for a state text inside one.
 Platform::Json::ReadOptions BodyLimits() {
     Platform::Json::ReadOptions limits;
-    limits.MaxTextBytes = BackendServer::MaxBodyBytes;
-    limits.MaxStringBytes = BackendServer::MaxBodyBytes;
+    limits.MaxTextBytes = BackendServer::MaxRequestBytes;
+    limits.MaxStringBytes = BackendServer::MaxStateBytes;
     return limits;
 }
 
@@ -96,63 +99,93 @@ std::int64_t SystemNow() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
+void LogToStandardError(std::string_view line) { std::cerr << "brindlemoor-backend: " << line << std::endl; }
+
+HttpLimits HttpLimitsOf(HttpLimits limits) {
+    limits.MaxBodyBytes = BackendServer::MaxRequestBytes;
+    return limits;
+}
+
 }  // namespace
 
-BackendServer::BackendServer(std::shared_ptr<IBackendStorage> storage, std::function<std::int64_t()> now)
+BackendServer::BackendServer(std::shared_ptr<IBackendStorage> storage, std::function<std::int64_t()> now,
+                             BackendSettings settings)
     : _storage(std::move(storage)), _now(now ? std::move(now) : std::function<std::int64_t()>(SystemNow)),
-      _server(std::make_unique<httplib::Server>()) {
+      _settings(std::move(settings)) {
     if (!_storage) throw Platform::ArgumentNullError("storage");
-    _server->set_payload_max_length(MaxBodyBytes);
-    for (const char* method : {"auth", "save", "resolve", "test"}) {
-        std::string path = "/";
-        path += method;
-        _server->Post(path, [this, method](const httplib::Request& request, httplib::Response& response) {
-            Reply reply = Handle(method, request.body, SessionCookie(request.get_header_value("Cookie")));
-            if (reply.SessionToken) {
-                std::string cookie = CookieName;
-                cookie += '=';
-                cookie += *reply.SessionToken;
-                cookie += "; Path=/; HttpOnly; SameSite=Strict";
-                response.set_header("Set-Cookie", cookie);
-            }
-            response.set_content(reply.Body, "application/json");
-        });
-    }
+    if (!_settings.Log) _settings.Log = LogToStandardError;
+    _http = std::make_unique<LoopbackHttpServer>(HttpLimitsOf(_settings.Http),
+                                                 std::vector<std::string>{"/auth", "/save", "/resolve", "/test"},
+                                                 [this](const HttpCall& call) { return Serve(call); }, _settings.Log);
+    Sweep();
 }
 
 BackendServer::~BackendServer() { Stop(); }
 
-int BackendServer::Bind(int port) {
-    const bool bound = port == 0 ? (port = _server->bind_to_any_port("127.0.0.1")) > 0 : _server->bind_to_port("127.0.0.1", port);
-    if (!bound) throw Platform::Error("Cannot listen on 127.0.0.1:" + std::to_string(port));
-    return port;
-}
+int BackendServer::Bind(int port) { return _http->Bind(port); }
 
 void BackendServer::Listen() {
-    _listening = true;
-    if (!_stopRequested) _server->listen_after_bind();
-    _listening = false;
+    {
+        std::lock_guard lock(_sweeping);
+        _sweepEnd = false;
+    }
+    std::thread sweeper([this] { SweepEvery(); });
+    _http->Listen();
+    {
+        std::lock_guard lock(_sweeping);
+        _sweepEnd = true;
+    }
+    _sweepWake.notify_all();
+    sweeper.join();
 }
 
-void BackendServer::Stop() {
-    _stopRequested = true;
-    // The server ignores a stop until it runs: wait for a Listen that has begun to get there.
-    // (Each side sets its flag before reading the other's, so one of them sees the other.)
-    while (_listening && !_server->is_running()) std::this_thread::yield();
-    _server->stop();
+void BackendServer::Stop() { _http->Stop(); }
+
+bool BackendServer::IsRunning() const { return _http->IsRunning(); }
+
+void BackendServer::Sweep() {
+    std::lock_guard lock(_storing);
+    _storage->DropSessionsBefore(_now() - SessionSeconds);
 }
 
-bool BackendServer::IsRunning() const { return _server->is_running(); }
+void BackendServer::SweepEvery() {
+    std::unique_lock lock(_sweeping);
+    while (!_sweepWake.wait_for(lock, _settings.SweepInterval, [this] { return _sweepEnd; })) {
+        lock.unlock();
+        try {
+            Sweep();
+        } catch (const std::exception& error) {
+            _settings.Log(std::string("sweeping sessions: ") + error.what());
+        }
+        lock.lock();
+    }
+}
+
+HttpAnswer BackendServer::Serve(const HttpCall& call) {
+    Reply reply = Handle(call.Path.substr(1), call.Body, SessionCookie(call.Cookie));
+    HttpAnswer answer;
+    answer.Body = std::move(reply.Body);
+    answer.Headers.emplace_back("Content-Type", "application/json");
+    if (reply.SessionToken) {
+        std::string cookie = CookieName;
+        cookie += '=';
+        cookie += *reply.SessionToken;
+        cookie += "; Path=/; HttpOnly; SameSite=Strict";
+        answer.Headers.emplace_back("Set-Cookie", std::move(cookie));
+    }
+    return answer;
+}
 
 BackendServer::Reply BackendServer::Handle(const std::string& method, const std::string& body,
                                            const std::optional<std::string>& session) {
-    std::lock_guard lock(_handling);
     try {
         if (method == "auth") return Auth(body);
         std::optional<StoredUser> user;
         if (session) {
+            const std::string hash = CredentialHash(*session);
+            std::lock_guard lock(_storing);
             const std::int64_t now = _now();
-            user = _storage->UseSession(*session, now, now - SessionSeconds);
+            user = _storage->UseSession(hash, now, now - SessionSeconds);
         }
         if (!user) return {Refusal(ErrorCode::NotAuthenticated), std::nullopt};
         if (method == "save") return Save(*user, body);
@@ -160,20 +193,32 @@ BackendServer::Reply BackendServer::Handle(const std::string& method, const std:
         return Test(*user, body);
     } catch (const Platform::FormatError&) {
         return {Refusal(ErrorCode::ServerError), std::nullopt};
+    } catch (const std::exception& error) {
+        _settings.Log("/" + method + ": " + error.what());
+        return {Refusal(ErrorCode::ServerError), std::nullopt};
+    } catch (...) {
+        _settings.Log("/" + method + ": an unknown exception");
+        return {Refusal(ErrorCode::ServerError), std::nullopt};
     }
 }
 
 BackendServer::Reply BackendServer::Auth(const std::string& body) {
     const auto data = Platform::Json::ReadText<HttpNetwork::AuthData>(body, BodyLimits());
     if (data.DeviceId.empty() || data.DeviceId.size() > MaxDeviceIdLength) return {Refusal(ErrorCode::ServerError), std::nullopt};
-    const std::int64_t now = _now();
-    _storage->DropSessionsBefore(now - SessionSeconds);
-    const StoredUser user = _storage->FindOrCreateUser(data.DeviceId, data.GpgsId, RandomHex(UserIdBytes), now);
+    const std::string deviceHash = CredentialHash(data.DeviceId);
+    const std::string newUserId = RandomHex(UserIdBytes);
     std::string token = RandomHex(TokenBytes);
-    _storage->AddSession(token, user.Id, now);
+    const std::string tokenHash = CredentialHash(token);
 
     HttpNetwork::AuthResponseData answer;
-    if (auto save = _storage->LoadSave(user.Id)) answer.State = std::move(save->State);
+    StoredUser user;
+    {
+        std::lock_guard lock(_storing);
+        const std::int64_t now = _now();
+        user = _storage->FindOrCreateUser(deviceHash, data.GpgsId, newUserId, now);
+        _storage->AddSession(tokenHash, user.Id, now, MaxSessionsPerUser);
+        if (auto save = _storage->LoadSave(user.Id)) answer.State = std::move(save->State);
+    }
     answer.Role = "player";
     answer.UserId = user.UserId;
     return {Answer(answer), std::move(token)};
@@ -183,6 +228,8 @@ BackendServer::Reply BackendServer::Save(const StoredUser& user, const std::stri
     const auto data = Platform::Json::ReadText<HttpNetwork::SaveRequestData>(body, BodyLimits());
     if (data.State && !Platform::Json::Parse(*data.State, BodyLimits()).is_object())
         return {Refusal(ErrorCode::ServerError), std::nullopt};
+    if (data.SmallState && data.SmallState->size() > MaxSmallStateBytes) return {Refusal(ErrorCode::ServerError), std::nullopt};
+    std::lock_guard lock(_storing);
     _storage->StoreSave(user.Id, data.State, data.SmallState, _now());
     return {Answer(HttpNetwork::SaveResponse{}), std::nullopt};
 }
@@ -190,7 +237,10 @@ BackendServer::Reply BackendServer::Save(const StoredUser& user, const std::stri
 BackendServer::Reply BackendServer::Resolve(const StoredUser& user, const std::string& body) {
     Platform::Json::ReadText<HttpNetwork::ConflictRequestData>(body, BodyLimits());
     HttpNetwork::ConflictResponseData answer;
-    if (auto save = _storage->LoadSave(user.Id)) answer.State = std::move(save->State);
+    {
+        std::lock_guard lock(_storing);
+        if (auto save = _storage->LoadSave(user.Id)) answer.State = std::move(save->State);
+    }
     answer.UserId = user.UserId;
     return {Answer(answer), std::nullopt};
 }

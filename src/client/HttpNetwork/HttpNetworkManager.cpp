@@ -5,11 +5,14 @@
 
 #include "engine/Application.h"
 #include "errors/Error.h"
+#include "log/EngineLog.h"
 #include "net/CurlTransport.h"
 
 namespace HttpNetwork {
 
 namespace {
+
+constexpr long TooLargeStatus = 413;
 
 std::shared_ptr<Platform::Net::HttpClient> FramePolledClient() {
     auto& app = Platform::Engine::Application::Current();
@@ -83,7 +86,11 @@ void HttpNetworkManager::Post(Group group, bool isSave) {
 }
 
 void HttpNetworkManager::Complete(const Group& group, const Platform::Net::HttpResponse& answer) {
-    if (answer.Failed()) {
+    if (answer.Error.empty() && answer.Status == TooLargeStatus) {
+        // The backend read the request and refused its size: this call failed, the network did not.
+        Platform::EngineLog::Warning("The backend refused a request as too large");
+        for (const auto& request : group) request->SetError(ErrorCode::ServerError);
+    } else if (answer.Failed()) {
         _networkError.Raise();
         for (const auto& request : group) request->SetError(ErrorCode::BadRequest);
     } else {

@@ -7,6 +7,9 @@
 // from the HTTP client's poll, in the frame's polling phase:
 // - the exchange failed in transport (no connection, time-out, a status outside 2xx): NetworkError
 //   is raised first, then the request ends with BadRequest;
+// - the backend answered 413 (the body is over its request cap: a save too large for it): the
+//   request ends with ServerError, like any refusal the backend sends, and NetworkError is not
+//   raised, since a restart would not mend it;
 // - otherwise the request completes from the answer body (Request.h).
 //
 // Saves go out one at a time, in the order they were made: while one is on the wire, a newer save

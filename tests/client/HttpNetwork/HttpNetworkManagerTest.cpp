@@ -91,6 +91,7 @@ TEST_F(HttpNetworkManagerTest, CompletesFromTheAnswer) {
         {"wrong kind", 200, R"({"error":"yes"})", "", false, ErrorCode::BrokenData},
         {"not json", 200, "<html>", "", false, ErrorCode::BrokenData},
         {"status 500", 500, R"({"error":false})", "", false, ErrorCode::BadRequest},
+        {"too large for the backend", 413, "", "", false, ErrorCode::ServerError},
         {"no connection", 0, "", "Couldn't connect to server", false, ErrorCode::BadRequest},
     };
     for (const auto& c : cases) {

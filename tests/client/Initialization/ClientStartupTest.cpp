@@ -36,18 +36,18 @@ class RecordingStorage final : public Backend::IBackendStorage {
 public:
     explicit RecordingStorage(const std::filesystem::path& file) : _inner(file) {}
 
-    Backend::StoredUser FindOrCreateUser(const std::string& deviceId, const std::optional<std::string>& servicesId,
+    Backend::StoredUser FindOrCreateUser(const std::string& deviceHash, const std::optional<std::string>& servicesId,
                                          const std::string& newUserId, std::int64_t now) override {
         const std::lock_guard lock(_mutex);
-        return _inner.FindOrCreateUser(deviceId, servicesId, newUserId, now);
+        return _inner.FindOrCreateUser(deviceHash, servicesId, newUserId, now);
     }
-    void AddSession(const std::string& token, std::int64_t user, std::int64_t now) override {
+    void AddSession(const std::string& tokenHash, std::int64_t user, std::int64_t now, int keep) override {
         const std::lock_guard lock(_mutex);
-        _inner.AddSession(token, user, now);
+        _inner.AddSession(tokenHash, user, now, keep);
     }
-    std::optional<Backend::StoredUser> UseSession(const std::string& token, std::int64_t now, std::int64_t oldest) override {
+    std::optional<Backend::StoredUser> UseSession(const std::string& tokenHash, std::int64_t now, std::int64_t oldest) override {
         const std::lock_guard lock(_mutex);
-        return _inner.UseSession(token, now, oldest);
+        return _inner.UseSession(tokenHash, now, oldest);
     }
     void DropSessionsBefore(std::int64_t oldest) override {
         const std::lock_guard lock(_mutex);
