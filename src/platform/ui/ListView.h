@@ -1,7 +1,7 @@
 #pragma once
 
 // ListView<T>: the rows of a list as a view over a reactive collection. A component on the list's
-// content node (the one with the layout group, see Builders' ScrollList): it keeps one active row
+// content node (the one with the layout group, see the ScrollList builder): it keeps one active row
 // per item, in item order as the content's first children, and follows the collection's adds,
 // removes, replacements, moves and resets. A row is made by the create function (typically a
 // template instantiated under the content) and bound by the bind function to its item; the
@@ -9,11 +9,12 @@
 // (its item removed or replaced, the collection reset, the view destroyed). Released rows are kept
 // inactive at the end of the content and bound again for the next item.
 //
-//     content.Add<ListView<GeneratorItem>>(model.Generators(),
+//     auto& rows = list.Content.Add<ListView<GeneratorItem>>(
 //         [&](RectTransform& content) -> RectTransform& { return templates.Instantiate("GeneratorRow", &content); },
 //         [](RectTransform& row, const GeneratorItem& item, Rx::DisposableList& subscriptions) {
 //             subscriptions += item.Amount->Subscribe(...);
 //         });
+//     rows.SetItems(model.Generators());  // when the screen is bound
 
 #include <cstddef>
 #include <functional>
@@ -38,11 +39,16 @@ public:
     using Create = std::function<RectTransform&(RectTransform& content)>;
     using Bind = std::function<void(RectTransform& row, const T& item, Rx::DisposableList& subscriptions)>;
 
-    // The collection outlives the view's subscriptions or ends them. Throws ArgumentError for an
-    // empty create or bind function.
-    ListView(const Rx::IReadOnlyReactiveCollection<T>& items, Create create, Bind bind)
-        : _items(&items), _create(std::move(create)), _bind(std::move(bind)) {
+    // Throws ArgumentError for an empty create or bind function.
+    ListView(Create create, Bind bind) : _create(std::move(create)), _bind(std::move(bind)) {
         if (!_create || !_bind) throw ArgumentError("A list view needs a create and a bind function");
+    }
+
+    // Shows the items of a collection (the rows of an earlier one are released first) and follows
+    // its changes. The collection outlives the view or the view's subscriptions end with it.
+    void SetItems(const Rx::IReadOnlyReactiveCollection<T>& items) {
+        _subscriptions.Dispose();
+        _items = &items;
         _subscriptions += items.ObserveAdd().Subscribe([this](const Rx::CollectionAddEvent<T>& e) { Insert(e.Index, e.Value); });
         _subscriptions += items.ObserveRemove().Subscribe([this](const Rx::CollectionRemoveEvent<T>& e) { Remove(e.Index); });
         _subscriptions += items.ObserveReplace().Subscribe([this](const Rx::CollectionReplaceEvent<T>& e) {
@@ -59,7 +65,11 @@ public:
         _subscriptions += items.ObserveReset().Subscribe([this](const Rx::Unit&) { Rebuild(); });
         Rebuild();
     }
-    ~ListView() override { ReleaseAll(); }
+
+    ~ListView() override {
+        _subscriptions.Dispose();
+        ReleaseAll();
+    }
 
     std::size_t RowCount() const { return _rows.size(); }
     // The row of the item at `index`; throws ArgumentOutOfRangeError past the last.
@@ -71,7 +81,10 @@ public:
     std::size_t CreatedCount() const { return _created; }
 
 protected:
-    void OnDestroy() override { ReleaseAll(); }
+    void OnDestroy() override {
+        _subscriptions.Dispose();
+        ReleaseAll();
+    }
 
 private:
     struct Row {
@@ -119,10 +132,11 @@ private:
 
     void Rebuild() {
         while (!_rows.empty()) Remove(_rows.size() - 1);
-        for (std::size_t i = 0; i < _items->Count(); ++i) Insert(i, _items->At(i));
+        if (_items)
+            for (std::size_t i = 0; i < _items->Count(); ++i) Insert(i, _items->At(i));
     }
 
-    const Rx::IReadOnlyReactiveCollection<T>* _items;
+    const Rx::IReadOnlyReactiveCollection<T>* _items = nullptr;
     Create _create;
     Bind _bind;
     std::vector<std::unique_ptr<Row>> _rows;
