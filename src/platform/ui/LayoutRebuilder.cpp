@@ -31,7 +31,7 @@ ContentSizeFitter* ActiveFitter(const RectTransform& node) {
 bool ControlsLayout(const RectTransform& node) { return ActiveGroup(node) || ActiveFitter(node); }
 
 // Something a player would see: an active image with a sprite or a colour, a text with a string.
-bool ShowsSomething(const RectTransform& node) {
+[[maybe_unused]] bool ShowsSomething(const RectTransform& node) {
     const Graphic* graphic = node.GetGraphic();
     if (!graphic || !graphic->IsActive() || !(graphic->Color().A > 0.0f)) return false;
     if (const auto* text = dynamic_cast<const Text*>(graphic)) return !text->String().empty();

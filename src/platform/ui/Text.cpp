@@ -296,7 +296,16 @@ void Text::Ellipsize(TextLayout& layout, const Ranges& ranges, Vector2 size) con
         if (!last && line.Width <= size.X + Tolerance) continue;
         // As much of the line as leaves room for the ellipsis, without a space before it.
         auto [begin, end] = ranges[i];
-        while (end > begin && Measure(begin, end, layout.FontSize) + ellipsis > size.X + Tolerance) end = PreviousCodePoint(plain, end);
+        // The longest prefix that fits, by halving over its code points.
+        std::vector<std::size_t> ends;
+        for (std::size_t at = end; at > begin; at = PreviousCodePoint(plain, at)) ends.push_back(at);
+        std::size_t low = 0, high = ends.size();  // ends[low..] are candidates, longest first
+        while (low < high) {
+            std::size_t middle = (low + high) / 2;
+            if (Measure(begin, ends[middle], layout.FontSize) + ellipsis <= size.X + Tolerance) high = middle;
+            else low = middle + 1;
+        }
+        end = low < ends.size() ? ends[low] : begin;
         while (end > begin && plain[end - 1] == ' ') --end;
         float width = Measure(begin, end, layout.FontSize);
         line = MakeLine(begin, end, width + ellipsis, layout.FontSize);

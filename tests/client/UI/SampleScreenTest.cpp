@@ -4,13 +4,13 @@
 // the SDL host (offscreen driver) to a screenshot.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../../render_sdl/support/SdlTestSupport.h"
 #include "SdlApplicationHost.h"
 #include "SdlRenderer.h"
 #include "UI/Core/AbstractDialog.h"
@@ -226,13 +226,7 @@ TEST_F(SampleScreenTest, TheInfoButtonOpensAModalDialogThatItsCloseButtonCloses)
 }
 
 TEST_F(SampleScreenTest, DrawnWithItsDialogOpen) {
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    RenderSdl::SdlHostOptions options;
-    options.Window.Width = 1080;
-    options.Window.Height = 1920;
-    options.Window.Software = true;
-    options.Audio = false;
-    RenderSdl::SdlApplicationHost host(options, nullptr);
+    RenderSdl::SdlApplicationHost host(RenderSdl::Testing::TestOptions(1080, 1920), nullptr);
     UiTestDriver ui(host.App(), 0.1);
     Load(host.App());
     ui.Tap("Info");
