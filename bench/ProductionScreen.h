@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "ui/Builders.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/ContentSizeFitter.h"
@@ -51,34 +52,40 @@ public:
     std::vector<Text*> Amounts;
 };
 
-inline RectTransform& Node(const char* name, RectTransform& parent) { return RectTransform::Create(name, &parent); }
+namespace Styles {
+constexpr Color RowColor = Color::Rgba(0x2B2F3AFF);
+constexpr float RowHeight = 220;
+const LabelStyle Name{44, Color::White(), Alignment::UpperLeft};
+const LabelStyle Count{36, Color::White(), Alignment::UpperLeft};
+const LabelStyle Small{28, Color::White(), Alignment::UpperLeft, true};
+const LabelStyle Tab{40, Color::White(), Alignment::MiddleCenter};
+const ButtonStyle Buy{"button_green"};
+const BarStyle Bar{"bar_back", Color::White(), "bar_fill", Color::White()};
+const ListStyle Rows{Axis::Vertical, 12, Padding::All(20), "list_back", Color::White()};
+}  // namespace Styles
 
+// One generator row: icon, name, count, progress, buy button.
 inline void BuildRow(RectTransform& root) {
-    root.Add<Image>("row").SetColor(RowStyle::Background);
-    root.Add<LayoutElement>().SetPreferredHeight(RowStyle::Height);
-    Node("Icon", root).Pin({0, 0.5f}, {30, 0}, RowStyle::IconSize).Add<Image>("generator");
-    auto& name = Node("Name", root).Pin({0, 1}, {220, -20}, {500, 60}).Add<Text>("Lumber mill");
-    name.SetFontSize(RowStyle::NameSize);
-    auto& count = Node("Count", root).Pin({0, 1}, {220, -90}, {500, 50}).Add<Text>("0");
-    count.SetFontSize(RowStyle::CountSize);
-    auto& bar = Node("Bar", root).Pin({0, 0}, {220, 30}, RowStyle::BarSize);
-    bar.Add<Image>("bar_back");
-    auto& fill = Node("Fill", bar).Stretch().Add<Image>("bar_fill");
-    fill.SetType(ImageType::Filled);
-    auto& buy = Node("Buy", root).Pin({1, 0.5f}, {-30, 0}, RowStyle::BuySize);
-    buy.Add<Image>("button_green");
-    auto& button = buy.Add<Button>();
-    auto& label = Node("Label", buy).Stretch({10, 10, 10, 10}).Add<Text>("Buy x1");
-    label.SetAlignment(Alignment::MiddleCenter);
-    root.Add<RowView>(count, fill, button);
+    root.Add<Image>("row").SetColor(Styles::RowColor);
+    root.Add<LayoutElement>().SetPreferredHeight(Styles::RowHeight);
+    Icon("Icon", root, "generator").Node().Pin({0, 0.5f}, {30, 0}, {160, 160});
+    Label("Name", root, Styles::Name, "Lumber mill").Node().Pin({0, 1}, {220, -20}, {500, 60});
+    auto& count = Label("Count", root, Styles::Count, "0");
+    count.Node().Pin({0, 1}, {220, -90}, {500, 50});
+    auto& fill = ProgressBar("Bar", root, Styles::Bar);
+    fill.Node().Parent()->Pin({0, 0}, {220, 30}, {420, 28});
+    auto& buy = TextButton("Buy", root, Styles::Buy, "Buy x1");
+    buy.Node().Pin({1, 0.5f}, {-30, 0}, {260, 120});
+    root.Add<RowView>(count, fill, buy);
 }
 
+// The top bar: avatar and rank on the left, the currencies in a row on the right.
 inline void BuildTopBar(RectTransform& root) {
     root.SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 160});
     root.Add<Image>("top_bar");
-    Node("Avatar", root).Pin({0, 0.5f}, {20, 0}, {120, 120}).Add<Image>("king");
-    Node("Rank", root).Pin({0, 0.5f}, {150, 0}, {100, 60}).Add<Text>("12");
-    auto& counters = Node("Counters", root).Pin({1, 0.5f}, {-20, 0}, {700, 100});
+    Icon("Avatar", root, "king").Node().Pin({0, 0.5f}, {20, 0}, {120, 120});
+    Label("Rank", root, Styles::Name, "12").Node().Pin({0, 0.5f}, {150, 0}, {100, 60});
+    auto& counters = Child("Counters", root).Pin({1, 0.5f}, {-20, 0}, {700, 100});
     auto& group = counters.Add<HorizontalLayoutGroup>();
     group.SetSpacing(20);
     group.SetChildAlignment(Alignment::MiddleRight);
@@ -86,10 +93,8 @@ inline void BuildTopBar(RectTransform& root) {
     group.SetChildControlSize(Axis::Vertical, true);
     std::vector<Text*> amounts;
     for (const char* currency : {"Soft", "Hard", "Trade"}) {
-        Node(currency, counters).Add<Image>(currency).Node().Add<LayoutElement>().SetPreferredWidth(80);
-        auto& amount = Node("Amount", counters).Add<Text>("1,234");
-        amount.SetWrap(false);
-        amounts.push_back(&amount);
+        Icon(currency, counters, currency);  // as large as its sprite
+        amounts.push_back(&Label("Amount", counters, Styles::Name, "1,234"));
     }
     root.Add<TopBarView>(std::move(amounts));
 }
@@ -103,12 +108,12 @@ inline void BuildTabBar(RectTransform& root) {
     group.SetChildForceExpand(Axis::Horizontal, true);
     group.SetChildForceExpand(Axis::Vertical, true);
     for (const char* tab : {"Industry", "Cards", "Production", "Pass", "Shop"}) {
-        auto& node = Node(tab, root);
+        auto& node = Child(tab, root);
         node.Add<Image>("tab");
         node.Add<Button>();
-        Node("Icon", node).Pin({0.5f, 0.6f}, {0, 0}, {100, 100}).Add<Image>(tab);
-        Node("Label", node).Pin({0.5f, 0}, {0, 30}, {200, 40}).Add<Text>(tab).SetAlignment(Alignment::MiddleCenter);
-        Node("Badge", node).Pin({1, 1}, {-10, -10}, {50, 50}).Add<Image>("badge");
+        Icon("Icon", node, tab).Node().Pin({0.5f, 0.6f}, {0, 0}, {100, 100});
+        Label("Label", node, Styles::Tab, tab).Node().Pin({0.5f, 0}, {0, 30}, {200, 40});
+        Icon("Badge", node, "badge").Node().Pin({1, 1}, {-10, -10}, {50, 50});
     }
 }
 
@@ -116,42 +121,31 @@ inline void BuildMissions(RectTransform& root) {
     root.Pin({0.5f, 1}, {0, -180}, {1040, 260});
     root.Add<Image>("missions");
     auto& group = root.Add<HorizontalLayoutGroup>();
-    group.SetPadding({20, 20, 20, 20});
+    group.SetPadding(Padding::All(20));
     group.SetSpacing(20);
     group.SetChildControlSize(Axis::Horizontal, true);
     group.SetChildControlSize(Axis::Vertical, true);
     group.SetChildForceExpand(Axis::Horizontal, true);
     group.SetChildForceExpand(Axis::Vertical, true);
     for (int i = 0; i < 3; ++i) {
-        auto& mission = Node("Mission", root);
+        auto& mission = Child("Mission", root);
         mission.Add<Image>("mission");
-        Node("Icon", mission).Pin({0, 0.5f}, {10, 0}, {80, 80}).Add<Image>("target");
-        auto& description = Node("Text", mission).Stretch({100, 10, 10, 60}).Add<Text>("Produce 1,000 planks in the mill");
-        description.SetFontSize(28);
-        auto& bar = Node("Bar", mission).Pin({0, 0}, {100, 20}, {180, 24});
-        bar.Add<Image>("bar_back");
-        Node("Fill", bar).Stretch().Add<Image>("bar_fill").SetType(ImageType::Filled);
-        Node("Reward", mission).Pin({1, 0}, {-10, 10}, {60, 60}).Add<Image>("chest");
-        Node("Amount", mission).Pin({1, 0}, {-10, 70}, {80, 30}).Add<Text>("x3");
+        Icon("Icon", mission, "target").Node().Pin({0, 0.5f}, {10, 0}, {80, 80});
+        Label("Text", mission, Styles::Small, "Produce 1,000 planks in the mill")
+            .Node()
+            .Stretch(Padding::Left(100) + Padding::Right(10) + Padding::Top(10) + Padding::Bottom(60));
+        ProgressBar("Bar", mission, Styles::Bar).Node().Parent()->Pin({0, 0}, {100, 20}, {180, 24});
+        Icon("Reward", mission, "chest").Node().Pin({1, 0}, {-10, 10}, {60, 60});
+        Label("Amount", mission, Styles::Small, "x3").Node().Pin({1, 0}, {-10, 70}, {80, 30});
     }
 }
 
 inline void BuildProduction(RectTransform& root, const TemplateRegistry& templates, std::vector<RowView*>& rows) {
     root.Stretch();
-    auto& view = Node("List", root).Stretch({0, 0, 460, 200});
-    view.Add<Image>("list_back");
-    view.Add<Mask>();
-    auto& content = Node("Content", view);
-    content.SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 0});
-    auto& group = content.Add<VerticalLayoutGroup>();
-    group.SetSpacing(12);
-    group.SetPadding({20, 20, 20, 20});
-    group.SetChildControlSize(Axis::Horizontal, true);
-    group.SetChildControlSize(Axis::Vertical, true);
-    group.SetChildForceExpand(Axis::Horizontal, true);
-    content.Add<ContentSizeFitter>(FitMode::Unconstrained, FitMode::PreferredSize);
-    view.Add<ScrollRect>(content).SetHorizontal(false);
-    for (int i = 0; i < 40; ++i) rows.push_back(&templates.Instantiate<RowView>("Row", &content));
+    auto list = ScrollList("List", root, Styles::Rows);
+    list.Viewport.Stretch(Padding::Top(460) + Padding::Bottom(200));
+    list.Group.SetChildForceExpand(Axis::Horizontal, true);
+    for (int i = 0; i < 40; ++i) rows.push_back(&templates.Instantiate<RowView>("Row", &list.Content));
 }
 
 inline std::size_t CountNodes(const RectTransform& node) {

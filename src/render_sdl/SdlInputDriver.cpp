@@ -4,7 +4,6 @@
 
 #include "SdlWindow.h"
 #include "ui/RectTransform.h"
-#include "ui/ScrollRect.h"
 #include "ui/UiSystem.h"
 
 namespace RenderSdl {
@@ -66,19 +65,7 @@ void SdlInputDriver::Translate(const SDL_Event& event, const Letterbox& view, st
 }
 
 void SdlInputDriver::Scroll(Platform::Ui::Vector2 viewPoint, float notchesX, float notchesY) {
-    auto* ui = Platform::Ui::UiSystem::TryCurrent();
-    if (!ui) return;
-    for (Platform::Ui::RectTransform* node = ui->Input().Raycast(viewPoint); node; node = node->Parent()) {
-        auto* scroll = node->Owner().GetComponent<Platform::Ui::ScrollRect>();
-        if (!scroll || !scroll->IsActive() || scroll->IsDragging()) continue;
-        Platform::Ui::Vector2 move{scroll->Horizontal() ? notchesX * WheelStep : 0.0f, scroll->Vertical() ? -notchesY * WheelStep : 0.0f};
-        if (move.X == 0.0f && move.Y == 0.0f) continue;  // a view that does not scroll that way passes it on
-        scroll->StopMovement();
-        // Moved now; the view's own step (after layout) brings it back within bounds.
-        auto& content = scroll->Content();
-        content.SetAnchoredPosition(content.AnchoredPosition() + move);
-        return;
-    }
+    if (auto* ui = Platform::Ui::UiSystem::TryCurrent()) ui->Input().Scroll(viewPoint, {notchesX, notchesY});
 }
 
 void SdlInputDriver::Poll(std::vector<InputEvent>& events) {

@@ -8,14 +8,15 @@
 //   - Escape as the back key, Return as Enter, other keys as Key::Other (held keys' repeats are
 //     dropped);
 //   - the window's keyboard focus as focus gained and lost; closing the window as quit.
-// The mouse wheel scrolls the scroll view under the pointer (the engine's input events have no
-// wheel): each notch moves its content WheelStep UI units, and the view's movement type keeps it
-// within bounds. After the events, the UI system's screen size follows the view.
+// The mouse wheel scrolls the scroll view under the pointer through the UI's event system (the
+// engine's input events have no wheel): each notch moves its content WheelStep UI units, and the
+// view's movement type keeps it within bounds. After the events, the UI system's screen size follows the view.
 
 #include <vector>
 
 #include "Letterbox.h"
 #include "engine/IInputDriver.h"
+#include "ui/EventSystem.h"
 
 union SDL_Event;
 
@@ -25,7 +26,7 @@ class SdlWindow;
 
 class SdlInputDriver final : public Platform::Engine::IInputDriver {
 public:
-    static constexpr float WheelStep = 120.0f;
+    static constexpr float WheelStep = Platform::Ui::EventSystem::WheelStep;
 
     explicit SdlInputDriver(SdlWindow& window) : _window(window) {}
 

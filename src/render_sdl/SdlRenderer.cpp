@@ -30,6 +30,8 @@ namespace {
 constexpr const char* LetterFont = "DejaVuSans-Bold";
 // A generated sprite's corners: this many UI units, less on small sprites.
 constexpr float GeneratedRadius = 16.0f;
+// A placeholder's letter is drawn on icons only: nodes about square and at most this many UI units.
+constexpr float MaxLetterSide = 480.0f;
 // The most copies of a tiled sprite drawn (a whole screen of 30-unit tiles).
 constexpr float MaxTiles = 4096.0f;
 
@@ -221,7 +223,8 @@ void SdlRenderer::DrawImage(const Platform::Ui::DrawItem& item, const Matrix2D& 
     float gray = std::clamp(image.MaterialValue(GrayscaleValue), 0.0f, 1.0f);
     if (!image.Sprite().empty()) look.Sprite = &_sprites.Get(image.Sprite());
     if (!look.Sprite || look.Sprite->Generated) {
-        if (look.Sprite) look.Tint = look.Tint * look.Sprite->Color;
+        // A placeholder's own colour stands in only for a colour the template did not set.
+        if (look.Sprite && !image.ColorIsSet()) look.Tint = look.Tint * look.Sprite->Color;
         look.Tint = Desaturated(look.Tint, gray);
         look.Letter = look.Sprite && look.Type != ImageType::Filled;
         DrawLook(look);
@@ -355,8 +358,11 @@ void SdlRenderer::DrawQuads(const Look& look, SDL_Texture* texture, const std::v
         SDL_SetRenderDrawBlendMode(renderer, colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
         for (const Quad& q : quads) {
-            float left = m.A * q.X0 + m.Tx, right = m.A * q.X1 + m.Tx;
-            float top = m.D * q.Y1 + m.Ty, bottom = m.D * q.Y0 + m.Ty;
+            // Edges on whole pixels: the slices of a sprite meet without a gap or an overlap
+            // wherever its edges fall between pixels (a letterboxed window, a scaling panel).
+            float left = std::round(m.A * q.X0 + m.Tx), right = std::round(m.A * q.X1 + m.Tx);
+            float top = std::round(m.D * q.Y1 + m.Ty), bottom = std::round(m.D * q.Y0 + m.Ty);
+            if (!(right > left) || !(bottom > top)) continue;
             SDL_FRect destination{left, top, right - left, bottom - top};
             if (q.Solid || !texture) {
                 SDL_RenderFillRectF(renderer, &destination);
@@ -467,6 +473,7 @@ void SdlRenderer::DrawRadial(const Look& look, SDL_Texture* texture) {
 void SdlRenderer::DrawLetter(const Look& look) {
     const Matrix2D& m = look.Full;
     if (!IsAxisAligned(m) || look.Sprite->Letter.empty()) return;
+    if (std::max(look.Local.Width, look.Local.Height) > MaxLetterSide) return;
     float width = m.A * look.Local.Width, height = -m.D * look.Local.Height;
     float side = std::min(width, height);
     // Icons get their letter; panels, bars and buttons (far from square) would only have it under
@@ -502,17 +509,16 @@ void SdlRenderer::DrawText(const Platform::Ui::DrawItem& item, const Matrix2D& s
     float fy = Platform::Ui::AlignmentFraction(text.Alignment(), Platform::Ui::Axis::Vertical);
     float total = layout.LineHeight * static_cast<float>(layout.Lines.size());
     float top = rect.Y + rect.Height - (rect.Height - total) * fy;
-    SDL_Color colour = ToSdl(item.Color);
     bool aligned = IsAxisAligned(full);
     Look look;
     look.Full = full;
-    look.Tint = item.Color;
-    for (std::size_t i = 0; i < layout.Lines.size(); ++i) {
-        const GlyphRun* run = _glyphs.Get(layout.Lines[i].Text, text.Font(), pixels);
-        if (!run) continue;
+    // One rendered run of text with its left edge at x0 (the text's own space), in its line.
+    auto draw = [&](const GlyphRun* run, float x0, std::size_t line, Color color, bool centred, float cell) {
+        if (!run) return;
         float width = static_cast<float>(run->Width) / pixelsPerUnit, height = static_cast<float>(run->Height) / pixelsPerUnit;
-        float x0 = rect.X + (rect.Width - width) * fx;
-        float y1 = top - layout.LineHeight * static_cast<float>(i) - (layout.LineHeight - height) * 0.5f;
+        if (centred) x0 += (cell - width) * 0.5f;
+        float y1 = top - layout.LineHeight * static_cast<float>(line) - (layout.LineHeight - height) * 0.5f;
+        SDL_Color colour = ToSdl(color);
         if (aligned) {
             // Whole pixels and the run's own size: crisp, and the software renderer's unscaled copy.
             Vector2 corner = full.Apply({x0, y1});
@@ -521,11 +527,43 @@ void SdlRenderer::DrawText(const Platform::Ui::DrawItem& item, const Matrix2D& s
             SDL_SetTextureColorMod(run->Texture, colour.r, colour.g, colour.b);
             SDL_SetTextureAlphaMod(run->Texture, colour.a);
             SDL_RenderCopy(_window.Renderer(), run->Texture, nullptr, &destination);
-            continue;
+            return;
         }
+        look.Tint = color;
         _quads.clear();
         _quads.push_back({x0, y1 - height, x0 + width, y1, 0.0f, static_cast<float>(run->Height), static_cast<float>(run->Width), 0.0f, false});
         DrawQuads(look, run->Texture, _quads);
+    };
+    for (std::size_t i = 0; i < layout.Lines.size(); ++i) {
+        const Platform::Ui::TextLine& line = layout.Lines[i];
+        if (line.Runs.empty()) {
+            // The line as one run, placed by its rendered width.
+            const GlyphRun* run = _glyphs.Get(line.Text, text.Font(), pixels);
+            if (!run) continue;
+            float width = static_cast<float>(run->Width) / pixelsPerUnit;
+            draw(run, rect.X + (rect.Width - width) * fx, i, item.Color, false, 0.0f);
+            continue;
+        }
+        // A rich line: each styled run where the layout measured it; a tag's colour keeps the
+        // alpha of the text and the canvas groups above.
+        float x0 = rect.X + (rect.Width - line.Width) * fx;
+        for (const Platform::Ui::TextRun& piece : line.Runs) {
+            Color color = piece.Color ? Color{piece.Color->R, piece.Color->G, piece.Color->B, piece.Color->A * item.Color.A} : item.Color;
+            if (!(piece.Cell > 0.0f)) {
+                draw(_glyphs.Get(piece.Text, text.Font(), pixels), x0 + piece.X, i, color, false, 0.0f);
+                continue;
+            }
+            // Monospace: every character centred in its own cell.
+            std::string_view characters = piece.Text;
+            float x = x0 + piece.X;
+            for (std::size_t at = 0; at < characters.size();) {
+                std::size_t next = at + 1;
+                while (next < characters.size() && (static_cast<unsigned char>(characters[next]) & 0xC0) == 0x80) ++next;
+                draw(_glyphs.Get(characters.substr(at, next - at), text.Font(), pixels), x, i, color, true, piece.Cell);
+                x += piece.Cell;
+                at = next;
+            }
+        }
     }
 }
 

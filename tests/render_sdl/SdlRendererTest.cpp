@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "Letterbox.h"
 #include "SdlApplicationHost.h"
 #include "SdlRenderer.h"
 #include "SpriteLibrary.h"
@@ -161,6 +162,39 @@ TEST(SdlRendererTest, SpritesThatDoNotShipAreGeneratedFromTheirId) {
     EXPECT_EQ((gray >> 8) & 0xFF, gray & 0xFF) << std::hex << gray;
 }
 
+TEST(SdlRendererTest, AGeneratedPanelDrawsItsSetColourWithoutSeamsOrALetter) {
+    // A panel of a generated (sliced) sprite whose slice edges fall between pixels: in a letterboxed
+    // window (a view 506.25 pixels wide) and scaled as a dialog's panel is in its show animation.
+    struct Case {
+        int Width, Height;
+        float Scale;
+    };
+    const Color slate = Color::Rgba(0x3A4158FF);
+    for (Case c : {Case{1600, 900, 1.0f}, Case{540, 960, 0.937f}, Case{777, 1333, 0.9713f}}) {
+        SCOPED_TRACE(std::to_string(c.Width) + "x" + std::to_string(c.Height) + " scale " + std::to_string(c.Scale));
+        TestHost test(c.Width, c.Height);
+        auto& panel = RectTransform::Create("Panel", &test.CreateCanvas()).Pin({0.5f, 0.5f}, {0.3f, 0.7f}, {860.3f, 700.6f});
+        panel.SetScale(c.Scale);
+        panel.Add<Image>("panel").SetColor(slate);
+        Box(test.CreateCanvas(), 0, 0, 100, 100).Add<Image>("coin");  // no colour set: the placeholder's own
+        auto picture = test.Shoot();
+        // Across the middle of the panel (through every slice and where a letter would be), and down.
+        Letterbox view = Letterbox::Fit(c.Width, c.Height, {1080, 1920});
+        float scale = static_cast<float>(view.Height) / 1920.0f;
+        auto pixel = [&](float uiX, float uiY) {
+            return picture->At(view.X + static_cast<int>(uiX * scale), view.Y + static_cast<int>((1920.0f - uiY) * scale));
+        };
+        int wrong = 0;
+        float halfWidth = 860.3f * c.Scale * 0.5f - 20, halfHeight = 700.6f * c.Scale * 0.5f - 20;
+        for (float d = -1; d <= 1; d += 0.002f) {
+            wrong += !Near(pixel(540.3f + d * (halfWidth + 15), 960.7f), Rgb(slate), 2);
+            wrong += !Near(pixel(540.3f, 960.7f + d * (halfHeight + 15)), Rgb(slate), 2);
+        }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_TRUE(Near(pixel(20, 50), Rgb(SpriteLibrary::GeneratedColor("coin"))));
+    }
+}
+
 TEST(SdlRendererTest, SpritesThatCannotBeReadAreGeneratedAndLogged) {
     TestHost test;
     Testing::TempFolder folder;
@@ -236,6 +270,27 @@ TEST(SdlRendererTest, TextIsDrawnInItsRectangleInItsColour) {
     EXPECT_GT(red, 50);
     EXPECT_LT(red, 1000) << "red outside the text's rectangle";
     EXPECT_EQ(other, 0);
+}
+
+TEST(SdlRendererTest, RichTextDrawsEachRunInItsColour) {
+    TestHost test;
+    auto& text = Box(test.CreateCanvas(), 0, 0, 1000, 200).Add<Text>("<color=#FF0000>HHHH</color> <mspace=0.8em>HHHH</mspace>");
+    text.SetColor(Color::Rgba(0x0000FFFF)).SetFontSize(80);
+    text.SetAlignment(Alignment::MiddleLeft);
+    auto picture = test.Shoot();
+    ASSERT_EQ(text.Lines().Lines.at(0).Runs.size(), 3u);
+    float redEnd = text.Lines().Lines[0].Runs[1].X * 0.5f + 1;  // pixels: the view is half the reference
+    int red = 0, blue = 0, misplaced = 0;
+    for (int y = 860; y < 960; ++y)
+        for (int x = 0; x < 500; ++x) {
+            Uint32 pixel = picture->At(x, y);
+            bool left = static_cast<float>(x) < redEnd;
+            if (pixel == Red) (left ? red : misplaced) += 1;
+            if (pixel == Blue) (left ? misplaced : blue) += 1;
+        }
+    EXPECT_GT(red, 50);
+    EXPECT_GT(blue, 50);
+    EXPECT_EQ(misplaced, 0);
 }
 
 TEST(SdlRendererTest, ScreenshotIsWrittenAfterTheAskedFrameAndAFailureIsReported) {

@@ -8,10 +8,11 @@
 
 namespace Platform::Rx::Detail {
 
-void LogHandlerFailure(std::string_view eventName) noexcept {
+void LogHandlerFailure(std::string_view eventName, std::string_view source) noexcept {
     try {
         const std::string what = ErrorText(std::current_exception());
-        EngineLog::Error("A handler of event '" + std::string(eventName) + "' failed: " + what);
+        std::string where = source.empty() ? std::string() : " of '" + std::string(source) + "'";
+        EngineLog::Error("A handler of event '" + std::string(eventName) + "'" + where + " failed: " + what);
     } catch (...) {
         // Out of memory or a failing log: the raise goes on regardless.
     }

@@ -26,8 +26,8 @@
 namespace Platform::Rx {
 
 namespace Detail {
-// Writes the exception being handled to the engine log, naming the event.
-void LogHandlerFailure(std::string_view eventName) noexcept;
+// Writes the exception being handled to the engine log, naming the event and what raised it.
+void LogHandlerFailure(std::string_view eventName, std::string_view source = {}) noexcept;
 }  // namespace Detail
 
 template <typename... Args>
@@ -46,13 +46,16 @@ public:
         return Handlers::Add(HandlersOf(_core), std::move(handler));
     }
 
-    void Raise(Args... args) const {
+    void Raise(Args... args) const { RaiseFrom({}, std::forward<Args>(args)...); }
+    // As Raise; a failing handler's log line also names `source` (a button's path, say):
+    // "A handler of event 'Clicked' of 'UIRoot/Screens/Shop/Buy' failed: ...".
+    void RaiseFrom(std::string_view source, Args... args) const {
         auto core = _core;  // survives the event's destruction inside a handler
         core->handlers.ForEach([&](Handler& handler) {
             try {
                 handler(args...);
             } catch (...) {
-                Detail::LogHandlerFailure(core->name);
+                Detail::LogHandlerFailure(core->name, source);
             }
         });
     }

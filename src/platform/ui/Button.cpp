@@ -17,7 +17,8 @@ void Button::OnPointerUp(const PointerEventData& data) {
 }
 
 void Button::OnPointerClick(const PointerEventData&) {
-    if (IsActive() && IsInteractable()) _clicked.Raise();
+    // A failing handler's log line names the button.
+    if (IsActive() && IsInteractable()) _clicked.RaiseFrom(Node().Path());
 }
 
 void Button::OnDisable() {

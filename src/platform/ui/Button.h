@@ -2,7 +2,8 @@
 
 // Button: a control that raises Clicked when tapped (pressed and released over it without a
 // drag taking the press away), Pressed when the pointer goes down on it and Released when that
-// press ends (released, or taken by a drag). Not interactable, it raises nothing.
+// press ends (released, or taken by a drag). Not interactable, it raises nothing. A Clicked
+// handler that throws is logged with the button's path (see Rx::Event::RaiseFrom).
 
 #include "rx/Event.h"
 #include "ui/Selectable.h"

@@ -62,7 +62,13 @@ void WalkNode(Walk& walk, const RectTransform& node, bool isRoot, float alpha, b
         }
         if (item.Image || item.Text) {
             item.Color = graphic->DrawColor();
-            AddItem(walk, node, item, alpha, clipped, clip);
+            if (item.Text && item.Text->Overflow() == TextOverflow::Clip) {
+                // Clipped to its own rectangle as well.
+                Rect bounds = node.WorldRect();
+                AddItem(walk, node, item, alpha, true, clipped ? clip.Intersect(bounds) : bounds);
+            } else {
+                AddItem(walk, node, item, alpha, clipped, clip);
+            }
         }
     }
     if (const ParticleEmitter* emitter = node.GetParticleEmitter(); emitter && emitter->IsActive() && !emitter->Particles().empty()) {

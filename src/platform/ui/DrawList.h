@@ -6,9 +6,10 @@
 // depth-first order, a node before its children, children in sibling order, so later items are
 // on top. Inactive nodes and their subtrees are left out, as are subtrees whose canvas groups
 // make them fully transparent, graphics of masks that hide them, and items entirely outside
-// their clip. A renderer scales UI space to the window with the item's canvas (ScaleFactor,
-// Size; y up) and reads the graphic itself for what it shows (an image's sprite, type, fill and
-// material values; a text's lines, font and alignment; an emitter's particles).
+// their clip (a text that clips its overflow is clipped to its own rectangle too). A renderer
+// scales UI space to the window with the item's canvas (ScaleFactor, Size; y up) and reads the
+// graphic itself for what it shows (an image's sprite, type, fill and material values; a text's
+// lines, runs, font and alignment; an emitter's particles).
 
 #include <array>
 #include <vector>

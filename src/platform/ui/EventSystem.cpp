@@ -6,11 +6,14 @@
 #include "engine/Application.h"
 #include "engine/Guarded.h"
 #include "errors/Error.h"
+#include "errors/ErrorText.h"
+#include "log/EngineLog.h"
 #include "ui/Canvas.h"
 #include "ui/CanvasGroup.h"
 #include "ui/Graphic.h"
 #include "ui/Mask.h"
 #include "ui/RectTransform.h"
+#include "ui/ScrollRect.h"
 #include "ui/UiBehaviour.h"
 #include "ui/UiSystem.h"
 
@@ -66,6 +69,21 @@ RectTransform* FindHandler(RectTransform* from, PointerEvents events) {
     return nullptr;
 }
 
+const char* EventName(PointerEvents event) {
+    switch (event) {
+        case PointerEvents::Down: return "a press";
+        case PointerEvents::Up: return "a release";
+        case PointerEvents::Click: return "a click";
+        case PointerEvents::Enter: return "an enter";
+        case PointerEvents::Exit: return "an exit";
+        case PointerEvents::PotentialDrag:
+        case PointerEvents::BeginDrag:
+        case PointerEvents::Drag:
+        case PointerEvents::EndDrag: return "a drag";
+        default: return "an event";
+    }
+}
+
 template <typename Refs>
 bool Holds(const Refs& refs, const RectTransform* node) {
     return std::any_of(refs.begin(), refs.end(), [node](const auto& ref) { return ref.Get() == node; });
@@ -91,6 +109,21 @@ RectTransform* EventSystem::Raycast(Vector2 screenPosition) {
         if (RectTransform* hit = RaycastNode(root, point)) return hit;
     }
     return nullptr;
+}
+
+bool EventSystem::Scroll(Vector2 screenPosition, Vector2 notches) {
+    for (RectTransform* node = Raycast(screenPosition); node; node = node->Parent()) {
+        auto* scroll = node->Owner().GetComponent<ScrollRect>();
+        if (!scroll || !scroll->IsActive() || scroll->IsDragging()) continue;
+        Vector2 move{scroll->Horizontal() ? notches.X * WheelStep : 0.0f, scroll->Vertical() ? -notches.Y * WheelStep : 0.0f};
+        if (move.X == 0.0f && move.Y == 0.0f) continue;  // a view that does not scroll that way passes it on
+        scroll->StopMovement();
+        // Moved now; the view's own step (after layout) brings it back within bounds.
+        RectTransform& content = scroll->Content();
+        content.SetAnchoredPosition(content.AnchoredPosition() + move);
+        return true;
+    }
+    return false;
 }
 
 void EventSystem::Process(const Engine::PointerEvent& event) {
@@ -130,7 +163,7 @@ void EventSystem::Deliver(RectTransform* node, PointerEvents event, Vector2 scre
         UiBehaviour* behaviour = node->Behaviours()[i];
         if (!Handles(*behaviour, event)) continue;
         const PointerEventData& data = Data(*node, screen);
-        Engine::Detail::Guarded([&] {
+        try {
             switch (event) {
                 case PointerEvents::Down: behaviour->OnPointerDown(data); break;
                 case PointerEvents::Up: behaviour->OnPointerUp(data); break;
@@ -143,7 +176,10 @@ void EventSystem::Deliver(RectTransform* node, PointerEvents event, Vector2 scre
                 case PointerEvents::EndDrag: behaviour->OnEndDrag(data); break;
                 default: break;
             }
-        });
+        } catch (...) {
+            EngineLog::Error(std::string("Exception in ") + EventName(event) + " on '" + node->Path() +
+                             "': " + ErrorText(std::current_exception()));
+        }
     }
 }
 

@@ -15,7 +15,12 @@
 //     EndDrag after a drag.
 // The press filter sees the node hit by each press (empty over nothing) and may drop the press:
 // a dropped press gives no Down, drag or click; moves and releases go on as usual. The back key
-// of ApplicationEvents is raised again as BackPressed.
+// of ApplicationEvents is raised again as BackPressed. The mouse wheel (which the application's
+// input events do not carry; the window's driver calls Scroll) moves the nearest scroll view,
+// from the node hit up, that scrolls that way: WheelStep UI units a notch.
+//
+// A handler that throws is logged to the engine log with the event and the node's path
+// ("Exception in a click on 'UIRoot/Screens/Shop/Buy': ..."), and the other handlers go on.
 //
 // A handler may destroy or hide nodes: destruction waits for the end of the frame, and an event
 // is never delivered to a node that is gone or inactive.
@@ -37,6 +42,7 @@ class UiSystem;
 class EventSystem final {
 public:
     using PressFilter = std::function<bool(const RectTransform* hit)>;
+    static constexpr float WheelStep = 120.0f;
 
     explicit EventSystem(UiSystem& system);
     EventSystem(const EventSystem&) = delete;
@@ -58,6 +64,9 @@ public:
 
     // Handles one pointer event (the UI system feeds the application's events).
     void Process(const Engine::PointerEvent& event);
+    // Scrolls the scroll view under a screen position by wheel notches (positive: towards the
+    // content's top or left, as a wheel turned away from the player does). Whether one moved.
+    bool Scroll(Vector2 screenPosition, Vector2 notches);
     // Starts following the application's input events (until the event system goes).
     void Attach();
 

@@ -107,16 +107,29 @@ struct Matrix2D final {
     friend constexpr bool operator==(const Matrix2D&, const Matrix2D&) = default;
 };
 
-// Insets from the edges of a rectangle.
+// Insets from the edges of a rectangle. The named constructors say which edges they inset and
+// add up: Padding::Top(180) + Padding::Horizontal(20).
 struct Padding final {
-    float Left = 0.0f;
-    float Right = 0.0f;
-    float Top = 0.0f;
-    float Bottom = 0.0f;
+    float LeftInset = 0.0f;
+    float RightInset = 0.0f;
+    float TopInset = 0.0f;
+    float BottomInset = 0.0f;
 
-    constexpr float Along(Axis axis) const { return axis == Axis::Horizontal ? Left + Right : Top + Bottom; }
+    static constexpr Padding All(float inset) { return {inset, inset, inset, inset}; }
+    static constexpr Padding Left(float inset) { return {inset, 0.0f, 0.0f, 0.0f}; }
+    static constexpr Padding Right(float inset) { return {0.0f, inset, 0.0f, 0.0f}; }
+    static constexpr Padding Top(float inset) { return {0.0f, 0.0f, inset, 0.0f}; }
+    static constexpr Padding Bottom(float inset) { return {0.0f, 0.0f, 0.0f, inset}; }
+    // Left and right; top and bottom.
+    static constexpr Padding Horizontal(float inset) { return {inset, inset, 0.0f, 0.0f}; }
+    static constexpr Padding Vertical(float inset) { return {0.0f, 0.0f, inset, inset}; }
+
+    constexpr float Along(Axis axis) const { return axis == Axis::Horizontal ? LeftInset + RightInset : TopInset + BottomInset; }
     // The inset at the edge layout starts from: the left, or the top.
-    constexpr float Start(Axis axis) const { return axis == Axis::Horizontal ? Left : Top; }
+    constexpr float Start(Axis axis) const { return axis == Axis::Horizontal ? LeftInset : TopInset; }
+    friend constexpr Padding operator+(const Padding& a, const Padding& b) {
+        return {a.LeftInset + b.LeftInset, a.RightInset + b.RightInset, a.TopInset + b.TopInset, a.BottomInset + b.BottomInset};
+    }
     friend constexpr bool operator==(const Padding&, const Padding&) = default;
 };
 

@@ -3,15 +3,35 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Application.h"
 #include "errors/Error.h"
+#include "ui/LayoutRebuilder.h"
 
 namespace Platform::Ui {
 
-void Image::SetFillAmount(float amount) { _fillAmount = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f); }
+Image& Image::SetSprite(std::string sprite) {
+    if (sprite == _sprite) return *this;
+    _sprite = std::move(sprite);
+    if (RectTransform* rect = TryNode()) Detail::LayoutRebuilder::MarkInputChanged(*rect);
+    return *this;
+}
 
-void Image::SetFillOrigin(int origin) {
+Image& Image::SetFillAmount(float amount) {
+    _fillAmount = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
+    return *this;
+}
+
+Image& Image::SetFillOrigin(int origin) {
     if (origin < 0 || origin > 3) throw ArgumentOutOfRangeError("The fill origin must be 0 to 3");
     _fillOrigin = origin;
+    return *this;
+}
+
+LayoutSizes Image::LayoutInput(Axis axis) const {
+    if (_sprite.empty()) return {};
+    Engine::TextSize size = App().Video().SpriteSize(_sprite);
+    float along = axis == Axis::Horizontal ? size.Width : size.Height;
+    return {0.0f, along, 0.0f};
 }
 
 float Image::MaterialValue(std::string_view name) const {
@@ -20,13 +40,14 @@ float Image::MaterialValue(std::string_view name) const {
     return 0.0f;
 }
 
-void Image::SetMaterialValue(std::string_view name, float value) {
+Image& Image::SetMaterialValue(std::string_view name, float value) {
     for (auto& [key, stored] : _materialValues)
         if (key == name) {
             stored = value;
-            return;
+            return *this;
         }
     _materialValues.emplace_back(std::string(name), value);
+    return *this;
 }
 
 }  // namespace Platform::Ui

@@ -12,6 +12,9 @@
 //   - UvRect: the part of the texture drawn (0,0,1,1 the whole), for scrolled or repeated textures.
 //   - Material values: named numbers for the renderer's effects (a grayscale amount, the twirl's
 //     power); an absent value reads 0.
+// For layout, an image asks for its sprite's size (the video driver's SpriteSize: a PNG's pixels,
+// a generated placeholder's icon size); an image without a sprite asks for nothing. The setters
+// return the image, for chaining.
 
 #include <string>
 #include <string_view>
@@ -25,35 +28,52 @@ namespace Platform::Ui {
 enum class ImageType { Simple, Sliced, Tiled, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
-class Image final : public Graphic {
+class Image final : public GraphicSetters<Image> {
 public:
     Image() = default;
     explicit Image(std::string sprite) : _sprite(std::move(sprite)) {}
 
     const std::string& Sprite() const { return _sprite; }
-    void SetSprite(std::string sprite) { _sprite = std::move(sprite); }
+    Image& SetSprite(std::string sprite);
 
     ImageType Type() const { return _type; }
-    void SetType(ImageType type) { _type = type; }
+    Image& SetType(ImageType type) {
+        _type = type;
+        return *this;
+    }
     Ui::FillMethod FillMethod() const { return _fillMethod; }
-    void SetFillMethod(Ui::FillMethod method) { _fillMethod = method; }
+    Image& SetFillMethod(Ui::FillMethod method) {
+        _fillMethod = method;
+        return *this;
+    }
     int FillOrigin() const { return _fillOrigin; }
     // Throws ArgumentOutOfRangeError outside 0..3.
-    void SetFillOrigin(int origin);
+    Image& SetFillOrigin(int origin);
     bool FillClockwise() const { return _fillClockwise; }
-    void SetFillClockwise(bool clockwise) { _fillClockwise = clockwise; }
+    Image& SetFillClockwise(bool clockwise) {
+        _fillClockwise = clockwise;
+        return *this;
+    }
     float FillAmount() const { return _fillAmount; }
     // Clamped to 0..1; a NaN is 0.
-    void SetFillAmount(float amount);
+    Image& SetFillAmount(float amount);
 
     bool PreserveAspect() const { return _preserveAspect; }
-    void SetPreserveAspect(bool preserve) { _preserveAspect = preserve; }
+    Image& SetPreserveAspect(bool preserve) {
+        _preserveAspect = preserve;
+        return *this;
+    }
     const Ui::Rect& UvRect() const { return _uvRect; }
-    void SetUvRect(const Ui::Rect& uv) { _uvRect = uv; }
+    Image& SetUvRect(const Ui::Rect& uv) {
+        _uvRect = uv;
+        return *this;
+    }
 
     float MaterialValue(std::string_view name) const;
-    void SetMaterialValue(std::string_view name, float value);
+    Image& SetMaterialValue(std::string_view name, float value);
     const std::vector<std::pair<std::string, float>>& MaterialValues() const { return _materialValues; }
+
+    LayoutSizes LayoutInput(Axis axis) const override;
 
 private:
     std::string _sprite;

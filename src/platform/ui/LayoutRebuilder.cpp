@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "log/EngineLog.h"
 #include "ui/ContentSizeFitter.h"
 #include "ui/Graphic.h"
 #include "ui/LayoutElement.h"
 #include "ui/LayoutGroup.h"
+#include "ui/Text.h"
 #include "ui/UiSystem.h"
 
 namespace Platform::Ui::Detail {
@@ -27,6 +29,14 @@ ContentSizeFitter* ActiveFitter(const RectTransform& node) {
 }
 
 bool ControlsLayout(const RectTransform& node) { return ActiveGroup(node) || ActiveFitter(node); }
+
+// Something a player would see: an active image with a sprite or a colour, a text with a string.
+[[maybe_unused]] bool ShowsSomething(const RectTransform& node) {
+    const Graphic* graphic = node.GetGraphic();
+    if (!graphic || !graphic->IsActive() || !(graphic->Color().A > 0.0f)) return false;
+    if (const auto* text = dynamic_cast<const Text*>(graphic)) return !text->String().empty();
+    return true;
+}
 
 }  // namespace
 
@@ -114,11 +124,23 @@ void LayoutRebuilder::SetLayout(RectTransform& node, Axis axis) {
         CollectLayoutChildren(node, group->_children);
         group->SetChildren(axis, group->_children);
         for (RectTransform* child : group->_children) SetLayout(*child, axis);
+        if (axis == Axis::Vertical)
+            for (RectTransform* child : group->_children) ReportZeroSize(*child);
     }
     if (axis == Axis::Vertical) {
         node._layoutQueued = false;
         node._lastLayoutSize = node.Size();
     }
+}
+
+void LayoutRebuilder::ReportZeroSize([[maybe_unused]] RectTransform& node) {
+#ifndef NDEBUG
+    Vector2 size = node.Size();
+    bool zero = !(size.X > 0.0f) || !(size.Y > 0.0f);
+    if (zero && !node._zeroSizeReported && ShowsSomething(node))
+        EngineLog::Warning("Layout sizes the node '" + node.Path() + "' to nothing: give it a size, a layout element or content");
+    node._zeroSizeReported = zero;
+#endif
 }
 
 void LayoutRebuilder::Rebuild(RectTransform& root) {

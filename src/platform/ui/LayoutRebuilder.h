@@ -46,6 +46,9 @@ private:
     static void Rebuild(RectTransform& root);
     static void CalculateInput(RectTransform& node, Axis axis);
     static void SetLayout(RectTransform& node, Axis axis);
+    // Debug builds warn once (until it has a size again) of a node that shows something and that
+    // its group sized to nothing: a child that asks for no size in a group controlling sizes.
+    static void ReportZeroSize(RectTransform& node);
 };
 
 }  // namespace Platform::Ui::Detail

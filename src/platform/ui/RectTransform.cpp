@@ -117,11 +117,11 @@ RectTransform& RectTransform::Pin(Vector2 anchorAndPivot, Vector2 position, Vect
 RectTransform& RectTransform::Stretch(Padding insets) {
     // The rectangle's left edge lands `Left` in from the parent's: the anchor reference sits at
     // the pivot's fraction of the parent, and the rectangle reaches Pivot * size left of it.
-    Vector2 position{insets.Left * (1.0f - _pivot.X) - insets.Right * _pivot.X,
-                     insets.Bottom * (1.0f - _pivot.Y) - insets.Top * _pivot.Y};
+    Vector2 position{insets.LeftInset * (1.0f - _pivot.X) - insets.RightInset * _pivot.X,
+                     insets.BottomInset * (1.0f - _pivot.Y) - insets.TopInset * _pivot.Y};
     bool resized = SetIfChanged(_anchorMin, {0.0f, 0.0f});
     resized = SetIfChanged(_anchorMax, {1.0f, 1.0f}) || resized;
-    resized = SetIfChanged(_sizeDelta, {-(insets.Left + insets.Right), -(insets.Top + insets.Bottom)}) || resized;
+    resized = SetIfChanged(_sizeDelta, {-(insets.LeftInset + insets.RightInset), -(insets.TopInset + insets.BottomInset)}) || resized;
     bool moved = SetIfChanged(_anchoredPosition, position);
     if (resized || moved) PlacementChanged(resized);
     return *this;
@@ -229,6 +229,12 @@ RectTransform& RectTransform::Child(std::size_t index) const {
 RectTransform* RectTransform::Find(std::string_view path) const {
     Engine::GameObject* object = Owner().FindChild(path);
     return object ? Of(*object) : nullptr;
+}
+
+std::string RectTransform::Path() const {
+    std::string path = Name();
+    for (const Engine::GameObject* object = Owner().Parent(); object; object = object->Parent()) path = object->Name() + "/" + path;
+    return path;
 }
 
 std::size_t RectTransform::Depth() const {

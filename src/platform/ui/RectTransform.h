@@ -119,6 +119,8 @@ public:
     // The node at a path of object names below this one ("Panel/Buy"), or empty.
     RectTransform* Find(std::string_view path) const;
     const std::string& Name() const { return Owner().Name(); }
+    // The names of the objects from the root object down to this one: "UIRoot/Screens/Shop/Buy".
+    std::string Path() const;
     // How many nodes lie above this one.
     std::size_t Depth() const;
 
@@ -224,6 +226,7 @@ private:
     LayoutSizes _layoutInput[2];
     Vector2 _lastLayoutSize{-1.0f, -1.0f};  // the size at the end of its last layout pass
     bool _layoutQueued = false;
+    bool _zeroSizeReported = false;  // the layout's warning of a visible node sized to nothing
 };
 
 }  // namespace Platform::Ui

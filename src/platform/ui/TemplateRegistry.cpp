@@ -2,11 +2,11 @@
 
 namespace Platform::Ui {
 
-void TemplateRegistry::Register(std::string set, std::string name, Builder builder) {
+void TemplateRegistry::Register(std::string set, std::string name, Builder builder, std::optional<Ui::Layer> layer) {
     if (name.empty()) throw ArgumentError("A template needs a name");
     if (!builder) throw ArgumentError("The template '" + name + "' needs a builder");
     if (Find(name)) throw ArgumentError("The template '" + name + "' is registered already");
-    _entries.push_back({std::move(set), std::move(name), std::move(builder)});
+    _entries.push_back({std::move(set), std::move(name), std::move(builder), layer});
 }
 
 const TemplateRegistry::Entry* TemplateRegistry::Find(std::string_view name) const {
@@ -16,6 +16,11 @@ const TemplateRegistry::Entry* TemplateRegistry::Find(std::string_view name) con
 }
 
 bool TemplateRegistry::Contains(std::string_view name) const { return Find(name) != nullptr; }
+
+std::optional<Layer> TemplateRegistry::LayerOf(std::string_view name) const {
+    const Entry* entry = Find(name);
+    return entry ? entry->Layer : std::nullopt;
+}
 
 std::vector<std::string> TemplateRegistry::Names(std::string_view set) const {
     std::vector<std::string> names;

@@ -5,7 +5,9 @@
 // the nodes and components it needs through its constructor, so that a missing reference does
 // not compile. The numbers of its look (sizes, colours, font sizes) sit in one style table beside
 // the builder. Templates belong to sets ("Screens", "Tooltips", rows ...) that list them in the
-// order they were registered.
+// order they were registered. A screen template may name the layer it is drawn in (screens, then
+// dialogs, then overlays such as the tutorial above them); the screen manager keeps its screens in
+// layer order, and a shown screen comes to the front of its layer.
 //
 // Instantiating makes a node named after the template under the parent and runs the builder on
 // it. Should the builder throw, the half-built node is hidden and destroyed (at the end of the
@@ -18,6 +20,7 @@
 //     auto& shop = registry.Instantiate<ShopScreen>("ShopScreen", &container);
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,13 +30,18 @@
 
 namespace Platform::Ui {
 
+// Where a screen is drawn: every screen below every dialog, every dialog below every overlay.
+enum class Layer { Screen, Dialog, Overlay };
+
 class TemplateRegistry final {
 public:
     using Builder = std::function<void(RectTransform& root)>;
 
     // Throws ArgumentError for an empty name or builder, or a name registered already.
-    void Register(std::string set, std::string name, Builder builder);
+    void Register(std::string set, std::string name, Builder builder, std::optional<Ui::Layer> layer = {});
     bool Contains(std::string_view name) const;
+    // The layer the template was registered with; empty for none or an unknown name.
+    std::optional<Ui::Layer> LayerOf(std::string_view name) const;
     // The templates of a set in registration order.
     std::vector<std::string> Names(std::string_view set) const;
 
@@ -54,6 +62,7 @@ private:
         std::string Set;
         std::string Name;
         Builder Build;
+        std::optional<Ui::Layer> Layer;
     };
     const Entry* Find(std::string_view name) const;
 

@@ -56,9 +56,21 @@ RectTransform* UiTestDriver::Find(std::string_view idOrPath) const {
     return nullptr;
 }
 
+RectTransform* UiTestDriver::Find(const RectTransform& under, std::string_view idOrPath) const {
+    if (idOrPath.find('/') != std::string_view::npos) return under.Find(idOrPath);
+    for (std::size_t i = 0; i < under.Owner().ChildCount(); ++i)
+        if (RectTransform* found = FindByName(under.Owner().Child(i), idOrPath)) return found;
+    return nullptr;
+}
+
 RectTransform& UiTestDriver::Get(std::string_view idOrPath) const {
     if (RectTransform* node = Find(idOrPath)) return *node;
     throw KeyNotFoundError("No UI node '" + std::string(idOrPath) + "'");
+}
+
+RectTransform& UiTestDriver::Get(const RectTransform& under, std::string_view idOrPath) const {
+    if (RectTransform* node = Find(under, idOrPath)) return *node;
+    throw KeyNotFoundError("No UI node '" + std::string(idOrPath) + "' under '" + under.Path() + "'");
 }
 
 Vector2 UiTestDriver::ScreenPoint(Vector2 uiPoint) const {
@@ -74,13 +86,31 @@ Vector2 UiTestDriver::CentreOnScreen(const RectTransform& node) const {
     return canvas ? canvas->CanvasToScreen(centre) : centre;
 }
 
+Vector2 UiTestDriver::Aim(const RectTransform& node) const {
+    if (!node.IsActive()) throw InvalidOperationError("'" + node.Name() + "' is not active");
+    Vector2 screen = CentreOnScreen(node);
+    const RectTransform* hit = UiSystem::Current().Input().Raycast(screen);
+    auto isAncestor = [](const RectTransform* above, const RectTransform* node) {
+        for (const RectTransform* at = node; at; at = at->Parent())
+            if (at == above) return true;
+        return false;
+    };
+    if (hit && isAncestor(&node, hit)) return screen;  // the node or a node inside it
+    // A node that takes no hit itself passes the touch to the node it lies on.
+    const Graphic* graphic = node.GetGraphic();
+    bool catches = graphic && graphic->IsActive() && graphic->RaycastTarget();
+    if (hit && !catches && isAncestor(hit, &node)) return screen;
+    if (!hit) throw InvalidOperationError("Nothing at '" + node.Name() + "' takes input");
+    throw InvalidOperationError("'" + node.Name() + "' is covered by '" + hit->Path() + "'");
+}
+
 void UiTestDriver::Pointer(Engine::PointerAction action, Vector2 screen) {
     _pointer = screen;
     _app.Events().PostPointer({action, screen.X, screen.Y, Engine::PointerButton::Primary});
 }
 
-void UiTestDriver::Tap(std::string_view idOrPath) {
-    Vector2 screen = CentreOnScreen(Get(idOrPath));
+void UiTestDriver::Tap(const RectTransform& node) {
+    Vector2 screen = Aim(node);
     Pointer(Engine::PointerAction::Down, screen);
     Pointer(Engine::PointerAction::Up, screen);
     Frame();
@@ -94,7 +124,7 @@ void UiTestDriver::TapAt(Vector2 uiPoint) {
 }
 
 void UiTestDriver::Press(std::string_view idOrPath) {
-    Pointer(Engine::PointerAction::Down, CentreOnScreen(Get(idOrPath)));
+    Pointer(Engine::PointerAction::Down, Aim(Get(idOrPath)));
     Frame();
 }
 
@@ -105,7 +135,7 @@ void UiTestDriver::Release() {
 
 void UiTestDriver::Drag(std::string_view idOrPath, Vector2 delta, int steps) {
     const RectTransform& node = Get(idOrPath);
-    Vector2 start = CentreOnScreen(node);
+    Vector2 start = Aim(node);
     const Canvas* canvas = node.RootCanvas();
     Vector2 startUi = canvas ? canvas->ScreenToCanvas(start) : start;
     Pointer(Engine::PointerAction::Down, start);
@@ -119,12 +149,19 @@ void UiTestDriver::Drag(std::string_view idOrPath, Vector2 delta, int steps) {
     Release();
 }
 
+void UiTestDriver::Wheel(const RectTransform& node, float notches) {
+    Vector2 screen = Aim(node);
+    Pointer(Engine::PointerAction::Move, screen);
+    UiSystem::Current().Input().Scroll(screen, {0.0f, notches});
+    Frame();
+}
+
 void UiTestDriver::PressBack() {
     _app.Events().PostBackKeyPressed();
     Frame();
 }
 
-std::string UiTestDriver::TextOf(std::string_view idOrPath) const { return Part<Text>(Get(idOrPath), "text").String(); }
+std::string UiTestDriver::TextOf(const RectTransform& node) const { return Part<Text>(node, "text").String(); }
 
 bool UiTestDriver::IsActive(std::string_view idOrPath) const { return Get(idOrPath).Owner().ActiveInHierarchy(); }
 

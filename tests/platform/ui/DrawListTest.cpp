@@ -83,6 +83,12 @@ TEST_F(DrawListTest, MasksClipTheirSubtreesAndItemsOutsideTheClipAreLeftOut) {
     ExpectRect(Item("Deep").Clip, {150, 150, 150, 150});
     mask.SetShowMaskGraphic(false);
     EXPECT_EQ(Order(), (std::vector<std::string>{"Deep"}));
+
+    // A text that clips its overflow is clipped to its own rectangle too.
+    Box("Name", view, {20, 20, 100, 40}).Add<Text>("Lumber mill").SetOverflow(TextOverflow::Clip);
+    Order();
+    ASSERT_TRUE(Item("Name").Clipped);
+    ExpectRect(Item("Name").Clip, {120, 120, 100, 40});
 }
 
 TEST_F(DrawListTest, EmittersAreDrawnWithTheirNodeWhileTheyHaveParticles) {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "errors/Error.h"
+#include "log/EngineLog.h"
 #include "ui/Button.h"
 #include "ui/CanvasGroup.h"
 #include "ui/EventSystem.h"
@@ -120,7 +122,7 @@ TEST_F(EventSystemTest, ATapClicksTheNearestHandlerAboveWhatWasHit) {
     auto& buttonNode = Panel("Buy", canvas, {100, 100, 300, 100});
     auto& button = buttonNode.Add<Button>();
     auto& label = RectTransform::Create("Label", &buttonNode).Stretch();
-    label.Add<Text>("Buy");
+    label.Add<Text>("Buy").SetRaycastTarget(true);  // the hit is the label, the handler the button above
     int clicks = 0, presses = 0, releases = 0;
     auto s1 = button.Clicked().Subscribe([&] { ++clicks; });
     auto s2 = button.Pressed().Subscribe([&] { ++presses; });
@@ -269,6 +271,19 @@ TEST_F(EventSystemTest, CanvasGroupsDisableControlsBelowAndTheBackKeyIsRaised) {
     auto back = Input().BackPressed().Subscribe([&] { ++backs; });
     ui.PressBack();
     EXPECT_EQ(backs, 1);
+}
+
+TEST_F(EventSystemTest, AFailingClickHandlerIsLoggedWithTheButtonsPath) {
+    auto& panel = Box("Shop", canvas, {0, 0, 500, 500});
+    auto& button = Panel("Buy", panel, {0, 0, 200, 100}).Add<Button>();
+    int later = 0;
+    auto failing = button.Clicked().Subscribe([] { throw InvalidOperationError("sold out"); });
+    auto next = button.Clicked().Subscribe([&] { ++later; });
+    ScopedEngineLogCapture log;
+    ui.Tap("Buy");
+    EXPECT_EQ(later, 1);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].Text, "A handler of event 'Clicked' of 'Canvas/Shop/Buy' failed: sold out");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "UiTestSupport.h"
 #include "errors/Error.h"
+#include "log/EngineLog.h"
 #include "ui/ContentSizeFitter.h"
 #include "ui/GridLayoutGroup.h"
 #include "ui/HorizontalOrVerticalLayoutGroup.h"
@@ -254,6 +255,30 @@ TEST_F(LayoutGroupTest, OnlyTreesMarkedDirtyAreLaidOut) {
     second.Group->SetPadding({1, 0, 0, 0});
     ui.Frame();
     EXPECT_EQ(second.Label->Node().WorldRect().X, 401.0f);
+}
+
+TEST_F(LayoutGroupTest, ImagesAskForTheirSpriteSizeAndAVisibleNodeSizedToNothingIsReported) {
+    auto& bar = Box("Bar", canvas, {0, 0, 700, 100});
+    auto& group = bar.Add<HorizontalLayoutGroup>();
+    group.SetPadding(Padding::Horizontal(10) + Padding::Top(4));
+    group.SetSpacing(20);
+    group.SetChildControlSize(Axis::Horizontal, true);
+    group.SetChildControlSize(Axis::Vertical, true);
+    auto& icon = RectTransform::Create("Soft", &bar);
+    icon.Add<Image>("soft");
+    auto& amount = RectTransform::Create("Amount", &bar);
+    amount.Add<Text>("1,234");
+    RectTransform::Create("Plain", &bar).Add<Image>().SetColor(Color::Rgba(0x3A4158FF));  // no sprite: asks nothing
+    RectTransform::Create("Spacer", &bar);                                                // shows nothing
+    ScopedEngineLogCapture log;
+    ui.Frames(2);
+    // The headless driver's placeholder size; the padding's top inset above it.
+    ExpectRect(icon.WorldRect(), {10, 0, 96, 96});
+    ExpectRect(amount.WorldRect(), {126, 56, 100, 40});
+#ifndef NDEBUG
+    ASSERT_EQ(log.Lines().size(), 1u);  // once, not every frame
+    EXPECT_EQ(log.Lines()[0].Text, "Layout sizes the node 'Canvas/Bar/Plain' to nothing: give it a size, a layout element or content");
+#endif
 }
 
 }  // namespace

@@ -84,5 +84,73 @@ TEST_F(TextTest, LinesFollowTheStringAndTheRectangleAndLayoutAsksForTheirSize) {
     EXPECT_FLOAT_EQ(label.Lines().Size.Y, 90.0f);
 }
 
+struct OverflowCase {
+    const char* Text;
+    Vector2 Size;
+    bool Wrap;
+    TextOverflow Overflow;
+    std::vector<std::string> Lines;
+    float FontSize = 20;
+};
+
+TEST_F(TextTest, WhatDoesNotFitIsCutWithAnEllipsisShrunkOrLeftToOverflow) {
+    const OverflowCase cases[] = {
+        {"Lumber mill deluxe", {100, 20}, false, TextOverflow::Ellipsis, {"Lumber mi…"}},
+        {"Lumber mill", {110, 20}, false, TextOverflow::Ellipsis, {"Lumber mill"}},  // fits: untouched
+        {"Lumber mill deluxe", {75, 20}, false, TextOverflow::Ellipsis, {"Lumber…"}},  // no space before it
+        {"hello world foo", {100, 20}, true, TextOverflow::Ellipsis, {"hello…"}},      // the lines that fit
+        {"hello world foo", {100, 40}, true, TextOverflow::Ellipsis, {"hello", "world foo"}},
+        {"Production", {60, 40}, true, TextOverflow::Ellipsis, {"Produ…"}},  // a word too long is cut, not broken
+        {"Production", {60, 40}, true, TextOverflow::Overflow, {"Produc", "tion"}},
+        {"Production", {60, 40}, true, TextOverflow::Clip, {"Produc", "tion"}},
+        // Shrinking never takes a size at which a word breaks: 12 fits "Production" on one line.
+        {"Production", {60, 40}, true, TextOverflow::Shrink, {"Production"}, 12},
+        {"Buy all", {60, 40}, true, TextOverflow::Shrink, {"Buy", "all"}, 20},
+    };
+    for (const OverflowCase& c : cases) {
+        SCOPED_TRACE(c.Text + std::string(" in ") + std::to_string(c.Size.X) + "x" + std::to_string(c.Size.Y));
+        Text& label = Label(c.Text, c.Size);
+        label.SetWrap(c.Wrap).SetOverflow(c.Overflow);
+        if (c.Overflow == TextOverflow::Shrink) label.SetShrink(8);
+        EXPECT_EQ(LineTexts(label), c.Lines);
+        EXPECT_FLOAT_EQ(label.Lines().FontSize, c.FontSize);
+        label.Node().Owner().Destroy();
+    }
+}
+
+TEST_F(TextTest, ColourAndMonospaceTagsAreMeasuredAndDrawnAsRunsAndOtherTagsStayText) {
+    Text& label = Label("<color=#FF000080>Not</color> enough <mspace=1em>12</mspace>", {500, 40});
+    const TextLine& line = label.Lines().Lines.at(0);
+    EXPECT_EQ(line.Text, "Not enough 12");
+    EXPECT_FLOAT_EQ(line.Width, 30 + 80 + 40);  // a monospace cell is 1 font size wide
+    ASSERT_EQ(line.Runs.size(), 3u);
+    EXPECT_EQ(line.Runs[0].Text, "Not");
+    EXPECT_EQ(line.Runs[0].Color, Color::Rgba(0xFF000080));
+    EXPECT_EQ(line.Runs[1].Text, " enough ");
+    EXPECT_FLOAT_EQ(line.Runs[1].X, 30);
+    EXPECT_FALSE(line.Runs[1].Color.has_value());
+    EXPECT_EQ(line.Runs[2].Text, "12");
+    EXPECT_FLOAT_EQ(line.Runs[2].X, 110);
+    EXPECT_FLOAT_EQ(line.Runs[2].Cell, 20);
+    EXPECT_EQ(label.LayoutInput(Axis::Horizontal).Preferred, 150);
+
+    // Tags wrap with their words, nest, and close where they close.
+    label.SetString("<color=#00FF00>aaaa <color=#0000FF>bb</color>bb</color> c");
+    label.Node().SetSizeDelta({55, 100});
+    EXPECT_EQ(LineTexts(label), (std::vector<std::string>{"aaaa", "bbbb", "c"}));
+    const auto& second = label.Lines().Lines[1].Runs;
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_EQ(second[0].Color, Color::Rgba(0x0000FFFF));
+    EXPECT_EQ(second[1].Color, Color::Rgba(0x00FF00FF));
+    EXPECT_FALSE(label.Lines().Lines[2].Runs[0].Color.has_value());
+
+    for (const char* asWritten : {"a <b>bold</b>", "<color=#12>x", "<mspace=em>1", "1 < 2"}) {
+        label.SetString(asWritten);
+        label.Node().SetSizeDelta({500, 100});
+        EXPECT_EQ(LineTexts(label), std::vector<std::string>{asWritten});
+        EXPECT_TRUE(label.Lines().Lines[0].Runs.empty());
+    }
+}
+
 }  // namespace
 }  // namespace Platform::Ui

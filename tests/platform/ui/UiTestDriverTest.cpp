@@ -7,6 +7,8 @@
 #include "ui/Animator.h"
 #include "ui/Button.h"
 #include "ui/CanvasGroup.h"
+#include "ui/Mask.h"
+#include "ui/ScrollRect.h"
 #include "ui/Text.h"
 #include "ui/UiDump.h"
 
@@ -53,6 +55,81 @@ TEST_F(UiTestDriverTest, NodesAreFoundByNameOrPathAndReadingWhatIsMissingFails) 
     EXPECT_THROW(ui.TextOf("Deep"), InvalidOperationError);
     EXPECT_THROW(ui.StateOf("Deep"), InvalidOperationError);
     EXPECT_THROW(ui.Tap("Nowhere"), KeyNotFoundError);
+}
+
+TEST_F(UiTestDriverTest, ATapActsOnlyWhereAFingerReachesAndNamesWhatCoversTheNode) {
+    auto& screen = Panel("Screen", canvas, {0, 0, 600, 600});
+    auto& buy = Panel("Buy", screen, {100, 100, 300, 100});
+    int clicks = 0;
+    auto clicked = buy.Add<Button>().Clicked().Subscribe([&] { ++clicks; });
+    RectTransform::Create("Label", &buy).Stretch().Add<Text>("Buy");
+    auto& icon = Panel("Icon", buy, {0, 0, 50, 50});
+    ui.Tap("Label");  // a label takes no hit: the tap lands on the button it lies on
+    ui.Tap(icon);     // a node inside the button
+    ui.Tap("Buy");
+    EXPECT_EQ(clicks, 3);
+
+    auto& dialog = Panel("Dialog", canvas, {0, 0, 600, 600});
+    struct Case {
+        const char* Node;
+        const char* Error;
+    };
+    const Case cases[] = {
+        {"Buy", "'Buy' is covered by 'Canvas/Dialog'"},
+        {"Label", "'Label' is covered by 'Canvas/Dialog'"},
+        {"Empty", "Nothing at 'Empty' takes input"},
+        {"Hidden", "'Hidden' is not active"},
+    };
+    Box("Empty", canvas, {800, 800, 10, 10});
+    Panel("Hidden", canvas, {0, 0, 10, 10}).Owner().SetActive(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Node);
+        try {
+            ui.Tap(c.Node);
+            ADD_FAILURE() << "tapped";
+        } catch (const InvalidOperationError& error) {
+            EXPECT_STREQ(error.what(), c.Error);
+        }
+        EXPECT_THROW(ui.Press(c.Node), InvalidOperationError);
+        EXPECT_THROW(ui.Drag(c.Node, {0, 100}), InvalidOperationError);
+    }
+    EXPECT_EQ(clicks, 3);
+    dialog.Owner().SetActive(false);
+    ui.Tap("Buy");
+    EXPECT_EQ(clicks, 4);
+}
+
+TEST_F(UiTestDriverTest, TheWheelScrollsTheListUnderTheNodeUnlessItIsCovered) {
+    auto& view = Panel("View", canvas, {0, 0, 500, 1000});
+    view.Add<Mask>();
+    auto& content = RectTransform::Create("Content", &view);
+    content.SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 3000});
+    auto& row = Panel("Row", content, {0, 2500, 500, 200});
+    view.Add<ScrollRect>(content).SetHorizontal(false);
+    ui.Frame();
+    ui.Wheel(row, -2);  // towards the list's end
+    EXPECT_FLOAT_EQ(content.AnchoredPosition().Y, 2 * EventSystem::WheelStep);
+    Panel("Cover", canvas, {0, 0, 1080, 1920});
+    EXPECT_THROW(ui.Wheel("Row", -1), InvalidOperationError);
+    EXPECT_FLOAT_EQ(content.AnchoredPosition().Y, 2 * EventSystem::WheelStep);
+}
+
+TEST_F(UiTestDriverTest, LookupsBelowANodeFindByIdOrPathAndReadItsText) {
+    auto& first = Box("Row", canvas, {0, 0, 10, 10});
+    auto& second = Box("Row2", canvas, {0, 0, 10, 10});
+    for (RectTransform* row : {&first, &second}) {
+        auto& name = RectTransform::Create("Name", &RectTransform::Create("Body", row));
+        name.Add<Text>(row->Name() + " name");
+    }
+    EXPECT_EQ(ui.TextOf(ui.Get(second, "Name")), "Row2 name");
+    EXPECT_EQ(&ui.Get(second, "Body/Name"), second.Find("Body/Name"));
+    EXPECT_EQ(ui.Find(second, "Row"), nullptr);  // below the node only
+    try {
+        ui.Get(first, "Price");
+        ADD_FAILURE();
+    } catch (const KeyNotFoundError& error) {
+        EXPECT_STREQ(error.what(), "No UI node 'Price' under 'Canvas/Row'");
+    }
 }
 
 }  // namespace

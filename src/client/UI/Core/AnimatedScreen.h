@@ -4,13 +4,16 @@
 // animator. It counts as shown from Show() until the "Hide" animation has ended; then its object
 // is deactivated. Hide() does nothing while hidden or already hiding, so a second close during
 // the hide animation does not replay it. The animator's default state should be a still one (not
-// "Show"), since activating the object starts it.
+// "Show"), since activating the object starts it. Showing brings it to the front of its layer.
+// An animator without a "Show" or a "Hide" state is an InvalidOperationError when the screen is
+// made (its template fails to build), not at the first Show.
 
 #include <string>
 
 #include "UI/Core/BaseScreen.h"
 #include "engine/GameObject.h"
 #include "engine/WeakRef.h"
+#include "errors/Error.h"
 #include "rx/Subscription.h"
 #include "ui/Animator.h"
 
@@ -22,14 +25,7 @@ public:
     static constexpr const char* ShowState = "Show";
     static constexpr const char* HideState = "Hide";
 
-    explicit AnimatedScreen(Platform::Ui::Animator& animator) : _animator(&animator) {
-        _stateEnded = animator.StateEnded().Subscribe([this](const std::string& state) {
-            if (state == ShowState)
-                Shown();
-            else if (state == HideState)
-                Hidden();
-        });
-    }
+    explicit AnimatedScreen(Platform::Ui::Animator& animator) { UseAnimator(animator); }
 
     bool IsShown() const override { return _isShown; }
     bool IsHiding() const override { return _isHiding; }
@@ -37,6 +33,7 @@ public:
     void Show() override {
         _isShown = true;
         _isHiding = false;
+        this->ComeToFront();
         this->Owner().SetActive(true);
         _animator->Play(ShowState);
     }
@@ -45,6 +42,25 @@ public:
         if (!_isShown || _isHiding) return;
         _isHiding = true;
         _animator->Play(HideState);
+    }
+
+protected:
+    // For a screen that makes its animator itself: UseAnimator before the screen is used.
+    AnimatedScreen() = default;
+
+    // Checks the animator's states and follows their ends. Throws InvalidOperationError.
+    void UseAnimator(Platform::Ui::Animator& animator) {
+        for (const char* state : {ShowState, HideState})
+            if (!animator.Controller().FindState(state))
+                throw Platform::InvalidOperationError("The animator of the screen '" + this->Owner().Name() +
+                                                      "' has no state '" + state + "'");
+        _animator = &animator;
+        _stateEnded = animator.StateEnded().Subscribe([this](const std::string& state) {
+            if (state == ShowState)
+                Shown();
+            else if (state == HideState)
+                Hidden();
+        });
     }
 
 private:

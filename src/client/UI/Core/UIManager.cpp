@@ -128,6 +128,8 @@ void UIManager::LoadScreens() {
     for (const auto& name : names) {
         auto& screen = _templates->Instantiate<AbstractScreen>(name, _container.Get());
         screen.Owner().SetName(name);
+        if (auto layer = _templates->LayerOf(name)) screen.SetLayer(*layer);
+        screen.ComeToFront();  // drawn in layer order, in load order within a layer
         _screens.emplace_back(screen);
     }
     Breadcrumb("Load screens done");

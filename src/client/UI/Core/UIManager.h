@@ -5,8 +5,11 @@
 // twirl transition, the placeholder toast and the tooltip manager.
 //
 // LoadScreens makes every template of the "Screens" set, in name order, under the screen
-// container (each instance named after its template), indexes the "Tooltips" set, then activates
-// and deactivates every screen so that each has woken before it is first bound. ClearScreens
+// container (each instance named after its template, in the layer its template names or its
+// class chooses), indexes the "Tooltips" set, then activates and deactivates every screen so that
+// each has woken before it is first bound. The container keeps the screens in layer order
+// (screens, dialogs, overlays) and a shown screen comes to the front of its layer; the root's
+// tooltips, toasts, twirl, loading screen and network-error dialog are drawn above them all. ClearScreens
 // forgets the bound models and destroys the screens. Screens own the models bound to them; the
 // manager remembers bound models weakly.
 

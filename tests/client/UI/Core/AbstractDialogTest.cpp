@@ -7,14 +7,62 @@
 
 #include "UI/Core/AbstractDialogModel.h"
 #include "engine/GameObject.h"
+#include "errors/Error.h"
+#include "ui/CanvasGroup.h"
+#include "ui/EventSystem.h"
+#include "ui/Mask.h"
+#include "ui/ScrollRect.h"
 #include "support/FakeUIManager.h"
 #include "support/UiRootFixture.h"
 
 namespace UI::Core {
 namespace {
 
+using Platform::Ui::RectTransform;
 using Support::AlertDialog;
 using Support::AlertModel;
+
+class InfoModel final : public AbstractDialogModel {
+public:
+    void Close() override {
+        if (auto* manager = _uiManager.Get()) manager->Hide<InfoModel>();
+    }
+};
+
+// A dialog on the stock animations, with a dimmed blocker.
+class InfoDialog final : public AbstractDialog<InfoModel> {
+public:
+    using AbstractDialog::AbstractDialog;
+
+protected:
+    void OnBind(const std::shared_ptr<InfoModel>&) override {}
+};
+
+constexpr Platform::Ui::Color Dim = Platform::Ui::Color::Rgba(0x00000099);
+
+// "Info" over "Production", a full-screen screen with a buy button and a list.
+void RegisterInfoOverProduction(Platform::Ui::TemplateRegistry& registry) {
+    registry.Register("Screens", "Production", [](RectTransform& root) {
+        root.Stretch().Add<Platform::Ui::Image>();
+        auto& buy = RectTransform::Create("Buy", &root).Pin({0.5f, 0.5f}, {0, -250}, {200, 100});
+        buy.Add<Platform::Ui::Image>();
+        buy.Add<Platform::Ui::Button>();
+        auto& list = RectTransform::Create("List", &root).Pin({0.5f, 0}, {0, 0}, {1080, 600});
+        list.Add<Platform::Ui::Image>();
+        list.Add<Platform::Ui::Mask>();
+        auto& content = RectTransform::Create("Content", &list);
+        content.SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 2000});
+        list.Add<Platform::Ui::ScrollRect>(content).SetHorizontal(false);
+        root.Add<Support::PlainScreen>();
+    });
+    registry.Register("Screens", "Info", [](RectTransform& root) {
+        auto& panel = RectTransform::Create("Panel", &root).Pin({0.5f, 0.5f}, {0, 300}, {860, 700});
+        panel.Add<Platform::Ui::Image>();
+        auto& close = RectTransform::Create("Close", &panel).Pin({1, 1}, {-20, -20}, {100, 100});
+        close.Add<Platform::Ui::Image>();
+        root.Add<InfoDialog>(DialogParts{panel, {&close.Add<Platform::Ui::Button>()}, Dim});
+    });
+}
 
 class AbstractDialogTest : public Support::UiRootFixture {
 protected:
@@ -95,6 +143,71 @@ TEST_F(AbstractDialogTest, CloseButtonRunsTheCallbackOnceAndClosesEachTime) {
     ui.Frame();
     model->CloseButton();
     EXPECT_EQ(model->Closes, 3);
+}
+
+class ModalDialogTest : public Support::UiRootFixture {
+protected:
+    ModalDialogTest() {
+        RegisterInfoOverProduction(registry);
+        manager->LoadScreens();
+        manager->Show<Support::PlainModel>("Production");
+    }
+};
+
+TEST_F(ModalDialogTest, TheBlockerTakesTapsAndTheWheelFromWhatLiesBeneathUntilTheDialogHasHidden) {
+    manager->ShowAndBind(std::make_shared<InfoModel>());
+    ui.Frame();
+    EXPECT_EQ(ui.ColorOf("UIRoot/Screens/Info/Blocker"), Dim);
+    for (const char* beneath : {"Buy", "List"}) {
+        try {
+            ui.Tap(beneath);
+            ADD_FAILURE() << beneath << " took a tap";
+        } catch (const Platform::InvalidOperationError& error) {
+            EXPECT_EQ(std::string(error.what()), std::string("'") + beneath + "' is covered by 'UIRoot/Screens/Info/Blocker'");
+        }
+    }
+    EXPECT_THROW(ui.Wheel("List", -1), Platform::InvalidOperationError);
+
+    ui.Frames(3);  // shown
+    ui.Tap("UIRoot/Screens/Info/Panel/Close");
+    EXPECT_TRUE(manager->IsShown("Info"));  // hiding: still modal
+    EXPECT_THROW(ui.Tap("Buy"), Platform::InvalidOperationError);
+    ui.Frames(3);
+    EXPECT_FALSE(manager->IsShown("Info"));
+    ui.Tap("Buy");
+    ui.Wheel("List", -1);
+    EXPECT_FLOAT_EQ(ui.Get("UIRoot/Screens/Production/List/Content").AnchoredPosition().Y, Platform::Ui::EventSystem::WheelStep);
+}
+
+TEST_F(ModalDialogTest, TheStockAnimationFadesTheDialogAndPopsItsPanelIn) {
+    manager->ShowAndBind(std::make_shared<InfoModel>());
+    ui.Frame();
+    EXPECT_EQ(ui.StateOf("UIRoot/Screens/Info"), "Show");
+    auto& panel = ui.Get("UIRoot/Screens/Info/Panel");
+    EXPECT_LT(panel.Scale().X, 1.0f);
+    EXPECT_LT(ui.Get("UIRoot/Screens/Info").GetCanvasGroup()->Alpha(), 1.0f);
+    ui.Frames(3);
+    EXPECT_FLOAT_EQ(panel.Scale().X, 1.0f);
+    EXPECT_FLOAT_EQ(ui.Get("UIRoot/Screens/Info").GetCanvasGroup()->Alpha(), 1.0f);
+}
+
+TEST_F(ModalDialogTest, ADialogWhoseAnimatorLacksShowOrHideFailsWhenItIsMade) {
+    for (const char* missing : {"Show", "Hide"}) {
+        std::string name = std::string("Without") + missing;
+        registry.Register("Screens", name, [missing](RectTransform& root) {
+            auto controller = std::make_shared<Platform::Ui::AnimatorController>();
+            controller->AddState({"Idle", 0.0f, true, 1.0f, {}});
+            controller->AddState({std::string(missing) == "Show" ? "Hide" : "Show", 0.3f, false, 1.0f, {}});
+            auto& animator = root.Add<Platform::Ui::Animator>(controller);
+            root.Add<InfoDialog>(DialogParts{root, {}, Platform::Ui::Color::Clear(), &animator});
+        });
+        try {
+            registry.Instantiate(name, &ui.Get("UIRoot/Screens"));
+            ADD_FAILURE() << name << " was made";
+        } catch (const Platform::InvalidOperationError& error) {
+            EXPECT_EQ(std::string(error.what()), "The animator of the screen '" + name + "' has no state '" + missing + "'");
+        }
+    }
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include "log/EngineLog.h"
 #include "log/Log.h"
+#include "ui/Image.h"
+#include "ui/TemplateRegistry.h"
 #include "support/UiRootFixture.h"
 
 namespace UI::Core {
@@ -50,6 +52,11 @@ protected:
     }
 
     bool Active(const char* name) const { return ui.Get(name).Owner().ActiveSelf(); }
+    std::vector<std::string> DrawOrder() const {
+        std::vector<std::string> names;
+        for (auto* child : ui.Get("UIRoot/Screens").Children()) names.push_back(child->Name());
+        return names;
+    }
 
     std::vector<std::string> events;
     Platform::Rx::DisposableList subscriptions;
@@ -57,10 +64,8 @@ protected:
 
 TEST_F(UIManagerTest, LoadScreensMakesTheScreensInNameOrderWakesThemAndHidesThem) {
     EXPECT_EQ(crash->Breadcrumbs, (std::vector<std::string>{"Load screens", "Load screens done"}));
-    auto& container = ui.Get("UIRoot/Screens");
-    std::vector<std::string> names;
-    for (auto* child : container.Children()) names.push_back(child->Name());
-    EXPECT_EQ(names, (std::vector<std::string>{"Alert", "Plain", "ShopA", "ShopB"}));
+    // Made in name order (ShopA is the first of its type), drawn with the dialog above the screens.
+    EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"Plain", "ShopA", "ShopB", "Alert"}));
     EXPECT_TRUE(Screen<ShopScreen>("ShopA").Woke);
     EXPECT_TRUE(Screen<ShopScreen>("ShopB").Woke);
     for (const char* name : {"Alert", "Plain", "ShopA", "ShopB"}) EXPECT_FALSE(Active(name)) << name;
@@ -203,6 +208,37 @@ TEST_F(UIManagerTest, TheNetworkErrorGoesToTheDialogInTheSlot) {
     ASSERT_TRUE(dialog.OnButton);
     dialog.OnButton();
     EXPECT_EQ(restarts, 1);
+}
+
+TEST_F(UIManagerTest, ScreensAreDrawnInTheirLayersAndAShownScreenComesToTheFrontOfItsLayer) {
+    // A full-screen screen whose name sorts after the dialog's, and a tutorial overlay.
+    registry.Register("Screens", "Production", [](Platform::Ui::RectTransform& root) {
+        root.Stretch().Add<Platform::Ui::Image>();
+        root.Add<Support::PlainScreen>();
+    });
+    registry.Register(
+        "Screens", "Tutorial",
+        [](Platform::Ui::RectTransform& root) {
+            root.Pin({0.5f, 0}, {0, 200}, {800, 200}).Add<Platform::Ui::Image>();
+            root.Add<Support::PlainScreen>();
+        },
+        Platform::Ui::Layer::Overlay);
+    manager->ClearScreens();
+    ui.Frame();
+    manager->LoadScreens();
+    EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"Plain", "Production", "ShopA", "ShopB", "Alert", "Tutorial"}));
+
+    manager->Show<PlainModel>("Production");
+    manager->ShowAndBind(std::make_shared<AlertModel>());
+    manager->Show<PlainModel>("Tutorial");
+    ui.Frames(4);
+    ui.Tap("UIRoot/Screens/Alert/Close");  // above the screen, below the overlay
+    ui.Frames(4);
+    EXPECT_FALSE(manager->IsShown("Alert"));
+    EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"Plain", "ShopA", "ShopB", "Production", "Alert", "Tutorial"}));
+    manager->Show<ShopModel>();
+    manager->Show<PlainModel>();
+    EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"ShopB", "Production", "ShopA", "Plain", "Alert", "Tutorial"}));
 }
 
 }  // namespace
