@@ -125,7 +125,7 @@ struct SystemNotificationsTest : ::testing::Test {
         const ConditionData data{type, BigDouble(threshold), item};
         auto condition = world.Get<NewLogic::GameLogic::Modules::Conditions::IConditionModule>()->CreateCondition(data);
         auto mission = std::make_shared<CoreTests::FakeMission>();  // active, over one of the world's real conditions
-        mission->condition = data;
+        mission->conditionData = data;
         mission->condition = std::move(condition);
         missions->active.Add(std::move(mission));
     }

@@ -22,7 +22,7 @@ public:
     const Balance::Rewards::RewardData& Reward() const override { return _reward; }
     const Platform::Rx::IReadOnlyReactiveProperty<float>& Progress() const override { return _progress; }
     std::shared_ptr<NewLogic::GameLogic::Modules::Conditions::ICondition> Condition() const override { return condition; }
-    const std::optional<Balance::ConditionData>& ConditionData() const override { return condition; }
+    const std::optional<Balance::ConditionData>& ConditionData() const override { return conditionData; }
     const Platform::Rx::IReadOnlyReactiveProperty<PlayerState::Missions::MissionStatus>& Status() const override {
         return status;
     }
@@ -32,7 +32,7 @@ public:
     std::string GetShortDescription() const override { return ""; }
 
     Platform::Rx::ReactiveProperty<PlayerState::Missions::MissionStatus> status;
-    std::optional<Balance::ConditionData> condition;
+    std::optional<Balance::ConditionData> conditionData;
     std::shared_ptr<NewLogic::GameLogic::Modules::Conditions::ICondition> condition;
 
 private:

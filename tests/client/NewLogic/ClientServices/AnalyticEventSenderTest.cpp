@@ -62,7 +62,7 @@ class FakeBpMission final : public GameLogic::Modules::BattlePass::IBattlePassMi
 public:
     FakeBpMission(const char* id, MissionStatus status, const char* conditionId)
         : mission(std::make_shared<CoreTests::FakeMission>(id, status)) {
-        mission->condition = Balance::ConditionData{Balance::ConditionType::ResourceQuantity, BigDouble(5), conditionId};
+        mission->conditionData = Balance::ConditionData{Balance::ConditionType::ResourceQuantity, BigDouble(5), conditionId};
     }
 
     GameLogic::Modules::Missions::IMission& Mission() const override { return *mission; }
