@@ -1,8 +1,10 @@
 #include "Balance/GameBalance.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -117,6 +119,43 @@ void CheckDailyGifts(const GameBalance& balance) {
     }
 }
 
+// The battle pass draws a mission for a slot at the player's rank, from its unlock rank to the last:
+// each such rank of the rank table needs a template it can draw (never a RankReachedInLte one) and,
+// for each template it can draw, a reward entry of that template's size. Ranks are checked from the
+// lowest, so the error names the first rank that lacks one.
+void CheckBattlePassMissions(const GameBalance& balance) {
+    if (!balance.SpecOpsData || !balance.BattlepassConfig || !balance.Ranks) return;
+    const auto& templates = *balance.SpecOpsData;
+    const auto& rewards = balance.SpecOpsRewardSizeConfig ? *balance.SpecOpsRewardSizeConfig : std::vector<SpecOpsRewardSizeData>{};
+    const ::TypedEntities::Level unlock = balance.BattlepassConfig->UnlockRank;
+    std::set<::TypedEntities::Level> ranks;
+    for (const RankData& rank : *balance.Ranks) {
+        if (rank.Rank >= unlock) ranks.insert(rank.Rank);
+    }
+    for (const ::TypedEntities::Level rank : ranks) {
+        const std::string rankText = std::to_string(rank.Value());
+        bool drawable = false;
+        for (std::size_t i = 0; i < templates.size(); ++i) {
+            const auto& data = templates[i];
+            const bool rankOnly = data.Condition && data.Condition->ConditionType == ConditionType::RankReachedInLte;
+            if (rankOnly || rank < data.RankMin || data.RankMax < rank) continue;
+            drawable = true;
+            const bool rewarded = std::any_of(rewards.begin(), rewards.end(), [&](const SpecOpsRewardSizeData& reward) {
+                return reward.RewardSize == data.RewardSize && reward.RankMin <= rank && rank <= reward.RankMax;
+            });
+            if (!rewarded) {
+                Fail(RecordPath("SpecOpsData", i, "RewardSize"),
+                     "no SpecOpsRewardSizeConfig entry of size " + KeyText(data.RewardSize) + " for rank " + rankText +
+                         ", at which the battle pass draws this template");
+            }
+        }
+        if (!drawable) {
+            Fail("SpecOpsData", "no mission template for rank " + rankText + "; the battle pass draws one at every rank from " +
+                                    std::to_string(unlock.Value()) + " (BattlepassConfig.UnlockRank) to the last rank");
+        }
+    }
+}
+
 void CheckMisc(const GameBalance& balance) {
     if (!balance.MiscBalance) return;
     const std::string& ranks = balance.MiscBalance->RanksToTriggerOffers;
@@ -177,6 +216,10 @@ void GameBalance::Validate() const {
     // A saved gift group is found again by its id.
     CheckUnique(SpecOpsDailyGifts, "SpecOpsDailyGifts", "GroupId", &::Balance::Store::SpecOpsDailyGifts::GroupId);
     CheckDailyGifts(*this);
+    // A saved battle-pass slot finds its template and reward again by their ids.
+    CheckUnique(SpecOpsData, "SpecOpsData", "Id", &::Balance::SpecOpsData::Id);
+    CheckUnique(SpecOpsRewardSizeConfig, "SpecOpsRewardSizeConfig", "Id", &SpecOpsRewardSizeData::Id);
+    CheckBattlePassMissions(*this);
     CheckMisc(*this);
     Checks::CheckNumbers(*this);
     Checks::CheckReferences(*this);

@@ -728,7 +728,8 @@ std::size_t FindExponentMark(std::string_view text, std::size_t from = 0) noexce
 }
 
 // "<mantissa>e<exponent>": an exponent beyond int64 saturates as arithmetic does, infinity above and
-// zero below.
+// zero below. So does one at the limits the writer writes as "Infinity" (ExpLimit) or "0"
+// (-ExpLimit and below), so that a text reads as the value it is written as.
 BigDouble ParseExponentForm(std::string_view mantissaText, std::string_view exponentText) {
     const double mantissa = Platform::Text::ParseDouble(mantissaText, Platform::Text::GroupSeparators::Allowed);
     std::int64_t exponent = 0;
@@ -741,7 +742,39 @@ BigDouble ParseExponentForm(std::string_view mantissaText, std::string_view expo
         }
         return mantissa > 0 ? BigDouble::PositiveInfinity : BigDouble::NegativeInfinity;
     }
-    return BigDouble::Normalize(mantissa, exponent);
+    const BigDouble value = BigDouble::Normalize(mantissa, exponent);
+    if (!std::isfinite(value.Mantissa())) {
+        return value;
+    }
+    if (value.Exponent() >= BigDouble::ExpLimit) {
+        return value.Mantissa() > 0 ? BigDouble::PositiveInfinity : BigDouble::NegativeInfinity;
+    }
+    if (value.Exponent() <= -BigDouble::ExpLimit) {
+        return BigDouble::Zero;
+    }
+    return value;
+}
+
+// A plain decimal too large for a double, as the fixed form writes whole numbers of up to
+// MaxFixedLength digits: its digits read as a mantissa with the point after the first significant
+// one, and the exponent that puts the point back. The text has passed the double grammar (an
+// optional sign, digits, an optional point and digits, white space at either end) and overflowed,
+// so its integer part has a significant digit.
+BigDouble ParseLargePlain(std::string_view text) {
+    text = Platform::Text::Trim(text);
+    std::string mantissa;
+    if (text.front() == '+' || text.front() == '-') {
+        if (text.front() == '-') mantissa += '-';
+        text.remove_prefix(1);
+    }
+    const std::size_t point = std::min(text.find('.'), text.size());
+    const std::size_t first = text.find_first_not_of('0');
+    mantissa += text[first];
+    mantissa += '.';
+    mantissa.append(text.substr(first + 1, point - first - 1));
+    if (point < text.size()) mantissa.append(text.substr(point + 1));
+    if (mantissa.back() == '.') mantissa += '0';
+    return BigDouble::Normalize(Platform::Text::ParseDouble(mantissa), static_cast<std::int64_t>(point - first - 1));
 }
 
 }  // namespace
@@ -1122,7 +1155,12 @@ BigDouble BigDouble::Parse(std::string_view text) {
         std::replace(pointed.begin(), pointed.end(), ',', '.');
         number = pointed;
     }
-    const double value = Platform::Text::ParseDouble(number);
+    double value = 0;
+    try {
+        value = Platform::Text::ParseDouble(number);
+    } catch (const Platform::OverflowError&) {
+        return ParseLargePlain(number);
+    }
     if (std::isnan(value)) {
         throw Platform::ArgumentError("Invalid argument: " + std::string(number));
     }

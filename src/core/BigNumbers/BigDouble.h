@@ -163,7 +163,10 @@ public:
     std::string_view ToString(TextBuffer& buffer) const noexcept;
     // The inverse of ToString: "1.5E+25", "12.5e3", "1,5" (a comma as the point), "NaN", "Infinity".
     // An exponent beyond int64 reads as an infinity (positive exponent) or Zero (negative), as arithmetic
-    // saturates. FormatError on unreadable text (OverflowError for a mantissa beyond the double range).
+    // saturates; so does one at the limits ToString writes as "Infinity" (ExpLimit) or "0" (-ExpLimit and
+    // below). Plain digits beyond the double range (the fixed form up to MaxFixedLength) read as the same
+    // digits with an exponent. FormatError on unreadable text (OverflowError for an exponent-form
+    // mantissa beyond the double range).
     static BigDouble Parse(std::string_view text);
 
     // The same operations as members, the receiver first.

@@ -44,6 +44,7 @@
 // written as null otherwise (inside arrays and maps nulls are always written). JSON has no number for
 // NaN or the infinities: a non-finite float or double, also one a value type's own to_json hands
 // over, is a FormatError naming the member path (a type that must hold them writes its own text).
+// So is an enum value the reader would refuse (see above), also as a map key.
 
 #include <algorithm>
 #include <array>
@@ -269,12 +270,13 @@ const std::string_view* EnumToName(E value) {
     return nullptr;
 }
 
-// An enum read from a number: a flag set keeps it when every bit is a flag, an enum with a name
-// table when it is one of the table's values; an enum with neither takes any value.
+// Fails at `path` unless `value` is one the reader takes: a flag set any combination of its flags,
+// an enum with a name table one of the table's values, an enum with neither any value. The reader
+// checks what it reads and the writer what it writes, so no document is written that cannot be read.
 template <typename E>
-E EnumFromNumber(std::underlying_type_t<E> raw, const JsonPath& path) {
+void CheckEnumValue(E value, const JsonPath& path) {
     using U = std::underlying_type_t<E>;
-    const E value = static_cast<E>(raw);
+    const U raw = static_cast<U>(value);
     if constexpr (FlagsEnum<E>) {
         const U known = static_cast<U>(static_cast<E>(EnumFlags<E>::Known));
         const U unknown = static_cast<U>(raw & static_cast<U>(~known));
@@ -282,6 +284,12 @@ E EnumFromNumber(std::underlying_type_t<E> raw, const JsonPath& path) {
     } else if constexpr (NamedEnum<E>) {
         if (EnumToName(value) == nullptr) path.Fail("unknown value " + IntegerText(raw));
     }
+}
+
+template <typename E>
+E EnumFromNumber(std::underlying_type_t<E> raw, const JsonPath& path) {
+    const E value = static_cast<E>(raw);
+    CheckEnumValue(value, path);
     return value;
 }
 
@@ -790,6 +798,7 @@ void WriteMap(const M& value, Out& out, const WriteOptions& options, const JsonP
             write(entry.first);
         } else {
             std::string name = KeyToText(entry.first);
+            if constexpr (std::is_enum_v<K>) CheckEnumValue(entry.first, JsonPath::Key(path, name));
             write(name);
             if constexpr (checked) names.push_back(std::move(name));
         }
@@ -827,6 +836,7 @@ void WriteValue(const T& value, Out& out, const WriteOptions& options, const Jso
         out.String(value, path);
     } else if constexpr (std::is_enum_v<T>) {
         static_assert(S == EnumStyle::Number || NamedEnum<T>, "a field written AsName needs an EnumNames table");
+        CheckEnumValue(value, path);
         if constexpr (S == EnumStyle::Name) {
             if (const auto* name = EnumToName(value)) {
                 out.String(*name, path);

@@ -602,11 +602,21 @@ TEST(BigDoubleTest, ParseAcceptsTheStoredForms) {
         {"1e-99999999999999999999", {0.0, 0}},
         {"-1e-99999999999999999999", {0.0, 0}},
         {"0e99999999999999999999", {0.0, 0}},
+        // Exponents the writer writes as "Infinity" and "0" read as those.
+        {"1E9223372036854775807", {Inf, 0}},
+        {"-2E9223372036854775807", {-Inf, 0}},
+        {"-1E-9223372036854775808", {0.0, 0}},
+        {"5E-9223372036854775807", {0.0, 0}},
+        {"1E9223372036854775806", {1.0, Int64Max - 1}},
     };
     for (const auto& [text, fields] : accepted) {
         EXPECT_EQ(FieldsOf(BigDouble::Parse(text)), fields) << text;
     }
     EXPECT_TRUE(BigDouble::IsNaN(BigDouble::Parse("NaN")));
+    // Whole digits beyond a double, as the fixed form writes them, with the white space and sign a
+    // double takes.
+    EXPECT_EQ(FieldsOf(BigDouble::Parse(" -00012345" + std::string(308, '0') + ".50 ")), (Fields{-1.2345, 312}));
+    EXPECT_EQ(FieldsOf(BigDouble::Parse("+9999999999999999999" + std::string(300, '9'))), (Fields{1.0, 319}));
 
     for (const char* text : {"abc", "", "e5", "1e", "1e+", "inf", "nan", "infinity", "1,000,000", "0x10", "1.5e2.5", "- 1"}) {
         EXPECT_THROW(BigDouble::Parse(text), Platform::FormatError) << text;
@@ -617,6 +627,22 @@ TEST(BigDoubleTest, ParseAcceptsTheStoredForms) {
         FAIL();
     } catch (const Platform::ArgumentError& error) {
         EXPECT_EQ(error.Message(), "Invalid argument:  NaN");
+    }
+}
+
+// Every text BigDouble writes reads back to the same value, also where a fixed text is whole digits
+// beyond a double's range (exponents 309 to 4,095) and where it turns exponential (4,096).
+TEST(BigDoubleTest, EveryFormatReadsBackAtTheEdgesOfTheFixedForm) {
+    for (const std::int64_t exponent : {std::int64_t{308}, std::int64_t{309}, std::int64_t{4095}, std::int64_t{4096}}) {
+        for (const double mantissa : {1.2345, -9.87654321, 1.0}) {
+            const BigDouble value(mantissa, exponent);
+            for (const char* format : {"", "G", "E", "F", "F0", "F2"}) {
+                const std::string text = value.ToString(format);
+                BigDouble back;
+                ASSERT_NO_THROW(back = BigDouble::Parse(text)) << format << " " << text.substr(0, 40);
+                EXPECT_EQ(FieldsOf(back), FieldsOf(value)) << format << " " << text.substr(0, 40);
+            }
+        }
     }
 }
 

@@ -278,14 +278,33 @@ BigDouble Parse(std::string_view text) {
             }
             return mantissa > 0 ? BigDouble::PositiveInfinity : BigDouble::NegativeInfinity;
         }
-        return BigDouble::Normalize(mantissa, exponent);
+        // The exponents written as "Infinity" and "0" read as those.
+        const BigDouble value = BigDouble::Normalize(mantissa, exponent);
+        if (std::isfinite(value.Mantissa()) && value.Exponent() == BigDouble::ExpLimit) {
+            return value.Mantissa() > 0 ? BigDouble::PositiveInfinity : BigDouble::NegativeInfinity;
+        }
+        if (std::isfinite(value.Mantissa()) && value.Exponent() <= -BigDouble::ExpLimit) return BigDouble::Zero;
+        return value;
     }
     if (text == "NaN") {
         return BigDouble::NaN;
     }
     std::string pointed(text);
     std::replace(pointed.begin(), pointed.end(), ',', '.');
-    const double value = Platform::Text::ParseDouble(pointed);
+    double value = 0;
+    try {
+        value = Platform::Text::ParseDouble(pointed);
+    } catch (const Platform::OverflowError&) {
+        // Whole digits beyond a double: the same digits with an exponent.
+        std::string digits(Platform::Text::Trim(pointed));
+        const bool negative = digits.front() == '-';
+        if (negative || digits.front() == '+') digits.erase(0, 1);
+        digits.erase(0, digits.find_first_not_of('0'));
+        const std::size_t point = std::min(digits.find('.'), digits.size());
+        digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+        return BigDouble::Normalize(Platform::Text::ParseDouble((negative ? "-0." : "0.") + digits),
+                                    static_cast<std::int64_t>(point));
+    }
     if (std::isnan(value)) {
         throw Platform::ArgumentError("Invalid argument: " + pointed);
     }

@@ -377,6 +377,26 @@ TEST_F(StateTest, GetSmallOfASparseStateCountsMissingRecordsAsEmpty) {
     EXPECT_EQ(small.LastTime, TimeStamp(0));
 }
 
+// A state holding an enum value its reader refuses is refused when written, naming the member, so
+// a save that cannot be read back is never written.
+TEST_F(StateTest, ValuesTheReaderRefusesAreRefusedWhenWritten) {
+    const auto writeError = [](const State& state) -> std::string {
+        try {
+            state.ToJson();
+        } catch (const Platform::FormatError& e) {
+            return e.what();
+        }
+        return "no error";
+    };
+    State state = FilledState();
+    (*state.MainWorld->GeneratorStorage)[ItemId("mine")]->Status = static_cast<Generators::GeneratorStatus>(4);
+    EXPECT_EQ(writeError(state), R"(MainWorld.GeneratorStorage["mine"].Status: unknown flag bits 4 in 4)");
+
+    state = FilledState();
+    (*state.MainWorld->Missions)[0]->Status = static_cast<MissionStatus>(9);
+    EXPECT_EQ(writeError(state), "MainWorld.Missions[0].Status: unknown value 9");
+}
+
 struct Malformed {
     const char* Name;
     const char* Text;
@@ -405,6 +425,8 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"MissionStatusUnknownName", R"({"MainWorld":{"Missions":[{"Id":"m1"},{"Status":"Done"}]}})", "MainWorld.Missions[1].Status:"},
         Malformed{"GeneratorStatusOutOfByteRange", R"({"MainWorld":{"GeneratorStorage":{"mine":{"Status":300}}}})",
                   R"(MainWorld.GeneratorStorage["mine"].Status:)"},
+        Malformed{"GeneratorStatusUnknownFlag", R"({"MainWorld":{"GeneratorStorage":{"mine":{"Status":4}}}})",
+                  R"(MainWorld.GeneratorStorage["mine"].Status: unknown flag bits 4 in 4)"},
         Malformed{"LastUpdateNotADate", R"({"MainWorld":{"Time":{"LastUpdate":"yesterday"}}})", "MainWorld.Time.LastUpdate:"},
         Malformed{"OfferTypeKeyUnknown", R"({"MainWorld":{"OfferState":{"OfferIndecies":{"Someday":1}}}})",
                   R"(MainWorld.OfferState.OfferIndecies["Someday"]:)"},
@@ -417,6 +439,9 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"NullMission", R"({"MainWorld":{"Missions":[{"Id":"m1"},null]}})", "MainWorld.Missions[1]: null entry"},
         Malformed{"NullGenerator", R"({"MainWorld":{"GeneratorStorage":{"mine":null}}})",
                   R"(MainWorld.GeneratorStorage["mine"]: null entry)"},
+        // The daily gifts, like every module, never see a null saved record: the save is refused.
+        Malformed{"NullDailyGift", R"({"Common":{"SpecOps":{"DailyGifts":{"CurrentGifts":[{"Status":1},null]}}}})",
+                  "Common.SpecOps.DailyGifts.CurrentGifts[1]: null entry"},
         Malformed{"NullDeal", R"({"MainWorld":{"StoreState":{"ResearcherStoreState":{"StoreData":[null]}}}})",
                   "MainWorld.StoreState.ResearcherStoreState.StoreData[0]: null entry"},
         Malformed{"RecordAString", R"({"Common":{"Stats":"none"}})", "Common.Stats:"},

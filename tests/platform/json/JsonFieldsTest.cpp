@@ -367,13 +367,46 @@ TEST(JsonFieldsTest, EnumsByNumberOrName) {
     // An enum without names or flags takes any number: nothing says which are its values.
     EXPECT_EQ(Read<std::vector<R::Shade>>(J("[1, 5]")), (std::vector<R::Shade>{R::Shade::Dark, static_cast<R::Shade>(5)}));
 
-    balance.Kinds = {Kind::Gems, static_cast<Kind>(42)};
+    balance.Kinds = {Kind::Gems, Kind::None};
     balance.ById = {{1, Kind::None}};
     auto json = Write(balance, {.OmitNulls = true});
     EXPECT_EQ(json["Generators"][0]["Type"], 2);                   // a field without AsName: number
-    EXPECT_EQ(json["Kinds"].dump(), R"(["Gems",42])");             // undeclared values stay numbers
+    EXPECT_EQ(json["Kinds"].dump(), R"(["Gems","None"])");
     EXPECT_EQ(json["ById"].dump(), R"({"1":"None"})");
     EXPECT_EQ(json["Status"], 3);
+    EXPECT_EQ(Write(std::vector<R::Shade>{static_cast<R::Shade>(5)}).dump(), "[5]");  // any value reads back
+}
+
+// What the reader would refuse is refused when written, with the path, by both writers: a save the
+// game cannot read is never written.
+TEST(JsonFieldsTest, EnumValuesTheReaderRefusesAreNotWritten) {
+    const auto refused = [](const Balance& balance) {
+        const std::string document = ReadError([&] { Write(balance); });
+        EXPECT_EQ(ReadError([&] { WriteText(balance); }), document);
+        return document;
+    };
+    Balance balance;
+    balance.Kinds = {Kind::Gems, static_cast<Kind>(42)};
+    EXPECT_EQ(refused(balance), "Kinds[1]: unknown value 42");
+    balance.Kinds.clear();
+    balance.Generators.resize(1);
+    balance.Generators[0].Type = static_cast<Kind>(7);  // written as a number, read back only as a value
+    EXPECT_EQ(refused(balance), "Generators[0].Type: unknown value 7");
+    balance.Generators.clear();
+    balance.Indices = {{static_cast<Kind>(9), 1}};
+    EXPECT_EQ(refused(balance), R"(Indices["9"]: unknown value 9)");
+    balance.Indices.clear();
+    balance.Status = static_cast<R::Flags>(5);
+    EXPECT_EQ(refused(balance), "Status: unknown flag bits 4 in 5");
+
+    // Every value the writer takes reads back.
+    balance.Status = static_cast<R::Flags>(3);
+    balance.ById = {{2, Kind::Gems}};
+    balance.Indices = {{Kind::None, 4}};
+    const auto back = ReadText<Balance>(WriteText(balance));
+    EXPECT_EQ(back.Status, balance.Status);
+    EXPECT_EQ(back.ById, balance.ById);
+    EXPECT_EQ(back.Indices, balance.Indices);
 }
 
 TEST(JsonFieldsTest, RecordThatIsACollection) {
@@ -614,9 +647,9 @@ TEST(JsonFieldsTest, WriteTextGivesTheBytesOfTheWrittenDocument) {
     balance.Generators[2].Chance = -0.0f;
     balance.Names = {"", "z", "\xC3\xA9"};
     balance.Counts = {{"a\"b", -1}, {"", 0}, {"\n", INT32_MAX}};
-    balance.ById = {{INT64_MIN, Kind::Gems}, {7, static_cast<Kind>(9)}};
+    balance.ById = {{INT64_MIN, Kind::Gems}, {7, Kind::Gold}};
     balance.Stock = {{{"Gold"}, {1}}};
-    balance.Kinds = {Kind::None, static_cast<Kind>(42)};
+    balance.Kinds = {Kind::None, Kind::Gems};
     balance.Status = static_cast<R::Flags>(3);
     balance.Big = INT64_MIN;
     balance.Small = 255;

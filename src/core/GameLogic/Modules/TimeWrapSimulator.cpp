@@ -36,7 +36,8 @@ TimeWrapSimulator::BigDouble TimeWrapSimulator::Simulate(TimeStamp time) {
     if (!primary)
         throw Platform::InvalidOperationError(
             Platform::Text::Format("No primary generator {0} found!", _miscData->PrimaryGeneratorId.ToString()));
-    const BigDouble gain = primary->ProductionPerSecond().Value().Qty() * WholeSeconds(time);
+    // Unrounded, as the chain links: a primary making 0.5 per second would otherwise pay 1 or 0.
+    const BigDouble gain = primary->PayoutPerSecond() * WholeSeconds(time);
     _resources->AddAmount(_miscData->PrimaryResourceId, gain);
     return gain;
 }

@@ -9,7 +9,7 @@
 //     sum over j = 1..K of  c[i+j-1] * prod(p[i+m] / c[i+m], m < j) * t^j / j!,
 // cut off at the first link that does not run on its own (not automated, locked, or holding no
 // units), and paid at 80 %. p is what the link credits per second, not rounded
-// (Generator::PayoutPerSecond). The primary generator's production per second is paid on top, in
+// (Generator::PayoutPerSecond). The primary generator's unrounded production per second is paid on top, in
 // full.
 // The cost depends on the chain lengths only, never on the length of the span.
 //

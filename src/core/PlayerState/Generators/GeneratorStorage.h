@@ -54,6 +54,13 @@ struct GeneratorStorage final : std::map<::TypedEntities::ItemId, std::shared_pt
 
 }  // namespace PlayerState::Generators
 
+// Read and written as its number; a number with a bit outside the two flags is refused both ways.
+template <>
+struct Platform::Json::EnumFlags<PlayerState::Generators::GeneratorStatus> {
+    static constexpr auto Known =
+        PlayerState::Generators::GeneratorStatus::Visible | PlayerState::Generators::GeneratorStatus::Unlocked;
+};
+
 template <>
 struct Platform::Json::Fields<PlayerState::Generators::GeneratorStateData> {
     using T = PlayerState::Generators::GeneratorStateData;

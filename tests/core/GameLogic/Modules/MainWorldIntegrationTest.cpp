@@ -400,13 +400,18 @@ TEST(MainWorldIntegrationTest, AManualCycleSavedMidWayGoesOnAfterTheReload) {
 
 TEST(MainWorldIntegrationTest, AnHourAwayPaysAnAutomatedShippedChainAsAnHourOfFramesDoes) {
     // The farm chain, automated as a researcher would make it, without crits (a random bonus the
-    // catch-up does not pay): ten fields make grain, one farmstead adds a field every 4 s.
+    // catch-up does not pay): ten fields make grain, one farmstead adds a field every 4 s. The
+    // market, the primary generator, is automated too, at a crown every 1.5 s: a rate that rounds
+    // to 1 per second, so only the unrounded rate pays what its frames pay.
     const auto balance = CoreTests::ShippedBalance("Balance/main");
-    for (auto& row : *balance->Generators) row.Crit->ChancePercent = BigDouble::Zero;
+    for (auto& row : *balance->Generators) {
+        row.Crit->ChancePercent = BigDouble::Zero;
+        if (row.Id == ItemId("market")) row.BaseCompletionTime = TypedEntities::TimeStamp(1.5);
+    }
     const auto automate = [](Session& session) {
         using GameLogic::Modules::Generators::Stats::ProductionStatsProcessor;
         auto stats = session.Get<ProductionStatsProcessor>();
-        for (const char* id : {"field", "farmstead"})
+        for (const char* id : {"field", "farmstead", "market"})
             stats->PatchStats(ItemId(id), ItemId("automation"), {.IsAutomated = true});
     };
     const auto begin = [&](Session& session) {
@@ -423,6 +428,7 @@ TEST(MainWorldIntegrationTest, AnHourAwayPaysAnAutomatedShippedChainAsAnHourOfFr
     session.Frames(HourOfFrames);
     const double liveGrain = session.Held("grain");
     const double liveFields = session.Held("field") - 10;
+    const double liveCrowns = session.Held("crowns");
     session.Close();
 
     const auto away = begin(session);
@@ -434,6 +440,9 @@ TEST(MainWorldIntegrationTest, AnHourAwayPaysAnAutomatedShippedChainAsAnHourOfFr
     EXPECT_GT(liveGrain, 1.0e6);
     EXPECT_NEAR(session.Held("grain"), efficiency * liveGrain, 0.01 * efficiency * liveGrain);
     EXPECT_NEAR(session.Held("field") - 10, efficiency * liveFields, 0.01 * efficiency * liveFields);
+    // The primary generator's part is paid in full.
+    EXPECT_GT(liveCrowns, 2000.0);
+    EXPECT_NEAR(session.Held("crowns"), liveCrowns, 0.01 * liveCrowns);
 }
 
 }  // namespace

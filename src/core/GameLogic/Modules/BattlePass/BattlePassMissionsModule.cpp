@@ -9,6 +9,7 @@
 #include "Utils/TableOrEmpty.h"
 #include "errors/Error.h"
 #include "errors/NotNull.h"
+#include "log/Log.h"
 #include "rx/Operators.h"
 #include "text/Format.h"
 
@@ -70,6 +71,7 @@ BattlePassMissionsModule::BattlePassMissionsModule(
         });
     }
     _disposableList += _status->IsPremium().Subscribe([this](bool isPremium) { UpdatePremiumMissions(isPremium); });
+    _disposableList += Platform::Rx::Skip(_rank->Rank(), 1).Subscribe([this](const TypedEntities::Level&) { FillEmptySlots(); });
     Update();
 }
 
@@ -80,6 +82,7 @@ std::shared_ptr<BattlePassMissionsModule::Entry> BattlePassMissionsModule::Gener
         const bool rankOnly = data.Condition && data.Condition->ConditionType == Balance::ConditionType::RankReachedInLte;
         if (data.RankMin <= rank && rank <= data.RankMax && !rankOnly) templates.push_back(&data);
     }
+    if (templates.empty()) return NoMissionFor(rank);
     const Balance::SpecOpsData& chosen =
         *Utils::CollectionExt::WeightedRandom(templates, [](const Balance::SpecOpsData* data) { return data->Weight; },
                                               *_random);
@@ -87,6 +90,7 @@ std::shared_ptr<BattlePassMissionsModule::Entry> BattlePassMissionsModule::Gener
     for (const auto& data : *_rewards) {
         if (data.RankMin <= rank && rank <= data.RankMax && data.RewardSize == chosen.RewardSize) rewards.push_back(&data);
     }
+    if (rewards.empty()) return NoMissionFor(rank);
     const Balance::SpecOpsRewardSizeData& reward = *Utils::CollectionExt::WeightedRandom(
         rewards, [](const Balance::SpecOpsRewardSizeData* data) { return data->Weight; }, *_random);
 
@@ -100,6 +104,16 @@ std::shared_ptr<BattlePassMissionsModule::Entry> BattlePassMissionsModule::Gener
     entry->MissionState->Status = MissionStatus::Hidden;
     entry->PointsReward = Balance::ItemQuantity(_miscData.SpecOpsTokenId, chosen.Trophy);
     return entry;
+}
+
+std::shared_ptr<BattlePassMissionsModule::Entry> BattlePassMissionsModule::NoMissionFor(TypedEntities::Level rank) {
+    _slotsWaiting = true;
+    if (!_loggedNoMission) {
+        _loggedNoMission = true;
+        Platform::Log::Warning("Battle pass: no mission template with a reward for rank " + std::to_string(rank.Value()) +
+                               "; its mission slots stay empty until a rank that has one");
+    }
+    return nullptr;
 }
 
 std::shared_ptr<BattlePassMission> BattlePassMissionsModule::CreateFromState(const std::shared_ptr<Entry>& entry) {
@@ -137,16 +151,33 @@ std::shared_ptr<BattlePassMission> BattlePassMissionsModule::CreateFromState(con
 void BattlePassMissionsModule::Activate() {
     // A second fill replaces the slots rather than adding to them.
     RemoveSlots(0, _currentMissions.size());
+    FillNormalSlots();
+    ShowSlots();
+}
+
+void BattlePassMissionsModule::FillNormalSlots() {
     const TimeStamp now = _timeProvider->WorldTime();
-    for (int i = 0; i < _bpConfig.NormalSpecOpsSlots; ++i) {
+    const std::size_t first = _currentMissions.size();
+    for (std::size_t i = first; i < static_cast<std::size_t>(std::max(0, _bpConfig.NormalSpecOpsSlots)); ++i) {
         auto entry = GenerateNewMission();
-        entry->ActivationTime = now + _bpConfig.SpecOpsUnlockTime * static_cast<double>(i);
+        if (!entry) return;
+        entry->ActivationTime = now + _bpConfig.SpecOpsUnlockTime * static_cast<double>(i - first);
         auto slot = CreateFromState(entry);
         _currentMissions.push_back(slot);
         _missionsState->push_back(entry);
         slot->Update(now);
     }
-    ShowSlots();
+}
+
+void BattlePassMissionsModule::FillEmptySlots() {
+    if (!_slotsWaiting || !_status->Enabled().Value()) return;
+    _slotsWaiting = false;
+    FillNormalSlots();
+    if (_status->IsPremium().Value()) {
+        UpdatePremiumMissions(true);
+    } else {
+        ShowSlots();
+    }
 }
 
 void BattlePassMissionsModule::UpdatePremiumMissions(bool isPremium) {
@@ -157,6 +188,7 @@ void BattlePassMissionsModule::UpdatePremiumMissions(bool isPremium) {
     if (isPremium) {
         while (_currentMissions.size() < normal + bonus) {
             auto entry = GenerateNewMission();
+            if (!entry) break;
             _currentMissions.push_back(CreateFromState(entry));
             _missionsState->push_back(entry);
         }
@@ -172,6 +204,13 @@ void BattlePassMissionsModule::ReplaceMission(const MissionId& missionId, bool s
     if (found != _currentMissions.end()) {
         const auto index = static_cast<std::size_t>(found - _currentMissions.begin());
         auto entry = GenerateNewMission();
+        if (!entry) {
+            // The slot stays empty until the rank has a mission; holding it keeps it alive for this call.
+            const std::shared_ptr<BattlePassMission> old = *found;
+            RemoveSlots(index, 1);
+            ShowSlots();
+            return;
+        }
         const TimeStamp now = _timeProvider->WorldTime();
         if (startNow) entry->ActivationTime = now;
         // Held to the end of this call: its mission may be the one announcing its collection.
@@ -208,8 +247,23 @@ void BattlePassMissionsModule::DropCompletion(const MissionId& missionId) {
 }
 
 void BattlePassMissionsModule::ShowSlots() {
-    _missions.Clear();
-    for (const auto& slot : _currentMissions) _missions.Add(slot);
+    // Slots that left are removed one by one and new ones inserted where they stand, never cleared
+    // and added again: observers (the analytics sender) hear each slot that retired.
+    for (std::size_t i = _missions.Count(); i-- > 0;) {
+        const auto& shown = _missions.At(i);
+        if (std::none_of(_currentMissions.begin(), _currentMissions.end(), [&shown](const auto& slot) { return slot == shown; }))
+            _missions.RemoveAt(i);
+    }
+    for (std::size_t i = 0; i < _currentMissions.size(); ++i) {
+        const std::shared_ptr<IBattlePassMission> slot = _currentMissions[i];
+        std::size_t at = i;
+        while (at < _missions.Count() && _missions.At(at) != slot) ++at;
+        if (at == _missions.Count()) {
+            _missions.Insert(i, slot);
+        } else if (at != i) {
+            _missions.Move(at, i);
+        }
+    }
 }
 
 void BattlePassMissionsModule::Update() {

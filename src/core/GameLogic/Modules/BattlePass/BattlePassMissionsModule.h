@@ -31,6 +31,9 @@ namespace GameLogic::Modules::BattlePass {
 // the rank's rewards of the template's size. Collecting a mission pays the slot's tokens, draws
 // the slot's next mission (locked for a cooldown), then pays the mission's own reward. Replace puts
 // a new mission in the slot, active at once. The world's condition module is shared, not owned.
+// At a rank with no template (or no reward of the drawn template's size) the slots that would be
+// drawn stay empty (logged once per module); the next rank change draws them, the normal ones
+// one cooldown apart as the first fill does.
 class BattlePassMissionsModule final : public IBattlePassMissionsModule,
                                        public Platform::Rx::IDisposable,
                                        public Common::Updater::IUpdatable {
@@ -67,7 +70,15 @@ public:
 private:
     using Entry = PlayerState::SpecOps::SpecOpsMissionStateData;
 
+    // Empty when the rank has nothing to draw (see NoMissionFor).
     std::shared_ptr<Entry> GenerateNewMission();
+    // Marks the slots as waiting for a rank with missions and logs it the first time; returns empty.
+    std::shared_ptr<Entry> NoMissionFor(TypedEntities::Level rank);
+    // Draws the normal slots missing after those held: the first active at once, each next one a
+    // cooldown later. Stops at the first draw that finds nothing.
+    void FillNormalSlots();
+    // At a rank change, the slots left empty for want of missions, normal and premium.
+    void FillEmptySlots();
     std::shared_ptr<BattlePassMission> CreateFromState(const std::shared_ptr<Entry>& entry);
     void Activate();
     void UpdatePremiumMissions(bool isPremium);
@@ -97,6 +108,8 @@ private:
     Balance::MiscData _miscData;
     std::shared_ptr<const IUnlockPriceCalculator> _unlockPriceCalculator;
     bool _disposed = false;
+    bool _slotsWaiting = false;
+    bool _loggedNoMission = false;
 };
 
 }  // namespace GameLogic::Modules::BattlePass

@@ -212,7 +212,11 @@ bool BattlePassRewardsModule::TryTakeReward(bool isPremium, int id) {
 }
 
 void BattlePassRewardsModule::ForceUnlockNextLevel() {
-    if (!_nextReward.Value()->Extra()) LevelUp();
+    if (_nextReward.Value()->Extra()) return;
+    LevelUp();
+    // The tokens held did not change, but what they are measured against did: recounted at once.
+    UpdateExtraRewardCounter();
+    UpdateLevelProgress();
 }
 
 bool BattlePassRewardsModule::TakeExtraLevelReward() {

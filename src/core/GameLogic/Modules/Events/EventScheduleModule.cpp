@@ -1,6 +1,7 @@
 #include "GameLogic/Modules/Events/EventScheduleModule.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -56,6 +57,8 @@ EventScheduleModule::EventScheduleModule(std::shared_ptr<const Balance::Events::
     }
     _event.Set(saved ? *saved : SelectEvent());
     _disposableList.Add(_event.Subscribe([this](const EventInfo& event) { _eventsState->CurrentEvent = event; }));
+    // The countdowns and flags hold from the start, so the first frame of a world shows the event.
+    Refresh(_timeProvider->Now());
 }
 
 EventScheduleModule::~EventScheduleModule() { _disposableList.Dispose(); }
@@ -71,19 +74,32 @@ EventInfo EventScheduleModule::SelectEvent() const {
     auto entry = std::find_if(_schedules.begin(), _schedules.end(), [now](const EventScheduleData& e) {
         return e.GetStartDate(now, e.Duration) <= now && e.GetEndDate(now, e.Duration) >= now;
     });
-    if (entry == _schedules.end()) {
-        // None runs now: the entry of the earliest weekday, the first of equal days.
-        entry = std::min_element(_schedules.begin(), _schedules.end(), [](const auto& a, const auto& b) {
-            return static_cast<int>(a.StartDay) < static_cast<int>(b.StartDay);
-        });
+    DateTime start;
+    if (entry != _schedules.end()) {
+        start = entry->GetStartDate(now, entry->Duration);
+    } else {
+        // None runs now: the entry that starts soonest from now, the first of equal starts. An
+        // occurrence that already ended today starts again a week later.
+        const auto nextStart = [now](const EventScheduleData& e) {
+            const DateTime date = e.GetStartDate(now, e.Duration);
+            return date < now ? date.AddDays(7) : date;
+        };
+        start = nextStart(_schedules.front());
+        entry = _schedules.begin();
+        for (auto other = std::next(_schedules.begin()); other != _schedules.end(); ++other) {
+            const DateTime candidate = nextStart(*other);
+            if (candidate < start) {
+                start = candidate;
+                entry = other;
+            }
+        }
     }
     const int index = _eventsState->Events.at(entry->EventType)->EventIndex;
     const int count = static_cast<int>(entry->Events.size());
     // A negative saved index (a damaged save) still picks one of the worlds.
     const int world = (index % count + count) % count;
-    return EventInfo{entry->Events[static_cast<std::size_t>(world)], entry->EventType,
-                     entry->GetStartDate(now, entry->Duration), entry->GetEndDate(now, entry->Duration),
-                     entry->Duration};
+    return EventInfo{entry->Events[static_cast<std::size_t>(world)], entry->EventType, start,
+                     start + Balance::Events::WholeSeconds(entry->Duration), entry->Duration};
 }
 
 void EventScheduleModule::Update() {

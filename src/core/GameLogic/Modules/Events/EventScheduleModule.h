@@ -18,11 +18,12 @@
 namespace GameLogic::Modules::Events {
 
 // The weekly event schedule, bound in both worlds. The current event is the first schedule entry
-// whose occurrence covers the local time now, else the next occurrence of the entry with the
-// smallest start day; each event type walks its worlds in turn by the saved EventIndex. The
-// current event is saved as it changes and kept over restarts; once it has ended it is replaced on
-// the next frame, unless the player has an event world in progress: then it stays until its
-// rewards are collected (MarkFinished).
+// whose occurrence covers the local time now, else the occurrence that starts soonest from now
+// (the first entry on equal starts); each event type walks its worlds in turn by the saved
+// EventIndex. The current event is saved as it changes and kept over restarts; once it has ended
+// it is replaced on the next frame, unless the player has an event world in progress: then it
+// stays until its rewards are collected (MarkFinished). The countdowns and flags are set at
+// construction and at every Update.
 //
 // Selection compares local wall-clock dates, so an event starts at the same time of day on both
 // sides of a daylight-saving change; the countdowns are real seconds between the two instants

@@ -150,7 +150,8 @@ void RankMissionsModule::Retire(const MissionId& id) {
 void RankMissionsModule::RetireAll() {
     std::vector<MissionId> ids;
     for (const auto& [id, active] : _missions) ids.push_back(id);
-    _activeMissions.Clear();
+    // One by one, not cleared: observers hear each mission that leaves (a collected one reports
+    // its reward) and release what they hold of it.
     for (const auto& id : ids) Retire(id);
 }
 

@@ -45,7 +45,8 @@ Researcher::~Researcher() { _disposableList.Dispose(); }
 void Researcher::OnLevel(TypedEntities::Level level) {
     _saved->Level = level;
     const int index = level.Value() - 1;
-    if (index >= 0 && static_cast<std::size_t>(index) >= _rankData.Quantity.size()) {
+    _isTopLevel = index >= 0 && static_cast<std::size_t>(index) >= _rankData.Quantity.size();
+    if (_isTopLevel) {
         _toNextLevel.Set(TopLevelCards);
         _upgradeCost.Set(Balance::ItemQuantity(_softCurrency, TopLevelSoftCurrency));
     } else if (level > TypedEntities::Level::Zero()) {
@@ -62,13 +63,16 @@ void Researcher::OnLevel(TypedEntities::Level level) {
         _upgradeCost.Set(Balance::ItemQuantity(_softCurrency, BigDouble::Zero));
     }
     _buff.Set(ResearcherBuffFactory::GetBuff(_balance, level));
-    _canUpgrade.Set(_amount->Value() >= _toNextLevel.Value());
+    _canUpgrade.Set(CanUpgradeWith(_amount->Value()));
 }
 
 void Researcher::OnCards(const BigDouble& amount) {
     if (_level.Value() == TypedEntities::Level::Zero() && amount > BigDouble::Zero) _level.Set(TypedEntities::Level::One());
-    _canUpgrade.Set(amount >= _toNextLevel.Value());
+    _canUpgrade.Set(CanUpgradeWith(amount));
 }
+
+// The top level's ToNextLevel is a display figure, not a price: no number of cards upgrades past it.
+bool Researcher::CanUpgradeWith(const BigDouble& cards) const { return !_isTopLevel && cards >= _toNextLevel.Value(); }
 
 bool Researcher::Upgrade() {
     if (!_canUpgrade.Value()) return false;

@@ -20,7 +20,7 @@ namespace GameLogic::Modules::Researchers {
 //   figures; at level 0 one card and no soft currency); the buff is that of the level;
 // - cards: the first card makes a level-0 researcher level 1 (also cards held when the world is built);
 // - rank: locked while the rank is below PlayerRankUnlock.
-// CanUpgrade is cards held >= ToNextLevel, compared exactly.
+// CanUpgrade is cards held >= ToNextLevel, compared exactly, and always false at the top level.
 class Researcher final : public IResearcher {
 public:
     // The resource module must hold the researcher's id (InvalidOperationError "No resource {0} found!").
@@ -56,6 +56,7 @@ public:
 private:
     void OnLevel(TypedEntities::Level level);
     void OnCards(const BigDouble& amount);
+    bool CanUpgradeWith(const BigDouble& cards) const;
 
     // What the subscriptions use comes first, so that it is destroyed after them.
     Balance::ResearcherData _balance;
@@ -69,6 +70,7 @@ private:
     Platform::Rx::ReactiveProperty<ResearcherBuff> _buff;
     Platform::Rx::ReactiveProperty<bool> _isLocked{false};
     Platform::Rx::ReactiveProperty<bool> _canUpgrade{false};
+    bool _isTopLevel = false;
     Platform::Rx::ReactiveProperty<BigDouble> _toNextLevel;
     Platform::Rx::ReactiveProperty<Balance::ItemQuantity> _upgradeCost;
     Platform::Rx::DisposableList _disposableList;

@@ -8,6 +8,7 @@
 
 #include "BattlePassFixture.h"
 #include "errors/Error.h"
+#include "log/Log.h"
 
 namespace {
 
@@ -173,6 +174,27 @@ TEST_F(BattlePassMissionsModuleTest, ReplaceAndUnlockNowActivateTheSlotAtOnce) {
     EXPECT_EQ(Slot(2).Mission().Status().Value(), MissionStatus::Completed);
 }
 
+// The shown list changes by removals and insertions, never a clear, so that observers (the
+// analytics sender) release what they hold of a slot that left.
+TEST_F(BattlePassMissionsModuleTest, AReplacedSlotLeavesTheShownListByItsOwnRemoval) {
+    Running();
+    Make();
+    using SlotPtr = std::shared_ptr<IBattlePassMission>;
+    std::vector<std::string> events;
+    auto onRemove = Missions().Missions().ObserveRemove().Subscribe([&](const Platform::Rx::CollectionRemoveEvent<SlotPtr>& event) {
+        events.push_back("remove " + std::to_string(event.Index));
+    });
+    auto onAdd = Missions().Missions().ObserveAdd().Subscribe([&](const Platform::Rx::CollectionAddEvent<SlotPtr>& event) {
+        events.push_back("add " + std::to_string(event.Index));
+    });
+    auto onReset = Missions().Missions().ObserveReset().Subscribe([&](const Platform::Rx::Unit&) { events.push_back("reset"); });
+    const auto old = Missions().Missions().At(1);
+    old->Replace();
+    EXPECT_EQ(events, (std::vector<std::string>{"remove 1", "add 1"}));
+    Status().ActivatePremium();
+    EXPECT_EQ(events, (std::vector<std::string>{"remove 1", "add 1", "add 3", "add 4"}));
+}
+
 TEST_F(BattlePassMissionsModuleTest, ASavedListIsBuiltAgainAndAnUnknownEntryIsRefused) {
     Running();
     Make();
@@ -218,6 +240,40 @@ TEST_F(BattlePassMissionsModuleTest, AFillReplacesSlotsSavedBeforeThePassRan) {
     HoldSoft(50);  // the slot of before was released with its condition
     EXPECT_EQ(early->Mission().Status().Value(), MissionStatus::Started);
     EXPECT_EQ(Slot(0).Mission().Status().Value(), MissionStatus::Completed);
+}
+
+// A save whose pass runs below every template's rank loads with empty slots, logged once; the first
+// rank with missions fills them as the first fill does, premium ones included. A slot whose next
+// mission finds no template for the rank empties the same way.
+TEST_F(BattlePassMissionsModuleTest, SlotsStayEmptyUntilTheRankHasMissions) {
+    for (auto& data : missionTemplates) data.RankMin = Level(5);
+    missionRewards[0].RankMin = Level(5);
+    missionRewards[0].RankMax = Level(5);
+    Running();  // rank 3
+    Platform::ScopedLogCapture log;
+    ASSERT_NO_THROW(Make());
+    EXPECT_EQ(Slots(), 0u);
+    Status().ActivatePremium();
+    rank->SetRank(4);
+    EXPECT_EQ(Slots(), 0u);
+    EXPECT_TRUE(state->Missions->empty());
+    EXPECT_EQ(log.Lines().size(), 1u);
+
+    rank->SetRank(5);
+    ASSERT_EQ(Slots(), 5u);
+    ASSERT_EQ(state->Missions->size(), 5u);
+    EXPECT_EQ(Slot(0).Mission().Status().Value(), MissionStatus::Started);
+    EXPECT_EQ(Slot(1).UnlockTime(), TimeStamp(1000 + Hour));
+    EXPECT_EQ(Slot(2).UnlockTime(), TimeStamp(1000 + 2 * Hour));
+    EXPECT_EQ(Slot(3).UnlockTime(), TimeStamp(1000 + Hour - 600));
+
+    // Rank 6 has no reward: the collected slot empties, the others stay.
+    rank->SetRank(6);
+    HoldSoft(50);
+    ASSERT_TRUE(MutableSlot(0).Mission().TryCollectReward());
+    EXPECT_EQ(Slots(), 4u);
+    EXPECT_EQ(state->Missions->size(), 4u);
+    EXPECT_EQ(log.Lines().size(), 1u);
 }
 
 TEST_F(BattlePassMissionsModuleTest, DisposeReleasesTheSlotsButNotTheWorldsConditions) {

@@ -112,6 +112,19 @@ TEST_F(BattlePassRewardsModuleTest, WithoutAFrameLoopTheLooksFollowTheChangeAtOn
     EXPECT_EQ(unlockedEvents, (std::vector<std::string>{"add 1:1", "add 2:2"}));
 }
 
+// A level unlocked without tokens measures the tokens held against the next level at once.
+TEST_F(BattlePassRewardsModuleTest, ForceUnlockNextLevelRecountsTheProgressAtOnce) {
+    auto& track = MakeTrack();
+    AddTokens(50);
+    EXPECT_FLOAT_EQ(track.LevelProgress().Value(), 0.5f);  // of the 100 tokens of level 1
+    track.ForceUnlockNextLevel();
+    EXPECT_EQ(Tokens(), 50);
+    EXPECT_FLOAT_EQ(track.LevelProgress().Value(), 0.25f);  // of the 200 of level 2
+    track.ForceUnlockNextLevel();                            // the last level: extra rewards from here
+    EXPECT_FLOAT_EQ(track.LevelProgress().Value(), 0.5f);
+    EXPECT_FALSE(track.CanTakeExtraReward().Value());
+}
+
 TEST_F(BattlePassRewardsModuleTest, ALevelIsReachedOnlyWhenItsTokensArePaid) {
     Platform::Engine::HeadlessApplication app;
     MakeTrack();

@@ -169,18 +169,67 @@ TEST_F(EventScheduleModuleTest, TheRotationIndexPicksTheWorldAndMarkFinishedMove
     EXPECT_THROW(schedule->MarkFinished(EventTypeId("race")), Platform::KeyNotFoundError);
 }
 
-TEST_F(EventScheduleModuleTest, WithoutARunningEntryTheEarliestWeekdayIsChosenTheFirstAmongEqualDays) {
-    config.EventsSchedule = std::vector{Entry("late", DayOfWeek::Saturday, 8, 2, {"s"}),
-                                        Entry("first", DayOfWeek::Tuesday, 9, 2, {"t1"}),
-                                        Entry("second", DayOfWeek::Tuesday, 18, 2, {"t2"}),
-                                        Entry("now", DayOfWeek::Thursday, 9, 4, {"n"})};
-    SetLocal(Local(2026, 3, 26, 10));  // Thursday: "now" runs
-    EXPECT_EQ(Make()->Event().Value().TypeId, EventTypeId("now"));
-    events->CurrentEvent.reset();
-    SetLocal(Local(2026, 3, 26, 14));  // none runs
-    const EventInfo chosen = Make()->Event().Value();
-    EXPECT_EQ(chosen.TypeId, EventTypeId("first"));
-    EXPECT_EQ(chosen.StartDate, Local(2026, 3, 31, 9));
+struct SoonestCase {
+    const char* Name;
+    std::vector<EventScheduleData> Entries;
+    DateTime Now;
+    const char* Type;
+    DateTime Start;
+};
+
+// With nothing running, the entry that starts soonest from now is chosen (the first of equal
+// starts); an occurrence that already ended today counts from next week. 2026-03-23 is a Monday.
+TEST_F(EventScheduleModuleTest, WithoutARunningEntryTheSoonestStartIsChosen) {
+    const std::vector two{Entry("monday", DayOfWeek::Monday, 10, 2, {"m"}), Entry("thursday", DayOfWeek::Thursday, 10, 2, {"t"})};
+    const std::vector three{Entry("late", DayOfWeek::Saturday, 8, 2, {"s"}), Entry("first", DayOfWeek::Tuesday, 9, 2, {"t1"}),
+                            Entry("second", DayOfWeek::Tuesday, 18, 2, {"t2"})};
+    const std::vector twins{Entry("one", DayOfWeek::Wednesday, 9, 2, {"a"}), Entry("other", DayOfWeek::Wednesday, 9, 3, {"b"})};
+    const SoonestCase cases[] = {
+        {"TwoLaterInTheWeek", two, Local(2026, 3, 24, 12), "thursday", Local(2026, 3, 26, 10)},
+        {"TwoAcrossTheWrap", two, Local(2026, 3, 27, 12), "monday", Local(2026, 3, 30, 10)},
+        {"TwoFromSundayNight", two, Local(2026, 3, 29, 23), "monday", Local(2026, 3, 30, 10)},
+        {"TwoEndedToday", two, Local(2026, 3, 23, 13), "thursday", Local(2026, 3, 26, 10)},
+        {"ThreeLaterInTheWeek", three, Local(2026, 3, 26, 14), "late", Local(2026, 3, 28, 8)},
+        {"ThreeLaterToday", three, Local(2026, 3, 24, 12), "second", Local(2026, 3, 24, 18)},
+        {"ThreeEndedTodayAcrossTheWrap", three, Local(2026, 3, 28, 11), "first", Local(2026, 3, 31, 9)},
+        {"EqualStartsTakeTheFirst", twins, Local(2026, 3, 23, 9), "one", Local(2026, 3, 25, 9)},
+    };
+    for (const SoonestCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        config.EventsSchedule = c.Entries;
+        events = std::make_shared<PlayerState::EventsState>();
+        SetLocal(c.Now);
+        const auto schedule = Make();
+        const EventInfo chosen = schedule->Event().Value();
+        EXPECT_EQ(chosen.TypeId, EventTypeId(c.Type));
+        EXPECT_EQ(chosen.StartDate, c.Start);
+        EXPECT_EQ(chosen.EndDate, c.Start + Balance::Events::WholeSeconds(chosen.Duration));
+        // It stays chosen: the next frame announces it rather than choosing again.
+        schedule->Update();
+        EXPECT_EQ(schedule->Event().Value(), chosen);
+        EXPECT_EQ(schedule->TimeToStart().Value(), TimeStamp((c.Start - c.Now).TotalSeconds()));
+    }
+    // A running entry still wins, whatever starts sooner.
+    config.EventsSchedule = three;
+    SetLocal(Local(2026, 3, 24, 10));
+    EXPECT_EQ(Make()->Event().Value().TypeId, EventTypeId("first"));
+}
+
+// The countdowns and flags hold from construction: the first frame of a world shows the event.
+TEST_F(EventScheduleModuleTest, TheCountdownsAndFlagsHoldBeforeTheFirstUpdate) {
+    SetLocal(Local(2026, 3, 28, 10));  // Saturday: the fair runs
+    auto schedule = Make();
+    EXPECT_EQ(schedule->TimeToEnd().Value(), Seconds(50));
+    EXPECT_EQ(schedule->TimeToStart().Value(), std::nullopt);
+    EXPECT_TRUE(schedule->HaveActiveEvent().Value());
+    EXPECT_FALSE(schedule->CanCollect().Value());
+
+    SetLocal(Local(2026, 3, 30, 13));  // ended, with an event world in progress
+    EnterEvent();
+    schedule = Make();
+    EXPECT_EQ(schedule->TimeToEnd().Value(), std::nullopt);
+    EXPECT_TRUE(schedule->HaveActiveEvent().Value());
+    EXPECT_TRUE(schedule->CanCollect().Value());
 }
 
 TEST_F(EventScheduleModuleTest, SelectionKeepsTheLocalTimeAcrossADaylightSavingChangeAndCountsRealSeconds) {

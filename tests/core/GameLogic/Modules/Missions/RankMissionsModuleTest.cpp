@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -111,6 +113,24 @@ TEST_F(RankMissionsModuleTest, ARankChangeReplacesTheMissionsWithTheNewRanks) {
     // The previous rank's missions are released.
     SetGold(0);
     EXPECT_EQ(oldMission->Status().Value(), MissionStatus::Completed);
+}
+
+// Observers (the analytics sender) learn of each mission that leaves from its own removal, never
+// from a clear: they release its watch, and a collected one reports its reward.
+TEST_F(RankMissionsModuleTest, ARankChangeRemovesTheOldMissionsOneByOne) {
+    auto module = Make();
+    std::vector<std::string> removed;
+    int resets = 0;
+    using MissionPtr = std::shared_ptr<GameLogic::Modules::Missions::IMission>;
+    auto onRemove = module->ActiveMissions().ObserveRemove().Subscribe(
+        [&](const Platform::Rx::CollectionRemoveEvent<MissionPtr>& event) { removed.push_back(event.Value->Id().ToString()); });
+    auto onReset = module->ActiveMissions().ObserveReset().Subscribe([&](const Platform::Rx::Unit&) { ++resets; });
+    const std::vector<std::string> before = Active(*module);
+    ASSERT_FALSE(before.empty());
+    rank->SetRank(2);
+    EXPECT_EQ(resets, 0);
+    std::sort(removed.begin(), removed.end());
+    EXPECT_EQ(removed, before);
 }
 
 TEST_F(RankMissionsModuleTest, RecountsOnceMoreOnTheFrameAfterARankChange) {

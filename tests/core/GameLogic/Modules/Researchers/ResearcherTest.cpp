@@ -90,6 +90,19 @@ TEST_F(ResearcherTest, UpgradeSpendsExactlyTheCardsOfTheNextLevelAndNoSoftCurren
     EXPECT_EQ(Cards(), BigDouble(1));
 }
 
+// The top level's card figure is only shown: holding that many cards, saved or added, upgrades nothing.
+TEST_F(ResearcherTest, NoNumberOfCardsUpgradesPastTheTopLevel) {
+    auto miner = Make(3, 9999999);
+    EXPECT_FALSE(miner->CanUpgrade().Value());
+    EXPECT_FALSE(miner->Upgrade());
+    resources->AddAmount(ItemId("miner"), BigDouble(1e30));
+    EXPECT_FALSE(miner->CanUpgrade().Value());
+    EXPECT_FALSE(miner->Upgrade());
+    EXPECT_EQ(miner->Level().Value(), Level(3));
+    EXPECT_EQ(SavedLevel(), 3);
+    EXPECT_EQ(Cards(), BigDouble(9999999) + BigDouble(1e30));
+}
+
 TEST_F(ResearcherTest, IsLockedWhileTheRankIsBelowItsUnlockRank) {
     rank->SetRank(2);
     auto miner = Make(0, 0, 3);
