@@ -24,6 +24,8 @@
 #include "engine/HeadlessApplication.h"
 #include "log/EngineLog.h"
 #include "log/Log.h"
+#include "engine/GameObject.h"
+#include "support/FakeUIManager.h"
 #include "support/TableLocalesProvider.h"
 
 namespace Initialization {
@@ -104,6 +106,8 @@ struct Launch {
     Launch(Testing::AppServices& services, const std::string& address) {
         services.data->WriteText("NetworkOverride.txt", address);
         services.Bind(*root);
+        screens = &Platform::Engine::GameObject::Create("Screens").AddComponent<Support::FakeUIManager>();
+        root->BindInstance<UI::Core::IUIManager>(std::shared_ptr<UI::Core::IUIManager>(std::shared_ptr<void>(), screens));
         owner = std::make_shared<WorldOwner>(root);
         subscriptions += owner->WorldStarted().Subscribe([this] { ++worldsStarted; });
         subscriptions += owner->NetworkError().Subscribe([this] { ++networkErrors; });
@@ -112,6 +116,7 @@ struct Launch {
     std::shared_ptr<Data::StateHolder> Holder() const { return root->Resolve<Data::StateHolder>(); }
 
     std::shared_ptr<Platform::Di::Container> root = std::make_shared<Platform::Di::Container>();
+    Support::FakeUIManager* screens = nullptr;
     std::shared_ptr<WorldOwner> owner;
     Platform::Rx::DisposableList subscriptions;
     int worldsStarted = 0;
@@ -193,27 +198,30 @@ TEST_F(ClientStartupTest, ARelaunchReadsTheLocalFile) {
         StepFor(services, 31);
         ASSERT_TRUE(StepUntil(services, [&] { return !backend.storage->Saves().empty(); }));
         userId = launch->owner->UserId().Value();
-        // Only the last save, as the launch ends, carries this: it reaches the file alone.
+        // Only the last save, as the launch ends, carries this: the world ends before the backend
+        // client drains, so it reaches the file and the backend.
         launch->Holder()->State->Common->ReviewDone = true;
     }
+    ASSERT_EQ(backend.storage->Saves().size(), 2u);
+    EXPECT_TRUE(PlayerState::State::FromJson(backend.storage->Saves().back()).Common->ReviewDone);
     auto launch = Start(services, backend.Address());
     const auto holder = launch->Holder();
     ASSERT_NE(holder->LocalStateData, std::nullopt);
     ASSERT_NE(holder->State, nullptr);
     EXPECT_TRUE(holder->State->Common->ReviewDone);
     EXPECT_EQ(launch->owner->UserId().Value(), userId);
-    EXPECT_EQ(backend.storage->Saves().size(), 1u);
+    EXPECT_EQ(backend.storage->Saves().size(), 2u);
 }
 
 TEST_F(ClientStartupTest, AFreshDataFolderWithTheSameDeviceIdGetsTheServerCopy) {
     Testing::AppServices first;
     const std::string userId = FirstLaunch(first);
-    ASSERT_EQ(backend.storage->Saves().size(), 1u);
+    ASSERT_EQ(backend.storage->Saves().size(), 2u);  // at 30 s and as the launch ended
 
     Testing::AppServices second(first.device->DeviceId);
     auto launch = Start(second, backend.Address());
     const auto holder = launch->Holder();
-    EXPECT_EQ(holder->ServerStateData, backend.storage->Saves().front());
+    EXPECT_EQ(holder->ServerStateData, backend.storage->Saves().back());
     EXPECT_EQ(holder->LocalStateData, std::nullopt);
     EXPECT_NE(holder->State, nullptr);
     EXPECT_EQ(launch->owner->UserId().Value(), userId);
@@ -252,7 +260,7 @@ TEST_F(ClientStartupTest, ADamagedLocalFileIsSetAsideAndTheServerCopyUsed) {
 
     auto launch = Start(second, backend.Address());
     const auto holder = launch->Holder();
-    EXPECT_EQ(holder->ServerStateData, backend.storage->Saves().front());
+    EXPECT_EQ(holder->ServerStateData, backend.storage->Saves().back());
     EXPECT_EQ(holder->LocalStateData, std::nullopt);
     ASSERT_NE(holder->State, nullptr);
     EXPECT_TRUE(std::filesystem::exists(file.StatePath().string() + ".unreadable.1"));
