@@ -13,6 +13,7 @@
 
 #include "../../platform/services/TempFolder.h"
 #include "AppServices.h"
+#include "LoopbackBackend.h"
 #include "BackendServer.h"
 #include "Initialization/Data/StateHolder.h"
 #include "Initialization/WorldOwner.h"
@@ -31,74 +32,9 @@
 namespace Initialization {
 namespace {
 
+using Testing::LoopbackBackend;
+
 using namespace std::chrono_literals;
-
-// The backend's database, noting each save it stores; the test reads the notes from its own thread.
-class RecordingStorage final : public Backend::IBackendStorage {
-public:
-    explicit RecordingStorage(const std::filesystem::path& file) : _inner(file) {}
-
-    Backend::StoredUser FindOrCreateUser(const std::string& deviceId, const std::optional<std::string>& servicesId,
-                                         const std::string& newUserId, std::int64_t now) override {
-        const std::lock_guard lock(_mutex);
-        return _inner.FindOrCreateUser(deviceId, servicesId, newUserId, now);
-    }
-    void AddSession(const std::string& token, std::int64_t user, std::int64_t now) override {
-        const std::lock_guard lock(_mutex);
-        _inner.AddSession(token, user, now);
-    }
-    std::optional<Backend::StoredUser> UseSession(const std::string& token, std::int64_t now, std::int64_t oldest) override {
-        const std::lock_guard lock(_mutex);
-        return _inner.UseSession(token, now, oldest);
-    }
-    void DropSessionsBefore(std::int64_t oldest) override {
-        const std::lock_guard lock(_mutex);
-        _inner.DropSessionsBefore(oldest);
-    }
-    std::optional<Backend::StoredSave> LoadSave(std::int64_t user) override {
-        const std::lock_guard lock(_mutex);
-        return _inner.LoadSave(user);
-    }
-    void StoreSave(std::int64_t user, const std::optional<std::string>& state, const std::optional<std::string>& smallState,
-                   std::int64_t now) override {
-        const std::lock_guard lock(_mutex);
-        _inner.StoreSave(user, state, smallState, now);
-        _saves.push_back(state.value_or(""));
-    }
-
-    std::vector<std::string> Saves() const {
-        const std::lock_guard lock(_mutex);
-        return _saves;
-    }
-
-private:
-    mutable std::mutex _mutex;
-    Backend::SqliteBackendStorage _inner;
-    std::vector<std::string> _saves;
-};
-
-// The backend in-process on a free loopback port.
-class LoopbackBackend final {
-public:
-    LoopbackBackend() {
-        port = server.Bind(0);
-        serving = std::thread([this] { server.Listen(); });
-        for (int i = 0; i < 500 && !server.IsRunning(); ++i) std::this_thread::sleep_for(10ms);
-    }
-    ~LoopbackBackend() { Stop(); }
-    void Stop() {
-        if (!serving.joinable()) return;
-        server.Stop();
-        serving.join();
-    }
-    std::string Address() const { return "http://127.0.0.1:" + std::to_string(port); }
-
-    Platform::Services::Testing::TempFolder folder;
-    std::shared_ptr<RecordingStorage> storage = std::make_shared<RecordingStorage>(folder.Path() / "backend.sqlite");
-    Backend::BackendServer server{storage};
-    int port = 0;
-    std::thread serving;
-};
 
 // One launch of the game over a data folder: the root container of the platform's services and
 // the world's owner over it, started at once.
