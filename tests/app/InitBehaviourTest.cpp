@@ -129,3 +129,31 @@ TEST_F(InitBehaviourTest, LoadsTheMainWorldThenSwitchesWorldsKeepingRootServices
 
 }  // namespace
 }  // namespace Initialization
+
+namespace Initialization {
+namespace {
+
+TEST_F(InitBehaviourTest, Screenshot) {
+    App::Testing::Screenshot shot;
+    GameScene scene(services, backend.Address());
+    ASSERT_TRUE(StepUntil(shot.App(), [&] { return scene.behaviour->LoadingProgress().Value() >= 0.3f; }));
+    const auto loading = shot.Capture(App::Testing::Screenshot::Folder() / "init-loading.png");
+    ASSERT_TRUE(loading->IsLoaded());
+    // The bar (800 wide, 300 units above the foot) is filled from its left end; its right end not yet.
+    const auto background = loading->At(100, 100);
+    EXPECT_FALSE(App::Testing::Near(loading->At(540 - 380, 1600), background, 8));
+    EXPECT_TRUE(App::Testing::Near(loading->At(540 + 380, 1600), background, 8));
+
+    ASSERT_TRUE(StepUntil(shot.App(), [&] { return scene.Running(); }));
+    shot.Frames(2);
+    const auto panel = shot.Capture(App::Testing::Screenshot::Folder() / "init-panel.png");
+    using Style = UI::Screens::WorldPanel::WorldPanelStyle;
+    EXPECT_TRUE(App::Testing::Near(panel->At(100, 100), App::Testing::Rgb(Style::Background), 8));
+    // Inside the quit button (centred 120 units below the middle) the panel's colour is gone.
+    EXPECT_FALSE(App::Testing::Near(panel->At(540 - 150, 960 + 120), App::Testing::Rgb(Style::Background), 8));
+    EXPECT_FALSE(App::Testing::Near(panel->At(540 + 150, 960 + 120), App::Testing::Rgb(Style::Background), 8));
+    shot.App().Shutdown();
+}
+
+}  // namespace
+}  // namespace Initialization
