@@ -11,43 +11,50 @@
 
 namespace RenderSdl {
 
-namespace {
-
-bool HoldsDefault(const std::filesystem::path& folder) {
-    std::error_code ignored;
-    return std::filesystem::is_regular_file(folder / "DejaVuSans.ttf", ignored);
+std::vector<std::filesystem::path> FontSearchFolders(std::initializer_list<const char*> system) {
+    std::vector<std::filesystem::path> folders;
+    if (const char* configured = std::getenv(FontLibrary::EnvironmentVariable); configured && *configured)
+        folders.emplace_back(configured);
+    for (const char* folder : system) folders.emplace_back(folder);
+    return folders;
 }
 
-}  // namespace
+std::optional<std::filesystem::path> FindFontFile(const std::vector<std::filesystem::path>& folders, std::string_view file) {
+    for (const auto& folder : folders) {
+        std::error_code ignored;
+        if (std::filesystem::is_regular_file(folder / file, ignored)) return folder / file;
+    }
+    return std::nullopt;
+}
+
+std::string DescribeFontSearch(std::string_view what, const std::vector<std::filesystem::path>& folders) {
+    std::string message(what);
+    message += " looked for in";
+    for (const auto& folder : folders) {
+        message += ' ';
+        message += folder.string();
+    }
+    message += " (set ";
+    message += FontLibrary::EnvironmentVariable;
+    message += " to its folder)";
+    return message;
+}
 
 std::vector<std::filesystem::path> FontLibrary::SearchFolders() {
-    std::vector<std::filesystem::path> folders;
-    if (const char* configured = std::getenv(EnvironmentVariable); configured && *configured) folders.emplace_back(configured);
-    for (const char* folder : {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu", "/usr/share/fonts/TTF",
-                               "/usr/local/share/fonts/truetype/dejavu"})
-        folders.emplace_back(folder);
-    return folders;
+    return FontSearchFolders({"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu", "/usr/share/fonts/TTF",
+                              "/usr/local/share/fonts/truetype/dejavu"});
 }
 
 FontLibrary::FontLibrary() {
     auto folders = SearchFolders();
-    auto found = std::find_if(folders.begin(), folders.end(), HoldsDefault);
-    if (found == folders.end()) {
-        std::string message = "The DejaVu fonts (package fonts-dejavu-core) were not found; looked for DejaVuSans.ttf in";
-        for (const auto& folder : folders) {
-            message += ' ';
-            message += folder.string();
-        }
-        message += " (set ";
-        message += EnvironmentVariable;
-        message += " to their folder)";
-        throw Platform::Error(message);
-    }
-    _folder = *found;
+    auto found = FindFontFile(folders, "DejaVuSans.ttf");
+    if (!found)
+        throw Platform::Error(DescribeFontSearch("The DejaVu fonts (package fonts-dejavu-core) were not found: DejaVuSans.ttf", folders));
+    _folder = found->parent_path();
 }
 
 FontLibrary::FontLibrary(std::filesystem::path folder) : _folder(std::move(folder)) {
-    if (!HoldsDefault(_folder)) {
+    if (!FindFontFile({_folder}, "DejaVuSans.ttf")) {
         std::string message = "The font folder ";
         message += _folder.string();
         message += " does not hold DejaVuSans.ttf";

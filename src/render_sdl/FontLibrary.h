@@ -8,7 +8,9 @@
 // fractional size measures at the nearest whole size, scaled).
 
 #include <filesystem>
+#include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +20,13 @@
 typedef struct _TTF_Font TTF_Font;
 
 namespace RenderSdl {
+
+// The folders a font file is looked for in: the folder of BRINDLEMOOR_FONTS when set, then `system`.
+std::vector<std::filesystem::path> FontSearchFolders(std::initializer_list<const char*> system);
+// The first of `folders` holding `file`, else nothing.
+std::optional<std::filesystem::path> FindFontFile(const std::vector<std::filesystem::path>& folders, std::string_view file);
+// "<what> looked for in A B C (set BRINDLEMOOR_FONTS to its folder)": where a font was looked for.
+std::string DescribeFontSearch(std::string_view what, const std::vector<std::filesystem::path>& folders);
 
 class FontLibrary final {
 public:

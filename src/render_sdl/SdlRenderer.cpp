@@ -86,7 +86,7 @@ struct SdlRenderer::Quad {
 };
 
 SdlRenderer::SdlRenderer(SdlWindow& window, const Platform::IResourceFolder* resources)
-    : _window(window), _glyphs(window.Renderer(), _fonts), _sprites(window.Renderer(), resources) {}
+    : _window(window), _glyphs(window.Renderer(), _fonts), _sprites(window.Renderer(), resources, &_fonts) {}
 
 SdlRenderer::~SdlRenderer() = default;
 

@@ -371,7 +371,7 @@ private:
     void RankUpWhenReady() {
         const std::optional<int> target = _rank->TargetMissions().Value();
         if (!target || _missions->CompletedMissions().Value() < *target) return;
-        _usage.Reward(_rank->CurrenReward().Value());
+        _usage.Reward(_rank->CurrentReward().Value());
         _rank->RankUp();
     }
 

@@ -18,7 +18,7 @@ public:
     const Platform::Rx::IReadOnlyReactiveProperty<TypedEntities::Level>& Rank() const override { return _rank; }
     const Platform::Rx::IReadOnlyReactiveProperty<int>& ActiveMissionsLimit() const override { return _limit; }
     const Platform::Rx::IReadOnlyReactiveProperty<std::optional<int>>& TargetMissions() const override { return _target; }
-    const Platform::Rx::IReadOnlyReactiveProperty<Balance::Rewards::RewardData>& CurrenReward() const override {
+    const Platform::Rx::IReadOnlyReactiveProperty<Balance::Rewards::RewardData>& CurrentReward() const override {
         return _reward;
     }
     void RankUp() override {

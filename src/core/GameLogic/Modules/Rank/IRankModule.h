@@ -19,7 +19,7 @@ public:
     // Collected missions the next rank needs; absent at the last rank.
     virtual const Platform::Rx::IReadOnlyReactiveProperty<std::optional<int>>& TargetMissions() const = 0;
     // What reaching the next rank pays; the empty reward (type None) at the last rank.
-    virtual const Platform::Rx::IReadOnlyReactiveProperty<Balance::Rewards::RewardData>& CurrenReward() const = 0;
+    virtual const Platform::Rx::IReadOnlyReactiveProperty<Balance::Rewards::RewardData>& CurrentReward() const = 0;
     // Pays the next rank's reward, then moves to it. Nothing at the last rank.
     virtual void RankUp() = 0;
 };

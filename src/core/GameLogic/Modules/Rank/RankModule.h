@@ -41,7 +41,7 @@ public:
     const Platform::Rx::IReadOnlyReactiveProperty<std::optional<int>>& TargetMissions() const override {
         return _targetMissions;
     }
-    const Platform::Rx::IReadOnlyReactiveProperty<Balance::Rewards::RewardData>& CurrenReward() const override {
+    const Platform::Rx::IReadOnlyReactiveProperty<Balance::Rewards::RewardData>& CurrentReward() const override {
         return _currentReward;
     }
     void RankUp() override;

@@ -45,8 +45,8 @@ FreeGachaGenerator::FreeGachaGenerator(std::shared_ptr<Common::ITimeProvider> ti
     }
     _state = storeState->FreeGachaStoreState;
     if (_state->Current) {
-        _currenChest = *_state->Current;
-        _current.Set(_currenChest);
+        _currentChest = *_state->Current;
+        _current.Set(_currentChest);
         _unlockTimes.assign(_state->LockTimes.begin(), _state->LockTimes.end());
     } else if (!_cycle.empty()) {
         SetNext();
@@ -64,15 +64,15 @@ void FreeGachaGenerator::SetNext() {
     if (next < 0 || next >= static_cast<int>(_cycle.size())) next = 0;
     _state->Index = next;
     _price.Set(AdPrice());
-    _currenChest = _cycle[static_cast<std::size_t>(next)];
-    _current.Set(_currenChest);
-    _state->Current = _currenChest;
+    _currentChest = _cycle[static_cast<std::size_t>(next)];
+    _current.Set(_currentChest);
+    _state->Current = _currentChest;
 }
 
 bool FreeGachaGenerator::Take() {
     if (!_canTake.Value()) return false;
     _rewardApplier->ApplyReward(
-        Balance::Rewards::RewardData{Balance::Rewards::RewardType::Gacha, _currenChest.ToString(),
+        Balance::Rewards::RewardData{Balance::Rewards::RewardType::Gacha, _currentChest.ToString(),
                                      Scripts::Utils::MathUtils::BigDouble::One},
         true);
     SetNext();
@@ -84,7 +84,7 @@ bool FreeGachaGenerator::Take() {
 
 void FreeGachaGenerator::ReplaceGachaToScript() {
     if (!_scriptIdMimic) throw Platform::KeyNotFoundError("No Gacha script with id " + _tutorialScript.ToString());
-    _currenChest = _tutorialScript;
+    _currentChest = _tutorialScript;
     _state->Current = _tutorialScript;
     _current.Set(_scriptIdMimic->MimicGachaId);
     _price.Set(TypedEntities::Price());

@@ -81,7 +81,7 @@ private:
     std::deque<TypedEntities::TimeStamp> _unlockTimes;
     std::shared_ptr<Rewards::IRewardApplier> _rewardApplier;
     std::optional<Balance::Store::GachaScriptData> _scriptIdMimic;
-    TypedEntities::ItemId _currenChest;
+    TypedEntities::ItemId _currentChest;
     std::shared_ptr<const Balance::MiscData> _miscData;
 };
 

@@ -74,9 +74,9 @@ TEST_F(RankModuleTest, ARankOffersItsOwnMissionLimitAndTheNextRanksTargetAndRewa
     EXPECT_EQ(module->Rank().Value(), Level(2));
     EXPECT_EQ(module->ActiveMissionsLimit().Value(), 3);
     EXPECT_EQ(module->TargetMissions().Value(), 30);
-    EXPECT_EQ(module->CurrenReward().Value().Reward, RewardType::Resources);
-    EXPECT_EQ(module->CurrenReward().Value().RewardId, "cash");
-    EXPECT_TRUE(Same(module->CurrenReward().Value().Value, BigDouble(300.0)));
+    EXPECT_EQ(module->CurrentReward().Value().Reward, RewardType::Resources);
+    EXPECT_EQ(module->CurrentReward().Value().RewardId, "cash");
+    EXPECT_TRUE(Same(module->CurrentReward().Value().Value, BigDouble(300.0)));
     EXPECT_EQ(module->CurrentRankData().Rank, Level(2));
     EXPECT_TRUE(rewards->applied.empty());
 }
@@ -84,9 +84,9 @@ TEST_F(RankModuleTest, ARankOffersItsOwnMissionLimitAndTheNextRanksTargetAndRewa
 TEST_F(RankModuleTest, TheLastRankHasNoTargetNoRewardAndKeepsItsOwnMissionLimit) {
     auto module = Make(4);
     EXPECT_FALSE(module->TargetMissions().Value().has_value());
-    EXPECT_EQ(module->CurrenReward().Value().Reward, RewardType::None);
-    EXPECT_EQ(module->CurrenReward().Value().RewardId, "");
-    EXPECT_TRUE(Same(module->CurrenReward().Value().Value, BigDouble::Zero));
+    EXPECT_EQ(module->CurrentReward().Value().Reward, RewardType::None);
+    EXPECT_EQ(module->CurrentReward().Value().RewardId, "");
+    EXPECT_TRUE(Same(module->CurrentReward().Value().Value, BigDouble::Zero));
     EXPECT_EQ(module->ActiveMissionsLimit().Value(), 5);  // a world loaded here still offers missions
 
     auto seen = WatchRank(*module);
