@@ -3,6 +3,8 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <string_view>
 #include <iostream>
 #include <thread>
 
@@ -14,6 +16,7 @@
 #include "UI/Core/UIRoot.h"
 #include "UI/GameTemplates.h"
 #include "VisualHelper/VisualHelper.h"
+#include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessApplication.h"
 #include "errors/Error.h"
@@ -32,16 +35,30 @@ std::atomic<bool> quitSignalled{false};
 
 extern "C" void OnQuitSignal(int) { quitSignalled = true; }
 
-// Frames of the real time since the previous one, at most 60 a second, until the game quits.
-int RunHeadless(Platform::Engine::HeadlessApplication& app) {
+// Turns SIGINT and SIGTERM into the application's quit, in a window as headless (SDL's own
+// handler only posts a quit event the game does not act on).
+class QuitOnSignal final : public Platform::Engine::Component {
+protected:
+    void Update() override {
+        if (quitSignalled) Platform::Engine::Application::Current().Quit();
+    }
+};
+
+void InstallQuitOnSignal() {
     std::signal(SIGINT, OnQuitSignal);
     std::signal(SIGTERM, OnQuitSignal);
+    auto& object = Platform::Engine::GameObject::Create("QuitOnSignal");
+    object.DontDestroyOnLoad();
+    object.AddComponent<QuitOnSignal>();
+}
+
+// Frames of the real time since the previous one, at most 60 a second, until the game quits.
+int RunHeadless(Platform::Engine::HeadlessApplication& app) {
     Platform::SystemMonotonicClock clock;
     const auto step = Platform::TimeSpan::FromTicks(Platform::TimeSpan::TicksPerSecond / 60);
     Platform::TimeSpan last = clock.Elapsed();
     Platform::TimeSpan frameTime = Platform::TimeSpan::Zero();
     while (!app.IsQuitRequested()) {
-        if (quitSignalled) app.Quit();
         app.Frame(frameTime);
         const Platform::TimeSpan next = last + step;
         const Platform::TimeSpan now = clock.Elapsed();
@@ -104,13 +121,19 @@ int GameApp::Main(int argc, char** argv) {
         GameApp game(resources, dataFolder);
         if (options.Headless) {
             Platform::Engine::HeadlessApplication app;
+            InstallQuitOnSignal();
             game.Install(app);
             const int code = RunHeadless(app);
             app.Shutdown();
             return code;
         }
         auto hostOptions = RenderSdl::SdlHostOptions::FromArguments(argc, argv);
+        // Under the offscreen driver an accelerated renderer claims vsync without waiting (and
+        // spreads its GL over every core): the software renderer is paced by the host instead.
+        if (const char* driver = std::getenv("SDL_VIDEODRIVER"); driver && std::string_view(driver) == "offscreen")
+            hostOptions.Window.Software = true;
         RenderSdl::SdlApplicationHost host(hostOptions, resources.get());
+        InstallQuitOnSignal();
         game.Install(host.App());
         const int code = host.Run();
         host.App().Shutdown();
