@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -25,8 +27,19 @@ namespace {
 
 constexpr std::string_view UnreadableInfix = ".unreadable.";
 
+// Plain names the data folder already uses for something else: the device id's own file and the
+// analytics folder. Compared without case, so that no file system folds a device id onto them.
+constexpr std::string_view TakenNames[] = {"device-id", "analytics"};
+
+bool IsTakenName(std::string_view id) {
+    return std::any_of(std::begin(TakenNames), std::end(TakenNames), [id](std::string_view taken) {
+        return std::equal(id.begin(), id.end(), taken.begin(), taken.end(),
+                          [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+    });
+}
+
 bool IsPlainName(std::string_view id) {
-    if (id.empty() || id.size() > StateReaderWriterUtils::MaxPlainNameLength) return false;
+    if (id.empty() || id.size() > StateReaderWriterUtils::MaxPlainNameLength || IsTakenName(id)) return false;
     return std::all_of(id.begin(), id.end(), [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
     });
@@ -38,15 +51,18 @@ bool IsPlainName(std::string_view id) {
     throw Platform::Error(message);
 }
 
-// The n of "<name>.unreadable.<n>", when `entry` is such a name.
+// The n of "<name>.unreadable.<n>", when `entry` is such a name as SetAside makes it: n written
+// without sign or leading zeros, from 1 to MaxUnreadableNumber. Any other such file is not ours.
 std::optional<std::int64_t> UnreadableNumber(std::string_view entry, std::string_view name) {
     if (entry.size() <= name.size() + UnreadableInfix.size() || !entry.starts_with(name)) return std::nullopt;
     entry.remove_prefix(name.size());
     if (!entry.starts_with(UnreadableInfix)) return std::nullopt;
     entry.remove_prefix(UnreadableInfix.size());
+    if (entry.front() < '1' || entry.front() > '9') return std::nullopt;
     std::int64_t number = 0;
     const auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), number);
-    if (error != std::errc() || end != entry.data() + entry.size() || number < 1) return std::nullopt;
+    if (error != std::errc() || end != entry.data() + entry.size()) return std::nullopt;
+    if (number > StateReaderWriterUtils::MaxUnreadableNumber) return std::nullopt;
     return number;
 }
 
@@ -124,7 +140,11 @@ std::string StateReaderWriterUtils::ReadFile(const fs::path& file) const {
     return Encode(text);
 }
 
-void StateReaderWriterUtils::WriteState(std::string_view data) const {
+void StateReaderWriterUtils::WriteState(std::string_view data) const { Write(data, true); }
+
+void StateReaderWriterUtils::RestoreState(std::string_view data) const { Write(data, false); }
+
+void StateReaderWriterUtils::Write(std::string_view data, bool keepBackup) const {
     if (data.size() > PlayerState::State::MaxTextBytes) {
         throw Platform::FormatError("The state text is larger than the save cap of " +
                                     std::to_string(PlayerState::State::MaxTextBytes) + " bytes");
@@ -132,10 +152,18 @@ void StateReaderWriterUtils::WriteState(std::string_view data) const {
     std::string bytes(data);
     Encode(bytes);
     try {
-        Platform::Services::AtomicFile::WriteKeepingBackup(_statePath, bytes);
+        if (keepBackup) {
+            Platform::Services::AtomicFile::WriteKeepingBackup(_statePath, bytes);
+        } else {
+            Platform::Services::AtomicFile::Write(_statePath, bytes);
+        }
     } catch (const Platform::Error& error) {
         throw Platform::Error(Redacted(error.Message()));
     }
+}
+
+std::size_t StateReaderWriterUtils::RemoveStaleTemporaries() const {
+    return Platform::Services::AtomicFile::RemoveStaleTemporaries(_statePath);
 }
 
 std::string& StateReaderWriterUtils::Encode(std::string& bytes) const {
@@ -160,7 +188,9 @@ bool StateReaderWriterUtils::SetAside() const {
     for (const auto& entry : fs::directory_iterator(_folder)) {
         if (auto number = UnreadableNumber(entry.path().filename().native(), _fileName)) numbers.push_back(*number);
     }
-    const std::int64_t next = numbers.empty() ? 1 : *std::max_element(numbers.begin(), numbers.end()) + 1;
+    const std::int64_t highest = numbers.empty() ? 0 : *std::max_element(numbers.begin(), numbers.end());
+    if (highest >= MaxUnreadableNumber) throw Platform::Error("Could not set the local save aside: no number is left");
+    const std::int64_t next = highest + 1;
     const auto nameOf = [this](std::int64_t number) {
         std::string name = _fileName;
         name += UnreadableInfix;

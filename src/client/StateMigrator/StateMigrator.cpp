@@ -241,14 +241,14 @@ int HeldToInt(std::int64_t value) {
 
 bool Contains(const Document& object, std::string_view key) { return object.find(key) != object.end(); }
 
-// "True"/"False" in any case, around white space.
-bool ParseBoolean(std::string_view text) {
+// "True"/"False" in any case, around white space. The message names the field, never the text:
+// it reaches the log, and old saves are outside input.
+bool ParseBoolean(std::string_view text, std::string_view path) {
     text = Platform::Text::Trim(text);
     if (TypedEntities::JsonSupport::EqualsIgnoreCaseAscii(text, "true")) return true;
     if (TypedEntities::JsonSupport::EqualsIgnoreCaseAscii(text, "false")) return false;
-    std::string message = "String '";
-    message += text;
-    message += "' was not recognized as a valid Boolean.";
+    std::string message(path);
+    message += " holds a text that is not a valid Boolean.";
     throw Platform::FormatError(message);
 }
 
@@ -476,18 +476,17 @@ void StateMigrator::MigrateState(PlayerState::State& state, const Balance::GameB
         specOps.BattlePassLevel = Level::One();
         Log("BP active : true");
         if (Contains(NodeOf(root), "BattlePass")) {
-            const Document* premium = GetData<const Document*>(root, "BattlePass/IsPremium");
-            std::string text;
+            constexpr std::string_view premiumPath = "BattlePass/IsPremium";
+            const Document* premium = GetData<const Document*>(root, premiumPath);
             if (premium && premium->is_boolean()) {
                 specOps.IsPremium = premium->get<bool>();
-                text = specOps.IsPremium ? "True" : "False";
             } else if (premium && premium->is_string()) {
-                text = premium->get<std::string>();
-                specOps.IsPremium = ParseBoolean(text);
+                specOps.IsPremium = ParseBoolean(premium->get<std::string>(), premiumPath);
             } else {
-                FailCast(premium ? *premium : Document(), "BattlePass/IsPremium", "a boolean or its text");
+                FailCast(premium ? *premium : Document(), std::string(premiumPath), "a boolean or its text");
             }
-            Log("BP premium : " + text);
+            // The value read, not the save's text.
+            Log(std::string("BP premium : ") + (specOps.IsPremium ? "True" : "False"));
         }
         const int days = balance.SpecOpsRewardTrackSystemConfig ? balance.SpecOpsRewardTrackSystemConfig->RewardTrackDurationInDays : 0;
         specOps.EndTime = TimeStamp::Day() * days;

@@ -1,18 +1,19 @@
 #include "VisualHelper/EventUiReplacer.h"
 
+#include "engine/GameObject.h"
 #include "errors/Error.h"
 
 namespace VisualHelper {
 
 void EventUiReplacer::OnEnable() {
     try {
-        Replace();
+        ApplyPalette();
     } catch (...) {
         // Dropped on purpose: see the header.
     }
 }
 
-void EventUiReplacer::Replace() {
+void EventUiReplacer::ApplyPalette() {
     if (!_visualHelper) throw Platform::NullReferenceError("No palette");
     switch (_mode) {
         case Mode::Color: {
@@ -26,6 +27,13 @@ void EventUiReplacer::Replace() {
             return;
     }
     throw Platform::ArgumentOutOfRangeError("mode");
+}
+
+void EventUiReplacer::Replace::Process(Platform::Ui::Image* image) const {
+    if (image == nullptr) return;
+    if (UseColor) image->SetColor(Color);
+    if (UseSprite) image->SetSprite(Sprite);
+    if (!Hide) image->Owner().SetActive(true);
 }
 
 }  // namespace VisualHelper

@@ -1,5 +1,6 @@
 #include "Analytics/AnalyticsService.h"
 
+#include <functional>
 #include <typeinfo>
 #include <utility>
 
@@ -25,8 +26,11 @@ void AnalyticsService::Init() {
 }
 
 void AnalyticsService::SetUserId(const std::string& userId) {
+    // Sign-in goes on when one provider cannot take the id: the others still get it.
     const auto providers = _providers;
-    for (const auto& provider : providers) provider->SetUserId(userId);
+    for (const auto& provider : providers) {
+        ReportFailure([&] { provider->SetUserId(userId); }, "Exception when setting user id to " + ProviderClassName(*provider));
+    }
 }
 
 void AnalyticsService::SetParamsFetcher(const std::shared_ptr<IParamsFetcher>& fetcher) {
@@ -38,13 +42,16 @@ void AnalyticsService::FireEvent(const AnalyticsEventPtr& analyticsEvent) {
     if (!analyticsEvent) throw Platform::ArgumentNullError("analyticsEvent");
     const auto providers = _providers;
     for (const auto& provider : providers) {
-        try {
-            provider->FireEvent(analyticsEvent);
-        } catch (...) {
-            const std::exception_ptr cause = std::current_exception();
-            _crashReporter->ReportNonFatal(
-                "Exception when sending " + analyticsEvent->Name() + " to " + ProviderClassName(*provider), cause);
-        }
+        ReportFailure([&] { provider->FireEvent(analyticsEvent); },
+                      "Exception when sending " + analyticsEvent->Name() + " to " + ProviderClassName(*provider));
+    }
+}
+
+void AnalyticsService::ReportFailure(const std::function<void()>& call, const std::string& message) {
+    try {
+        call();
+    } catch (...) {
+        _crashReporter->ReportNonFatal(message, std::current_exception());
     }
 }
 

@@ -4,11 +4,14 @@
 //
 // FireEvent never fails because of a provider: a provider that throws is reported to the crash
 // reporter as one non-fatal report, "Exception when sending <event name> to <provider class>", and
-// the next provider still gets the event. Nothing is queued or retried. Init, SetUserId and
-// SetParamsFetcher are not guarded: a provider's exception ends the call and reaches the caller.
+// the next provider still gets the event. Nothing is queued or retried. SetUserId is guarded the
+// same way ("Exception when setting user id to <provider class>"), so one failing provider does not
+// stop sign-in. Init and SetParamsFetcher are not guarded: a provider's exception ends the call and
+// reaches the caller.
 //
 // Main thread only. One instance, bound in the application's root container.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +41,9 @@ public:
     static std::string ProviderClassName(const IAnalyticsProvider& provider);
 
 private:
+    // Runs one provider call; an exception from it becomes one non-fatal report with this message.
+    void ReportFailure(const std::function<void()>& call, const std::string& message);
+
     std::shared_ptr<PluginsIntegration::CrashReporting::ICrashReporter> _crashReporter;
     std::vector<std::shared_ptr<IAnalyticsProvider>> _providers;
 };

@@ -63,6 +63,7 @@ DataFolder::DataFolder(fs::path root) : _root(std::move(root)) {
         if (::mkdir(it->c_str(), 0700) != 0 && errno != EEXIST) Fail("Could not create the data folder", *it, errno);
     if (!fs::is_directory(_root)) throw Error("The data folder is not a folder: " + _root.string());
     if (::chmod(_root.c_str(), 0700) != 0) Fail("Could not protect the data folder", _root, errno);
+    _lock = DataFolderLock::Acquire(_root);
 }
 
 fs::path DataFolder::PathOf(std::string_view name) const {

@@ -8,11 +8,15 @@
 //      ignored, as the XDG base-directory rules say);
 //   3. $HOME/.local/share/brindlemoor.
 // The constructor creates the folder and any missing parent with mode 0700 and sets the folder
-// itself to 0700, since it holds the player's saves and ids.
+// itself to 0700, since it holds the player's saves and ids. It then takes the folder's
+// DataFolderLock and holds it as long as the object (or a copy) lives: a second game process on the
+// same folder fails here with InvalidOperationError, before it reads or writes anything.
 
 #include <filesystem>
+#include <memory>
 #include <string_view>
 
+#include "services/DataFolderLock.h"
 #include "services/IDataFolder.h"
 
 namespace Platform::Services {
@@ -22,7 +26,8 @@ public:
     static constexpr std::string_view CommandLineOption = "--data-dir";
     static constexpr std::string_view FolderName = "brindlemoor";
 
-    // Throws Platform::Error when the folder cannot be made.
+    // Throws Platform::Error when the folder cannot be made, InvalidOperationError when another
+    // process holds it.
     explicit DataFolder(std::filesystem::path root);
 
     // The search above; `xdgDataHome` and `home` are the variables' values (null when unset).
@@ -42,6 +47,7 @@ private:
     std::filesystem::path PathOf(std::string_view name) const;
 
     std::filesystem::path _root;
+    std::shared_ptr<DataFolderLock> _lock;
 };
 
 }  // namespace Platform::Services

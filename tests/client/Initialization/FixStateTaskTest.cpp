@@ -229,15 +229,22 @@ TEST_F(FixStateTaskTest, MigratesTheLaterOldSaveOrMakesANewStateKeepingOtherText
         std::optional<int> MigratedRank;    // none: a new state, nothing migrated
         std::map<std::string, std::string, std::less<>> Kept = {};
     };
+    const std::string other(FixStateTask::OldSaveNotChosen);
     const Case cases[] = {
-        {"local a second later", OldSaveText(3, ten), OldSaveText(4, "01:02:2026 10:00:01"), 4},
-        {"equal times", OldSaveText(3, ten), OldSaveText(4, ten), 3},
-        {"server later", OldSaveText(3, "01:02:2026 10:00:01"), OldSaveText(4, ten), 3},
-        {"day before month", OldSaveText(3, "02:01:2026 10:00:00"), OldSaveText(4, ten), 4},
-        {"local without LastUpdate", OldSaveText(3, ten), OldSaveText(4, std::nullopt), 3},
-        {"server's time not a real date", OldSaveText(3, "31:02:2026 10:00:00"), OldSaveText(4, "01:01:2000 00:00:00"), 4},
-        {"server's time not a time", OldSaveText(3, "tomorrow"), OldSaveText(4, "01:01:2000 00:00:00"), 4},
-        {"neither has a time", OldSaveText(3, std::nullopt), OldSaveText(4, std::nullopt), 3},
+        {"local a second later", OldSaveText(3, ten), OldSaveText(4, "01:02:2026 10:00:01"), 4,
+         {{other, OldSaveText(3, ten)}}},
+        {"equal times", OldSaveText(3, ten), OldSaveText(4, ten), 3, {{other, OldSaveText(4, ten)}}},
+        {"server later", OldSaveText(3, "01:02:2026 10:00:01"), OldSaveText(4, ten), 3, {{other, OldSaveText(4, ten)}}},
+        {"day before month", OldSaveText(3, "02:01:2026 10:00:00"), OldSaveText(4, ten), 4,
+         {{other, OldSaveText(3, "02:01:2026 10:00:00")}}},
+        {"local without LastUpdate", OldSaveText(3, ten), OldSaveText(4, std::nullopt), 3,
+         {{other, OldSaveText(4, std::nullopt)}}},
+        {"server's time not a real date", OldSaveText(3, "31:02:2026 10:00:00"), OldSaveText(4, "01:01:2000 00:00:00"), 4,
+         {{other, OldSaveText(3, "31:02:2026 10:00:00")}}},
+        {"server's time not a time", OldSaveText(3, "tomorrow"), OldSaveText(4, "01:01:2000 00:00:00"), 4,
+         {{other, OldSaveText(3, "tomorrow")}}},
+        {"neither has a time", OldSaveText(3, std::nullopt), OldSaveText(4, std::nullopt), 3,
+         {{other, OldSaveText(4, std::nullopt)}}},
         {"local only", std::nullopt, OldSaveText(4, ten), 4},
         {"server only", OldSaveText(3, ten), "{}", 3},
         {"an unusable server text beside a local old save", "[1, 2]", OldSaveText(4, std::nullopt), 4,

@@ -145,5 +145,64 @@ TEST_F(ResolveStateTaskTest, ComparesLocalKindTimesAsInstants) {
     Check({"local-kind earlier", server, std::nullopt, earlierLocal, 2, server, earlierLocal});
 }
 
+// The newest file damaged as a crash or a disk would leave it, beside each kind of backup: a good
+// backup is loaded and written back as the newest file at once; the temporaries of killed saves go.
+TEST_F(ResolveStateTaskTest, ADamagedNewestFileGivesWayToItsBackupWhichIsWrittenBackAtOnce) {
+    enum class Newest { Missing, Empty, Truncated, Unreadable };
+    enum class Backup { Good, Bad, None };
+    const std::string good = StateText(Ten, 4);
+    const std::string newer = StateText(Eleven, 5);
+    for (const Newest newest : {Newest::Missing, Newest::Empty, Newest::Truncated, Newest::Unreadable}) {
+        for (const Backup backup : {Backup::Good, Backup::Bad, Backup::None}) {
+            SCOPED_TRACE("newest " + std::to_string(static_cast<int>(newest)) + ", backup " +
+                         std::to_string(static_cast<int>(backup)));
+            const std::filesystem::path root =
+                folder.Path() / ("case-" + std::to_string(static_cast<int>(newest) * 3 + static_cast<int>(backup)));
+            std::filesystem::create_directory(root);
+            device.DataPath = root;
+            data = std::make_shared<Platform::Services::FakeDataFolder>();
+            context = std::make_shared<Platform::Di::Container>();
+            context->BindInstance<Platform::Services::FakeDataFolder, Platform::Services::IDataFolder>(data);
+
+            auto file = std::make_shared<const StateLogic::StateReaderWriterUtils>(device);
+            if (backup != Backup::None) file->WriteState(backup == Backup::Good ? good : Broken);
+            file->WriteState(newer);
+            const auto path = file->StatePath();
+            if (backup == Backup::None) std::filesystem::remove(file->BackupPath());
+            switch (newest) {
+                case Newest::Missing: std::filesystem::remove(path); break;
+                case Newest::Empty: std::filesystem::resize_file(path, 0); break;
+                case Newest::Truncated: std::filesystem::resize_file(path, newer.size() / 2); break;
+                case Newest::Unreadable:
+                    std::filesystem::remove(path);
+                    std::filesystem::create_directory(path);
+                    break;
+            }
+            const auto temporary = root / (path.filename().string() + ".tmp-AbC123");
+            Platform::Services::Testing::TempFolder::Put(temporary, "left by a killed save");
+
+            ResolveStateTask task(file);
+            Platform::ScopedEngineLogCapture log;
+            task.Run(context);
+
+            ASSERT_TRUE(task.IsDone());
+            EXPECT_FALSE(std::filesystem::exists(temporary));
+            const bool damaged = newest == Newest::Truncated || newest == Newest::Unreadable;
+            EXPECT_EQ(std::filesystem::exists(root / (path.filename().string() + ".unreadable.1")), damaged);
+            EXPECT_EQ(data->Files().contains(ResolveStateTask::BackupKeptAside), backup == Backup::Bad);
+            if (backup == Backup::Good) {
+                ASSERT_NE(task.State(), nullptr);
+                EXPECT_EQ(task.State()->MainWorld->Rank.Value(), 4);
+                EXPECT_EQ(task.LocalData(), good);
+                EXPECT_EQ(file->ReadState(), good);  // a quit now still finds it as the newest file
+                EXPECT_EQ(file->ReadBackup(), good);
+            } else {
+                EXPECT_EQ(task.State(), nullptr);
+                EXPECT_EQ(task.LocalData(), std::nullopt);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Initialization::Tasks

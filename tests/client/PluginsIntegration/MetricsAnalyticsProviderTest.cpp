@@ -8,8 +8,15 @@
 namespace PluginsIntegration::Analytics {
 namespace {
 
-// The only test of this binary that initialises the service: it is initialised once per process.
-TEST(MetricsAnalyticsProviderTest, InitialisedOncePerProcessAndFlushedOnFocusAndQuit) {
+// The service is initialised once per process; other tests of this program (whole start-ups) may
+// have initialised it already, so each test here starts from a fresh process's state.
+class MetricsAnalyticsProviderTest : public ::testing::Test {
+protected:
+    void SetUp() override { MetricsAnalyticsProvider::ResetServiceForTests(); }
+    void TearDown() override { MetricsAnalyticsProvider::ResetServiceForTests(); }
+};
+
+TEST_F(MetricsAnalyticsProviderTest, InitialisedOncePerProcessAndFlushedOnFocusAndQuit) {
     Platform::Rx::Event<bool> focus;
     Platform::Rx::Event<> quitting;
     auto sink = std::make_shared<Platform::Services::FakeAnalyticsSink>();
@@ -30,7 +37,7 @@ TEST(MetricsAnalyticsProviderTest, InitialisedOncePerProcessAndFlushedOnFocusAnd
     EXPECT_EQ(sink->Flushes, 3);
 }
 
-TEST(MetricsAnalyticsProviderTest, SendsPaymentsTutorialStepsAndCustomEvents) {
+TEST_F(MetricsAnalyticsProviderTest, SendsPaymentsTutorialStepsAndCustomEvents) {
     Platform::Rx::Event<bool> focus;
     Platform::Rx::Event<> quitting;
     auto sink = std::make_shared<Platform::Services::FakeAnalyticsSink>();

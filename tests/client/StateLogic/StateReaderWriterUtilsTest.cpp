@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -112,6 +113,11 @@ TEST_F(StateReaderWriterUtilsTest, DeviceIdsThatAreNoPlainNameAreHashed) {
         {std::string(65, 'x'), "state-7d70a52549704607"},
         {"../save", "state-38f059adf20db823"},
         {"ger\xC3\xA4t id", "state-835276bebf0a38bf"},
+        // The data folder's own plain names, in any case.
+        {"device-id", "state-be8b114c511a84b7"},
+        {"DEVICE-ID", "state-dde89c22ac15e177"},
+        {"Analytics", "state-2c2b04f2561a1d4b"},
+        {"device-ids", "device-ids"},
     };
     for (const auto& c : cases) EXPECT_EQ(StateReaderWriterUtils::FileNameOf(c.Id), c.Name) << c.Id;
 
@@ -138,6 +144,33 @@ TEST_F(StateReaderWriterUtilsTest, SetAsideKeepsTheFiveNewestUnreadableFiles) {
     std::string newest = "save 7";
     EXPECT_EQ(TempFolder::Read(folder.Path() / "device.unreadable.7"), utils.Encode(newest));
     EXPECT_EQ(utils.ReadState(), "");
+}
+
+// Names already in the folder that SetAside never makes (a number past the limit, zero-padded,
+// signed) are left alone and do not steer the numbering; at the limit nothing is set aside.
+TEST_F(StateReaderWriterUtilsTest, SetAsideCountsOnlyTheNumbersItMakes) {
+    const auto utils = Utils("device");
+    const std::vector<std::string> foreign = {"device.unreadable.9223372036854775807", "device.unreadable.99999999999999999999",
+                                              "device.unreadable.0007", "device.unreadable.+8", "device.unreadable.0"};
+    for (const auto& name : foreign) TempFolder::Put(folder.Path() / name, "not one of ours");
+    utils.WriteState("save");
+    EXPECT_TRUE(utils.SetAside());
+    std::vector<std::string> expected = foreign;
+    expected.push_back("device.unreadable.1");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(), expected);
+
+    const std::string last = "device.unreadable." + std::to_string(StateReaderWriterUtils::MaxUnreadableNumber);
+    TempFolder::Put(folder.Path() / last, "the highest number");
+    utils.WriteState("save");
+    try {
+        utils.SetAside();
+        FAIL() << "set aside past the limit";
+    } catch (const Platform::Error& error) {
+        EXPECT_EQ(error.Message(), "Could not set the local save aside: no number is left");
+    }
+    EXPECT_EQ(utils.ReadState(), "save");
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / last));
 }
 
 }  // namespace

@@ -192,7 +192,7 @@ TEST_F(StateMigratorTest, CopiesResearchersIndustriesFeaturesTutorialsBattlePass
     EXPECT_TRUE(specOps.IsPremium);
     EXPECT_EQ(specOps.BattlePassLevel, Level(1));
     EXPECT_EQ(specOps.EndTime, TypedEntities::TimeStamp(7 * 86400.0));
-    EXPECT_TRUE(log.Contains("[MIGRATION] BP premium : true"));
+    EXPECT_TRUE(log.Contains("[MIGRATION] BP premium : True"));
 
     const auto& stats = *state.Common->Stats;
     EXPECT_EQ(stats.RewardedWatched, 12);
@@ -260,6 +260,31 @@ TEST_F(StateMigratorTest, BrokenOldSavesFailWithTheOldMessages) {
         Document broken = OldSave();
         c.Edit(broken);
         c.Check(broken);
+    }
+}
+
+// Old saves are outside input: the log and the error name the field and the kind of value only.
+TEST_F(StateMigratorTest, PremiumTextOfTheOldSaveNeverReachesTheLog) {
+    Document save = OldSave();
+    SetRank(save, Old(4, 0));
+    {
+        save["BattlePass"] = {{"IsPremium", "  tRuE "}};
+        Platform::ScopedEngineLogCapture log;
+        Migrate(save);
+        EXPECT_TRUE(state.Common->SpecOps->IsPremium);
+        EXPECT_TRUE(log.Contains("[MIGRATION] BP premium : True"));
+        EXPECT_FALSE(log.Contains("tRuE"));
+    }
+    {
+        save["BattlePass"] = {{"IsPremium", "token-8d1f"}};
+        Platform::ScopedEngineLogCapture log;
+        try {
+            Migrate(save);
+            ADD_FAILURE() << "no error";
+        } catch (const Platform::FormatError& error) {
+            EXPECT_EQ(error.Message(), "BattlePass/IsPremium holds a text that is not a valid Boolean.");
+        }
+        EXPECT_FALSE(log.Contains("token-8d1f"));
     }
 }
 

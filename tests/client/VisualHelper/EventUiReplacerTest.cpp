@@ -66,5 +66,31 @@ TEST_F(EventUiReplacerTest, AnUnknownModeOrNoPaletteChangesNothingAndEnablingGoe
     EXPECT_TRUE(node.Owner().ActiveInHierarchy());
 }
 
+TEST_F(EventUiReplacerTest, ReplaceAppliesOnlyWhatItIsToUseAndShowsTheImageUnlessHidden) {
+    auto& object = Platform::Ui::RectTransform::Create("Badge", &node);
+    auto& badge = object.Add<Platform::Ui::Image>("badge_main");
+    object.Owner().SetActive(false);
+
+    const EventUiReplacer::Replace hidden{"river_fair", true, "badge_river", false, Color::Rgba(0x112233FF), true};
+    hidden.Process(&badge);
+    EXPECT_EQ(badge.Sprite(), "badge_river");
+    EXPECT_EQ(badge.Color(), Color::White());
+    EXPECT_FALSE(object.Owner().ActiveSelf());
+
+    const EventUiReplacer::Replace shown{"river_fair", false, "unused", true, Color::Rgba(0x112233FF), false};
+    shown.Process(&badge);
+    EXPECT_EQ(badge.Sprite(), "badge_river");
+    EXPECT_EQ(badge.Color(), Color::Rgba(0x112233FF));
+    EXPECT_TRUE(object.Owner().ActiveSelf());
+    shown.Process(nullptr);
+
+    // The entries are kept for the templates; enabling applies the palette only.
+    auto& replacer = Platform::Ui::RectTransform::Create("Other", &node).Add<EventUiReplacer>(
+        &image, nullptr, palette, "header", Mode::Color, std::vector<EventUiReplacer::Replace>{hidden, shown});
+    EXPECT_EQ(replacer.Replaces().size(), 2u);
+    EXPECT_EQ(image.Color(), Color::Rgba(0x2F6B8AFF));
+    EXPECT_EQ(image.Sprite(), "frame");
+}
+
 }  // namespace
 }  // namespace VisualHelper

@@ -194,7 +194,23 @@ TEST(AnalyticsServiceTest, ProviderThrowingSomethingOtherThanAnExceptionIsReport
     EXPECT_EQ(after->Names(), std::vector<std::string>{"iap_first"});
 }
 
-TEST(AnalyticsServiceTest, InitUserIdAndFetcherAreNotGuarded) {
+TEST(AnalyticsServiceTest, FailingProviderDoesNotStopTheUserIdReachingTheOthers) {
+    Fixture f;
+    auto a = f.Add("A");
+    auto b = f.Add<ThrowingProvider>("B");
+    auto c = f.Add("C");
+    b->FailOn(Call::SetUserId, "id refused");
+
+    EXPECT_NO_THROW(f.service.SetUserId("u-9"));
+
+    EXPECT_EQ(a->UserIds(), std::vector<std::string>{"u-9"});
+    EXPECT_EQ(c->UserIds(), std::vector<std::string>{"u-9"});
+    ASSERT_EQ(f.crashReporter->Reports().size(), 1u);
+    EXPECT_EQ(f.crashReporter->Reports()[0].Message, "Exception when setting user id to ThrowingProvider");
+    EXPECT_EQ(f.crashReporter->Reports()[0].Cause, "id refused");
+}
+
+TEST(AnalyticsServiceTest, InitAndFetcherAreNotGuarded) {
     struct Case {
         Call call;
         std::function<void(AnalyticsService&)> run;
@@ -202,7 +218,6 @@ TEST(AnalyticsServiceTest, InitUserIdAndFetcherAreNotGuarded) {
     };
     const std::vector<Case> cases = {
         {Call::Init, [](AnalyticsService& s) { s.Init(); }, "C.Init"},
-        {Call::SetUserId, [](AnalyticsService& s) { s.SetUserId("u"); }, "C.SetUserId u"},
         {Call::SetParamsFetcher, [](AnalyticsService& s) { s.SetParamsFetcher(std::make_shared<FakeParamsFetcher>()); },
          "C.SetParamsFetcher"},
     };

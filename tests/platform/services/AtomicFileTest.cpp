@@ -2,9 +2,14 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <csignal>
+#include <filesystem>
+#include <vector>
+#include <random>
 #include <string>
 
+#include "KilledChild.h"
 #include "TempFolder.h"
 #include "errors/Error.h"
 #include "services/AtomicFile.h"
@@ -99,6 +104,82 @@ TEST(AtomicFileTest, AppendAddsAndAFailedAppendCutsBackToTheOldLength) {
         EXPECT_THROW(AtomicFile::Append(file, "a line too long for the limit\n"), Error);
     }
     EXPECT_EQ(TempFolder::Read(file), "one\ntwo\n");
+}
+
+// A save of about 64 KiB that says which it is and whether it is whole.
+std::string Generation(int number) {
+    std::string text = "generation " + std::to_string(number) + "\n";
+    text.append(64 * 1024, 'x');
+    return text + "\nend";
+}
+
+int GenerationOf(const std::string& text) {
+    if (!text.starts_with("generation ") || !text.ends_with("\nend") || text.size() < 64 * 1024) return -1;
+    return std::stoi(text.substr(11));
+}
+
+std::vector<std::string> Temporaries(const std::filesystem::path& folder) {
+    std::vector<std::string> found;
+    for (const auto& name : TempFolder::Names(folder))
+        if (name.find(".tmp-") != std::string::npos) found.push_back(name);
+    return found;
+}
+
+// A writer killed at a random moment of its saves: the file and its backup are always whole saves,
+// the backup the one before, and what the kills leave behind goes at the next write.
+TEST(AtomicFileTest, AKilledWriterLeavesAWholeFileAndBackupAndItsTemporariesGoAtTheNextWrite) {
+    TempFolder folder;
+    const auto file = folder.Path() / "save";
+    const auto backup = AtomicFile::BackupOf(file);
+    AtomicFile::WriteKeepingBackup(file, Generation(1));
+    AtomicFile::WriteKeepingBackup(file, Generation(2));
+
+    std::mt19937 random(7);
+    int last = 2;
+    int withoutBackup = 0;
+    int leftBehind = 0;
+    for (int kill = 0; kill < 120; ++kill) {
+        Testing::KilledChild writer;
+        const int from = last + 1;
+        ASSERT_TRUE(writer.Start([&](const Testing::KilledChild::Ready& ready) {
+            for (int next = from;; ++next) {
+                AtomicFile::WriteKeepingBackup(file, Generation(next));
+                if (next == from) ready();
+            }
+        }));
+        ASSERT_TRUE(writer.Kill(std::chrono::microseconds(random() % 3000)));
+
+        const int newest = GenerationOf(TempFolder::Read(file));
+        ASSERT_GE(newest, from) << "kill " << kill;
+        const int previous = GenerationOf(TempFolder::Read(backup));
+        if (previous != newest - 1 && previous != newest) ++withoutBackup;
+        if (!Temporaries(folder.Path()).empty()) ++leftBehind;
+        last = newest;
+    }
+    EXPECT_EQ(withoutBackup, 0) << "of 120 kills";
+    EXPECT_GT(leftBehind, 0) << "no kill landed inside a write; the trial proves nothing";
+
+    AtomicFile::WriteKeepingBackup(file, Generation(last + 1));
+    EXPECT_EQ(Temporaries(folder.Path()), std::vector<std::string>{});
+    EXPECT_EQ(GenerationOf(TempFolder::Read(backup)), last);
+}
+
+TEST(AtomicFileTest, OnlyTheFilesOwnTemporariesAreStale) {
+    TempFolder folder;
+    const auto file = folder.Path() / "save";
+    const std::vector<std::string> stale = {"save.tmp-AbC123", "save.tmp-xY9zz1.bak"};
+    const std::vector<std::string> kept = {"save.bak",        "save.tmp-short",      "save.tmp-AbC1234",
+                                           "save.tmp-AbC12.", "save.tmp-AbC123.old", "other.tmp-AbC123",
+                                           "save.unreadable.1"};
+    for (const auto& name : stale) TempFolder::Put(folder.Path() / name, "left by a killed writer");
+    for (const auto& name : kept) TempFolder::Put(folder.Path() / name, "not ours");
+
+    AtomicFile::Write(file, "new");
+    std::vector<std::string> expected = kept;
+    expected.push_back("save");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(TempFolder::Names(folder.Path()), expected);
+    EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(folder.Path() / "missing" / "save"), 0u);
 }
 
 }  // namespace

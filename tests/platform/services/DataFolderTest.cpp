@@ -87,7 +87,7 @@ TEST(DataFolderTest, RefusesNamesThatAreNotPlainFileNames) {
         EXPECT_THROW(folder.WriteText(name, "x"), ArgumentError) << name;
         EXPECT_THROW(folder.Rename("a", name), ArgumentError) << name;
     }
-    EXPECT_EQ(TempFolder::Names(temp.Path()), std::vector<std::string>{});
+    EXPECT_EQ(TempFolder::Names(temp.Path()), std::vector<std::string>{DataFolderLock::FileName});
 }
 
 }  // namespace

@@ -147,6 +147,13 @@ std::shared_ptr<SaveState> FixStateTask::FromTexts(Data::StateHolder& holder) {
     const std::optional<OldSave>* chosen = &server;
     if (local && (!server || local->LastUpdate > server->LastUpdate)) chosen = &local;
     if (!*chosen) return NewState();
+    // The other copy is overwritten by the new state's first saves.
+    const std::optional<OldSave>& other = chosen == &server ? local : server;
+    if (other) {
+        EngineLog::Warning(std::string("[INIT] The ") + (chosen == &server ? "local" : "server's") +
+                           " old save is not the one migrated; kept aside");
+        ResolveStateTask::KeepAside(*_context, OldSaveNotChosen, *other->Text);
+    }
     return Migrate((*chosen)->Tree, *(*chosen)->Text);
 }
 

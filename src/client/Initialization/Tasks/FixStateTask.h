@@ -14,7 +14,8 @@
 // folder (ResolveStateTask::ServerKeptAside, LocalKeptAside), since the new state's saves overwrite
 // both copies. Of two old saves the local one is migrated only when its "LastUpdate" is strictly later;
 // a "LastUpdate" that is missing or not a real "dd:MM:yyyy HH:mm:ss" date counts as earliest, so
-// equal times take the server's copy. The old save moves into a new state (StateMigrator); a
+// equal times take the server's copy; the other old save is logged and kept as OldSaveNotChosen.
+// The old save moves into a new state (StateMigrator); a
 // migration that fails is logged ("[MIGRATION] failed: {0}"), its text kept as OldSaveKept and a
 // new state used. No text at all: a new state. Only the main world makes a new state: an event
 // world without a state fails the task.
@@ -57,6 +58,7 @@ public:
     static constexpr std::string_view AmountTutorial = "lvl1-purchase-amount";
     static constexpr std::string_view LocalKeptAside = "local-state.unusable.json";
     static constexpr std::string_view OldSaveKept = "old-save.json";
+    static constexpr std::string_view OldSaveNotChosen = "old-save.not-chosen.json";
 
     void SetRequirement(LoadWorldBalance& balance) override { _balance = balance.Data(); }
 

@@ -88,14 +88,27 @@ void ResolveStateTask::ResolveServer(std::shared_ptr<SaveState>& state) {
 }
 
 void ResolveStateTask::ResolveLocal(std::shared_ptr<SaveState>& state) {
+    // Only this game writes the data folder (its DataFolderLock), so what a killed save left is stale.
+    try {
+        _localSave->RemoveStaleTemporaries();
+    } catch (const std::exception& error) {
+        EngineLog::Error(std::string("[INIT] ") + error.what());
+    }
+
     std::optional<std::string> text = ReadLocal([this] { return _localSave->ReadState(); }, "The local save");
     ClassifiedText local = text ? Classify(*text) : ClassifiedText{TextKind::Unusable, nullptr, {}};
-    if (local.Kind == TextKind::Unusable) {
-        if (text) EngineLog::Warning("[INIT] The local save is not a usable state");
-        try {
-            if (_localSave->SetAside()) EngineLog::Warning("[INIT] The local save was set aside; trying its backup");
-        } catch (const std::exception& error) {
-            EngineLog::Error(std::string("[INIT] ") + error.what());
+    if (local.Kind == TextKind::Unusable || local.Kind == TextKind::Nothing) {
+        // Missing, empty or damaged: the backup stands in. A damaged file is set aside first; one
+        // that cannot be is left where it is, so the backup's text is not written over it.
+        bool replaceable = true;
+        if (local.Kind == TextKind::Unusable) {
+            if (text) EngineLog::Warning("[INIT] The local save is not a usable state");
+            try {
+                if (_localSave->SetAside()) EngineLog::Warning("[INIT] The local save was set aside; trying its backup");
+            } catch (const std::exception& error) {
+                EngineLog::Error(std::string("[INIT] ") + error.what());
+                replaceable = false;
+            }
         }
         text = ReadLocal([this] { return _localSave->ReadBackup(); }, "The local save's backup");
         local = text ? Classify(*text) : ClassifiedText{};
@@ -104,8 +117,18 @@ void ResolveStateTask::ResolveLocal(std::shared_ptr<SaveState>& state) {
             KeepAside(*_context, BackupKeptAside, *text);
             return;
         }
+        if (local.Kind == TextKind::Nothing) return;
+        EngineLog::Warning("[INIT] The local save's backup is used");
+        // At once, not with the first save: the backup alone would not outlive that save's backup step
+        // if the newest file is an empty one.
+        if (replaceable) {
+            try {
+                _localSave->RestoreState(*text);
+            } catch (const std::exception& error) {
+                EngineLog::Error(std::string("[INIT] The local save was not restored from its backup: ") + error.what());
+            }
+        }
     }
-    if (local.Kind == TextKind::Nothing) return;
     _localData = std::move(*text);
     state = std::move(local.Usable);
     if (local.Kind == TextKind::OldSave) _localOldSave = std::move(local.OldSave);

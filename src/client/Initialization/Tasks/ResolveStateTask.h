@@ -9,10 +9,13 @@
 // - a usable state: it reads as a State with Common and MainWorld.Time;
 // - an old save (StateMigrator::IsOldSave): kept as text for the world start-up to migrate;
 // - unusable: any other text, also one that is no JSON or does not read as a State.
-// A local save that does not read from its file or is unusable is logged, set aside
-// (StateReaderWriterUtils::SetAside) and its backup tried in its place; an unusable server copy or
-// backup is logged and its text kept in the data folder as ServerKeptAside or BackupKeptAside,
-// since the next saves overwrite both. Nothing here fails the task, and no log line holds a state
+// Before reading, the temporaries a killed save left beside the local save are removed. A local
+// save that is missing, carries nothing, does not read from its file or is unusable gives way to
+// its backup (an unreadable or unusable one is logged and set aside first,
+// StateReaderWriterUtils::SetAside); a backup so used is written back as the local save at once
+// (RestoreState, the backup left as it is), unless the damaged file could not be set aside. An
+// unusable server copy or backup is logged and its text kept in the data folder as
+// ServerKeptAside or BackupKeptAside, since the next saves overwrite both. Nothing here fails the task, and no log line holds a state
 // text or the device id.
 //
 // Of two usable states the local one wins only when its MainWorld.Time.LastUpdate is a strictly

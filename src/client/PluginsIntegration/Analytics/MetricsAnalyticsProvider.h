@@ -36,6 +36,9 @@ public:
 
     // The service was initialised in this process.
     static bool IsServiceInitialized() { return _initialized; }
+    // Forgets that the service was initialised, as in a new process. For tests, which share one
+    // process: each starts from a service nobody has initialised.
+    static void ResetServiceForTests() { _initialized = false; }
 
 private:
     static inline bool _initialized = false;

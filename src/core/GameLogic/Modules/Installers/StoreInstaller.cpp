@@ -57,7 +57,8 @@ void StoreInstaller::InstallBindings(Container& container) {
                 c.Resolve<Researchers::IResearchersQueries>(),
                 c.Resolve<std::vector<Balance::Store::DailyDealSlotChanceData>>(),
                 c.Resolve<std::vector<Balance::Store::CardStoreStackData>>(),
-                c.Resolve<std::vector<Balance::Store::CardStoreCostData>>(), c.Resolve<Balance::MiscData>(),
+                c.Resolve<std::vector<Balance::Store::CardStoreCostData>>(), c.Resolve<Rank::IRankModule>(),
+                c.Resolve<Balance::MiscData>(),
                 c.Resolve<PlayerState::Store::StoreState>(), c.Resolve<IFeaturesModule>());
         });
     container.Bind<Offers::SegmentsCalculator, Offers::ISegmentsCalculator>([](Container& c) {

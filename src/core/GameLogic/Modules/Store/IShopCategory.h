@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "Balance/Offer/OfferData.h"
 #include "GameLogic/Modules/Store/IStoreItem.h"
 #include "TypedEntities/TimeStamp.h"
 #include "rx/IReadOnlyReactiveCollection.h"
@@ -34,6 +35,20 @@ public:
 class IShopOfferCategory : public IShopCategory<IStoreItem> {
 public:
     virtual const Platform::Rx::IReadOnlyReactiveProperty<std::optional<TypedEntities::TimeStamp>>& Timer() const = 0;
+    virtual void AddOffer(const Balance::Offer::Offer& offer) = 0;
+    virtual void RemoveOffer(const Balance::Offer::Offer& offer) = 0;
+};
+
+// A category of free chests, each taken when its time comes. Declared for the shop; nothing
+// implements it yet.
+class IGachaCategory : public IShopCategory<IFreeGachaStoreItem> {
+public:
+    // When the next chest can be taken, and the seconds left until then.
+    virtual const Platform::Rx::IReadOnlyReactiveProperty<std::optional<TypedEntities::TimeStamp>>& AvailableTime()
+        const = 0;
+    virtual const Platform::Rx::IReadOnlyReactiveProperty<std::optional<TypedEntities::TimeStamp>>& TimeToNext()
+        const = 0;
+    virtual void TakeGacha(const std::shared_ptr<IFreeGachaStoreItem>& item) = 0;
 };
 
 }  // namespace GameLogic::Modules::Store

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "Balance/Store/StoreData.h"
 #include "TypedEntities/Price.h"
 #include "TypedEntities/StoreItemId.h"
+#include "TypedEntities/TimeStamp.h"
 #include "rx/IReadOnlyReactiveProperty.h"
 
 namespace GameLogic::Modules::Store {
@@ -37,6 +39,25 @@ class ITimeWrapStoreItem : public IStoreItem {};
 class IResearcherStoreItem : public IStoreItem {
 public:
     virtual bool IsMystic() const = 0;
+};
+
+// An item sold as a timed offer.
+class IOfferStoreItem : public IStoreItem {
+public:
+    // Seconds left on the offer, as given to the item.
+    virtual const Platform::Rx::IReadOnlyReactiveProperty<std::optional<TypedEntities::TimeStamp>>& TimeToNext()
+        const = 0;
+    // A discount to show with the price; never set.
+    virtual std::optional<float> Discount() const = 0;
+};
+
+// A free chest of the shop.
+class IFreeGachaStoreItem : public IStoreItem {
+public:
+    // The number of rewards of its record.
+    virtual std::optional<int> CanTakeCount() const = 0;
+    // Wraps another record from now on.
+    virtual void Refresh(Balance::Store::StoreData record) = 0;
 };
 
 }  // namespace GameLogic::Modules::Store

@@ -7,12 +7,13 @@
 
 namespace GameLogic::Modules::Store {
 
-// An item over a copy of its balance record. Not bought at first; Buy marks it for as long as the
-// object lives, and nothing is saved (only card-shop deals remember being bought).
+// An item over a copy of its balance record. Not bought at first (unless told otherwise); Buy marks
+// it for as long as the object lives, and nothing is saved (only card-shop deals remember being bought).
 template <typename Interface>
 class RecordStoreItem : public Interface {
 public:
-    explicit RecordStoreItem(Balance::Store::StoreData record) : _record(std::move(record)) {}
+    explicit RecordStoreItem(Balance::Store::StoreData record, bool isBought = false)
+        : _record(std::move(record)), _isBought(isBought) {}
 
     const std::string& Name() const override { return _record.Name; }
     const TypedEntities::StoreItemId& InternalId() const override { return _record.InternalId; }
@@ -23,9 +24,13 @@ public:
     const Platform::Rx::IReadOnlyReactiveProperty<bool>& IsBought() const override { return _isBought; }
     void Buy() override { _isBought.Set(true); }
 
+protected:
+    const Balance::Store::StoreData& Record() const { return _record; }
+    void ReplaceRecord(Balance::Store::StoreData record) { _record = std::move(record); }
+
 private:
     Balance::Store::StoreData _record;
-    Platform::Rx::ReactiveProperty<bool> _isBought{false};
+    Platform::Rx::ReactiveProperty<bool> _isBought;
 };
 
 }  // namespace GameLogic::Modules::Store

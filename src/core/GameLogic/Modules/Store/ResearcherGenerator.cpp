@@ -17,7 +17,48 @@ namespace GameLogic::Modules::Store {
 using Balance::Rarity;
 using Balance::Store::DailyDealSlotChanceData;
 using Balance::Store::StoreData;
+using TypedEntities::ItemId;
 using TypedEntities::TimeStamp;
+
+namespace {
+
+// A card-shop deal record: the count of the researcher's cards, for the price.
+std::shared_ptr<StoreData> MakeDeal(const ItemId& researcher, const Scripts::Utils::MathUtils::BigDouble& count,
+                                    TypedEntities::Price price) {
+    auto deal = std::make_shared<StoreData>();
+    deal->ItemClass = Balance::Store::StoreItemType::Researcher;
+    deal->Rewards.push_back(
+        Balance::Rewards::RewardData{Balance::Rewards::RewardType::Researcher, researcher.ToString(), count});
+    deal->Price = std::move(price);
+    return deal;
+}
+
+// The stack record's count of the rarity; the common and event rarities take CommonCard.
+Scripts::Utils::MathUtils::BigDouble StackCount(const Balance::Store::CardStoreStackData& stack, Rarity rarity) {
+    switch (rarity) {
+        case Rarity::RareCard:
+            return stack.RareCard;
+        case Rarity::EpicCard:
+            return stack.EpicCard;
+        case Rarity::LegendaryCard:
+            return stack.LegendaryCard;
+        case Rarity::LteCommonCard:
+            return stack.LteCommonCard;
+        case Rarity::LteRareCard:
+            return stack.LteRareCard;
+        case Rarity::CommonCard:
+        case Rarity::EventCard:
+            break;
+    }
+    return stack.CommonCard;
+}
+
+TypedEntities::Price CurrencyPrice(const ItemId& currency, const Scripts::Utils::MathUtils::BigDouble& amount) {
+    return TypedEntities::Price(Balance::ItemQuantity(currency, Scripts::Utils::MathUtils::BigDouble::Ceiling(amount)),
+                                std::nullopt, std::nullopt);
+}
+
+}  // namespace
 
 ResearcherGenerator::ResearcherGenerator(
     std::shared_ptr<Common::ITimeProvider> timeProvider, std::shared_ptr<Utils::Random::IRandomProvider> randomProvider,
@@ -27,7 +68,7 @@ ResearcherGenerator::ResearcherGenerator(
     std::shared_ptr<const std::vector<DailyDealSlotChanceData>> dealSlotChanceData,
     std::shared_ptr<const std::vector<Balance::Store::CardStoreStackData>> cardStoreStackDatas,
     std::shared_ptr<const std::vector<Balance::Store::CardStoreCostData>> cardStoreCostDatas,
-    std::shared_ptr<const Balance::MiscData> miscData, std::shared_ptr<PlayerState::Store::StoreState> storeState,
+    std::shared_ptr<Rank::IRankModule> rankModule, std::shared_ptr<const Balance::MiscData> miscData, std::shared_ptr<PlayerState::Store::StoreState> storeState,
     std::shared_ptr<IFeaturesModule> featuresModule)
     : _researchersQueries(Platform::NotNull(std::move(researchersQueries), "researchersQueries")),
       _researcherConverter(Platform::NotNull(std::move(researcherConverter), "researcherConverter")),
@@ -36,6 +77,7 @@ ResearcherGenerator::ResearcherGenerator(
       _cardStoreCostDatas(Utils::SharedTableOrEmpty(std::move(cardStoreCostDatas))),
       _miscData(std::move(miscData)),
       _storeState(Platform::NotNull(std::move(storeState), "storeState")),
+      _rankModule(Platform::NotNull(std::move(rankModule), "rankModule")),
       _timeProvider(Platform::NotNull(std::move(timeProvider), "timeProvider")),
       _randomProvider(Platform::NotNull(std::move(randomProvider), "randomProvider")),
       _researchersModule(Platform::NotNull(std::move(researchersModule), "researchersModule")),
@@ -120,12 +162,9 @@ void ResearcherGenerator::Generate() {
         if (!candidates.empty()) {
             const Rarity rarity = static_cast<Rarity>(current);
             const auto picked = Utils::CollectionExt::RandomElement(candidates, *_randomProvider);
-            auto deal = std::make_shared<StoreData>();
-            deal->ItemClass = Balance::Store::StoreItemType::Researcher;
-            deal->Rewards.push_back(Balance::Rewards::RewardData{Balance::Rewards::RewardType::Researcher,
-                                                                 picked->Id().ToString(), GetAmount(record, rarity)});
             // Priced before it joins the saved list, so that a failure cannot leave a free deal there.
-            deal->Price = GetPrice(record, rarity, rolledCount);
+            const BigDouble count = GetAmount(record, rarity);
+            auto deal = MakeDeal(picked->Id(), count, GetPrice(record, rarity, rolledCount));
             _storesData.Add(deal);
             pool.erase(std::find(pool.begin(), pool.end(), picked));
             items.push_back(std::make_shared<ResearcherStoreItem>(std::move(deal)));
@@ -140,42 +179,69 @@ ResearcherGenerator::BigDouble ResearcherGenerator::GetAmount(const DailyDealSlo
         throw Platform::ArgumentOutOfRangeError("Deal slot " + std::to_string(record.Slot) +
                                                 " has no record in CardStoreStackSize");
     }
-    const auto& stack = (*_cardStoreStackDatas)[static_cast<std::size_t>(record.Slot)];
-    switch (rarity) {
-        case Rarity::RareCard:
-            return stack.RareCard;
-        case Rarity::EpicCard:
-            return stack.EpicCard;
-        case Rarity::LegendaryCard:
-            return stack.LegendaryCard;
-        case Rarity::LteCommonCard:
-            return stack.LteCommonCard;
-        case Rarity::LteRareCard:
-            return stack.LteRareCard;
-        case Rarity::CommonCard:
-        case Rarity::EventCard:
-            break;
-    }
-    return stack.CommonCard;
+    return StackCount((*_cardStoreStackDatas)[static_cast<std::size_t>(record.Slot)], rarity);
 }
+
 
 TypedEntities::Price ResearcherGenerator::GetPrice(const DailyDealSlotChanceData& record, Rarity rarity,
                                                     const BigDouble& count) {
-    const auto cost = std::find_if(_cardStoreCostDatas->begin(), _cardStoreCostDatas->end(),
-                                   [rarity](const auto& data) { return data.Rarity == rarity; });
     if (BigDouble(_randomProvider->Next()) < record.AdWatchChance)
         return TypedEntities::Price(std::nullopt, std::nullopt, _miscData->ResearcherAdId);
     const bool hard = BigDouble(_randomProvider->Next()) < record.HardCurrencyCostChance;
+    const auto& cost = CostOf(rarity);
+    const ItemId& currency = hard ? _miscData->HardCurrencyId : _miscData->SoftCurrencyId;
+    return CurrencyPrice(currency, (hard ? cost.HardCurrencyCost : cost.SoftCurrencyCost) * count);
+}
+
+const Balance::Store::CardStoreCostData& ResearcherGenerator::CostOf(Rarity rarity) const {
+    const auto cost = std::find_if(_cardStoreCostDatas->begin(), _cardStoreCostDatas->end(),
+                                   [rarity](const auto& data) { return data.Rarity == rarity; });
     if (cost == _cardStoreCostDatas->end())
         throw Platform::KeyNotFoundError("CardStoreCost has no record of rarity " + EnumText(rarity));
-    if (hard) {
-        return TypedEntities::Price(
-            Balance::ItemQuantity(_miscData->HardCurrencyId, BigDouble::Ceiling(cost->HardCurrencyCost * count)),
-            std::nullopt, std::nullopt);
+    return *cost;
+}
+
+std::pair<TypedEntities::Price, ResearcherGenerator::BigDouble> ResearcherGenerator::GetStorePriceAndCount(
+    const DailyDealSlotChanceData& record, Rarity rarity) {
+    const BigDouble count = GetAmount(record, rarity);
+    return {GetPrice(record, rarity, count), count};
+}
+
+std::shared_ptr<IResearcherStoreItem> ResearcherGenerator::CreateStoreItem(const CardForSlot& card,
+                                                                           const ItemList& storeItems) const {
+    const std::vector<ItemId> available = _researchersQueries->AvailableWithRarity(card.Rarity);
+    if (available.empty()) return nullptr;
+    const auto offered = [&storeItems](const ItemId& id) {
+        const std::string text = id.ToString();
+        return std::any_of(storeItems.begin(), storeItems.end(), [&text](const auto& item) {
+            return item && std::any_of(item->Rewards().begin(), item->Rewards().end(),
+                                       [&text](const auto& reward) { return reward.RewardId == text; });
+        });
+    };
+    const auto fresh = std::find_if_not(available.begin(), available.end(), offered);
+    const ItemId& researcher = fresh != available.end() ? *fresh : available.front();
+    return std::make_shared<ResearcherStoreItem>(MakeDeal(researcher, card.Count, card.Price));
+}
+
+void ResearcherGenerator::SetCardPriceAndMultiplyCount(const DailyDealSlotChanceData& record, CardForSlot& card) {
+    const auto& cost = CostOf(card.Rarity);
+    if (const auto& paid = card.Price.GameCurrency()) {
+        if (paid->Resource() == _miscData->SoftCurrencyId)
+            card.Price = CurrencyPrice(_miscData->SoftCurrencyId, card.Count * cost.SoftCurrencyCost);
+        else if (paid->Resource() == _miscData->HardCurrencyId)
+            card.Price = CurrencyPrice(_miscData->HardCurrencyId, card.Count * cost.HardCurrencyCost);
     }
-    return TypedEntities::Price(
-        Balance::ItemQuantity(_miscData->SoftCurrencyId, BigDouble::Ceiling(cost->SoftCurrencyCost * count)),
-        std::nullopt, std::nullopt);
+    if (record.AdWatchChance <= BigDouble(_randomProvider->Next()))
+        card.Count = BigDouble::Ceiling(card.Count * cost.AdWatchStackModifier);
+}
+
+void ResearcherGenerator::SetCardBaseCount(CardForSlot& card) const {
+    const TypedEntities::Level rank = _rankModule->Rank().Value();
+    const auto stack = std::find_if(_cardStoreStackDatas->begin(), _cardStoreStackDatas->end(),
+                                    [&rank](const auto& data) { return data.Rank == rank; });
+    if (stack == _cardStoreStackDatas->end())
+        throw Platform::KeyNotFoundError("CardStoreStackSize has no record of rank " + std::to_string(rank.Value()));
+    card.Count = StackCount(*stack, card.Rarity);
 }
 
 }  // namespace GameLogic::Modules::Store

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "Balance/MiscData.h"
@@ -10,8 +11,10 @@
 #include "GameLogic/Common/ITimeProvider.h"
 #include "GameLogic/Common/Updater/IUpdatable.h"
 #include "GameLogic/Modules/IFeaturesModule.h"
+#include "GameLogic/Modules/Rank/IRankModule.h"
 #include "GameLogic/Modules/Researchers/IResearchersModule.h"
 #include "GameLogic/Modules/Researchers/IResearchersQueries.h"
+#include "GameLogic/Modules/Store/CardForSlot.h"
 #include "GameLogic/Modules/Store/IResearcherConverter.h"
 #include "GameLogic/Modules/Store/IResearcherGenerator.h"
 #include "PlayerState/Store/StoreState.h"
@@ -50,6 +53,7 @@ public:
                         std::shared_ptr<const std::vector<Balance::Store::DailyDealSlotChanceData>> dealSlotChanceData,
                         std::shared_ptr<const std::vector<Balance::Store::CardStoreStackData>> cardStoreStackDatas,
                         std::shared_ptr<const std::vector<Balance::Store::CardStoreCostData>> cardStoreCostDatas,
+                        std::shared_ptr<Rank::IRankModule> rankModule,
                         std::shared_ptr<const Balance::MiscData> miscData,
                         std::shared_ptr<PlayerState::Store::StoreState> storeState,
                         std::shared_ptr<IFeaturesModule> featuresModule);
@@ -75,8 +79,27 @@ public:
     // Releases the subscriptions that write into the save.
     void Dispose();
 
-private:
     using BigDouble = Scripts::Utils::MathUtils::BigDouble;
+
+    // The card-slot way of making a deal, which the sets above do not use. A missing stack or cost
+    // record fails as it does for a set (ArgumentOutOfRangeError, KeyNotFoundError).
+    //
+    // The price and the count of the slot's stack of that rarity (the price rolls as a set's does).
+    std::pair<TypedEntities::Price, BigDouble> GetStorePriceAndCount(const Balance::Store::DailyDealSlotChanceData& record,
+                                                                     Balance::Rarity rarity);
+    // A deal of the card's count and price for the first researcher available at the card's rarity
+    // that none of the given items offers, or the first available one when all are offered; an
+    // empty pointer when none is available. The deal joins neither the set nor the save.
+    std::shared_ptr<IResearcherStoreItem> CreateStoreItem(const CardForSlot& card, const ItemList& storeItems) const;
+    // A soft- or hard-currency price becomes the ceiling of the count times the rarity's unit cost
+    // of that currency (other prices stay); then, when the slot's AdWatchChance is at most a roll,
+    // the count becomes the ceiling of itself times the rarity's AdWatchStackModifier.
+    void SetCardPriceAndMultiplyCount(const Balance::Store::DailyDealSlotChanceData& record, CardForSlot& card);
+    // The count of the card's rarity in the stack record of the current rank; no such record is a
+    // KeyNotFoundError.
+    void SetCardBaseCount(CardForSlot& card) const;
+
+private:
 
     void Load();
     void RegistrationReactive();
@@ -84,6 +107,8 @@ private:
     BigDouble GetAmount(const Balance::Store::DailyDealSlotChanceData& record, Balance::Rarity rarity) const;
     TypedEntities::Price GetPrice(const Balance::Store::DailyDealSlotChanceData& record, Balance::Rarity rarity,
                                   const BigDouble& count);
+    // The first cost record of the rarity; none is a KeyNotFoundError.
+    const Balance::Store::CardStoreCostData& CostOf(Balance::Rarity rarity) const;
 
     std::shared_ptr<Researchers::IResearchersQueries> _researchersQueries;
     std::shared_ptr<IResearcherConverter> _researcherConverter;
@@ -92,6 +117,7 @@ private:
     std::shared_ptr<const std::vector<Balance::Store::CardStoreCostData>> _cardStoreCostDatas;
     std::shared_ptr<const Balance::MiscData> _miscData;
     std::shared_ptr<PlayerState::Store::StoreState> _storeState;
+    std::shared_ptr<Rank::IRankModule> _rankModule;
     std::shared_ptr<Common::ITimeProvider> _timeProvider;
     std::shared_ptr<Utils::Random::IRandomProvider> _randomProvider;
     Platform::Rx::ReactiveProperty<std::optional<TypedEntities::TimeStamp>> _nextTime;

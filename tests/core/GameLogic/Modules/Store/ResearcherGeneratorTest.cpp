@@ -16,6 +16,7 @@
 #include "GameLogic/Modules/Store/ResearcherConverter.h"
 #include "GameLogic/Modules/Trade/TradeStatsProcessor.h"
 #include "Utils/Random/ScriptedRandomProvider.h"
+#include "errors/Error.h"
 #include "json/Json.h"
 #include "log/Log.h"
 #include "support/FakeRankModule.h"
@@ -85,6 +86,10 @@ struct ResearcherGeneratorTest : ::testing::Test {
     std::shared_ptr<CoreTests::FakeTimeProvider> time = std::make_shared<CoreTests::FakeTimeProvider>();
     std::shared_ptr<PlayerState::CommonState> common = std::make_shared<PlayerState::CommonState>();
     std::shared_ptr<PlayerState::Store::StoreState> store = std::make_shared<PlayerState::Store::StoreState>();
+    // The stacks of slots 0, 1 and 2, which are also those of ranks 1, 2 and 3.
+    std::vector<Balance::Store::CardStoreStackData> stacks{Stack(10, 4, 2, 1), Stack(20, 8, 3, 2), Stack(30, 12, 4, 3)};
+    std::vector<Balance::Store::CardStoreCostData> costs{Cost(Rarity::CommonCard, 5, 0.3), Cost(Rarity::RareCard, 20, 2),
+                                                         Cost(Rarity::EpicCard, 50, 5), Cost(Rarity::LegendaryCard, 200, 20)};
 
     ResearcherGeneratorTest() {
         misc->SoftCurrencyId = ItemId("cash");
@@ -96,6 +101,8 @@ struct ResearcherGeneratorTest : ::testing::Test {
         store->ResearcherStoreState->RefreshTime = TimeStamp::Zero();
         store->ResearcherStoreState->StoreData.emplace();
         for (const auto& record : *records) saves.Add(record);
+        for (std::size_t i = 0; i < stacks.size(); ++i) stacks[i].Rank = TypedEntities::Level(static_cast<int>(i) + 1);
+        costs[1].AdWatchStackModifier = BigDouble(1.5);
         researchers = std::make_shared<GameLogic::Modules::Researchers::ResearchersModule>(
             records,
             std::make_shared<const std::vector<Balance::ResearcherRankData>>(std::vector{
@@ -112,12 +119,9 @@ struct ResearcherGeneratorTest : ::testing::Test {
             std::make_shared<GameLogic::Modules::Store::ResearcherConverter>(misc),
             std::make_shared<GameLogic::Modules::Researchers::ResearcherQueries>(rank, records),
             std::make_shared<const std::vector<Balance::Store::DailyDealSlotChanceData>>(std::vector{Slot(0), Slot(1), Slot(2)}),
-            std::make_shared<const std::vector<Balance::Store::CardStoreStackData>>(
-                std::vector{Stack(10, 4, 2, 1), Stack(20, 8, 3, 2), Stack(30, 12, 4, 3)}),
-            std::make_shared<const std::vector<Balance::Store::CardStoreCostData>>(
-                std::vector{Cost(Rarity::CommonCard, 5, 0.3), Cost(Rarity::RareCard, 20, 2), Cost(Rarity::EpicCard, 50, 5),
-                            Cost(Rarity::LegendaryCard, 200, 20)}),
-            misc, store, std::make_shared<GameLogic::Modules::FeaturesModule>(common));
+            std::make_shared<const std::vector<Balance::Store::CardStoreStackData>>(stacks),
+            std::make_shared<const std::vector<Balance::Store::CardStoreCostData>>(costs),
+            rank, misc, store, std::make_shared<GameLogic::Modules::FeaturesModule>(common));
     }
 
     // The draws of a set at rank 1: both commons, each for an ad.
@@ -248,6 +252,65 @@ TEST_F(ResearcherGeneratorTest, ASaveWithoutTheCardShopRecordGetsANewOneThatIsDu
     ScriptTwoAdDeals();
     generator->Update();
     EXPECT_EQ(Saved().StoreData->size(), 2u);
+}
+
+// The card-slot way of making a deal, kept beside the sets.
+TEST_F(ResearcherGeneratorTest, CardSlotDealsTakeTheirCountPriceAndResearcherFromTheTables) {
+    using GameLogic::Modules::Store::CardForSlot;
+    const auto currency = [](const char* item, double amount) {
+        return TypedEntities::Price(Balance::ItemQuantity(ItemId(item), BigDouble(amount)), std::nullopt, std::nullopt);
+    };
+    rank->SetRank(2);
+    auto generator = Make();
+
+    // The slot's stack of the rarity, priced by the same draws as a set's deal: no ad, hard currency.
+    random->Push({0.9, 0});
+    const auto [price, count] = generator->GetStorePriceAndCount(Slot(1), Rarity::RareCard);
+    EXPECT_EQ(count, BigDouble(8));
+    EXPECT_EQ(price, currency("hardcurrency", 16));
+
+    // The first researcher available at the card's rarity that the items do not offer yet.
+    const CardForSlot commons{Rarity::CommonCard, std::nullopt, currency("cash", 7), BigDouble(3)};
+    const auto first = generator->CreateStoreItem(commons, {});
+    ASSERT_TRUE(first);
+    EXPECT_EQ(Text(*first), "c1 x3 for 7 cash");
+    EXPECT_EQ(Text(*generator->CreateStoreItem(commons, {first})), "c2 x3 for 7 cash");
+    EXPECT_EQ(Text(*generator->CreateStoreItem(commons, {first, generator->CreateStoreItem(commons, {first})})),
+              "c1 x3 for 7 cash");  // all offered: the first available
+    EXPECT_FALSE(generator->CreateStoreItem({Rarity::LegendaryCard, std::nullopt, {}, BigDouble(1)}, {}));
+    EXPECT_TRUE(Saved().StoreData->empty());
+
+    // A currency price is the count times the unit cost of that currency; the count grows by the
+    // modifier when the slot's ad chance (0.25) is at most the roll.
+    struct Case {
+        TypedEntities::Price before;
+        double roll;
+        TypedEntities::Price after;
+        double count;
+    };
+    const std::vector<Case> cases = {
+        {currency("cash", 1), 0.25, currency("cash", 60), 5},                  // ceil(3 * 1.5)
+        {currency("hardcurrency", 1), 0.1, currency("hardcurrency", 6), 3},  // a roll below the chance
+        {currency("gems", 1), 0.9, currency("gems", 1), 5},                  // another currency keeps its price
+        {TypedEntities::Price(std::nullopt, std::nullopt, TypedEntities::AdPlacement("x")), 0.9,
+         TypedEntities::Price(std::nullopt, std::nullopt, TypedEntities::AdPlacement("x")), 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.roll);
+        CardForSlot card{Rarity::RareCard, std::nullopt, c.before, BigDouble(3)};
+        random->Push({c.roll});
+        generator->SetCardPriceAndMultiplyCount(Slot(0), card);
+        EXPECT_EQ(card.Price, c.after);
+        EXPECT_EQ(card.Count, BigDouble(c.count));
+    }
+
+    // The base count is the current rank's stack of the card's rarity.
+    CardForSlot epic{Rarity::EpicCard, std::nullopt, {}, BigDouble(0)};
+    generator->SetCardBaseCount(epic);
+    EXPECT_EQ(epic.Count, BigDouble(3));
+    rank->SetRank(7);
+    EXPECT_THROW(generator->SetCardBaseCount(epic), Platform::KeyNotFoundError);
+    EXPECT_EQ(random->Remaining(), 0u);
 }
 
 }  // namespace
