@@ -5,13 +5,19 @@
 #include "Initialization/Tasks/FixStateTask.h"
 #include "Initialization/Tasks/GetUserTrackTask.h"
 #include "Initialization/Tasks/InitAdsTask.h"
+#include "Initialization/Tasks/InitAssetsManagementTask.h"
 #include "Initialization/Tasks/InitAnalyticsTask.h"
 #include "Initialization/Tasks/InitClientSystemsTask.h"
 #include "Initialization/Tasks/InitGameLogicTask.h"
 #include "Initialization/Tasks/InitNetworkTask.h"
+#include "Initialization/Tasks/InitSceneTask.h"
+#include "Initialization/Tasks/InitTutorialTask.h"
 #include "Initialization/Tasks/LoadEventsConfig.h"
+#include "Initialization/Tasks/LoadLocalizationTask.h"
+#include "Initialization/Tasks/LoadResourceGroupTask.h"
 #include "Initialization/Tasks/LoadWorldBalance.h"
 #include "Initialization/Tasks/ResolveStateTask.h"
+#include "Initialization/Tasks/StartGameTask.h"
 #include "StateLogic/StateReaderWriterUtils.h"
 #include "services/IDeviceInfo.h"
 
@@ -20,6 +26,8 @@ namespace Initialization {
 std::shared_ptr<Core::Initializer> AppInit::CreateAppInit(std::shared_ptr<Platform::Di::Container> ctx,
                                                             std::function<void()> onNetworkError) {
     auto runner = std::make_shared<Core::Initializer>(ctx);
+    runner->RegisterTask(std::make_shared<Tasks::LoadLocalizationTask>());
+    runner->RegisterTask(std::make_shared<Tasks::LoadCommonResourceGroupTask>());
     runner->RegisterTask(std::make_shared<Tasks::GetUserTrackTask>());
     runner->RegisterTask(std::make_shared<Tasks::InitAdsTask>());
     runner->RegisterTask(std::make_shared<Tasks::InitAnalyticsTask>());
@@ -38,9 +46,14 @@ std::shared_ptr<Core::Initializer> AppInit::CreateWorldInit(std::shared_ptr<Plat
     auto runner = std::make_shared<Core::Initializer>(ctx);
     runner->RegisterTask(std::make_shared<Tasks::LoadWorldBalance>(worldId));
     runner->RegisterTask(std::make_shared<Tasks::FixStateTask>());
+    runner->RegisterTask(std::make_shared<Tasks::LoadWorldResourceGroupTask>(worldId));
     runner->RegisterTask(
         std::make_shared<Tasks::InitGameLogicTask>(Tasks::InitGameLogicTask::SelectorFor(worldId), std::move(eventsConfig)));
     runner->RegisterTask(std::make_shared<Tasks::InitClientSystemsTask>());
+    if (worldId == TypedEntities::WorldId::Main()) runner->RegisterTask(std::make_shared<Tasks::InitTutorialTask>());
+    runner->RegisterTask(std::make_shared<Tasks::InitSceneTask>(worldId));
+    runner->RegisterTask(std::make_shared<Tasks::StartGameTask>());
+    runner->RegisterTask(std::make_shared<Tasks::InitAssetsManagementTask>());
     return runner;
 }
 

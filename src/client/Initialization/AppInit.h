@@ -4,7 +4,7 @@
 //
 // CreateAppInit(ctx, onNetworkError): once per launch, in the root container. Its tasks, in
 // registration order (what a task requires in brackets):
-//   GetUserTrackTask; InitAdsTask [GetUserTrackTask]; InitAnalyticsTask [GetUserTrackTask];
+//   LoadLocalizationTask; LoadCommonResourceGroupTask (the group "common"); GetUserTrackTask; InitAdsTask [GetUserTrackTask]; InitAnalyticsTask [GetUserTrackTask];
 //   InitNetworkTask (subscribes onNetworkError to the backend client's NetworkError);
 //   AuthPlatformTask; AuthServerTask [InitAnalyticsTask, InitNetworkTask, AuthPlatformTask];
 //   ResolveStateTask [AuthServerTask] (reads the local save itself); LoadEventsConfig.
@@ -13,13 +13,19 @@
 //
 // CreateWorldInit(ctx, worldId): once per world load, in the world's sub-container of the root
 // container. Its tasks: LoadWorldBalance; FixStateTask [LoadWorldBalance] (with the save
-// scheduler); InitGameLogicTask [LoadWorldBalance, FixStateTask] over the root's EventsConfig;
-// InitClientSystemsTask [InitGameLogicTask].
+// scheduler); LoadWorldResourceGroupTask (the group named by the world id); InitGameLogicTask
+// [LoadWorldBalance, FixStateTask] over the root's EventsConfig; InitClientSystemsTask
+// [InitGameLogicTask]; in the main world only InitTutorialTask [InitGameLogicTask,
+// InitSceneTask]; InitSceneTask [InitGameLogicTask, LoadWorldBalance, InitAssetsManagementTask,
+// InitClientSystemsTask]; StartGameTask [InitGameLogicTask, InitSceneTask];
+// InitAssetsManagementTask [InitGameLogicTask, LoadWorldResourceGroupTask]: nine tasks in the
+// main world, eight in an event world.
 //
 // The root container must hold what these tasks take from the platform: IResourceFolder,
 // IDataFolder, IDeviceInfo, ServiceKeys, Data::AnalyticsSinks, IRewardedAds, ISocialService,
-// IKeyValueStore, IGameServicesClient, ICrashReportingService and ICrashReporter, the
-// GameSettingsData and IUserIdProvider. The local save file is the device's (IDeviceInfo).
+// IKeyValueStore, IGameServicesClient, ICrashReportingService and ICrashReporter,
+// ILocalNotifications, the GameSettingsData, IUserIdProvider, the Game::Assets::GameResourcesManager
+// and the screen manager (UI::Core::IUIManager). The local save file is the device's (IDeviceInfo).
 
 #include <functional>
 #include <memory>

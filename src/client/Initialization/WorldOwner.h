@@ -20,13 +20,28 @@
 // disposed (the save scheduler's last save) and dropped, and after 0.1 s of real time the new
 // world's graph starts. A LoadWorld while a switch is waiting replaces its target.
 //
+// LoadWorld takes the main world and the worlds of the events configuration's schedules only;
+// another id (or any other id before the app graph has bound the configuration) is logged and
+// ignored. ReturnFromFinishedEvent, called once per frame by the game scene, loads the main world
+// when the event world that runs has lost its record (the event's rewards were collected:
+// IEventScheduleModule::MarkFinished drops State.EventWorld).
+//
 // Network error (the backend client's NetworkError): logged as "Network error", the backend client
 // is stopped (nothing more is sent) and NetworkError is raised, where the game shows its
-// network-error dialog. Start-up goes on.
+// network-error dialog. Start-up goes on. A task of a graph that fails raises InitFailed (the
+// runner has logged it); that graph never completes.
 //
-// Destruction: the root container is disposed first (the backend client stops), then the world
-// container (its last save reaches the local file only), then the graphs with their world.
+// Hooks let the game scene add what it shows around these steps (see Hooks).
+//
+// When Start finds no Game::Assets::GameResourcesManager in the root container it binds one over
+// the root's resources, without templates.
+//
+// Destruction: the world container is disposed first (the save scheduler's last save goes to the
+// file and to the backend client), then the root container, whose backend client drains what is
+// on the wire or waiting (up to 3 s) before it stops, then the graphs with their world.
 
+#include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -48,14 +63,34 @@ public:
     static constexpr float AppGraphShare = 0.3f;
     static constexpr double SwitchDelaySeconds = 0.1;
 
+    // What the game scene does around the steps; each may be empty.
+    struct Hooks {
+        // LoadWorld(next) has been asked (progress is 0 already): show the loading screen.
+        std::function<void(const TypedEntities::WorldId& next)> SwitchStarting;
+        // A switch starts, before OnWorldReset: clear the screens.
+        std::function<void()> BeforeReset;
+        // After OnWorldReset, before WorldId changes: unload the left world's resource group.
+        std::function<void(const TypedEntities::WorldId& left)> WorldLeft;
+        // After the switch delay, before the next world's graph: its music (awaited).
+        std::function<Platform::Engine::Routine(const TypedEntities::WorldId& next)> BeforeNextWorld;
+        // Just before a world's graph is built: load the screens.
+        std::function<void(const TypedEntities::WorldId& world)> BeforeWorldGraph;
+    };
+
     // Throws ArgumentNullError for an empty root container.
     explicit WorldOwner(std::shared_ptr<Platform::Di::Container> root);
     WorldOwner(const WorldOwner&) = delete;
     WorldOwner& operator=(const WorldOwner&) = delete;
     ~WorldOwner() override;
 
+    void SetHooks(Hooks hooks) { _hooks = std::move(hooks); }
+
     // Once; a second call is an InvalidOperationError.
     void Start();
+    // See the top of this file.
+    void ReturnFromFinishedEvent();
+    // Whether LoadWorld takes this id now.
+    bool IsKnownWorld(const TypedEntities::WorldId& worldId) const;
 
     TypedEntities::WorldId WorldId() const override { return _worldId; }
     Platform::Rx::Event<>& OnWorldReset() override { return _onWorldReset; }
@@ -67,6 +102,10 @@ public:
     const Platform::Rx::IReadOnlyReactiveProperty<float>& LoadingProgress() const { return _loadingProgress; }
     Platform::Rx::Event<>& WorldStarted() { return _worldStarted; }
     Platform::Rx::Event<>& NetworkError() { return _networkError; }
+    // (task name, its exception)
+    Platform::Rx::Event<const std::string&, std::exception_ptr>& InitFailed() { return _initFailed; }
+    // A world's graph has completed and no switch has started since.
+    bool IsWorldRunning() const { return _worldRunning; }
 
     const std::shared_ptr<Platform::Di::Container>& RootContainer() const { return _root; }
     // The running world's container; empty between two worlds.
@@ -91,11 +130,15 @@ private:
     Platform::Rx::Event<> _onWorldReset{"OnWorldReset"};
     Platform::Rx::Event<> _worldStarted{"WorldStarted"};
     Platform::Rx::Event<> _networkError{"NetworkError"};
+    Platform::Rx::Event<const std::string&, std::exception_ptr> _initFailed{"InitFailed"};
+    Hooks _hooks;
     Platform::Rx::SerialDisposable _progress;
     Platform::Rx::SerialDisposable _completion;
+    Platform::Rx::SerialDisposable _failure;
     Platform::Engine::RoutineHandle _switch;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     bool _started = false;
+    bool _worldRunning = false;
 };
 
 }  // namespace Initialization

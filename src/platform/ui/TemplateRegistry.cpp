@@ -29,6 +29,10 @@ std::vector<std::string> TemplateRegistry::Names(std::string_view set) const {
     return names;
 }
 
+void TemplateRegistry::ForgetSet(std::string_view set) {
+    std::erase_if(_entries, [set](const Entry& entry) { return entry.Set == set; });
+}
+
 RectTransform& TemplateRegistry::Instantiate(std::string_view name, RectTransform* parent) const {
     const Entry* entry = Find(name);
     if (!entry) throw KeyNotFoundError("No template is named '" + std::string(name) + "'");

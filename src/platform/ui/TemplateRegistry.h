@@ -44,6 +44,8 @@ public:
     std::optional<Ui::Layer> LayerOf(std::string_view name) const;
     // The templates of a set in registration order.
     std::vector<std::string> Names(std::string_view set) const;
+    // Forgets every template of a set (instances made already stay); an unknown set changes nothing.
+    void ForgetSet(std::string_view set);
 
     // Throws KeyNotFoundError for an unknown name. `parent` empty: a root object.
     RectTransform& Instantiate(std::string_view name, RectTransform* parent) const;

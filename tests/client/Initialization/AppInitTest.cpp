@@ -9,6 +9,7 @@
 #include "AppServices.h"
 #include "Analytics/AnalyticsService.h"
 #include "Balance/Events/EventsConfig.h"
+#include "Game/Assets/GameResourcesManager.h"
 #include "HttpNetwork/HttpNetworkManager.h"
 #include "Initialization/Data/StateHolder.h"
 #include "Initialization/IUserIdProvider.h"
@@ -46,6 +47,7 @@ protected:
         http = std::make_shared<Platform::Net::HttpClient>(std::move(owned));
         http->PollEachFrame(app);
         services.Bind(*root);
+        root->BindInstance<Game::Assets::GameResourcesManager>(std::make_shared<Game::Assets::GameResourcesManager>(services.resources));
         root->BindInstance<Platform::Net::HttpClient>(http);
         root->BindInstance<UserIds, IUserIdProvider>(userIds);
         runner = AppInit::CreateAppInit(root, [this] { ++networkErrors; });
@@ -121,7 +123,8 @@ TEST_F(AppInitTest, RunsItsTasksInThePassesOfTheirRequirements) {
     Settle();
     passes.push_back(Pass());
     passes.push_back(Pass());
-    EXPECT_EQ(passes, (Passes{{"GetUserTrackTask", "InitNetworkTask", "AuthPlatformTask", "LoadEventsConfig"},
+    EXPECT_EQ(passes, (Passes{{"LoadLocalizationTask", "LoadCommonResourceGroupTask", "GetUserTrackTask", "InitNetworkTask",
+                               "AuthPlatformTask", "LoadEventsConfig"},
                               {"InitAdsTask", "InitAnalyticsTask"},
                               {},
                               {"AuthServerTask"},
@@ -185,6 +188,7 @@ TEST_F(AppInitTest, AFailedBackendSignInIsLoggedAndStartUpGoesOnWithoutTheServer
         // A graph of its own for each case, over a fresh root container.
         root = std::make_shared<Platform::Di::Container>();
         services.Bind(*root);
+        root->BindInstance<Game::Assets::GameResourcesManager>(std::make_shared<Game::Assets::GameResourcesManager>(services.resources));
         root->BindInstance<Platform::Net::HttpClient>(http);
         root->BindInstance<UserIds, IUserIdProvider>(userIds);
         runner = AppInit::CreateAppInit(root, [this] { ++networkErrors; });

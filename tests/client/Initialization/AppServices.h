@@ -3,7 +3,7 @@
 // AppServices: what a root container takes from the platform before the app start-up graph runs,
 // for tests: the game's own resources, a real data folder in a fresh temporary folder (the local
 // save, "NetworkOverride.txt"), a device with a scripted id, a manual clock, and fakes for the
-// outside services.
+// outside services. The screen manager is the test's to bind.
 // Bind(root) binds them all; a test binds an HttpClient of its own to talk to a fake transport.
 
 #include <memory>
@@ -21,6 +21,7 @@
 #include "services/FakeDeviceInfo.h"
 #include "services/FakeGameServicesClient.h"
 #include "services/FakeKeyValueStore.h"
+#include "services/FakeLocalNotifications.h"
 #include "services/FakeRewardedAds.h"
 #include "services/FakeSocialService.h"
 #include "services/FakeStoreBilling.h"
@@ -52,6 +53,7 @@ struct AppServices {
         root.BindInstance<PluginsIntegration::CrashReporting::CrashReporter, PluginsIntegration::CrashReporting::ICrashReporter>(
             std::make_shared<PluginsIntegration::CrashReporting::CrashReporter>(crashes));
         root.BindInstance<Settings::GameSettingsData>(settings);
+        root.BindInstance<S::FakeLocalNotifications, S::ILocalNotifications>(notifications);
     }
 
     // The crash-reporting service's user id and custom keys, as a report would carry them.
@@ -78,6 +80,8 @@ struct AppServices {
     std::shared_ptr<Platform::Services::FakeCrashReportingService> crashes =
         std::make_shared<Platform::Services::FakeCrashReportingService>();
     std::shared_ptr<Settings::GameSettingsData> settings = std::make_shared<Settings::GameSettingsData>(store);
+    std::shared_ptr<Platform::Services::FakeLocalNotifications> notifications =
+        std::make_shared<Platform::Services::FakeLocalNotifications>();
 };
 
 }  // namespace Initialization::Testing

@@ -13,6 +13,7 @@
 
 #include "../../platform/services/TempFolder.h"
 #include "AppServices.h"
+#include "LoopbackBackend.h"
 #include "BackendServer.h"
 #include "Initialization/Data/StateHolder.h"
 #include "Initialization/WorldOwner.h"
@@ -24,79 +25,16 @@
 #include "engine/HeadlessApplication.h"
 #include "log/EngineLog.h"
 #include "log/Log.h"
+#include "engine/GameObject.h"
+#include "support/FakeUIManager.h"
 #include "support/TableLocalesProvider.h"
 
 namespace Initialization {
 namespace {
 
+using Testing::LoopbackBackend;
+
 using namespace std::chrono_literals;
-
-// The backend's database, noting each save it stores; the test reads the notes from its own thread.
-class RecordingStorage final : public Backend::IBackendStorage {
-public:
-    explicit RecordingStorage(const std::filesystem::path& file) : _inner(file) {}
-
-    Backend::StoredUser FindOrCreateUser(const std::string& deviceHash, const std::optional<std::string>& servicesId,
-                                         const std::string& newUserId, std::int64_t now) override {
-        const std::lock_guard lock(_mutex);
-        return _inner.FindOrCreateUser(deviceHash, servicesId, newUserId, now);
-    }
-    void AddSession(const std::string& tokenHash, std::int64_t user, std::int64_t now, int keep) override {
-        const std::lock_guard lock(_mutex);
-        _inner.AddSession(tokenHash, user, now, keep);
-    }
-    std::optional<Backend::StoredUser> UseSession(const std::string& tokenHash, std::int64_t now, std::int64_t oldest) override {
-        const std::lock_guard lock(_mutex);
-        return _inner.UseSession(tokenHash, now, oldest);
-    }
-    void DropSessionsBefore(std::int64_t oldest) override {
-        const std::lock_guard lock(_mutex);
-        _inner.DropSessionsBefore(oldest);
-    }
-    std::optional<Backend::StoredSave> LoadSave(std::int64_t user) override {
-        const std::lock_guard lock(_mutex);
-        return _inner.LoadSave(user);
-    }
-    void StoreSave(std::int64_t user, const std::optional<std::string>& state, const std::optional<std::string>& smallState,
-                   std::int64_t now) override {
-        const std::lock_guard lock(_mutex);
-        _inner.StoreSave(user, state, smallState, now);
-        _saves.push_back(state.value_or(""));
-    }
-
-    std::vector<std::string> Saves() const {
-        const std::lock_guard lock(_mutex);
-        return _saves;
-    }
-
-private:
-    mutable std::mutex _mutex;
-    Backend::SqliteBackendStorage _inner;
-    std::vector<std::string> _saves;
-};
-
-// The backend in-process on a free loopback port.
-class LoopbackBackend final {
-public:
-    LoopbackBackend() {
-        port = server.Bind(0);
-        serving = std::thread([this] { server.Listen(); });
-        for (int i = 0; i < 500 && !server.IsRunning(); ++i) std::this_thread::sleep_for(10ms);
-    }
-    ~LoopbackBackend() { Stop(); }
-    void Stop() {
-        if (!serving.joinable()) return;
-        server.Stop();
-        serving.join();
-    }
-    std::string Address() const { return "http://127.0.0.1:" + std::to_string(port); }
-
-    Platform::Services::Testing::TempFolder folder;
-    std::shared_ptr<RecordingStorage> storage = std::make_shared<RecordingStorage>(folder.Path() / "backend.sqlite");
-    Backend::BackendServer server{storage};
-    int port = 0;
-    std::thread serving;
-};
 
 // One launch of the game over a data folder: the root container of the platform's services and
 // the world's owner over it, started at once.
@@ -104,6 +42,8 @@ struct Launch {
     Launch(Testing::AppServices& services, const std::string& address) {
         services.data->WriteText("NetworkOverride.txt", address);
         services.Bind(*root);
+        screens = &Platform::Engine::GameObject::Create("Screens").AddComponent<Support::FakeUIManager>();
+        root->BindInstance<UI::Core::IUIManager>(std::shared_ptr<UI::Core::IUIManager>(std::shared_ptr<void>(), screens));
         owner = std::make_shared<WorldOwner>(root);
         subscriptions += owner->WorldStarted().Subscribe([this] { ++worldsStarted; });
         subscriptions += owner->NetworkError().Subscribe([this] { ++networkErrors; });
@@ -112,6 +52,7 @@ struct Launch {
     std::shared_ptr<Data::StateHolder> Holder() const { return root->Resolve<Data::StateHolder>(); }
 
     std::shared_ptr<Platform::Di::Container> root = std::make_shared<Platform::Di::Container>();
+    Support::FakeUIManager* screens = nullptr;
     std::shared_ptr<WorldOwner> owner;
     Platform::Rx::DisposableList subscriptions;
     int worldsStarted = 0;
@@ -193,27 +134,30 @@ TEST_F(ClientStartupTest, ARelaunchReadsTheLocalFile) {
         StepFor(services, 31);
         ASSERT_TRUE(StepUntil(services, [&] { return !backend.storage->Saves().empty(); }));
         userId = launch->owner->UserId().Value();
-        // Only the last save, as the launch ends, carries this: it reaches the file alone.
+        // Only the last save, as the launch ends, carries this: the world ends before the backend
+        // client drains, so it reaches the file and the backend.
         launch->Holder()->State->Common->ReviewDone = true;
     }
+    ASSERT_EQ(backend.storage->Saves().size(), 2u);
+    EXPECT_TRUE(PlayerState::State::FromJson(backend.storage->Saves().back()).Common->ReviewDone);
     auto launch = Start(services, backend.Address());
     const auto holder = launch->Holder();
     ASSERT_NE(holder->LocalStateData, std::nullopt);
     ASSERT_NE(holder->State, nullptr);
     EXPECT_TRUE(holder->State->Common->ReviewDone);
     EXPECT_EQ(launch->owner->UserId().Value(), userId);
-    EXPECT_EQ(backend.storage->Saves().size(), 1u);
+    EXPECT_EQ(backend.storage->Saves().size(), 2u);
 }
 
 TEST_F(ClientStartupTest, AFreshDataFolderWithTheSameDeviceIdGetsTheServerCopy) {
     Testing::AppServices first;
     const std::string userId = FirstLaunch(first);
-    ASSERT_EQ(backend.storage->Saves().size(), 1u);
+    ASSERT_EQ(backend.storage->Saves().size(), 2u);  // at 30 s and as the launch ended
 
     Testing::AppServices second(first.device->DeviceId);
     auto launch = Start(second, backend.Address());
     const auto holder = launch->Holder();
-    EXPECT_EQ(holder->ServerStateData, backend.storage->Saves().front());
+    EXPECT_EQ(holder->ServerStateData, backend.storage->Saves().back());
     EXPECT_EQ(holder->LocalStateData, std::nullopt);
     EXPECT_NE(holder->State, nullptr);
     EXPECT_EQ(launch->owner->UserId().Value(), userId);
@@ -252,7 +196,7 @@ TEST_F(ClientStartupTest, ADamagedLocalFileIsSetAsideAndTheServerCopyUsed) {
 
     auto launch = Start(second, backend.Address());
     const auto holder = launch->Holder();
-    EXPECT_EQ(holder->ServerStateData, backend.storage->Saves().front());
+    EXPECT_EQ(holder->ServerStateData, backend.storage->Saves().back());
     EXPECT_EQ(holder->LocalStateData, std::nullopt);
     ASSERT_NE(holder->State, nullptr);
     EXPECT_TRUE(std::filesystem::exists(file.StatePath().string() + ".unreadable.1"));

@@ -18,6 +18,7 @@
 #include "Localization/ResourcesLocalesProvider.h"
 #include "UI/Core/LoadingScreen.h"
 #include "UI/Core/UIRoot.h"
+#include "UI/GameTemplates.h"
 #include "UI/Text/Formatter.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessApplication.h"
@@ -185,7 +186,7 @@ TEST_F(LocalizationContentTest, TheGamesTemplatesHaveTheirTexts) {
     Platform::Ui::UiTestDriver ui(app);
     auto& canvas = ui.CreateCanvas();
     Platform::Ui::TemplateRegistry registry;
-    UI::Core::UIRoot::Register(registry, {});
+    UI::GameTemplates::Register(registry, {});
     const auto keys = LTextKeys(registry, canvas);
     EXPECT_TRUE(keys.contains(UI::Core::UIRoot::ToastTextKey));
     EXPECT_EQ(Missing(keys), "");

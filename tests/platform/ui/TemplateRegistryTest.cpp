@@ -56,6 +56,17 @@ TEST_F(TemplateRegistryTest, TemplatesAreListedBySetAndInstantiatedUnderAParent)
     EXPECT_TRUE(registry.Names("Other").empty());
     EXPECT_TRUE(registry.Contains("Row"));
 
+    // A forgotten set's names can be registered again; the other sets stay.
+    TemplateRegistry forgetting;
+    forgetting.Register("main", "main/Kingdom", [](RectTransform&) {});
+    forgetting.Register("Screens", "Shop", [](RectTransform&) {});
+    forgetting.ForgetSet("main");
+    forgetting.ForgetSet("nothing");
+    EXPECT_FALSE(forgetting.Contains("main/Kingdom"));
+    EXPECT_TRUE(forgetting.Contains("Shop"));
+    forgetting.Register("main", "main/Kingdom", [](RectTransform&) {});
+    EXPECT_EQ(forgetting.Names("main"), std::vector<std::string>{"main/Kingdom"});
+
     RowView& row = registry.Instantiate<RowView>("Row", &canvas);
     EXPECT_EQ(row.Owner().Name(), "Row");
     EXPECT_EQ(row.Owner().Parent(), &canvas.Owner());

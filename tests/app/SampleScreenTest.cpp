@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../../render_sdl/support/SdlTestSupport.h"
+#include "../render_sdl/support/SdlTestSupport.h"
 #include "SdlApplicationHost.h"
 #include "SdlRenderer.h"
 #include "UI/Core/AbstractDialog.h"

@@ -1,0 +1,3 @@
+#include "GameApp.h"
+
+int main(int argc, char** argv) { return App::GameApp::Main(argc, argv); }

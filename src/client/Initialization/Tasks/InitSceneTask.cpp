@@ -1,0 +1,84 @@
+#include "Initialization/Tasks/InitSceneTask.h"
+
+#include "Analytics/AnalyticsService.h"
+#include "GameLogic/Modules/BattlePass/IBattlePassModule.h"
+#include "GameLogic/Modules/Caravan/ICaravanModule.h"
+#include "GameLogic/Modules/Events/IEventScheduleModule.h"
+#include "GameLogic/Modules/Generators/GeneratorsModule.h"
+#include "GameLogic/Modules/IFeaturesModule.h"
+#include "GameLogic/Modules/Industries/IIndustryModule.h"
+#include "GameLogic/Modules/Missions/IMissionsModule.h"
+#include "GameLogic/Modules/Rank/IRankModule.h"
+#include "GameLogic/Modules/Researchers/IResearchersModule.h"
+#include "GameLogic/Modules/Resource/IResourceModule.h"
+#include "GameLogic/Modules/Store/IFreeGachaGenerator.h"
+#include "GameLogic/Modules/Trade/ITradeModule.h"
+#include "Initialization/IWorldReloader.h"
+#include "NewLogic/ClientServices/AnalyticEventSender.h"
+#include "Notifications/SystemNotifications.h"
+#include "Settings/GameSettingsData.h"
+#include "UI/Core/IUIManager.h"
+#include "UI/Screens/WorldPanel/WorldPanelModel.h"
+#include "Utils/MessageBus/IMessageBus.h"
+#include "engine/Application.h"
+#include "errors/NotNull.h"
+#include "services/ILocalNotifications.h"
+#include "time/IClock.h"
+
+namespace Initialization::Tasks {
+
+namespace {
+
+namespace M = ::GameLogic::Modules;
+using Platform::Di::Container;
+
+// A scene component bound without ownership: the scene owns it.
+template <typename T>
+std::shared_ptr<T> Unowned(T& component) {
+    return std::shared_ptr<T>(std::shared_ptr<void>(), &component);
+}
+
+}  // namespace
+
+std::vector<std::string> InitSceneTask::BindingOrder() {
+    return {"UIManager", "AnalyticEventSender", "ScenarioExecutor", "SystemNotifications", "WorldPanelModel"};
+}
+
+void InitSceneTask::OnExecute() {
+    auto& ui = *Platform::NotNull(_uiContainer, "uiContainer");
+    _objects.Watch(*_context->Resolve<IWorldReloader>());
+
+    auto uiManager = _context->Resolve<UI::Core::IUIManager>();
+    ui.BindInstance<UI::Core::IUIManager>(uiManager);
+
+    ui.Bind<NewLogic::ClientServices::AnalyticEventSender>([](Container& c) {
+        return std::make_shared<NewLogic::ClientServices::AnalyticEventSender>(
+            c.Resolve<NewLogic::Analytics::AnalyticsService>(), c.Resolve<M::Researchers::IResearchersModule>(),
+            c.Resolve<M::Resource::IResourceModule>(), c.Resolve<M::Missions::IMissionsModule>(),
+            c.Resolve<M::Industries::IIndustryModule>(), c.Resolve<M::Generators::GeneratorsModule>(),
+            c.Resolve<M::Trade::ITradeModule>(), c.Resolve<::Utils::MessageBus::IMessageBus>(),
+            c.Resolve<M::Rank::IRankModule>(), c.Resolve<M::Caravan::ICaravanModule>(),
+            c.TryResolve<M::BattlePass::IBattlePassModule>());
+    });
+    (void)ui.Resolve<NewLogic::ClientServices::AnalyticEventSender>();
+
+    auto& executor = _objects.Create("ScenarioExecutor").AddComponent<Scenarios::ScenarioExecutor>();
+    _scenarioExecutor = executor;
+    ui.BindInstance<Scenarios::ScenarioExecutor, Scenarios::IScenarioExecutor>(Unowned(executor));
+
+    auto& notifications = _objects.Create(Notifications::SystemNotifications::ObjectName)
+                              .AddComponent<Notifications::SystemNotifications>();
+    notifications.Init(ui.Resolve<M::Missions::IMissionsModule>(), ui.Resolve<M::Generators::GeneratorsModule>(),
+                       ui.Resolve<M::Events::IEventScheduleModule>(), ui.Resolve<M::IFeaturesModule>(),
+                       ui.Resolve<M::Store::IFreeGachaGenerator>(), ui.Resolve<Platform::IClock>(),
+                       ui.Resolve<Settings::GameSettingsData>(), ui.Resolve<Platform::Services::ILocalNotifications>());
+    // Made through a factory (resolved at once) so that the screen container's Dispose ends it.
+    ui.Bind<Notifications::SystemNotifications>([component = &notifications](Container&) { return Unowned(*component); });
+    (void)ui.Resolve<Notifications::SystemNotifications>();
+
+    uiManager->Bind(std::make_shared<UI::Screens::WorldPanel::WorldPanelModel>(_worldId.ToString(), [] {
+        Platform::Engine::Application::Current().Quit();
+    }));
+}
+
+}  // namespace Initialization::Tasks

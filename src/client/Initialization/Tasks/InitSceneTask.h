@@ -1,0 +1,69 @@
+#pragma once
+
+// InitSceneTask: the scene services of a world and its screen models, all in the screen
+// container, in this order:
+//   1. the screen manager: the context's UI::Core::IUIManager, under that interface;
+//   2. NewLogic::ClientServices::AnalyticEventSender (own type), made on first resolve and
+//      resolved at once, so it reports from now on;
+//   3. a scene object "ScenarioExecutor" with a Scenarios::ScenarioExecutor, under
+//      IScenarioExecutor and its own type; it is the task's ScenarioExecutor();
+//   4. a scene object "notifications" with a Notifications::SystemNotifications, initialised
+//      from the containers (the context's ILocalNotifications among them) and bound under its own
+//      type through a factory resolved at once, so the screen container's Dispose ends it;
+//   5. the screen models, bound to the screen manager: the world's panel
+//      (UI::Screens::WorldPanel::WorldPanelModel) until the game's own screens take its place.
+// The two scene objects are destroyed when the world is reset (or the task goes without one).
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Balance/GameBalance.h"
+#include "GameLogic/Modules/GameModules.h"
+#include "Initialization/Core/IRequireTask.h"
+#include "Initialization/Core/SyncInitTask.h"
+#include "Initialization/Tasks/InitAssetsManagementTask.h"
+#include "Initialization/Tasks/InitClientSystemsTask.h"
+#include "Initialization/Tasks/InitGameLogicTask.h"
+#include "Initialization/Tasks/LoadWorldBalance.h"
+#include "Initialization/Tasks/WorldSceneObjects.h"
+#include "Scenarios/ScenarioExecutor.h"
+#include "TypedEntities/WorldId.h"
+#include "di/Container.h"
+
+namespace Initialization::Tasks {
+
+class InitSceneTask final : public Core::SyncInitTask,
+                            public Core::IRequireTask<InitGameLogicTask>,
+                            public Core::IRequireTask<LoadWorldBalance>,
+                            public Core::IRequireTask<InitAssetsManagementTask>,
+                            public Core::IRequireTask<InitClientSystemsTask> {
+public:
+    explicit InitSceneTask(TypedEntities::WorldId worldId) : _worldId(std::move(worldId)) {}
+
+    void SetRequirement(InitGameLogicTask& task) override {
+        _gameModules = task.GameModules();
+        _uiContainer = task.UiContainer();
+    }
+    void SetRequirement(LoadWorldBalance& task) override { _balance = std::make_shared<Balance::GameBalance>(task.Data()); }
+    void SetRequirement(InitAssetsManagementTask&) override {}
+    void SetRequirement(InitClientSystemsTask&) override {}
+
+    // The steps of OnExecute, in order.
+    static std::vector<std::string> BindingOrder();
+
+    Scenarios::ScenarioExecutor* ScenarioExecutor() const { return _scenarioExecutor.Get(); }
+
+protected:
+    void OnExecute() override;
+
+private:
+    TypedEntities::WorldId _worldId;
+    std::shared_ptr<::GameLogic::Modules::GameModules> _gameModules;
+    std::shared_ptr<Platform::Di::Container> _uiContainer;
+    std::shared_ptr<Balance::GameBalance> _balance;
+    Platform::Engine::WeakRef<Scenarios::ScenarioExecutor> _scenarioExecutor;
+    WorldSceneObjects _objects;
+};
+
+}  // namespace Initialization::Tasks

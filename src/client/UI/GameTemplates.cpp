@@ -1,0 +1,17 @@
+#include "UI/GameTemplates.h"
+
+#include "Initialization/NetErrorDialog.h"
+#include "UI/Core/UIRoot.h"
+#include "UI/Screens/WorldPanel/WorldPanelScreen.h"
+
+namespace UI {
+
+void GameTemplates::Register(Platform::Ui::TemplateRegistry& registry, Services services) {
+    Core::UIRoot::Register(registry, {std::move(services.CrashReporting), std::move(services.Loading),
+                                      [](Platform::Ui::RectTransform& slot) -> Core::INetErrorDialog& {
+                                          return Initialization::NetErrorDialog::Build(slot);
+                                      }});
+    Screens::WorldPanel::WorldPanelScreen::Register(registry);
+}
+
+}  // namespace UI

@@ -1,0 +1,30 @@
+#pragma once
+
+// GameTemplates: every template of the game, registered in one place: the root template with its
+// loading screen and the network-error dialog, the toasts, and the screens.
+//
+//     Platform::Ui::TemplateRegistry registry;
+//     UI::GameTemplates::Register(registry, {crashReporting, {version, settings, random}});
+//     auto& ui = registry.Instantiate<UI::Core::UIManager>(UI::Core::UIRoot::Name, nullptr);
+
+#include <memory>
+
+#include "UI/Core/LoadingScreen.h"
+#include "services/ICrashReportingService.h"
+#include "ui/TemplateRegistry.h"
+
+namespace UI {
+
+class GameTemplates final {
+public:
+    struct Services {
+        std::shared_ptr<Platform::Services::ICrashReportingService> CrashReporting;
+        Core::LoadingScreen::Services Loading;
+    };
+
+    GameTemplates() = delete;
+    // The registry must outlive the instances of its templates.
+    static void Register(Platform::Ui::TemplateRegistry& registry, Services services);
+};
+
+}  // namespace UI

@@ -1,0 +1,159 @@
+#include "Initialization/InitBehaviour.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../client/Initialization/AppServices.h"
+#include "../client/Initialization/LoopbackBackend.h"
+#include "GameLogic/Modules/Events/IEventScheduleModule.h"
+#include "HttpNetwork/HttpNetworkManager.h"
+#include "Initialization/Data/StateHolder.h"
+#include "Initialization/NetErrorDialog.h"
+#include "PlayerState/State.h"
+#include "UI/Core/UIRoot.h"
+#include "UI/GameTemplates.h"
+#include "UI/Screens/WorldPanel/WorldPanelScreen.h"
+#include "engine/GameObject.h"
+#include "engine/HeadlessApplication.h"
+#include "log/EngineLog.h"
+#include "random/EngineRandomSource.h"
+#include "support/Screenshot.h"
+#include "ui/Image.h"
+#include "ui/UiTestDriver.h"
+
+namespace Initialization {
+namespace {
+
+using TypedEntities::WorldId;
+
+// The game scene over test services: the game's templates and root UI, and the start-up component.
+struct GameScene {
+    GameScene(Testing::AppServices& services, const std::string& address) {
+        services.data->WriteText("NetworkOverride.txt", address);
+        services.Bind(*root);
+        UI::GameTemplates::Register(registry, {services.crashes, {"1.2.3", services.settings, {}}});
+        screens = &registry.Instantiate<UI::Core::UIManager>(UI::Core::UIRoot::Name, nullptr);
+        auto& object = Platform::Engine::GameObject::Create("InitBehaviour");
+        behaviour = &object.AddComponent<InitBehaviour>(
+            InitBehaviour::Parts{*screens, nullptr, &registry},
+            InitBehaviour::Services{root, {services.settings, services.resources, std::make_shared<Platform::EngineRandomSource>()},
+                                    [this] { ++restarts; }});
+    }
+    WorldOwner& Owner() const { return *behaviour->Owner(); }
+    bool Running() const { return behaviour->Owner() && behaviour->Owner()->IsWorldRunning(); }
+
+    std::shared_ptr<Platform::Di::Container> root = std::make_shared<Platform::Di::Container>();
+    Platform::Ui::TemplateRegistry registry;
+    UI::Core::UIManager* screens = nullptr;
+    InitBehaviour* behaviour = nullptr;
+    int restarts = 0;
+};
+
+class InitBehaviourTest : public testing::Test {
+protected:
+    // Frames of 0.05 s, with the platform sign-in answered and a moment of real time for the
+    // backend, until `done`.
+    bool StepUntil(Platform::Engine::Application& app, const std::function<bool()>& done, int frames = 3000) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            if (services.gameServices->PendingCount() > 0) services.gameServices->Answer(true, "ok");
+            services.clock->Advance(Platform::TimeSpan::FromSeconds(0.05));
+            app.Frame(0.05);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    static bool Active(Platform::Engine::Application& app, const char* path) {
+        return Platform::Ui::UiTestDriver(app).IsActive(path);
+    }
+
+    Platform::ScopedEngineLogCapture log;
+    Testing::LoopbackBackend backend;
+    Testing::AppServices services;
+};
+
+TEST_F(InitBehaviourTest, LoadsTheMainWorldThenSwitchesWorldsKeepingRootServicesAndSavingEachLeftWorld) {
+    Platform::Engine::HeadlessApplication app;
+    std::vector<float> progress;
+    {
+        GameScene scene(services, backend.Address());
+        auto watch = scene.behaviour->LoadingProgress().Subscribe([&](float value) { progress.push_back(value); });
+        app.Frame(0.05);
+        EXPECT_TRUE(Active(app, "UIRoot/Loading"));
+        ASSERT_TRUE(StepUntil(app, [&] { return scene.Running(); }));
+        EXPECT_FALSE(Active(app, "UIRoot/Loading"));
+        // The app graph fills 0..0.3 of the bar, the first world 0.3..1, never going back.
+        ASSERT_GE(progress.size(), 4u);
+        EXPECT_NE(std::find(progress.begin(), progress.end(), 0.3f), progress.end());
+        EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+        EXPECT_FLOAT_EQ(progress.back(), 1.0f);
+        EXPECT_TRUE(scene.screens->IsShown(UI::Screens::WorldPanel::WorldPanelScreen::TemplateName));
+
+        auto resources = scene.root->Resolve<Game::Assets::GameResourcesManager>();
+        auto network = scene.root->Resolve<HttpNetwork::HttpNetworkManager>();
+        EXPECT_TRUE(resources->IsLoaded("main"));
+
+        scene.Owner().LoadWorld(WorldId("no_such_world"));
+        EXPECT_EQ(scene.Owner().WorldId(), WorldId::Main());
+        EXPECT_TRUE(log.Contains("LoadWorld: no world is named 'no_such_world'; ignored"));
+
+        const auto savesBefore = backend.storage->Saves().size();
+        scene.Owner().LoadWorld(WorldId("orchard_fair"));
+        EXPECT_FLOAT_EQ(scene.behaviour->LoadingProgress().Value(), 0.0f);
+        EXPECT_TRUE(Active(app, "UIRoot/Loading"));
+        EXPECT_FALSE(resources->IsLoaded("main"));  // the left world's group
+        ASSERT_TRUE(StepUntil(app, [&] { return backend.storage->Saves().size() > savesBefore; }));
+        ASSERT_TRUE(StepUntil(app, [&] { return scene.Running(); }));
+        EXPECT_TRUE(resources->IsLoaded("orchard_fair"));
+        EXPECT_EQ(scene.root->Resolve<HttpNetwork::HttpNetworkManager>(), network);
+        EXPECT_FLOAT_EQ(scene.behaviour->LoadingProgress().Value(), 1.0f);
+
+        // Collecting the event's rewards drops the event world: the main world loads.
+        auto state = scene.root->Resolve<Data::StateHolder>()->State;
+        state->EventWorld = nullptr;
+        ASSERT_TRUE(StepUntil(app, [&] { return scene.Owner().WorldId() == WorldId::Main() && scene.Owner().IsWorldRunning(); }));
+        EXPECT_FALSE(resources->IsLoaded("orchard_fair"));
+        state->Common->ReviewDone = true;  // only the quit's save carries this
+        app.Shutdown();  // the game ends: the world, then the root's backend client drains
+    }
+    ASSERT_FALSE(backend.storage->Saves().empty());
+    EXPECT_TRUE(PlayerState::State::FromJson(backend.storage->Saves().back()).Common->ReviewDone);
+}
+
+}  // namespace
+}  // namespace Initialization
+
+namespace Initialization {
+namespace {
+
+TEST_F(InitBehaviourTest, Screenshot) {
+    App::Testing::Screenshot shot;
+    GameScene scene(services, backend.Address());
+    ASSERT_TRUE(StepUntil(shot.App(), [&] { return scene.behaviour->LoadingProgress().Value() >= 0.3f; }));
+    const auto loading = shot.Capture(App::Testing::Screenshot::Folder() / "init-loading.png");
+    ASSERT_TRUE(loading->IsLoaded());
+    // The bar (800 wide, 300 units above the foot) is filled from its left end; its right end not yet.
+    const auto background = loading->At(100, 100);
+    EXPECT_FALSE(App::Testing::Near(loading->At(540 - 380, 1600), background, 8));
+    EXPECT_TRUE(App::Testing::Near(loading->At(540 + 380, 1600), background, 8));
+
+    ASSERT_TRUE(StepUntil(shot.App(), [&] { return scene.Running(); }));
+    shot.Frames(2);
+    const auto panel = shot.Capture(App::Testing::Screenshot::Folder() / "init-panel.png");
+    using Style = UI::Screens::WorldPanel::WorldPanelStyle;
+    EXPECT_TRUE(App::Testing::Near(panel->At(100, 100), App::Testing::Rgb(Style::Background), 8));
+    // Inside the quit button (centred 120 units below the middle) the panel's colour is gone.
+    EXPECT_FALSE(App::Testing::Near(panel->At(540 - 150, 960 + 120), App::Testing::Rgb(Style::Background), 8));
+    EXPECT_FALSE(App::Testing::Near(panel->At(540 + 150, 960 + 120), App::Testing::Rgb(Style::Background), 8));
+    shot.App().Shutdown();
+}
+
+}  // namespace
+}  // namespace Initialization

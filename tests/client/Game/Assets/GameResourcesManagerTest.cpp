@@ -1,0 +1,91 @@
+#include "Game/Assets/GameResourcesManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/HeadlessApplication.h"
+#include "log/EngineLog.h"
+#include "resources/ResourceFolder.h"
+#include "support/MemoryResourceFolder.h"
+#include "ui/TemplateRegistry.h"
+
+namespace Game::Assets {
+namespace {
+
+class GameResourcesManagerTest : public testing::Test {
+protected:
+    GameResourcesManagerTest() {
+        resources->Add("Sprites/common.json", R"(["coin(Clone) ", "crown_frame"])");
+        resources->Add("Sprites/main.json", R"(["banner_main", "coin"])");
+        resources->Add("Balance/main.json", "not a balance");
+    }
+    // Loads a group over the frames it takes; whether afterLoading ran.
+    bool Load(const std::string& group) {
+        bool loaded = false;
+        manager.LoadGroups(group, [&] { loaded = true; });
+        EXPECT_FALSE(loaded);  // later, over frames
+        app.Frames(2, 0.1);
+        return loaded;
+    }
+
+    Platform::Engine::HeadlessApplication app;
+    Platform::ScopedEngineLogCapture log;
+    std::shared_ptr<Support::MemoryResourceFolder> resources = std::make_shared<Support::MemoryResourceFolder>();
+    Platform::Ui::TemplateRegistry registry;
+    GameResourcesManager manager{resources, &registry, [](Platform::Ui::TemplateRegistry& templates, const std::string& label) {
+        if (label == "main") templates.Register("main", "main/kingdom", [](Platform::Ui::RectTransform&) {});
+    }};
+};
+
+TEST_F(GameResourcesManagerTest, GroupsLoadTheirSpritesAndTemplatesAndUnloadingMainKeepsCommon) {
+    ASSERT_TRUE(Load("common"));
+    EXPECT_EQ(manager.PendingReleaseCount(), 0u);  // "common" is never released
+    EXPECT_EQ(manager.TemplateCount("common"), 0u);
+    EXPECT_EQ(manager.GetSprite("coin"), "coin");  // "coin(Clone) " is stored as coin
+
+    // A damaged balance and a name "common" holds already: logged, the rest of the group loads.
+    ASSERT_TRUE(Load("main"));
+    EXPECT_TRUE(log.Contains("Resource group main: "));
+    EXPECT_TRUE(log.Contains("Sprite coin of group main is loaded already; skipped"));
+    EXPECT_EQ(manager.GetSprite("banner_main"), "banner_main");
+    EXPECT_EQ(manager.GetPrefab("Kingdom"), "main/kingdom");
+    EXPECT_EQ(manager.GetPrefab("castle"), std::nullopt);
+    EXPECT_EQ(manager.PendingReleaseCount(), 2u);
+    manager.Release();
+    EXPECT_EQ(manager.PendingReleaseCount(), 0u);
+
+    manager.UnloadGroup("main");
+    EXPECT_EQ(manager.GetSprite("banner_main"), std::nullopt);
+    EXPECT_TRUE(log.Contains("Sprite with id banner_main not found!"));
+    EXPECT_EQ(manager.GetSprite("coin"), "coin");
+    EXPECT_EQ(manager.GetPrefab("kingdom"), std::nullopt);
+    EXPECT_FALSE(registry.Contains("main/kingdom"));
+    manager.UnloadGroup("never-loaded");
+
+    // Entering the world again registers its templates again.
+    ASSERT_TRUE(Load("main"));
+    EXPECT_EQ(manager.GetPrefab("KINGDOM"), "main/kingdom");
+}
+
+TEST_F(GameResourcesManagerTest, AMissingManifestLoadsNothingAndAnEmptyNameAsksNothing) {
+    ASSERT_TRUE(Load("orchard_fair"));
+    EXPECT_TRUE(manager.IsLoaded("orchard_fair"));
+    const auto before = log.Lines().size();
+    EXPECT_EQ(manager.GetSprite(""), std::nullopt);
+    EXPECT_EQ(log.Lines().size(), before);
+}
+
+TEST_F(GameResourcesManagerTest, AShippedBalanceNamesItsItemsRanksChestsAndBanner) {
+    const Platform::ResourceFolder shipped(BRINDLEMOOR_TEST_RESOURCES);
+    const auto names = GameResourcesManager::BalanceSpriteNames(*shipped.LoadText("Balance/main"), "main");
+    for (const char* name : {"crowns", "crown_1", "king_1", "banner_main"})
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+    EXPECT_TRUE(std::any_of(names.begin(), names.end(), [](const std::string& n) { return n.ends_with("_closed"); }));
+}
+
+}  // namespace
+}  // namespace Game::Assets
