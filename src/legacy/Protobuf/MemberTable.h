@@ -137,7 +137,7 @@ Member Field(std::int32_t field, std::string_view name, M T::*member) {
     using Plain = typename std::conditional_t<optional, M, std::optional<M>>::value_type;
     using W = Wire<Plain>;
     constexpr bool nullable = optional && !std::is_same_v<Plain, std::string> && !std::is_same_v<Plain, std::vector<std::uint8_t>>;
-    Member row{field, name, W::Kind, false, nullable, {}, optional ? (nullable ? WrittenWhen::HasValue : WrittenWhen::NonNull) : WhenOf<Plain>()};
+    Member row{field, name, W::Kind, false, nullable, {}, optional ? (nullable ? WrittenWhen::HasValue : WrittenWhen::NonNull) : WhenOf<Plain>(), {}, {}};
     row.Write = [field, member](const ProtoObject& object, ProtoWriter& writer) {
         const M& value = static_cast<const T&>(object).*member;
         if constexpr (optional) {
@@ -151,8 +151,8 @@ Member Field(std::int32_t field, std::string_view name, M T::*member) {
         }
     };
     row.Read = [member](ReadCall& call) {
-        auto value = W::Get(call.Reader);
-        static_cast<T&>(call.Instance()).*member = std::move(value);
+        auto& owner = static_cast<T&>(call.Instance());
+        owner.*member = W::Get(call.Reader);
     };
     return row;
 }
@@ -161,7 +161,7 @@ Member Field(std::int32_t field, std::string_view name, M T::*member) {
 template <typename T, typename V>
 Member Repeated(std::int32_t field, std::string_view name, std::optional<std::vector<V>> T::*member) {
     using W = Wire<V>;
-    Member row{field, name, W::Kind, true, false, {}, WrittenWhen::NonNull};
+    Member row{field, name, W::Kind, true, false, {}, WrittenWhen::NonNull, {}, {}};
     row.Write = [field, member](const ProtoObject& object, ProtoWriter& writer) {
         const auto& list = static_cast<const T&>(object).*member;
         if (!list) return;
@@ -171,6 +171,7 @@ Member Repeated(std::int32_t field, std::string_view name, std::optional<std::ve
         }
     };
     row.Read = [field, member](ReadCall& call) {
+        call.Instance();
         std::vector<V> run;
         do {
             run.push_back(W::Get(call.Reader));
@@ -189,7 +190,7 @@ bool IsA(const ProtoObject& object) {
 template <typename T, typename M>
 Member MessageMember(std::int32_t field, std::string_view name, std::shared_ptr<M> T::*member, const MessageType& root,
                      std::string_view declared) {
-    Member row{field, name, ValueKind::Message, false, false, declared, WrittenWhen::NonNull};
+    Member row{field, name, ValueKind::Message, false, false, declared, WrittenWhen::NonNull, {}, {}};
     row.Write = [field, member, &root](const ProtoObject& object, ProtoWriter& writer) {
         const auto& value = static_cast<const T&>(object).*member;
         if (value) MessageCodec::WriteNested(field, root, *value, writer);
@@ -206,7 +207,7 @@ Member MessageMember(std::int32_t field, std::string_view name, std::shared_ptr<
 template <typename T, typename M>
 Member RepeatedMessages(std::int32_t field, std::string_view name, std::optional<std::vector<std::shared_ptr<M>>> T::*member,
                         const MessageType& root, std::string_view declared) {
-    Member row{field, name, ValueKind::Message, true, false, declared, WrittenWhen::NonNull};
+    Member row{field, name, ValueKind::Message, true, false, declared, WrittenWhen::NonNull, {}, {}};
     row.Write = [field, member, &root, declared](const ProtoObject& object, ProtoWriter& writer) {
         const auto& list = static_cast<const T&>(object).*member;
         if (!list) return;
@@ -231,7 +232,7 @@ Member RepeatedMessages(std::int32_t field, std::string_view name, std::optional
 template <typename T, typename V>
 Member ValueMember(std::int32_t field, std::string_view name, V T::*member, void (*write)(const V&, ProtoWriter&),
                    V (*read)(ProtoReader&, V), std::string_view declared) {
-    Member row{field, name, ValueKind::Message, false, false, declared, WrittenWhen::Always};
+    Member row{field, name, ValueKind::Message, false, false, declared, WrittenWhen::Always, {}, {}};
     row.Write = [field, member, write](const ProtoObject& object, ProtoWriter& writer) {
         ProtoWriter::WriteFieldHeader(field, WireType::String, writer);
         const SubItemToken token = ProtoWriter::StartSubItem(writer);
@@ -261,7 +262,7 @@ inline IProtoContext& ContextOf(ReadCall& call) {
 template <typename T, typename M>
 Member ReferenceMember(std::int32_t field, std::string_view name, std::shared_ptr<M> T::*member, const TypeRow* type,
                        std::string_view declared) {
-    Member row{field, name, ValueKind::Reference, false, false, declared, WrittenWhen::NamedModel};
+    Member row{field, name, ValueKind::Reference, false, false, declared, WrittenWhen::NamedModel, {}, {}};
     row.Write = [field, member](const ProtoObject& object, ProtoWriter& writer) {
         const auto& model = static_cast<const T&>(object).*member;
         if (!model || !NameOf(*model)) return;
@@ -283,7 +284,7 @@ Member ReferenceMember(std::int32_t field, std::string_view name, std::shared_pt
 template <typename T, typename M>
 Member RepeatedReferences(std::int32_t field, std::string_view name, std::optional<std::vector<std::shared_ptr<M>>> T::*member,
                           const TypeRow* type, std::string_view declared) {
-    Member row{field, name, ValueKind::Reference, true, false, declared, WrittenWhen::NamedModel};
+    Member row{field, name, ValueKind::Reference, true, false, declared, WrittenWhen::NamedModel, {}, {}};
     row.Write = [field, member](const ProtoObject& object, ProtoWriter& writer) {
         const auto& list = static_cast<const T&>(object).*member;
         if (!list) return;

@@ -38,7 +38,7 @@ ObjectPtr MessageCodec::Read(const MessageType& type, ProtoReader& reader, Objec
     if (call.Current) {
         if (type.BeforeRead) {
             if (!reader.Context()) throw ::Platform::NullReferenceError("Reading " + std::string(type.Name) + " needs a context.");
-            type.BeforeRead(*call.Current, *reader.Context());
+            type.BeforeRead(call.Current, *reader.Context());
             if (!type.PublishedKey.empty()) reader.PublishedKeys().push_back(type.PublishedKey);
         }
         for (const ContextRequest& request : type.Requests) {

@@ -80,7 +80,7 @@ struct MessageType {
     std::vector<Include> Includes;                       // in ascending include number
     std::vector<Member> Members;                         // in ascending field number
     // Called with the new current instance before any field; publishes it under PublishedKey.
-    std::function<void(ProtoObject&, IProtoContext&)> BeforeRead;
+    std::function<void(const ObjectPtr&, IProtoContext&)> BeforeRead;
     std::string PublishedKey;
     // Queued when the message ends; runs on the reader's final instance.
     std::function<void(ProtoObject&, IProtoContext*)> AfterRead;
