@@ -180,6 +180,9 @@ void CheckJsonParser(std::string_view reader, std::string_view input) {
 constexpr Target TargetList[] = {
     {"State", CheckState},         {"GameBalance", CheckGameBalance}, {"EventsConfig", CheckEventsConfig},
     {"BigDouble", CheckBigDouble}, {"TimeText", CheckTimeText},       {"NumberText", CheckNumberText},
+#ifdef BRINDLEMOOR_FUZZ_LEGACY
+    {"LegacyWire", CheckLegacyWire},
+#endif
 };
 
 }  // namespace

@@ -52,4 +52,13 @@ void CheckTimeText(std::string_view input);
 // exactly through its 17-digit general text.
 void CheckNumberText(std::string_view input);
 
+// The targets of the legacy layer, whose checks only the programs that link it hold (the fuzz
+// programs and legacy_tests, which replays their regressions; core_tests does not link it).
+constexpr bool IsLegacyTarget(std::string_view name) { return name.starts_with("Legacy"); }
+
+// The old binary wire: the bytes walked as a message of unknown fields (each skipped by its wire
+// type; a length-delimited one also walked as a nested message, down to the depth limit), and as
+// Base64 text (decoded, encoded, decoded again: the same bytes).
+void CheckLegacyWire(std::string_view input);
+
 }  // namespace Fuzz

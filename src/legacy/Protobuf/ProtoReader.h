@@ -64,6 +64,8 @@ public:
     void EndSubItem(SubItemToken token);
 
     std::int32_t FieldNumber() const { return _fieldNumber; }
+    // The wire type of the last header taken (what SkipField goes by).
+    std::uint32_t LastWireType() const { return _lastTag & 7u; }
     std::int32_t BlockEnd() const { return _blockEnd; }
     int Position() const { return _input.CurrentPosition(); }
     int Depth() const { return _depth; }
