@@ -248,6 +248,34 @@ Member ValueMember(std::int32_t field, std::string_view name, V T::*member, void
     return row;
 }
 
+// A repeated value-type member: each element always written, and read from the empty value.
+template <typename T, typename V>
+Member RepeatedValues(std::int32_t field, std::string_view name, std::optional<std::vector<V>> T::*member,
+                      void (*write)(const V&, ProtoWriter&), V (*read)(ProtoReader&, V), std::string_view declared) {
+    Member row{field, name, ValueKind::Message, true, false, declared, WrittenWhen::NonNull, {}, {}};
+    row.Write = [field, member, write](const ProtoObject& object, ProtoWriter& writer) {
+        const auto& list = static_cast<const T&>(object).*member;
+        if (!list) return;
+        for (const V& element : *list) {
+            ProtoWriter::WriteFieldHeader(field, WireType::String, writer);
+            const SubItemToken token = ProtoWriter::StartSubItem(writer);
+            write(element, writer);
+            ProtoWriter::EndSubItem(token, writer);
+        }
+    };
+    row.Read = [field, member, read](ReadCall& call) {
+        call.Instance();
+        std::vector<V> run;
+        do {
+            const SubItemToken token = call.Reader.StartSubItem();
+            run.push_back(read(call.Reader, V{}));
+            call.Reader.EndSubItem(token);
+        } while (call.Reader.TryReadFieldHeader(field));
+        static_cast<T&>(call.Instance()).*member = std::move(run);
+    };
+    return row;
+}
+
 template <typename M>
 const std::optional<std::string>& NameOf(const M& model) {
     return model.Name;
@@ -328,6 +356,28 @@ Member RepeatedReferences(std::int32_t field, std::string_view name, std::option
         } while (call.Reader.TryReadFieldHeader(field));
         run->Ended = true;
         run->StoreWhenComplete(member);
+    };
+    return row;
+}
+
+// A reference to a state unit by its id: written when the id is not 0; read as the id, and built
+// (by `build`, from the id and the game state) when the context delivers "GameState".
+template <typename T, typename R>
+Member UnitReferenceMember(std::int32_t field, std::string_view name, R T::*member, std::int64_t (*idOf)(const R&),
+                           R (*build)(std::int64_t, const ObjectPtr&), const TypeRow* gameStateType, std::string_view declared) {
+    Member row{field, name, ValueKind::UnitReference, false, false, declared, WrittenWhen::NonZero, {}, {}};
+    row.Write = [field, member, idOf](const ProtoObject& object, ProtoWriter& writer) {
+        const std::int64_t id = idOf(static_cast<const T&>(object).*member);
+        if (id == 0) return;
+        ProtoWriter::WriteFieldHeader(field, WireType::Variant, writer);
+        ProtoWriter::WriteInt64(id, writer);
+    };
+    row.Read = [member, build, gameStateType](ReadCall& call) {
+        call.Instance();
+        const std::int64_t id = call.Reader.ReadInt64();
+        ContextOf(call).GetReference(gameStateType, "GameState", [cell = call.Cell, member, build, id](const ObjectPtr& gameState) {
+            if (auto instance = cell->Current.lock()) static_cast<T&>(*instance).*member = build(id, gameState);
+        });
     };
     return row;
 }

@@ -77,6 +77,23 @@ TEST(MessageCodecTest, PlainValuesKeepTheirWrittenWhenRules) {
     EXPECT_EQ(read->Numbers, (std::vector<std::int32_t>{0, 5}));
 }
 
+TEST(MessageCodecTest, ValueElementsAndUnitReferences) {
+    Holder holder;
+    holder.Titles = std::vector<TextId>{TextId{"a"}, TextId{}};
+    holder.Link.Id = 5;
+    // Title (always), two Titles (the empty one as an empty message), Link as its id.
+    const Bytes bytes = Write(Messages().HolderType, holder);
+    EXPECT_EQ(bytes, (Bytes{0x2A, 0x00, 0x5A, 0x03, 0x0A, 0x01, 'a', 0x5A, 0x00, 0x60, 0x05}));
+    Context context;
+    const auto read = std::static_pointer_cast<Holder>(Read(Messages().HolderType, bytes, context));
+    EXPECT_EQ(read->Titles, holder.Titles);
+    EXPECT_EQ(read->Link.Id, 0) << "built only when the game state is delivered";
+    const auto gameState = NamedModel("state");
+    context.Deliver("GameState", gameState);
+    EXPECT_EQ(read->Link.Id, 5);
+    EXPECT_EQ(read->Link.GameState, gameState);
+}
+
 TEST(MessageCodecTest, ALaterRunReplacesTheEarlierOne) {
     const Bytes bytes = {0x08, 0x01, 0x08, 0x02, 0x40, 0x01, 0x08, 0x03};
     Context context;

@@ -41,6 +41,14 @@ struct Collect : Mission {
 struct Model : ProtoObject {
     std::optional<std::string> Name;
 };
+// A unit by id, with the game state it was built against.
+struct UnitLink {
+    std::int64_t Id = 0;
+    ObjectPtr GameState;
+};
+inline std::int64_t LinkId(const UnitLink& link) { return link.Id; }
+inline UnitLink BuildLink(std::int64_t id, const ObjectPtr& gameState) { return UnitLink{id, gameState}; }
+
 struct Holder : ProtoObject {
     std::optional<std::vector<std::int32_t>> Numbers;
     std::optional<std::vector<std::shared_ptr<Model>>> Models;
@@ -52,6 +60,8 @@ struct Holder : ProtoObject {
     std::optional<std::int32_t> Maybe;
     std::optional<std::string> Text;
     std::optional<std::vector<std::shared_ptr<Unit>>> Units;
+    std::optional<std::vector<TextId>> Titles;
+    UnitLink Link;
 };
 
 inline void WriteTextId(const TextId& value, ProtoWriter& writer) {
@@ -112,6 +122,8 @@ struct Types {
             Members::Field(8, "Maybe", &Holder::Maybe),
             Members::Field(9, "Text", &Holder::Text),
             Members::RepeatedMessages(10, "Units", &Holder::Units, UnitType, "Test.Unit"),
+            Members::RepeatedValues(11, "Titles", &Holder::Titles, WriteTextId, ReadTextId, "Test.TextId"),
+            Members::UnitReferenceMember(12, "Link", &Holder::Link, LinkId, BuildLink, nullptr, "Test.Unit"),
         };
         HolderType.BeforeRead = [](const ObjectPtr& holder, IProtoContext& context) { context.SetReference("Holder", holder); };
         HolderType.PublishedKey = "Holder";
