@@ -58,10 +58,10 @@ public:
     static std::shared_ptr<T> Typed(const ProtoValue& result) {
         if (std::holds_alternative<std::monostate>(result)) return nullptr;
         const auto* object = std::get_if<ObjectPtr>(&result);
-        if (!object) throw ::Platform::InvalidCastError("The object read is not a " + std::string(typeid(T).name()) + ".");
+        if (!object) throw ::Platform::InvalidCastError("The object read is not of the requested type.");
         if (!*object) return nullptr;
         auto typed = std::dynamic_pointer_cast<T>(*object);
-        if (!typed) throw ::Platform::InvalidCastError("The object read is not a " + std::string(typeid(T).name()) + ".");
+        if (!typed) throw ::Platform::InvalidCastError("The object read is not of the requested type.");
         return typed;
     }
 
