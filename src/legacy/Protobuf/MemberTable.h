@@ -1,6 +1,6 @@
 #pragma once
 
-// Helpers that make the rows of a member table from pointers to members, one per value kind:
+// Functions that make the rows of a member table from pointers to members, one per value kind:
 // Field (numbers, enums, bools, doubles, strings, bytes, date-times, time-spans, each optionally
 // nullable), Repeated (a list of those), MessageMember/RepeatedMessages (objects of a tree, through
 // the tree's root), ValueMember (a value type), ReferenceMember/RepeatedReferences (config models

@@ -3,7 +3,7 @@
 // The description of one keyed type's binary message, from which MessageCodec writes and reads it
 // (and the JSON engine its JSON object): its includes (the subtypes its message carries, by include
 // number), its member table (field number, name, value kind, declared type, written-when), its
-// hooks and its context requests. Member tables are made with the helpers of MemberTable.h.
+// hooks and its context requests. Member tables are made with the functions of MemberTable.h.
 
 #include <cstdint>
 #include <functional>
