@@ -88,4 +88,9 @@ void CheckNotifications(std::string_view input);
 // The store's catalogue and its purchases file: the initialisation reports, never throws.
 void CheckStoreBilling(std::string_view input);
 
+// The old binary wire: the bytes walked as a message of unknown fields (each skipped by its wire
+// type; a length-delimited one also walked as a nested message, down to the depth limit), and as
+// Base64 text (decoded, encoded, decoded again: the same bytes).
+void CheckLegacyWire(std::string_view input);
+
 }  // namespace Fuzz

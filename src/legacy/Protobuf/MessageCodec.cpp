@@ -1,0 +1,94 @@
+#include "Protobuf/MessageCodec.h"
+
+#include "Protobuf/ProtoReader.h"
+#include "Protobuf/ProtoWriter.h"
+#include "errors/Error.h"
+
+namespace Protobuf {
+
+ProtoObject& ReadCall::Instance() {
+    if (!Current) {
+        ProtoReader::Fail(Reader.Position(), "a field of " + std::string(Type.Name) + " has no instance (no include names its class)");
+    }
+    return *Current;
+}
+
+void MessageCodec::Write(const MessageType& type, const ProtoObject& value, ProtoWriter& writer) {
+    for (const Include& include : type.Includes) {
+        if (!include.Written || !include.Type->IsInstance(value)) continue;
+        WriteNested(include.Number, *include.Type, value, writer);
+        break;
+    }
+    for (const Member& member : type.Members) member.Write(value, writer);
+}
+
+void MessageCodec::WriteNested(std::int32_t field, const MessageType& root, const ProtoObject& value, ProtoWriter& writer) {
+    ProtoWriter::WriteFieldHeader(field, WireType::String, writer);
+    const SubItemToken token = ProtoWriter::StartSubItem(writer);
+    Write(root, value, writer);
+    ProtoWriter::EndSubItem(token, writer);
+}
+
+ObjectPtr MessageCodec::Read(const MessageType& type, ProtoReader& reader, ObjectPtr given) {
+    std::int32_t field = reader.ReadFieldHeader();
+    ReadCall call{reader, type, std::move(given), std::make_shared<InstanceCell>()};
+    if (!call.Current && !type.Abstract) call.Current = type.Create();
+    call.Cell->Current = call.Current;
+
+    if (call.Current) {
+        if (type.BeforeRead) {
+            if (!reader.Context()) throw ::Platform::NullReferenceError("Reading " + std::string(type.Name) + " needs a context.");
+            type.BeforeRead(call.Current, *reader.Context());
+            if (!type.PublishedKey.empty()) reader.PublishedKeys().push_back(type.PublishedKey);
+        }
+        for (const ContextRequest& request : type.Requests) {
+            if (!reader.Context()) throw ::Platform::NullReferenceError("Reading " + std::string(type.Name) + " needs a context.");
+            reader.Context()->GetReference(request.Type, request.Key, [cell = call.Cell, store = request.Store](const ObjectPtr& value) {
+                if (auto instance = cell->Current.lock()) store(*instance, value);
+            });
+        }
+    }
+
+    while (field > 0) {
+        const Member* member = nullptr;
+        for (const Member& candidate : type.Members) {
+            if (candidate.Field == field) member = &candidate;
+        }
+        const Include* include = nullptr;
+        for (const Include& candidate : type.Includes) {
+            if (candidate.Number == field) include = &candidate;
+        }
+        if (member) {
+            member->Read(call);
+        } else if (include) {
+            const SubItemToken token = reader.StartSubItem();
+            ObjectPtr into = call.Current && include->Type->IsInstance(*call.Current) ? call.Current : nullptr;
+            call.Current = Read(*include->Type, reader, std::move(into));
+            call.Cell->Current = call.Current;
+            reader.EndSubItem(token);
+        } else {
+            reader.SkipField();
+        }
+        field = reader.ReadFieldHeader();
+    }
+
+    if (type.AfterRead && call.Current) {
+        reader.DeserializedCallbacks().push_back([cell = call.Cell, hook = type.AfterRead, context = reader.Context()] {
+            if (auto instance = cell->Current.lock()) hook(*instance, context);
+        });
+    }
+    return call.Current;
+}
+
+ObjectPtr MessageCodec::ReadNested(const MessageType& root, ProtoReader& reader, ObjectPtr given,
+                                   const std::function<bool(const ProtoObject&)>& fits, std::string_view declared) {
+    const SubItemToken token = reader.StartSubItem();
+    ObjectPtr result = Read(root, reader, std::move(given));
+    if (result && !fits(*result)) {
+        throw ::Platform::InvalidCastError("The object read is not a " + std::string(declared) + ".");
+    }
+    reader.EndSubItem(token);
+    return result;
+}
+
+}  // namespace Protobuf

@@ -1,0 +1,98 @@
+#pragma once
+
+// The wire reader of the old binary form, over protobuf's coded input stream. It reads field
+// numbers (the wire type of a tag only matters when a field is skipped), keeps the end of the
+// message being read (BlockEnd), and carries the reading context and the queue of after-read
+// callbacks that the entry point runs once the root object is read.
+//
+// Outside bytes are checked where they enter: input longer than MaxMessageBytes is refused before
+// reading; a nested length must fit in its enclosing block, and the coded stream's limit keeps the
+// values of a nested message inside it; string, bytes and packed lengths are checked against the
+// bytes left before anything is allocated; more than MaxDepth nested messages, field number 0 and
+// wire types 4, 6 and 7 are refused. Every such fault is a FormatError
+// "Invalid binary data at byte N: ...".
+
+#include <google/protobuf/io/coded_stream.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "Protobuf/SubItemToken.h"
+
+namespace Protobuf {
+
+class IProtoContext;
+
+class ProtoReader final {
+public:
+    // The most bytes one read takes (the old save's limit).
+    static constexpr std::size_t MaxMessageBytes = std::size_t{64} << 20;
+    static constexpr int MaxDepth = 100;
+    static constexpr std::int32_t NoBlockEnd = std::numeric_limits<std::int32_t>::max();
+
+    // Reads `input` (not copied; it outlives the reader) with `context`, which may be null.
+    ProtoReader(std::span<const std::uint8_t> input, IProtoContext* context);
+    ProtoReader(const ProtoReader&) = delete;
+    ProtoReader& operator=(const ProtoReader&) = delete;
+
+    // The next field number, 0 at the block end or the end of the input.
+    std::int32_t ReadFieldHeader();
+    // The next field number without taking it; 0 at the block end or the end of the input.
+    std::int32_t PeekFieldHeader();
+    // Takes the next header when its field number is `field`; FieldNumber() is not changed.
+    bool TryReadFieldHeader(std::int32_t field);
+    // Skips the value of the last header read, by its wire type.
+    void SkipField();
+
+    std::int32_t ReadInt32();
+    std::uint32_t ReadUInt32();
+    std::int64_t ReadInt64();
+    std::uint64_t ReadUInt64();
+    bool ReadBoolean();
+    double ReadDouble();
+    float ReadSingle();
+    std::string ReadString();
+    // A varint length and that many bytes, as a new array.
+    std::vector<std::uint8_t> ReadBytes();
+
+    SubItemToken StartSubItem();
+    void EndSubItem(SubItemToken token);
+
+    std::int32_t FieldNumber() const { return _fieldNumber; }
+    // The wire type of the last header taken (what SkipField goes by).
+    std::uint32_t LastWireType() const { return _lastTag & 7u; }
+    std::int32_t BlockEnd() const { return _blockEnd; }
+    int Position() const { return _input.CurrentPosition(); }
+    int Depth() const { return _depth; }
+    IProtoContext* Context() const { return _context; }
+    std::vector<std::function<void()>>& DeserializedCallbacks() { return _callbacks; }
+
+    // Context keys that before-read hooks published during this read (restored if it fails).
+    std::vector<std::string>& PublishedKeys() { return _published; }
+
+    // The FormatError for a fault at `position`.
+    [[noreturn]] static void Fail(int position, const std::string& what);
+
+private:
+    int BytesLeft() const;
+    std::uint32_t ReadTag(bool consume, bool& atEnd);
+    std::uint32_t ReadLength(const char* what);
+    void SkipValue(std::uint32_t tag, int depth);
+
+    google::protobuf::io::CodedInputStream _input;
+    int _size;
+    std::int32_t _blockEnd = NoBlockEnd;
+    IProtoContext* _context;
+    std::vector<std::function<void()>> _callbacks;
+    std::vector<std::string> _published;
+    std::int32_t _fieldNumber = 0;
+    std::uint32_t _lastTag = 0;
+    int _depth = 0;
+};
+
+}  // namespace Protobuf

@@ -1,0 +1,75 @@
+#pragma once
+
+// The one entry of the old binary codec: an object of a keyed type to bytes and back, through the
+// type model. Arguments are checked before anything runs; a write into a caller's stream is built
+// in a buffer and copied only when it succeeded.
+
+#include <cstdint>
+#include <istream>
+#include <memory>
+#include <ostream>
+#include <span>
+#include <sstream>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "Protobuf/IProtoContext.h"
+#include "Protobuf/ProtoObject.h"
+#include "Protobuf/TypeModel.h"
+#include "Protobuf/TypeRow.h"
+#include "errors/Error.h"
+
+namespace Protobuf {
+
+class ProtoSerializer {
+public:
+    explicit ProtoSerializer(std::unique_ptr<TypeModel> model);
+
+    // The serializer over the generated type model, made on first use.
+    static ProtoSerializer& Instance();
+
+    const TypeModel& Model() const { return *_model; }
+
+    std::vector<std::uint8_t> Serialize(const ProtoValue& val) const;
+    // Writes at the stream's position; nothing reaches the stream when the write fails.
+    void Serialize(const ProtoValue& val, std::ostream* stream) const;
+    // Puts a new in-memory stream holding the binary form into `stream`.
+    void Serialize(const ProtoValue& val, std::unique_ptr<std::stringstream>& stream) const;
+
+    // One object of `type` from the stream's position to its end (at most MaxMessageBytes).
+    ProtoValue Deserialize(std::istream* stream, ProtoValue obj, const TypeRow* type, IProtoContext* context) const;
+    ProtoValue Deserialize(const std::vector<std::uint8_t>* buffer, ProtoValue obj, const TypeRow* type, IProtoContext* context) const;
+
+    // The typed forms: the result must be a T or nothing, else InvalidCastError.
+    template <typename T>
+    std::shared_ptr<T> Deserialize(const std::vector<std::uint8_t>& buffer, std::shared_ptr<T> obj, IProtoContext* context) const {
+        CheckBuffer(&buffer);
+        return Typed<T>(_model->Deserialize(buffer, ProtoValue(ObjectPtr(std::move(obj))), _model->GetKeyImpl(typeid(T)), context));
+    }
+
+    const TypeRow& ResolveType(std::string_view typeName) const { return _model->ResolveType(typeName); }
+
+    // The name of a type as generated code spells it (declared for the model's generator; the
+    // codec never calls it at run time).
+    static std::string GetFullName(const std::type_info& fieldType, bool includeGlobal);
+
+    template <typename T>
+    static std::shared_ptr<T> Typed(const ProtoValue& result) {
+        if (std::holds_alternative<std::monostate>(result)) return nullptr;
+        const auto* object = std::get_if<ObjectPtr>(&result);
+        if (!object) throw ::Platform::InvalidCastError("The object read is not of the requested type.");
+        if (!*object) return nullptr;
+        auto typed = std::dynamic_pointer_cast<T>(*object);
+        if (!typed) throw ::Platform::InvalidCastError("The object read is not of the requested type.");
+        return typed;
+    }
+
+private:
+    static void CheckValue(const ProtoValue& val);
+    static void CheckBuffer(const std::vector<std::uint8_t>* buffer);
+
+    std::unique_ptr<TypeModel> _model;
+};
+
+}  // namespace Protobuf
