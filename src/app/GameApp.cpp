@@ -23,6 +23,7 @@
 #include "log/EngineLog.h"
 #include "random/EngineRandomSource.h"
 #include "services/DataFolder.h"
+#include "services/DataFolderLock.h"
 #include "services/CrashReportingService.h"
 #include "services/IDeviceInfo.h"
 #include "time/SystemMonotonicClock.h"
@@ -114,6 +115,9 @@ int GameApp::Main(int argc, char** argv) {
     try {
         const auto dataFolder = Platform::Services::DataFolder::FindRoot(argc, argv);
         std::filesystem::create_directories(dataFolder);
+        // One game per data folder: the lock is taken before anything is written there (the log
+        // included) and held for the whole run; a second game stops here with the reason.
+        const auto folderLock = Platform::Services::DataFolderLock::Acquire(dataFolder);
         Platform::EngineLog::AddFile(dataFolder / LogFileName);
         const auto resourcesRoot = Platform::ResourceFolder::FindRoot(argc, argv);
         if (!resourcesRoot) throw Platform::Error("No resources folder found: give one with --resources DIR");
