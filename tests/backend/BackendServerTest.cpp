@@ -84,9 +84,9 @@ protected:
         if (start != std::string::npos) answer.Cookie = answer.SetCookie.substr(start + 8, answer.SetCookie.find(';') - start - 8);
         return answer;
     }
-    Answer SignIn(const std::string& device) {
+    Answer SignIn(const std::string& device, int seconds = 10) {
         Platform::Json::Document body = {{"device_id", device}, {"gpgs_id", nullptr}, {"gc_id", nullptr}, {"fb_id", nullptr}};
-        return Post("/auth", body.dump());
+        return Post("/auth", body.dump(), "", seconds);
     }
     static std::string SaveBody(const Platform::Json::Document& state) {
         Platform::Json::Document body = {{"state", state.is_null() ? state : Platform::Json::Document(state.dump())},
@@ -229,7 +229,8 @@ TEST_F(BackendServerTest, TakesASaveAtTheGamesStateCapAndRefusesABodyOverTheRequ
     ASSERT_EQ(state.size(), BackendServer::MaxStateBytes);
     auto body = [](const std::string& text) { return Platform::Json::Document{{"state", text}, {"small_state", "{}"}}.dump(); };
     EXPECT_EQ(Post("/save", body(state), session, 120).Body["error"], false);
-    EXPECT_TRUE(SignIn("device-a").Body["state"] == state);  // not EXPECT_EQ: no 16 MiB in the log
+    // The answer carries the 16 MiB state back: as long a wait as the save's on a loaded machine.
+    EXPECT_TRUE(SignIn("device-a", 120).Body["state"] == state);  // not EXPECT_EQ: no 16 MiB in the log
 
     std::string over = state;
     over.insert(over.size() - 2, "x");
