@@ -50,6 +50,12 @@ void SdlInputDriver::Translate(const SDL_Event& event, const Letterbox& view, st
             events.emplace_back(PointerEvent{down ? PointerAction::Down : PointerAction::Up, at.X, at.Y, button});
             break;
         }
+        case SDL_MOUSEWHEEL: {
+            float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            auto at = view.WindowToView(static_cast<float>(event.wheel.mouseX), static_cast<float>(event.wheel.mouseY));
+            events.emplace_back(ScrollEvent{at.X, at.Y, -sign * event.wheel.preciseX, sign * event.wheel.preciseY});
+            break;
+        }
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (event.key.repeat) break;
@@ -64,10 +70,6 @@ void SdlInputDriver::Translate(const SDL_Event& event, const Letterbox& view, st
     }
 }
 
-void SdlInputDriver::Scroll(Platform::Ui::Vector2 viewPoint, float notchesX, float notchesY) {
-    if (auto* ui = Platform::Ui::UiSystem::TryCurrent()) ui->Input().Scroll(viewPoint, {notchesX, notchesY});
-}
-
 void SdlInputDriver::Poll(std::vector<InputEvent>& events) {
     Letterbox view = _window.View();
     SDL_Event event;
@@ -75,12 +77,6 @@ void SdlInputDriver::Poll(std::vector<InputEvent>& events) {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) view = _window.View();
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) {
             events.emplace_back(QuitEvent{});
-            continue;
-        }
-        if (event.type == SDL_MOUSEWHEEL) {
-            float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-            Scroll(view.WindowToView(static_cast<float>(event.wheel.mouseX), static_cast<float>(event.wheel.mouseY)),
-                   -sign * event.wheel.preciseX, sign * event.wheel.preciseY);
             continue;
         }
         Translate(event, view, events);

@@ -8,15 +8,13 @@
 //   - Escape as the back key, Return as Enter, other keys as Key::Other (held keys' repeats are
 //     dropped);
 //   - the window's keyboard focus as focus gained and lost; closing the window as quit.
-// The mouse wheel scrolls the scroll view under the pointer through the UI's event system (the
-// engine's input events have no wheel): each notch moves its content WheelStep UI units, and the
-// view's movement type keeps it within bounds. After the events, the UI system's screen size follows the view.
+//   - the mouse wheel as scroll events at the pointer, in notches (a flipped wheel turned back).
+// After the events, the UI system's screen size follows the view.
 
 #include <vector>
 
 #include "Letterbox.h"
 #include "engine/IInputDriver.h"
-#include "ui/EventSystem.h"
 
 union SDL_Event;
 
@@ -26,18 +24,12 @@ class SdlWindow;
 
 class SdlInputDriver final : public Platform::Engine::IInputDriver {
 public:
-    static constexpr float WheelStep = Platform::Ui::EventSystem::WheelStep;
-
     explicit SdlInputDriver(SdlWindow& window) : _window(window) {}
 
     void Poll(std::vector<Platform::Engine::InputEvent>& events) override;
 
     // One SDL event as input events (none for most), for a view placed so in the window.
     static void Translate(const SDL_Event& event, const Letterbox& view, std::vector<Platform::Engine::InputEvent>& events);
-
-    // Scrolls the scroll view under a point of the view by wheel notches (positive: towards the
-    // content's top or left, as a wheel turned away from the player does).
-    static void Scroll(Platform::Ui::Vector2 viewPoint, float notchesX, float notchesY);
 
 private:
     SdlWindow& _window;

@@ -43,6 +43,17 @@ SDL_Event KeyPress(Uint32 type, SDL_Keycode key, bool repeat = false) {
     return event;
 }
 
+SDL_Event Wheel(float x, float y, bool flipped) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.preciseX = x;
+    event.wheel.preciseY = y;
+    event.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+    event.wheel.mouseX = 100;
+    event.wheel.mouseY = 30;
+    return event;
+}
+
 SDL_Event Window(Uint8 what) {
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
@@ -76,6 +87,8 @@ TEST(SdlInputTest, SdlEventsBecomeInputEventsInViewPixels) {
         {"middle button", Mouse(SDL_MOUSEBUTTONUP, 100, 30, SDL_BUTTON_MIDDLE), {PointerEvent{PointerAction::Up, 20, 30, PointerButton::Middle}}},
         {"extra button", Mouse(SDL_MOUSEBUTTONDOWN, 100, 30, SDL_BUTTON_X1), {}},
         {"move", Mouse(SDL_MOUSEMOTION, 620, 960), {PointerEvent{PointerAction::Move, 540, 960, PointerButton::Primary}}},
+        {"wheel", Wheel(1, -2, false), {ScrollEvent{20, 30, -1, -2}}},
+        {"flipped wheel", Wheel(1, -2, true), {ScrollEvent{20, 30, 1, 2}}},
         {"escape", KeyPress(SDL_KEYDOWN, SDLK_ESCAPE), {KeyEvent{KeyAction::Down, Key::Back}}},
         {"escape held", KeyPress(SDL_KEYDOWN, SDLK_ESCAPE, true), {}},
         {"escape up", KeyPress(SDL_KEYUP, SDLK_ESCAPE), {KeyEvent{KeyAction::Up, Key::Back}}},
@@ -153,10 +166,15 @@ TEST(SdlInputTest, WheelScrollsTheScrollViewUnderThePointer) {
     wheel.wheel.mouseY = 700;
     SDL_PushEvent(&wheel);
     test.Host.App().Frame(1.0 / 60);
-    EXPECT_FLOAT_EQ(content.AnchoredPosition().Y, 2 * SdlInputDriver::WheelStep);
-    SdlInputDriver::Scroll({400, 700}, 0, -2);  // beside the list: nothing
-    EXPECT_FLOAT_EQ(content.AnchoredPosition().Y, 2 * SdlInputDriver::WheelStep);
-    SdlInputDriver::Scroll({150, 700}, 0, 5);  // back beyond the top: the view clamps it
+    EXPECT_FLOAT_EQ(content.AnchoredPosition().Y, 2 * ScrollRect::WheelStep);
+    wheel.wheel.mouseX = 400;  // beside the list: nothing
+    SDL_PushEvent(&wheel);
+    test.Host.App().Frame(1.0 / 60);
+    EXPECT_FLOAT_EQ(content.AnchoredPosition().Y, 2 * ScrollRect::WheelStep);
+    wheel.wheel.mouseX = 150;  // back beyond the top: the view clamps it
+    wheel.wheel.preciseY = 5.0f;
+    SDL_PushEvent(&wheel);
+    test.Host.App().Frame(1.0 / 60);
     test.Host.App().Frame(1.0 / 60);
     EXPECT_FLOAT_EQ(content.AnchoredPosition().Y, 0);
 }

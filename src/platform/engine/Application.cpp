@@ -141,6 +141,7 @@ void Application::PollInput() {
                 if constexpr (std::is_same_v<Item, QuitEvent>) Quit();
                 else if constexpr (std::is_same_v<Item, FocusEvent>) _events.PostFocusChanged(item.HasFocus);
                 else if constexpr (std::is_same_v<Item, KeyEvent>) _events.PostKey(item);
+                else if constexpr (std::is_same_v<Item, ScrollEvent>) _events.PostScroll(item);
                 else _events.PostPointer(item);
             },
             event);

@@ -9,6 +9,8 @@ void ApplicationEvents::DeliverPosted() {
     for (const auto& notice : _delivering) {
         if (auto* pointer = std::get_if<PointerEvent>(&notice)) {
             _pointer.Raise(*pointer);
+        } else if (auto* scroll = std::get_if<ScrollEvent>(&notice)) {
+            _scroll.Raise(*scroll);
         } else if (auto* key = std::get_if<KeyEvent>(&notice)) {
             _key.Raise(*key);
             if (key->Key == Key::Back && key->Action == KeyAction::Down) _backKeyPressed.Raise();

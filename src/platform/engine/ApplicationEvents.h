@@ -26,6 +26,7 @@ public:
     Rx::Event<bool>& PauseChanged() { return _pauseChanged; }  // true: paused
     Rx::Event<>& BackKeyPressed() { return _backKeyPressed; }
     Rx::Event<const PointerEvent&>& PointerInput() { return _pointer; }
+    Rx::Event<const ScrollEvent&>& ScrollInput() { return _scroll; }
     Rx::Event<const KeyEvent&>& KeyInput() { return _key; }
     Rx::Event<>& Quitting() { return _quitting; }
 
@@ -33,6 +34,7 @@ public:
     void PostPauseChanged(bool paused) { _queue.emplace_back(Pause{paused}); }
     void PostBackKeyPressed() { _queue.emplace_back(KeyEvent{KeyAction::Down, Key::Back}); }
     void PostPointer(const PointerEvent& event) { _queue.emplace_back(event); }
+    void PostScroll(const ScrollEvent& event) { _queue.emplace_back(event); }
     void PostKey(const KeyEvent& event) { _queue.emplace_back(event); }
 
 private:
@@ -44,12 +46,13 @@ private:
     struct Pause {
         bool Paused;
     };
-    using Notice = std::variant<PointerEvent, KeyEvent, FocusEvent, Pause>;
+    using Notice = std::variant<PointerEvent, ScrollEvent, KeyEvent, FocusEvent, Pause>;
 
     Rx::Event<bool> _focusChanged;
     Rx::Event<bool> _pauseChanged;
     Rx::Event<> _backKeyPressed;
     Rx::Event<const PointerEvent&> _pointer;
+    Rx::Event<const ScrollEvent&> _scroll;
     Rx::Event<const KeyEvent&> _key;
     Rx::Event<> _quitting;
     std::vector<Notice> _queue;

@@ -1,6 +1,6 @@
 #pragma once
 
-// What an input driver reports (IInputDriver): the pointer (a mouse or a touch), keys, the
+// What an input driver reports (IInputDriver): the pointer (a mouse or a touch), the wheel, keys, the
 // window's focus and a request to quit. Positions are in pixels of the game's view, from its
 // top-left corner.
 
@@ -36,11 +36,21 @@ struct FocusEvent final {
     bool operator==(const FocusEvent&) const = default;
 };
 
+// A wheel (or a touchpad's scroll) at a position: notches turned, positive away from the player
+// (towards the content's top) and to the right.
+struct ScrollEvent final {
+    float X = 0.0f;
+    float Y = 0.0f;
+    float NotchesX = 0.0f;
+    float NotchesY = 0.0f;
+    bool operator==(const ScrollEvent&) const = default;
+};
+
 // The player closed the window (or the system asks the game to end).
 struct QuitEvent final {
     bool operator==(const QuitEvent&) const = default;
 };
 
-using InputEvent = std::variant<PointerEvent, KeyEvent, FocusEvent, QuitEvent>;
+using InputEvent = std::variant<PointerEvent, ScrollEvent, KeyEvent, FocusEvent, QuitEvent>;
 
 }  // namespace Platform::Engine

@@ -48,6 +48,8 @@ struct StoreProduct {
     double Price = 0.0;
     std::string Currency;
     bool AvailableToPurchase = true;
+    // The store's localized title of the product.
+    std::string Title;
 };
 
 struct StorePurchase {

@@ -43,6 +43,11 @@ std::string Text(const Json::Document& object, const char* name) {
     return Member(object, name, &Json::Document::is_string, "a string").get<std::string>();
 }
 
+// A member that may be absent; when present it must be a string.
+std::string OptionalText(const Json::Document& object, const char* name, std::string absent) {
+    return object.contains(name) ? Text(object, name) : absent;
+}
+
 double Number(const Json::Document& object, const char* name) {
     return Member(object, name, &Json::Document::is_number, "a number").get<double>();
 }
@@ -60,8 +65,11 @@ StoreBilling::StoreBilling(std::string catalogueJson, std::shared_ptr<IDataFolde
     if (!_dataFolder) throw ArgumentNullError("dataFolder");
 }
 
+StoreBilling::~StoreBilling() { *_self = nullptr; }
+
 void StoreBilling::Initialize(const std::vector<StoreProductDefinition>& products, IStoreListener* listener) {
     _listener = listener;
+    _waiting = 0;  // an answer to a purchase of before is dropped
     std::vector<StoreProduct> known;
     std::vector<StorePurchase> pending;
     try {
@@ -71,7 +79,7 @@ void StoreBilling::Initialize(const std::vector<StoreProductDefinition>& product
                                                  [&id](const StoreProductDefinition& d) { return d.Id == id; });
             if (definition == products.end()) continue;
             known.push_back({id, definition->Type, Text(entry, "PriceText"), Number(entry, "Price"),
-                             Text(entry, "Currency"), true});
+                             Text(entry, "Currency"), true, OptionalText(entry, "Title", id)});
         }
     } catch (const std::exception& error) {
         std::string reason = "The catalogue is malformed: ";
@@ -115,21 +123,33 @@ void StoreBilling::InitiatePurchase(std::string_view productId) {
         if (_listener) _listener->OnPurchaseFailed(id, reason, "");
     };
     if (!_initialized) return fail(PurchaseFailureReason::PurchasingUnavailable);
-    if (_purchasing) return fail(PurchaseFailureReason::ExistingPurchasePending);
+    if (_waiting != 0) return fail(PurchaseFailureReason::ExistingPurchasePending);
     const auto product = FindProduct(id);
     if (!product) return fail(PurchaseFailureReason::ProductUnavailable);
     if (!_confirmation) return fail(PurchaseFailureReason::PurchasingUnavailable);
 
-    _purchasing = true;
-    std::optional<PurchaseFailureReason> refused;
+    const std::uint64_t purchase = ++_serial;
+    _waiting = purchase;
+    std::weak_ptr<StoreBilling*> self = _self;
     try {
-        refused = _confirmation(*product);
+        _confirmation(*product, [self, purchase, id](std::optional<PurchaseFailureReason> refused) {
+            if (auto alive = self.lock(); alive && *alive) (*alive)->Answered(purchase, id, refused);
+        });
     } catch (...) {
-        _purchasing = false;
+        if (_waiting == purchase) _waiting = 0;
         throw;
     }
-    _purchasing = false;
+}
+
+void StoreBilling::Answered(std::uint64_t number, const std::string& id, std::optional<PurchaseFailureReason> refused) {
+    if (number != _waiting) return;  // answered already, or detached meanwhile
+    _waiting = 0;
+    const auto fail = [this, &id](PurchaseFailureReason reason) {
+        if (_listener) _listener->OnPurchaseFailed(id, reason, "");
+    };
     if (refused) return fail(*refused);
+    const auto product = FindProduct(id);
+    if (!product) return fail(PurchaseFailureReason::ProductUnavailable);
 
     const StorePurchase purchase{id, NewUuid(), product->Price, product->Currency};
     _pending.push_back(purchase);
@@ -156,7 +176,9 @@ void StoreBilling::ConfirmPendingPurchase(std::string_view transactionId) {
 }
 
 void StoreBilling::Detach(const IStoreListener* listener) {
-    if (_listener == listener) _listener = nullptr;
+    if (_listener != listener) return;
+    _listener = nullptr;
+    _waiting = 0;
 }
 
 void StoreBilling::WritePending() const {

@@ -96,6 +96,7 @@ EventSystem::EventSystem(UiSystem& system) : _system(system) {}
 void EventSystem::Attach() {
     auto& events = _system.App().Events();
     _pointerSubscription = events.PointerInput().Subscribe([this](const Engine::PointerEvent& event) { Process(event); });
+    _scrollSubscription = events.ScrollInput().Subscribe([this](const Engine::ScrollEvent& event) { Process(event); });
     _backSubscription = events.BackKeyPressed().Subscribe([this] { _backPressed.Raise(); });
 }
 
@@ -113,17 +114,24 @@ RectTransform* EventSystem::Raycast(Vector2 screenPosition) {
 
 bool EventSystem::Scroll(Vector2 screenPosition, Vector2 notches) {
     for (RectTransform* node = Raycast(screenPosition); node; node = node->Parent()) {
+        // A view that does not scroll that way passes it on.
         auto* scroll = node->Owner().GetComponent<ScrollRect>();
-        if (!scroll || !scroll->IsActive() || scroll->IsDragging()) continue;
-        Vector2 move{scroll->Horizontal() ? notches.X * WheelStep : 0.0f, scroll->Vertical() ? -notches.Y * WheelStep : 0.0f};
-        if (move.X == 0.0f && move.Y == 0.0f) continue;  // a view that does not scroll that way passes it on
-        scroll->StopMovement();
-        // Moved now; the view's own step (after layout) brings it back within bounds.
-        RectTransform& content = scroll->Content();
-        content.SetAnchoredPosition(content.AnchoredPosition() + move);
-        return true;
+        if (scroll && scroll->Wheel(notches)) return true;
     }
     return false;
+}
+
+void EventSystem::Process(const Engine::ScrollEvent& event) {
+    Vector2 screen{event.X, event.Y};
+    if (!Allows(Raycast(screen), InputKind::Scroll)) return;
+    Scroll(screen, {event.NotchesX, event.NotchesY});
+}
+
+bool EventSystem::Allows(const RectTransform* hit, InputKind kind) {
+    if (!_inputFilter) return true;
+    bool allowed = false;
+    Engine::Detail::Guarded([&] { allowed = _inputFilter(hit, kind); });
+    return allowed;
 }
 
 void EventSystem::Process(const Engine::PointerEvent& event) {
@@ -199,11 +207,7 @@ void EventSystem::Press(Vector2 screen) {
     _lastHit = hit;
     UpdateHover(screen, hit);
     if (_pressed) return;  // a second press before the release
-    if (_pressFilter) {
-        bool allowed = false;
-        Engine::Detail::Guarded([&] { allowed = _pressFilter(hit); });
-        if (!allowed) return;
-    }
+    if (!Allows(hit, InputKind::Press)) return;
     _pressed = true;
     _dragging = false;
     _clickEligible = true;

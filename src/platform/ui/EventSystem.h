@@ -13,11 +13,12 @@
 //     drag handler, and the press handler, if another node, gets Up and loses its click;
 //   - release: Up to the press handler, Click when released over the same press handler, and
 //     EndDrag after a drag.
-// The press filter sees the node hit by each press (empty over nothing) and may drop the press:
-// a dropped press gives no Down, drag or click; moves and releases go on as usual. The back key
-// of ApplicationEvents is raised again as BackPressed. The mouse wheel (which the application's
-// input events do not carry; the window's driver calls Scroll) moves the nearest scroll view,
-// from the node hit up, that scrolls that way: WheelStep UI units a notch.
+// The wheel (the application's scroll events) moves the nearest scroll view, from the node hit
+// up, that scrolls that way: ScrollRect::WheelStep UI units a notch.
+// The input filter sees the node hit by each press and each scroll (empty over nothing) with the
+// kind of input, and may drop it: a dropped press gives no Down, drag or click, a dropped scroll
+// moves nothing; moves and releases go on as usual. The back key of ApplicationEvents is raised
+// again as BackPressed.
 //
 // A handler that throws is logged to the engine log with the event and the node's path
 // ("Exception in a click on 'UIRoot/Screens/Shop/Buy': ..."), and the other handlers go on.
@@ -41,8 +42,8 @@ class UiSystem;
 
 class EventSystem final {
 public:
-    using PressFilter = std::function<bool(const RectTransform* hit)>;
-    static constexpr float WheelStep = 120.0f;
+    enum class InputKind { Press, Scroll };
+    using InputFilter = std::function<bool(const RectTransform* hit, InputKind kind)>;
 
     explicit EventSystem(UiSystem& system);
     EventSystem(const EventSystem&) = delete;
@@ -50,8 +51,8 @@ public:
 
     float DragThreshold() const { return _dragThreshold; }
 
-    // An empty filter lets every press through.
-    void SetPressFilter(PressFilter filter) { _pressFilter = std::move(filter); }
+    // An empty filter lets every press and scroll through.
+    void SetInputFilter(InputFilter filter) { _inputFilter = std::move(filter); }
 
     Rx::Event<>& BackPressed() { return _backPressed; }
 
@@ -64,15 +65,18 @@ public:
 
     // Handles one pointer event (the UI system feeds the application's events).
     void Process(const Engine::PointerEvent& event);
-    // Scrolls the scroll view under a screen position by wheel notches (positive: towards the
-    // content's top or left, as a wheel turned away from the player does). Whether one moved.
-    bool Scroll(Vector2 screenPosition, Vector2 notches);
+    // Handles one scroll event: through the filter, then Scroll.
+    void Process(const Engine::ScrollEvent& event);
     // Starts following the application's input events (until the event system goes).
     void Attach();
 
 private:
     using NodeRef = Engine::WeakRef<RectTransform>;
 
+    bool Allows(const RectTransform* hit, InputKind kind);
+    // Scrolls the scroll view under a screen position by wheel notches (positive: towards the
+    // content's top or left, as a wheel turned away from the player does). Whether one moved.
+    bool Scroll(Vector2 screenPosition, Vector2 notches);
     void Press(Vector2 screen);
     void Move(Vector2 screen);
     void Release(Vector2 screen);
@@ -82,9 +86,10 @@ private:
 
     UiSystem& _system;
     float _dragThreshold = 10.0f;
-    PressFilter _pressFilter;
+    InputFilter _inputFilter;
     Rx::Event<> _backPressed{"BackPressed"};
     Rx::Subscription _pointerSubscription;
+    Rx::Subscription _scrollSubscription;
     Rx::Subscription _backSubscription;
 
     bool _pressed = false;

@@ -122,6 +122,15 @@ void ScrollRect::SetContentPosition(Vector2 position) {
     if (_valueChanged.HandlerCount() > 0) _valueChanged.Raise(NormalizedPosition());
 }
 
+bool ScrollRect::Wheel(Vector2 notches) {
+    if (!IsActive() || _dragging) return false;
+    Vector2 move{_enabled[0] ? notches.X * WheelStep : 0.0f, _enabled[1] ? -notches.Y * WheelStep : 0.0f};
+    if (move.X == 0.0f && move.Y == 0.0f) return false;
+    StopMovement();
+    _content->SetAnchoredPosition(_content->AnchoredPosition() + move);
+    return true;
+}
+
 void ScrollRect::OnPotentialDrag(const PointerEventData&) { _velocity = {}; }
 
 void ScrollRect::OnBeginDrag(const PointerEventData& data) {

@@ -22,6 +22,9 @@ enum class MovementType { Unrestricted, Elastic, Clamped };
 
 class ScrollRect final : public UiBehaviour {
 public:
+    // UI units a wheel notch moves the content.
+    static constexpr float WheelStep = 120.0f;
+
     // Throws ArgumentError when the content is not a child of the viewport (its own node when
     // empty).
     explicit ScrollRect(RectTransform& content, RectTransform* viewport = nullptr);
@@ -47,6 +50,10 @@ public:
     void SetVelocity(Vector2 velocity) { _velocity = velocity; }
     void StopMovement() { _velocity = {}; }
     bool IsDragging() const { return _dragging; }
+    // Moves the content by wheel notches (positive: towards its top or left) along the enabled
+    // axes; the next step brings it back within bounds. False, and nothing moved, while the view
+    // is inactive or dragged or does not scroll that way.
+    bool Wheel(Vector2 notches);
 
     // Runs the layout first, so that this frame's content size counts.
     Vector2 NormalizedPosition();

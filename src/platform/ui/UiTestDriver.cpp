@@ -152,7 +152,7 @@ void UiTestDriver::Drag(std::string_view idOrPath, Vector2 delta, int steps) {
 void UiTestDriver::Wheel(const RectTransform& node, float notches) {
     Vector2 screen = Aim(node);
     Pointer(Engine::PointerAction::Move, screen);
-    UiSystem::Current().Input().Scroll(screen, {0.0f, notches});
+    _app.Events().PostScroll({screen.X, screen.Y, 0.0f, notches});
     Frame();
 }
 

@@ -60,7 +60,9 @@ public:
     void Release();
     // Presses at the node, moves by `delta` (UI units) in `steps` frames, releases.
     void Drag(std::string_view idOrPath, Vector2 delta, int steps = 5);
-    // Turns the mouse wheel over the node by `notches` (positive: towards the content's top).
+    // Turns the mouse wheel over the node by `notches` (positive: towards the content's top): a
+    // scroll event at the node's centre, through the event system and its filter.
+    void Scroll(std::string_view idOrPath, float notches) { Wheel(Get(idOrPath), notches); }
     void Wheel(std::string_view idOrPath, float notches) { Wheel(Get(idOrPath), notches); }
     void Wheel(const RectTransform& node, float notches);
     void PressBack();

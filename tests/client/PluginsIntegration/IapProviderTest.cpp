@@ -49,8 +49,8 @@ struct IapProviderTest : ::testing::Test {
         auto analytics =
             std::make_shared<NewLogic::Analytics::AnalyticsService>(std::make_shared<CoreTests::FakeCrashReporter>());
         analytics->AddProvider(events);
-        billing->Products = {{"gems", StoreProductType::Consumable, "$4.99", 4.99, "USD", true},
-                             {"closed", StoreProductType::Consumable, "$1.99", 1.99, "USD", false}};
+        billing->Products = {{"gems", StoreProductType::Consumable, "$4.99", 4.99, "USD", true, ""},
+                             {"closed", StoreProductType::Consumable, "$1.99", 1.99, "USD", false, ""}};
         return std::make_unique<IapProvider>(
             std::move(data), analytics, billing, device, prices, [this](double seconds, std::function<void()> action) {
                 delayed.emplace_back(seconds, std::move(action));
@@ -83,7 +83,7 @@ TEST_F(IapProviderTest, RegistersConsumablesThenNonConsumablesThenSubscriptions)
                                                {"sub", StoreProductType::Subscription},
                                                {"vip", StoreProductType::Subscription}}));
     // An id the store does not know is skipped, not the end of the price texts.
-    billing->Products.push_back({"vip", StoreProductType::Subscription, "$9.99", 9.99, "USD", true});
+    billing->Products.push_back({"vip", StoreProductType::Subscription, "$9.99", 9.99, "USD", true, ""});
     billing->AnswerInitialized();
     EXPECT_TRUE(provider->IsInitialized());
     EXPECT_EQ(prices->Texts, (std::map<std::string, std::string>{{"gems", "$4.99"}, {"vip", "$9.99"}}));

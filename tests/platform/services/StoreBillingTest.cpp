@@ -44,7 +44,7 @@ struct StoreBillingTest : ::testing::Test {
 
     std::unique_ptr<StoreBilling> Billing(std::optional<PurchaseFailureReason> verdict) {
         auto billing = std::make_unique<StoreBilling>(Catalogue, folder);
-        billing->SetConfirmation([verdict](const StoreProduct&) { return verdict; });
+        billing->SetConfirmation([verdict](const StoreProduct&, StoreBilling::Answer answer) { answer(verdict); });
         billing->Initialize(products, &listener);
         return billing;
     }
@@ -131,6 +131,46 @@ TEST_F(StoreBillingTest, ShippedCatalogueReads) {
     billing.Initialize({{"brindlemoor.gems.pouch", StoreProductType::Consumable}}, &listener);
     ASSERT_EQ(listener.Calls, std::vector<std::string>{"initialized"});
     EXPECT_TRUE(billing.FindProduct("brindlemoor.gems.pouch"));
+}
+
+}  // namespace
+}  // namespace Platform::Services
+
+namespace Platform::Services {
+namespace {
+
+TEST_F(StoreBillingTest, TheAnswerComesLaterOnceAndNotAfterDetach) {
+    StoreBilling billing(Catalogue, folder);
+    std::vector<StoreBilling::Answer> asked;
+    billing.SetConfirmation([&asked](const StoreProduct&, StoreBilling::Answer answer) { asked.push_back(std::move(answer)); });
+    billing.Initialize(products, &listener);
+
+    billing.InitiatePurchase("gems");
+    billing.InitiatePurchase("gems");  // while the first waits
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(listener.Calls.back(), "failed gems ExistingPurchasePending");
+    asked[0](std::nullopt);
+    asked[0](PurchaseFailureReason::UserCancelled);  // a second answer
+    EXPECT_EQ(listener.Calls, (std::vector<std::string>{"initialized", "failed gems ExistingPurchasePending", "processed gems"}));
+
+    billing.InitiatePurchase("gems");
+    ASSERT_EQ(asked.size(), 2u);
+    billing.Detach(&listener);
+    asked[1](std::nullopt);
+    EXPECT_EQ(listener.Processed.size(), 1u);
+    billing.Initialize(products, &listener);
+    billing.InitiatePurchase("gems");  // the detached purchase no longer blocks
+    EXPECT_EQ(asked.size(), 3u);
+
+    auto late = std::make_unique<StoreBilling>(Catalogue, folder);
+    StoreBilling::Answer orphan;
+    late->SetConfirmation([&orphan](const StoreProduct&, StoreBilling::Answer answer) { orphan = std::move(answer); });
+    late->Initialize(products, &listener);
+    late->InitiatePurchase("gems");
+    late.reset();
+    orphan(std::nullopt);  // the billing is gone: nothing happens
+    // Only the unconfirmed purchase again, at each of the two initialisations since.
+    EXPECT_EQ(listener.Processed.size(), 3u);
 }
 
 }  // namespace

@@ -198,7 +198,8 @@ TEST_F(EventSystemTest, ThePressFilterDropsPressesButNotTheReleaseOfAnEarlierOne
     Panel("Locked", canvas, {200, 0, 100, 100}).Add<PointerLog>(log, Taps);
     std::vector<std::string> seen;
     Post(Engine::PointerAction::Down, {250, 50});  // pressed before the lock
-    Input().SetPressFilter([&](const RectTransform* hit) {
+    Input().SetInputFilter([&](const RectTransform* hit, EventSystem::InputKind kind) {
+        EXPECT_EQ(kind, EventSystem::InputKind::Press);
         seen.push_back(hit ? hit->Name() : "nothing");
         return hit && hit->Name() == "Allowed";
     });
@@ -208,7 +209,7 @@ TEST_F(EventSystemTest, ThePressFilterDropsPressesButNotTheReleaseOfAnEarlierOne
     ui.Tap("Allowed");
     EXPECT_EQ(log, (Log{"Locked:Down", "Locked:Up", "Locked:Click", "Allowed:Down", "Allowed:Up", "Allowed:Click"}));
     EXPECT_EQ(seen, (std::vector<std::string>{"Locked", "nothing", "Allowed"}));
-    Input().SetPressFilter(nullptr);
+    Input().SetInputFilter(nullptr);
     ui.Tap("Locked");
     EXPECT_EQ(log.back(), "Locked:Click");
 }

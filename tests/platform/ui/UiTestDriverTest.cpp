@@ -108,10 +108,10 @@ TEST_F(UiTestDriverTest, TheWheelScrollsTheListUnderTheNodeUnlessItIsCovered) {
     view.Add<ScrollRect>(content).SetHorizontal(false);
     ui.Frame();
     ui.Wheel(row, -2);  // towards the list's end
-    EXPECT_FLOAT_EQ(content.AnchoredPosition().Y, 2 * EventSystem::WheelStep);
+    EXPECT_FLOAT_EQ(content.AnchoredPosition().Y, 2 * ScrollRect::WheelStep);
     Panel("Cover", canvas, {0, 0, 1080, 1920});
     EXPECT_THROW(ui.Wheel("Row", -1), InvalidOperationError);
-    EXPECT_FLOAT_EQ(content.AnchoredPosition().Y, 2 * EventSystem::WheelStep);
+    EXPECT_FLOAT_EQ(content.AnchoredPosition().Y, 2 * ScrollRect::WheelStep);
 }
 
 TEST_F(UiTestDriverTest, LookupsBelowANodeFindByIdOrPathAndReadItsText) {

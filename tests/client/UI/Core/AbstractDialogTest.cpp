@@ -176,7 +176,7 @@ TEST_F(ModalDialogTest, TheBlockerTakesTapsAndTheWheelFromWhatLiesBeneathUntilTh
     EXPECT_FALSE(manager->IsShown("Info"));
     ui.Tap("Buy");
     ui.Wheel("List", -1);
-    EXPECT_FLOAT_EQ(ui.Get("UIRoot/Screens/Production/List/Content").AnchoredPosition().Y, Platform::Ui::EventSystem::WheelStep);
+    EXPECT_FLOAT_EQ(ui.Get("UIRoot/Screens/Production/List/Content").AnchoredPosition().Y, Platform::Ui::ScrollRect::WheelStep);
 }
 
 TEST_F(ModalDialogTest, TheStockAnimationFadesTheDialogAndPopsItsPanelIn) {
