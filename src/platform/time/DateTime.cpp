@@ -296,10 +296,12 @@ DateTime DateTime::ToLocalTime(const IClock& zone) const {
 }
 
 DateTime DateTime::LocalAt(int64_t utcTicks, const IClock& zone) {
-    const TimeSpan offset = OffsetAt(zone, utcTicks);
-    const int64_t local = Clamp(utcTicks + offset.Ticks());
-    const ReadingOffsets offsets = OffsetsOf(local, zone);
-    const bool first = offsets.Largest && *offsets.Smallest < *offsets.Largest && offset == *offsets.Largest;
+    const int64_t utc = Clamp(utcTicks);
+    const ZoneOffset at = zone.LocalOffsetAndNextChange(DateTime(RawTag{}, utc, DateTimeKind::Utc));
+    const int64_t local = Clamp(utcTicks + at.Offset.Ticks());
+    // The reading comes again after the next change when that sets the clocks back by more than
+    // is left until it: this is then the first of the two.
+    const bool first = at.NextOffset < at.Offset && at.Until - utc <= (at.Offset - at.NextOffset).Ticks();
     return DateTime(RawTag{}, local, DateTimeKind::Local, first);
 }
 

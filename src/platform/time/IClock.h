@@ -8,6 +8,15 @@
 
 namespace Platform {
 
+// The zone's offset at an instant and how long it holds: from the instant up to (not including)
+// the UTC ticks `Until`, where `NextOffset` starts. Where no change lies within the look-ahead,
+// `Until` is where the look ended and `NextOffset` is `Offset`.
+struct ZoneOffset {
+    TimeSpan Offset;
+    int64_t Until = 0;
+    TimeSpan NextOffset;
+};
+
 class IClock {
 public:
     virtual ~IClock() = default;
@@ -18,6 +27,16 @@ public:
     // The local zone's offset from UTC at the instant whose ticks `utc` holds (read as UTC
     // whatever its kind), so that a daylight-saving change can be modelled.
     virtual TimeSpan LocalOffset(DateTime utc) const = 0;
+    // LocalOffset(utc) with the next change at most ZoneLookAheadDays ahead: all a conversion to
+    // local time needs, in one call. The default searches with LocalOffset.
+    virtual ZoneOffset LocalOffsetAndNextChange(DateTime utc) const;
 };
+
+// The look-ahead a conversion needs: more than the largest change of offset (28 hours).
+inline constexpr int ZoneLookAheadDays = 2;
+
+// The offset at `utc` and the first change within `days` days, found with zone.LocalOffset in
+// steps of a day (no zone changes twice within a day) and halving within the day of the change.
+ZoneOffset FindNextZoneChange(const IClock& zone, DateTime utc, int days);
 
 }  // namespace Platform

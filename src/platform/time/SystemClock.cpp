@@ -27,4 +27,22 @@ TimeSpan SystemClock::LocalOffset(DateTime utc) const {
     return TimeSpan::FromTicks((static_cast<int64_t>(asUtc) - seconds) * TimeSpan::TicksPerSecond);
 }
 
+namespace {
+// A lookup looks this far ahead, so that the span serves for days of clock readings.
+constexpr int SpanDays = 14;
+}  // namespace
+
+ZoneOffset SystemClock::LocalOffsetAndNextChange(DateTime utc) const {
+    const int64_t ticks = utc.Ticks();
+    const std::lock_guard lock(_mutex);
+    // A span without a change answers only where the whole look-ahead lies inside it.
+    const bool changes = _span.NextOffset != _span.Offset;
+    const int64_t answersUntil = changes ? _span.Until : _span.Until - ZoneLookAheadDays * TimeSpan::TicksPerDay;
+    if (ticks < _spanFrom || ticks >= answersUntil) {
+        _span = FindNextZoneChange(*this, utc, SpanDays);
+        _spanFrom = ticks;
+    }
+    return _span;
+}
+
 }  // namespace Platform

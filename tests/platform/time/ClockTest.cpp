@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "time/LocalTimeZone.h"
 #include "time/ManualClock.h"
@@ -91,6 +92,36 @@ TEST(ClockTest, SystemClockTakesTheZoneFromTheSystem) {
 
     ScopedTz west("XXX+05:30");  // POSIX signs: five and a half hours west of UTC
     EXPECT_EQ(clock.LocalOffset(DateTime(2026, 1, 15, Utc)), TimeSpan(-5, -30, 0));
+}
+
+// Each instant of the nights the clocks change, read on the local clock and back, is itself again:
+// the reading of the hour that happens twice knows which of the two it is. The system zone answers
+// from the span it looked up last, so the instants run forward over both changes and back again.
+TEST(ClockTest, LocalReadingsOfClockChangeNightsTurnBackIntoTheirInstants) {
+    ScopedTz tz("CET-1CEST,M3.5.0,M10.5.0/3");
+    const SystemClock system;
+    const DateTime spring(2026, 3, 29, 1, 0, 0, Utc);
+    const DateTime autumn(2026, 10, 25, 1, 0, 0, Utc);
+    const ManualClock manual(DateTime(2026, 1, 1, Utc), [&](DateTime utc) {
+        return utc >= spring && utc < autumn ? TimeSpan(2, 0, 0) : TimeSpan(1, 0, 0);
+    });
+    std::vector<DateTime> instants;
+    for (DateTime night : {spring, autumn})
+        for (int minutes = -180; minutes <= 180; minutes += 15)
+            instants.push_back(night + TimeSpan::FromMinutes(minutes) + TimeSpan::FromTicks(minutes == 0 ? -1 : 0));
+    const std::vector<DateTime> backwards(instants.rbegin(), instants.rend());
+    instants.insert(instants.end(), backwards.begin(), backwards.end());
+    for (const IClock* zone : std::initializer_list<const IClock*>{&system, &manual})
+        for (DateTime utc : instants) {
+            const DateTime local = utc.ToLocalTime(*zone);
+            EXPECT_EQ(local.Ticks() - utc.Ticks(), zone->LocalOffset(utc).Ticks()) << utc;
+            EXPECT_EQ(local.ToUniversalTime(*zone), utc) << utc << " read as " << local;
+        }
+    const DateTime first = DateTime(2026, 10, 25, 0, 30, 0, Utc).ToLocalTime(system);
+    const DateTime second = DateTime(2026, 10, 25, 1, 30, 0, Utc).ToLocalTime(system);
+    EXPECT_EQ(first.Ticks(), second.Ticks()) << "02:30 happens twice";
+    EXPECT_EQ(first.ToIsoString(system), "2026-10-25T02:30:00.0000000+02:00");
+    EXPECT_EQ(second.ToIsoString(system), "2026-10-25T02:30:00.0000000+01:00");
 }
 
 TEST(ClockTest, SystemClockNowAgreesWithTheMachine) {
