@@ -4,7 +4,7 @@
 #include "Tutorial/TutorialUiIds.h"
 #include "UI/Text/LocaleKeyExt.h"
 #include "UI/Views/CardBar.h"
-#include "UI/Views/Elements/StateSpriteView.h"
+#include "UI/Views/Elements/StateColorView.h"
 #include "errors/NotNull.h"
 #include "log/EngineLog.h"
 #include "ui/Builders.h"
@@ -38,12 +38,12 @@ struct CardStyle {
                                                        Color::Rgba(0x4CAF50FF)};
 };
 
-// One frame sprite per rarity, in the enumeration's order.
-const std::vector<std::string>& FrameSprites() {
-    static const std::vector<std::string> sprites{"card_frame_common", "card_frame_rare",  "card_frame_epic",
-                                                  "card_frame_legendary", "card_frame_event", "card_frame_lte_common",
-                                                  "card_frame_lte_rare"};
-    return sprites;
+// The frame's colour per rarity, in the enumeration's order.
+const std::vector<Color>& FrameColors() {
+    static const std::vector<Color> colors{Color::Rgba(0x9E9E9EFF), Color::Rgba(0x3D8BD9FF), Color::Rgba(0x9C4DCCFF),
+                                           Color::Rgba(0xF2A900FF), Color::Rgba(0xE0533DFF), Color::Rgba(0x5FA86BFF),
+                                           Color::Rgba(0x2FB5B0FF)};
+    return colors;
 }
 
 }  // namespace
@@ -150,9 +150,9 @@ ManagerCardView& ManagerCardView::Build(RectTransform& root) {
     auto& button = root.Add<Button>();
     root.Add<Image>().SetColor(Color::Clear()).SetRaycastTarget(true);
 
-    auto& frameImage = Child("Frame", root).Stretch().Add<Image>(FrameSprites().front());
-    frameImage.SetRaycastTarget(false);
-    auto& frame = frameImage.Owner().AddComponent<Elements::StateSpriteView>(frameImage, FrameSprites());
+    auto& frameImage = Child("Frame", root).Stretch().Add<Image>("card_frame");
+    frameImage.SetColor(FrameColors().front()).SetRaycastTarget(false);
+    auto& frame = frameImage.Owner().AddComponent<Elements::StateColorView>(frameImage, FrameColors());
     Child("Inner", root).Stretch(Padding::All(S::FrameInset)).Add<Image>().SetColor(S::Inner).SetRaycastTarget(false);
 
     auto& portrait = Icon("Portrait", root, "");

@@ -58,7 +58,7 @@ TEST_F(ManagerCardViewTest, ShowsTheCardsLevelBarAndMarks) {
     EXPECT_FLOAT_EQ(ui.Get(root, "Bar/Fill").Owner().GetComponent<Platform::Ui::Image>()->FillAmount(), 0.9f);
     EXPECT_FALSE(Active("Ready"));  // one card less
     EXPECT_FALSE(Active("Bar/UpgradeArrow"));
-    EXPECT_EQ(ui.Get(root, "Frame").Owner().GetComponent<Platform::Ui::Image>()->Sprite(), "card_frame_epic");
+    EXPECT_EQ(ui.Get(root, "Frame").Owner().GetComponent<Platform::Ui::Image>()->Color(), Platform::Ui::Color::Rgba(0x9C4DCCFF));
 
     researcher->Cards.Set(BigDouble(10.0));  // equal counts
     EXPECT_TRUE(Active("Ready"));
@@ -130,9 +130,11 @@ TEST_F(ManagerCardViewTest, ARebindLeavesNothingOfThePreviousCardAndATapReachesT
 }
 
 TEST_F(ManagerCardViewTest, AnUnknownRarityShowsTheFirstFrameAndIsLoggedOnce) {
+    auto* frame = ui.Get(root, "Frame").Owner().GetComponent<Platform::Ui::Image>();
+    frame->SetColor(Platform::Ui::Color::Black());
     Platform::ScopedEngineLogCapture log;
     view.Init(std::make_shared<ManagerCardData>(researcher, researcher->ModType(), static_cast<Rarity>(7)));
-    EXPECT_EQ(ui.Get(root, "Frame").Owner().GetComponent<Platform::Ui::Image>()->Sprite(), "card_frame_common");
+    EXPECT_EQ(frame->Color(), Platform::Ui::Color::Rgba(0x9E9E9EFF));  // the first state
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_NE(log.Lines()[0].Text.find("unknown rarity 7"), std::string::npos);
 }
