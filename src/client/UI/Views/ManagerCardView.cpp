@@ -1,6 +1,7 @@
 #include "UI/Views/ManagerCardView.h"
 
 #include "Game/Assets/IconsManager.h"
+#include "Localization/ReservedLocales.h"
 #include "Tutorial/TutorialUiIds.h"
 #include "UI/Text/LocaleKeyExt.h"
 #include "UI/Views/CardBar.h"
@@ -68,7 +69,7 @@ ManagerCardView& ManagerCardView::Init(std::shared_ptr<Models::Managers::IManage
     auto& data = *Platform::NotNull(card, "card");
     if (auto* filler = _idFiller.Get()) filler->FillId(data.Id().ToString());
 
-    _lvlLocale = Text::LocaleKeyExt::GetLocale(TypedEntities::LocaleKey("level.x"));
+    _lvlLocale = Text::LocaleKeyExt::GetLocale(Localization::ReservedLocales::LevelLocale);
     _lvlLocale->BindReactiveParam("0", data.Level());
     _disposableList.Add(Platform::Rx::Subscription([locale = _lvlLocale] { locale->Dispose(); }));
 
