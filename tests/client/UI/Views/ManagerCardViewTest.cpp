@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "Localization/LocalizationFacade.h"
@@ -135,8 +136,8 @@ TEST_F(ManagerCardViewTest, AnUnknownRarityShowsTheFirstFrameAndIsLoggedOnce) {
     Platform::ScopedEngineLogCapture log;
     view.Init(std::make_shared<ManagerCardData>(researcher, researcher->ModType(), static_cast<Rarity>(7)));
     EXPECT_EQ(frame->Color(), Platform::Ui::Color::Rgba(0x9E9E9EFF));  // the first state
-    ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_NE(log.Lines()[0].Text.find("unknown rarity 7"), std::string::npos);
+    // Counted by text: an earlier test in the same process may leave other engine lines behind.
+    EXPECT_EQ(std::ranges::count_if(log.Lines(), [](const auto& line) { return line.Text.find("unknown rarity 7") != std::string::npos; }), 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "UI/Models/Managers/CardDataFactory.h"
@@ -69,8 +70,8 @@ TEST(ManagerCardDataTest, AnUnknownModTypeIsLoggedOnce) {
     ManagerCardData card(std::make_shared<Support::FakeResearcher>("rs1"), static_cast<ResearcherModeType>(42),
                          Rarity::CommonCard);
     EXPECT_FALSE(card.Stat().has_value());
-    ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_NE(log.Lines()[0].Text.find("unknown mod type 42"), std::string::npos);
+    // Counted by text: an earlier test in the same process may leave other engine lines behind.
+    EXPECT_EQ(std::ranges::count_if(log.Lines(), [](const auto& line) { return line.Text.find("unknown mod type 42") != std::string::npos; }), 1);
 }
 
 }  // namespace
