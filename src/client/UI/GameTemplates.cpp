@@ -3,6 +3,7 @@
 #include "Initialization/NetErrorDialog.h"
 #include "UI/Core/UIRoot.h"
 #include "UI/Screens/WorldPanel/WorldPanelScreen.h"
+#include "UI/Views/ManagerCardView.h"
 
 namespace UI {
 
@@ -12,6 +13,7 @@ void GameTemplates::Register(Platform::Ui::TemplateRegistry& registry, Services 
                                           return Initialization::NetErrorDialog::Build(slot);
                                       }});
     Screens::WorldPanel::WorldPanelScreen::Register(registry);
+    Views::ManagerCardView::Register(registry);
 }
 
 }  // namespace UI

@@ -33,7 +33,9 @@ public:
     static constexpr int Height = 1920;
     static constexpr double FrameSeconds = 1.0 / 60.0;
 
-    Screenshot() : _host(RenderSdl::Testing::TestOptions(Width, Height), nullptr) {}
+    // With a resources folder the renderer draws its sprites and icon table (it must outlive this).
+    explicit Screenshot(const Platform::IResourceFolder* resources = nullptr)
+        : _host(RenderSdl::Testing::TestOptions(Width, Height), resources) {}
 
     Platform::Engine::Application& App() { return _host.App(); }
     void Frames(int count, double seconds = FrameSeconds) {

@@ -18,6 +18,7 @@
 #include "Notifications/SystemNotifications.h"
 #include "Settings/GameSettingsData.h"
 #include "UI/Core/IUIManager.h"
+#include "UI/Models/Managers/CardDataFactory.h"
 #include "UI/Screens/WorldPanel/WorldPanelModel.h"
 #include "Utils/MessageBus/IMessageBus.h"
 #include "engine/Application.h"
@@ -41,7 +42,7 @@ std::shared_ptr<T> Unowned(T& component) {
 }  // namespace
 
 std::vector<std::string> InitSceneTask::BindingOrder() {
-    return {"UIManager", "AnalyticEventSender", "ScenarioExecutor", "SystemNotifications", "WorldPanelModel"};
+    return {"UIManager", "AnalyticEventSender", "ScenarioExecutor", "SystemNotifications", "CardDataFactory", "WorldPanelModel"};
 }
 
 void InitSceneTask::OnExecute() {
@@ -75,6 +76,10 @@ void InitSceneTask::OnExecute() {
     // Made through a factory (resolved at once) so that the screen container's Dispose ends it.
     ui.Bind<Notifications::SystemNotifications>([component = &notifications](Container&) { return Unowned(*component); });
     (void)ui.Resolve<Notifications::SystemNotifications>();
+
+    ui.Bind<UI::Models::Managers::CardDataFactory, UI::Models::Managers::ICardDataFactory>([](Container& c) {
+        return std::make_shared<UI::Models::Managers::CardDataFactory>(c.Resolve<std::vector<Balance::ResearcherData>>());
+    });
 
     uiManager->Bind(std::make_shared<UI::Screens::WorldPanel::WorldPanelModel>(_worldId.ToString(), [] {
         Platform::Engine::Application::Current().Quit();

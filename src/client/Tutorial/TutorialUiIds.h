@@ -1,0 +1,22 @@
+#pragma once
+
+// TutorialUiIds: the ids and id rules the templates give their UiIdMarkers; the tutorial's
+// scenario files use the same strings.
+//
+//   UiIdMarker        the id of one element (registered in UiIdRegistry while active)
+//   StaticUiIdFiller  a fixed id, set when the element becomes active
+//   RuleUiIdFiller    an id made from a rule and the shown item's id
+
+#include "Tutorial/RuleUiIdFiller.h"
+#include "Tutorial/StaticUiIdFiller.h"
+#include "Tutorial/UiIdMarker.h"
+#include "Tutorial/UiIdRegistry.h"
+
+namespace Tutorial::TutorialUiIds {
+
+// An element that can always be pressed, even while the tutorial locks the screen.
+inline constexpr const char* NeverLock = "NEVER_LOCK";
+// A researcher card, by the researcher's id.
+inline constexpr const char* ManagerCardRule = "card_{0}";
+
+}  // namespace Tutorial::TutorialUiIds
