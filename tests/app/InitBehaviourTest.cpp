@@ -253,10 +253,14 @@ TEST_F(InitBehaviourTest, Screenshot) {
     ASSERT_TRUE(StepUntil(shot.App(), [&] { return scene.behaviour->LoadingProgress().Value() >= 0.3f; }));
     const auto loading = shot.Capture(App::Testing::Screenshot::Folder() / "init-loading.png");
     ASSERT_TRUE(loading->IsLoaded());
-    // The bar (800 wide, 300 units above the foot) is filled from its left end; its right end not yet.
+    // The bar (800 wide, 300 units above the foot) is filled from its left end; its right end shows
+    // the track, which stands out from the background.
     const auto background = loading->At(100, 100);
+    const auto track = App::Testing::Rgb(UI::Core::UIRootStyle::ProgressTrack);
     EXPECT_FALSE(App::Testing::Near(loading->At(540 - 380, 1600), background, 8));
-    EXPECT_TRUE(App::Testing::Near(loading->At(540 + 380, 1600), background, 8));
+    EXPECT_FALSE(App::Testing::Near(loading->At(540 - 380, 1600), track, 8));
+    EXPECT_TRUE(App::Testing::Near(loading->At(540 + 380, 1600), track, 8));
+    EXPECT_FALSE(App::Testing::Near(track, background, 24));
 
     ASSERT_TRUE(StepUntil(shot.App(), [&] { return scene.Running(); }));
     shot.Frames(2);
