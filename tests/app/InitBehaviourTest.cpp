@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,6 +19,9 @@
 #include "Initialization/Data/StateHolder.h"
 #include "Initialization/NetErrorDialog.h"
 #include "PlayerState/State.h"
+#include "StateLogic/StateReaderWriterUtils.h"
+#include "errors/Error.h"
+#include "resources/ResourceFolder.h"
 #include "UI/Core/UIRoot.h"
 #include "UI/GameTemplates.h"
 #include "UI/Screens/WorldPanel/WorldPanelScreen.h"
@@ -127,6 +132,115 @@ TEST_F(InitBehaviourTest, LoadsTheMainWorldThenSwitchesWorldsKeepingRootServices
     EXPECT_TRUE(PlayerState::State::FromJson(backend.storage->Saves().back()).Common->ReviewDone);
 }
 
+constexpr const char* ConnectionButton = "UIRoot/NetworkError/NetErrorDialog/Panel/Connection";
+constexpr const char* QuitButton = "UIRoot/Screens/WorldPanel/Quit";
+
+// The dialog, its button listening (its "Show" has ended).
+void SettleDialog(Platform::Engine::Application& app) {
+    for (int i = 0; i < 10; ++i) app.Frame(0.05);
+}
+
+TEST_F(InitBehaviourTest, TheNetworkErrorDialogOverTheShownScreenTakesTheTapAndItsButtonRestartsOnce) {
+    Platform::Engine::HeadlessApplication app;
+    GameScene scene(services, backend.Address());
+    ASSERT_TRUE(StepUntil(app, [&] { return scene.Running(); }));
+    Platform::Ui::UiTestDriver ui(app);
+    ASSERT_TRUE(ui.IsActive(QuitButton));
+
+    int replaced = 0;
+    scene.screens->ShowNetworkError([&] { ++replaced; });
+    scene.Owner().NetworkError().Raise();  // the game's own show replaces that callback
+    SettleDialog(app);
+    // Above every layer: the screen beneath takes no tap.
+    EXPECT_THROW(ui.Tap(QuitButton), Platform::InvalidOperationError);
+    ui.Tap(ConnectionButton);
+    ui.Tap(ConnectionButton);
+    EXPECT_EQ(scene.restarts, 1);
+    EXPECT_EQ(replaced, 0);
+    app.Shutdown();
+}
+
+TEST_F(InitBehaviourTest, TheLoadingScreenCoversTheShownScreen) {
+    Platform::Engine::HeadlessApplication app;
+    GameScene scene(services, backend.Address());
+    ASSERT_TRUE(StepUntil(app, [&] { return scene.Running(); }));
+    scene.screens->ShowLoading(scene.behaviour->LoadingProgress());
+    app.Frame(0.05);
+    Platform::Ui::UiTestDriver ui(app);
+    EXPECT_THROW(ui.Tap(QuitButton), Platform::InvalidOperationError);
+    app.Shutdown();
+}
+
+// The bar: 0.3 x (completed app tasks / 10) during the app graph, 0.3 + 0.7 x (completed world
+// tasks / 9) during the main world's, and k / 8 for an event world after a switch.
+TEST_F(InitBehaviourTest, TheLoadingBarShowsTheShareOfCompletedTasks) {
+    Platform::Engine::HeadlessApplication app;
+    std::vector<float> first, switched;
+    std::vector<float>* into = &first;
+    GameScene scene(services, backend.Address());
+    auto watch = scene.behaviour->LoadingProgress().Subscribe([&](float value) { into->push_back(value); });
+    ASSERT_TRUE(StepUntil(app, [&] { return scene.Running(); }));
+    into = &switched;
+    scene.Owner().LoadWorld(WorldId("orchard_fair"));
+    ASSERT_TRUE(StepUntil(app, [&] { return scene.Running(); }));
+
+    const auto expectSteps = [](const std::vector<float>& seen, std::vector<float> steps) {
+        for (float value : seen) {
+            const bool onAStep = std::any_of(steps.begin(), steps.end(), [&](float step) { return std::abs(step - value) < 1e-5f; });
+            EXPECT_TRUE(onAStep) << value;
+        }
+        EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    };
+    std::vector<float> firstSteps;
+    for (int k = 0; k <= 10; ++k) firstSteps.push_back(0.3f * static_cast<float>(k) / 10.0f);
+    for (int k = 0; k <= 9; ++k) firstSteps.push_back(0.3f + 0.7f * static_cast<float>(k) / 9.0f);
+    expectSteps(first, firstSteps);
+    // Both graphs move the bar step by step, not in one jump.
+    EXPECT_GE(std::count_if(first.begin(), first.end(), [](float v) { return v > 0.0f && v < 0.3f - 1e-5f; }), 2);
+    EXPECT_GE(std::count_if(first.begin(), first.end(), [](float v) { return v > 0.3f + 1e-5f && v < 1.0f - 1e-5f; }), 2);
+    std::vector<float> eventSteps;
+    for (int k = 0; k <= 8; ++k) eventSteps.push_back(static_cast<float>(k) / 8.0f);
+    ASSERT_FALSE(switched.empty());
+    EXPECT_FLOAT_EQ(switched.front(), 0.0f);
+    expectSteps(switched, eventSteps);
+    EXPECT_FLOAT_EQ(switched.back(), 1.0f);
+    app.Shutdown();
+}
+
+// A start-up task that fails (a damaged balance or events configuration) shows the network-error
+// dialog, with the cause in the engine log, and the save of the last launch stays as it was.
+TEST_F(InitBehaviourTest, ADamagedConfigurationShowsTheDialogAndLeavesTheSave) {
+    {
+        Platform::Engine::HeadlessApplication app;
+        GameScene scene(services, backend.Address());
+        ASSERT_TRUE(StepUntil(app, [&] { return scene.Running(); }));
+        app.Shutdown();
+    }
+    const StateLogic::StateReaderWriterUtils file(*services.device);
+    const auto saved = file.ReadState();
+    ASSERT_NE(saved, "");
+    const auto backendSaves = backend.storage->Saves().size();
+
+    for (const auto& [damaged, task] : std::vector<std::pair<std::string, std::string>>{
+             {"Balance/main.json", "LoadWorldBalance"}, {"Balance/EventsConfig.json", "LoadEventsConfig"}}) {
+        SCOPED_TRACE(damaged);
+        Platform::Services::Testing::TempFolder copy;
+        std::filesystem::copy(BRINDLEMOOR_TEST_RESOURCES, copy.Path(), std::filesystem::copy_options::recursive);
+        std::ofstream(copy.Path() / damaged, std::ios::trunc) << "{\"Resources\": [";
+        services.resources = std::make_shared<Platform::ResourceFolder>(copy.Path());
+
+        Platform::Engine::HeadlessApplication app;
+        GameScene scene(services, backend.Address());
+        ASSERT_TRUE(StepUntil(app, [&] { return Active(app, "UIRoot/NetworkError/NetErrorDialog"); }, 600));
+        EXPECT_TRUE(log.Contains("[INIT] Init task " + task + " failed: "));
+        EXPECT_FALSE(scene.Running());
+        StepUntil(app, [] { return false; }, 20);
+        app.Shutdown();
+        EXPECT_EQ(file.ReadState(), saved);
+        EXPECT_EQ(backend.storage->Saves().size(), backendSaves);
+    }
+}
+
 }  // namespace
 }  // namespace Initialization
 
@@ -139,10 +253,14 @@ TEST_F(InitBehaviourTest, Screenshot) {
     ASSERT_TRUE(StepUntil(shot.App(), [&] { return scene.behaviour->LoadingProgress().Value() >= 0.3f; }));
     const auto loading = shot.Capture(App::Testing::Screenshot::Folder() / "init-loading.png");
     ASSERT_TRUE(loading->IsLoaded());
-    // The bar (800 wide, 300 units above the foot) is filled from its left end; its right end not yet.
+    // The bar (800 wide, 300 units above the foot) is filled from its left end; its right end shows
+    // the track, which stands out from the background.
     const auto background = loading->At(100, 100);
+    const auto track = App::Testing::Rgb(UI::Core::UIRootStyle::ProgressTrack);
     EXPECT_FALSE(App::Testing::Near(loading->At(540 - 380, 1600), background, 8));
-    EXPECT_TRUE(App::Testing::Near(loading->At(540 + 380, 1600), background, 8));
+    EXPECT_FALSE(App::Testing::Near(loading->At(540 - 380, 1600), track, 8));
+    EXPECT_TRUE(App::Testing::Near(loading->At(540 + 380, 1600), track, 8));
+    EXPECT_FALSE(App::Testing::Near(track, background, 24));
 
     ASSERT_TRUE(StepUntil(shot.App(), [&] { return scene.Running(); }));
     shot.Frames(2);

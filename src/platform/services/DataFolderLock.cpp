@@ -20,8 +20,10 @@ using Key = std::pair<dev_t, ino_t>;
 
 // This process's held locks by the folder's file identity (main thread only).
 std::map<Key, std::weak_ptr<DataFolderLock>>& Held() {
-    static std::map<Key, std::weak_ptr<DataFolderLock>> held;
-    return held;
+    // Never destroyed: a lock held by a static (the localization facade's providers keep the
+    // crash-reporting service and its data folder) is released after static destruction began.
+    static auto* held = new std::map<Key, std::weak_ptr<DataFolderLock>>();
+    return *held;
 }
 
 [[noreturn]] void Fail(const std::filesystem::path& folder, int error) {

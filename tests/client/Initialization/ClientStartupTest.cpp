@@ -13,6 +13,7 @@
 
 #include "../../platform/services/TempFolder.h"
 #include "AppServices.h"
+#include "Launch.h"
 #include "LoopbackBackend.h"
 #include "BackendServer.h"
 #include "Initialization/Data/StateHolder.h"
@@ -32,48 +33,16 @@
 namespace Initialization {
 namespace {
 
+using Testing::Launch;
 using Testing::LoopbackBackend;
 
 using namespace std::chrono_literals;
 
-// One launch of the game over a data folder: the root container of the platform's services and
-// the world's owner over it, started at once.
-struct Launch {
-    Launch(Testing::AppServices& services, const std::string& address) {
-        services.data->WriteText("NetworkOverride.txt", address);
-        services.Bind(*root);
-        screens = &Platform::Engine::GameObject::Create("Screens").AddComponent<Support::FakeUIManager>();
-        root->BindInstance<UI::Core::IUIManager>(std::shared_ptr<UI::Core::IUIManager>(std::shared_ptr<void>(), screens));
-        owner = std::make_shared<WorldOwner>(root);
-        subscriptions += owner->WorldStarted().Subscribe([this] { ++worldsStarted; });
-        subscriptions += owner->NetworkError().Subscribe([this] { ++networkErrors; });
-        owner->Start();
-    }
-    std::shared_ptr<Data::StateHolder> Holder() const { return root->Resolve<Data::StateHolder>(); }
-
-    std::shared_ptr<Platform::Di::Container> root = std::make_shared<Platform::Di::Container>();
-    Support::FakeUIManager* screens = nullptr;
-    std::shared_ptr<WorldOwner> owner;
-    Platform::Rx::DisposableList subscriptions;
-    int worldsStarted = 0;
-    int networkErrors = 0;
-};
-
 class ClientStartupTest : public testing::Test {
 protected:
-    // Frames of `seconds`, the game's clock moving with them and the platform sign-in answered,
-    // with a moment of real time in each for the backend's answers, until `done` (false when the
-    // frames ran out first).
     bool StepUntil(Testing::AppServices& services, const std::function<bool()>& done, int frames = 2000,
                    double seconds = 0.05) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            if (services.gameServices->PendingCount() > 0) services.gameServices->Answer(true, "ok");
-            services.clock->Advance(Platform::TimeSpan::FromSeconds(seconds));
-            app.Frame(seconds);
-            std::this_thread::sleep_for(1ms);
-        }
-        return done();
+        return Testing::StepUntil(app, services, done, frames, seconds);
     }
     void StepFor(Testing::AppServices& services, double total) {
         StepUntil(services, [] { return false; }, static_cast<int>(total / 0.5), 0.5);

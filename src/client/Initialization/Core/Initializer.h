@@ -87,6 +87,19 @@ public:
     // The name a task type is logged under: its class name without namespaces.
     static std::string TaskName(const std::type_info& type);
 
+    // The registered tasks' names, in registration order.
+    std::vector<std::string> TaskNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : _tasks) names.push_back(entry->Name);
+        return names;
+    }
+    // The registered task of type T; empty when none is.
+    template <typename T>
+    std::shared_ptr<T> FindTask() const {
+        const auto* entry = Find(std::type_index(typeid(T)));
+        return entry ? std::dynamic_pointer_cast<T>(entry->Task) : nullptr;
+    }
+
 private:
     struct Entry {
         std::type_index Type;

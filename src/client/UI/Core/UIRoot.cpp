@@ -73,7 +73,9 @@ LoadingScreen& BuildLoading(RectTransform& root, LoadingScreen::Services service
     auto& userId = Label("UserId", loading, {0.5f, 0.0f}, {0.0f, Style::UserIdY}, Style::SmallFontSize);
     auto& tip = Label("Tip", loading, {0.5f, 0.0f}, {0.0f, Style::TipY}, Style::TipFontSize);
     auto& progress = RectTransform::Create("Progress", &loading).Pin({0.5f, 0.0f}, {0.0f, Style::ProgressY}, Style::ProgressSize);
-    auto& fill = progress.Add<Image>("loading_progress");
+    // The track is the bar's own image; the fill is a child, drawn over it.
+    progress.Add<Image>("loading_progress_track").SetColor(Style::ProgressTrack);
+    auto& fill = RectTransform::Create("Fill", &progress).Stretch().Add<Image>("loading_progress");
     fill.SetType(Platform::Ui::ImageType::Filled);
     fill.SetFillAmount(0.0f);
     auto& bar = progress.Add<Views::Elements::ProgressBarView>(fill);

@@ -32,6 +32,8 @@ struct UIRootStyle {
     static constexpr float ToastFontSize = 44.0f;
     static constexpr float TwirlPower = 30.0f;
     static constexpr Platform::Ui::Color LoadingBackground = Platform::Ui::Color::Rgba(0x1E2230FF);
+    // The bar's unfilled part: darker than its fill, lighter than the background.
+    static constexpr Platform::Ui::Color ProgressTrack = Platform::Ui::Color::Rgba(0x3A4156FF);
     static constexpr Platform::Ui::Vector2 ProgressSize{800.0f, 40.0f};
     static constexpr float ProgressY = 300.0f;
     static constexpr float TipY = 420.0f;

@@ -31,7 +31,7 @@ protected:
 
     std::string Tip() const { return ui.TextOf("UIRoot/Loading/Tip"); }
     bool TipShown() const { return ui.IsActive("UIRoot/Loading/Tip"); }
-    float Fill() const { return ui.FillOf("UIRoot/Loading/Progress"); }
+    float Fill() const { return ui.FillOf("UIRoot/Loading/Progress/Fill"); }
 
     Localization::ScopedLocalizationFacade noStore{nullptr};
     std::shared_ptr<Settings::GameSettingsData> settings =

@@ -17,6 +17,7 @@
 #include "Balance/GameBalance.h"
 #include "Balance/ResearcherData.h"
 #include "UI/Core/UIRoot.h"
+#include "UI/GameTemplates.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessApplication.h"
 #include "json/Json.h"
@@ -110,7 +111,7 @@ std::set<std::string> TemplateSprites() {
     Platform::Ui::UiTestDriver ui(app);
     auto& canvas = ui.CreateCanvas();
     Platform::Ui::TemplateRegistry registry;
-    UI::Core::UIRoot::Register(registry, {});
+    UI::GameTemplates::Register(registry, {});  // the root with its network-error dialog, and the screens
     std::set<std::string> sprites;
     for (const char* set : {"Screens", "Tooltips", UI::Core::UIRoot::Set, UI::Core::UIRoot::ToastSet})
         for (const auto& name : registry.Names(set)) {
