@@ -5,6 +5,9 @@
 #include "Localization/LText.h"
 #include "UI/Animations/AutoHide.h"
 #include "UI/Animations/Twirler.h"
+#include "UI/Effects/EffectPool.h"
+#include "UI/Effects/EffectTemplates.h"
+#include "random/EngineRandomSource.h"
 #include "UI/Core/PlaceholderPanel.h"
 #include "UI/Core/UIManager.h"
 #include "UI/Tooltips/TooltipManager.h"
@@ -99,6 +102,10 @@ void UIRoot::Register(Platform::Ui::TemplateRegistry& registry, Services service
     registry.Register(Set, Name, [templates, services = std::move(services)](RectTransform& root) {
         root.Add<Platform::Ui::Canvas>();
         auto& screens = Stretched("Screens", root);
+        Stretched("Effects", root)
+            .Add<Effects::EffectPool>(Effects::EffectTemplates::Default(),
+                                      services.Loading.Random ? services.Loading.Random
+                                                              : std::make_shared<Platform::EngineRandomSource>());
         auto& tooltips = BuildTooltips(root);
         auto& placeholder = Stretched("Placeholder", root).Add<PlaceholderPanel>(*templates, ToastName);
 

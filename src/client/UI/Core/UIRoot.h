@@ -1,7 +1,8 @@
 #pragma once
 
 // UIRoot: the root template of the game's UI, "UIRoot" in the set "Root": a canvas with the
-// screen manager, and under it, in drawing order, the screen container ("Screens"), the tooltip
+// screen manager, and under it, in drawing order, the screen container ("Screens"), the effect
+// pool ("Effects", its idle floating numbers and bursts), the tooltip
 // manager with its back button and frame ("Tooltips"), the placeholder toasts ("Placeholder"),
 // the twirl transition ("Twirl"), the loading screen ("Loading") and the network-error slot
 // ("NetworkError"), which the world loading fills with its dialog. The toast is the template
