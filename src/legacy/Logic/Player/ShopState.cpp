@@ -6,7 +6,9 @@ namespace Logic::Player {
 
 std::shared_ptr<Models::Game::Shop::ShopItem> ShopManagerSlot::GetShopItem() const {
     using Models::Game::Shop::ShopCategory;
-    return std::make_shared<Models::Game::Shop::ShopItem>(Currency, Reward, PurchaseName.value_or(""), ShopCategory::Managers, 1);
+    auto item = std::make_shared<Models::Game::Shop::ShopItem>(Currency, Reward, std::string(), ShopCategory::Managers, 1);
+    item->Name = PurchaseName;  // a null name stays null
+    return item;
 }
 
 }  // namespace Logic::Player

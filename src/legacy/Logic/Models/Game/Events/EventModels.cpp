@@ -11,6 +11,19 @@ using Logic::Game::BigNumber;
 using Logic::Game::ItemAmount;
 using Logic::Game::ItemAmountPtr;
 
+namespace {
+// The entries of one event, in configured order.
+template <typename M>
+std::vector<const M*> OfEvent(const std::optional<std::vector<const M*>>& entries, std::string_view eventName) {
+    std::vector<const M*> ofEvent;
+    if (!entries) return ofEvent;
+    for (const M* entry : *entries) {
+        if (entry && entry->EventId == eventName) ofEvent.push_back(entry);
+    }
+    return ofEvent;
+}
+}  // namespace
+
 ItemAmountPtr BaseEventProgressModel::ItemReward() const {
     const auto* item = dynamic_cast<const Items::Item*>(Reward);
     if (!item) return nullptr;
@@ -46,31 +59,17 @@ ItemAmountPtr EventLeaderboardModel::GetRequiredAmount(::Platform::TimeSpan elap
 }
 
 std::vector<const EventRewardModel*> EventSchedulerConfig::GetRewardsForEvent(std::string_view eventName) const {
-    std::vector<const EventRewardModel*> rewards;
-    if (!_rewards) return rewards;
-    for (const EventRewardModel* reward : *_rewards) {
-        if (reward && reward->EventId == eventName) rewards.push_back(reward);
-    }
-    return rewards;
-}
-
-std::vector<const EventLeaderboardModel*> EventSchedulerConfig::PositionsOf(std::string_view eventName) const {
-    std::vector<const EventLeaderboardModel*> positions;
-    if (!_leaderboards) return positions;
-    for (const EventLeaderboardModel* position : *_leaderboards) {
-        if (position && position->EventId == eventName) positions.push_back(position);
-    }
-    return positions;
+    return OfEvent(_rewards, eventName);
 }
 
 std::vector<const EventLeaderboardModel*> EventSchedulerConfig::GetLeaderboardForEvent(std::string_view eventName) const {
-    auto positions = PositionsOf(eventName);
+    auto positions = OfEvent(_leaderboards, eventName);
     std::ranges::stable_sort(positions, [](const auto* a, const auto* b) { return a->FinalAmount() > b->FinalAmount(); });
     return positions;
 }
 
 std::int32_t EventSchedulerConfig::GetLeaderboardIndex(std::int32_t trophy, std::string_view eventName, ::Platform::TimeSpan elapsed) const {
-    auto positions = PositionsOf(eventName);
+    auto positions = OfEvent(_leaderboards, eventName);
     std::ranges::stable_sort(positions, [](const auto* a, const auto* b) { return a->FinalAmount() < b->FinalAmount(); });
     const auto trophies = std::make_shared<BigNumber>(trophy);
     std::int32_t index = -1;

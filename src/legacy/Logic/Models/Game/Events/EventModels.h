@@ -84,9 +84,6 @@ public:
     std::optional<std::vector<const WorldModel*>> _events;
     std::optional<std::vector<const EventRewardModel*>> _rewards;
     std::optional<std::vector<const EventLeaderboardModel*>> _leaderboards;
-
-private:
-    std::vector<const EventLeaderboardModel*> PositionsOf(std::string_view eventName) const;
 };
 
 class EventRewardsConfig final : public Base::Model {
