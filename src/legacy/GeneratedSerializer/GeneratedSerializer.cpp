@@ -1,10 +1,11 @@
 #include "GeneratedSerializer/GeneratedSerializer.h"
 
+#include "GeneratedSerializer/ModelTypes.h"
 #include "GeneratedSerializer/TypeRegistry.h"
 
 namespace Protobuf {
 
-std::vector<TypeBinding> GeneratedBindings() { return {}; }
+std::vector<TypeBinding> GeneratedBindings() { return ModelBindings(); }
 
 GeneratedSerializer::GeneratedSerializer() : KeyedTypeModel(TypeRegistry::Rows(), GeneratedBindings()) {}
 

@@ -286,22 +286,41 @@ inline IProtoContext& ContextOf(ReadCall& call) {
     return *call.Reader.Context();
 }
 
+// How a reference member holds its model: shared (std::shared_ptr<M>) or borrowed from the
+// database that owns every config model (const M*).
+template <typename P>
+struct RefPointer;
+template <typename M>
+struct RefPointer<std::shared_ptr<M>> {
+    static const M* Get(const std::shared_ptr<M>& p) { return p.get(); }
+    static std::shared_ptr<M> From(const ObjectPtr& value) { return std::dynamic_pointer_cast<M>(value); }
+};
+template <typename M>
+struct RefPointer<const M*> {
+    static const M* Get(const M* p) { return p; }
+    static const M* From(const ObjectPtr& value) { return dynamic_cast<const M*>(value.get()); }
+};
+
+template <typename P>
+void WriteModelName(std::int32_t field, const P& model, ProtoWriter& writer) {
+    const auto* held = RefPointer<P>::Get(model);
+    if (!held || !NameOf(*held)) return;
+    ProtoWriter::WriteFieldHeader(field, WireType::String, writer);
+    ProtoWriter::WriteString(*NameOf(*held), writer);
+}
+
 // A config model referred to by its Name; the context delivers it, now, later or never.
-template <typename T, typename M>
-Member ReferenceMember(std::int32_t field, std::string_view name, std::shared_ptr<M> T::*member, const TypeRow* type,
-                       std::string_view declared) {
+template <typename T, typename P>
+Member ReferenceMember(std::int32_t field, std::string_view name, P T::*member, const TypeRow* type, std::string_view declared) {
     Member row{field, name, ValueKind::Reference, false, false, declared, WrittenWhen::NamedModel, {}, {}};
     row.Write = [field, member](const ProtoObject& object, ProtoWriter& writer) {
-        const auto& model = static_cast<const T&>(object).*member;
-        if (!model || !NameOf(*model)) return;
-        ProtoWriter::WriteFieldHeader(field, WireType::String, writer);
-        ProtoWriter::WriteString(*NameOf(*model), writer);
+        WriteModelName(field, static_cast<const T&>(object).*member, writer);
     };
     row.Read = [member, type](ReadCall& call) {
         call.Instance();
         const std::string key = call.Reader.ReadString();
         ContextOf(call).GetReference(type, key, [cell = call.Cell, member](const ObjectPtr& value) {
-            if (auto instance = cell->Current.lock()) static_cast<T&>(*instance).*member = std::dynamic_pointer_cast<M>(value);
+            if (auto instance = cell->Current.lock()) static_cast<T&>(*instance).*member = RefPointer<P>::From(value);
         });
     };
     return row;
@@ -309,28 +328,24 @@ Member ReferenceMember(std::int32_t field, std::string_view name, std::shared_pt
 
 // A run of references: element p is filled by the setter of the p-th name; the run is stored, in
 // the order of the names, once it has ended and every element is filled.
-template <typename T, typename M>
-Member RepeatedReferences(std::int32_t field, std::string_view name, std::optional<std::vector<std::shared_ptr<M>>> T::*member,
-                          const TypeRow* type, std::string_view declared) {
+template <typename T, typename P>
+Member RepeatedReferences(std::int32_t field, std::string_view name, std::optional<std::vector<P>> T::*member, const TypeRow* type,
+                          std::string_view declared) {
     Member row{field, name, ValueKind::Reference, true, false, declared, WrittenWhen::NamedModel, {}, {}};
     row.Write = [field, member](const ProtoObject& object, ProtoWriter& writer) {
         const auto& list = static_cast<const T&>(object).*member;
         if (!list) return;
-        for (const auto& model : *list) {
-            if (!model || !NameOf(*model)) continue;
-            ProtoWriter::WriteFieldHeader(field, WireType::String, writer);
-            ProtoWriter::WriteString(*NameOf(*model), writer);
-        }
+        for (const auto& model : *list) WriteModelName(field, model, writer);
     };
     row.Read = [field, member, type](ReadCall& call) {
         call.Instance();
         struct Run {
-            std::vector<std::shared_ptr<M>> Items;
+            std::vector<P> Items;
             std::vector<bool> Filled;
             std::size_t Begun = 0, FilledCount = 0;
             bool Ended = false, Stored = false;
             std::shared_ptr<InstanceCell> Cell;
-            void StoreWhenComplete(std::optional<std::vector<std::shared_ptr<M>>> T::*into) {
+            void StoreWhenComplete(std::optional<std::vector<P>> T::*into) {
                 if (Stored || !Ended || FilledCount != Begun) return;
                 Stored = true;
                 if (auto instance = Cell->Current.lock()) static_cast<T&>(*instance).*into = Items;
@@ -346,7 +361,7 @@ Member RepeatedReferences(std::int32_t field, std::string_view name, std::option
             run->Filled.push_back(false);
             ++run->Begun;
             context.GetReference(type, key, [run, position, member](const ObjectPtr& value) {
-                run->Items[position] = std::dynamic_pointer_cast<M>(value);
+                run->Items[position] = RefPointer<P>::From(value);
                 if (!run->Filled[position]) {
                     run->Filled[position] = true;
                     ++run->FilledCount;

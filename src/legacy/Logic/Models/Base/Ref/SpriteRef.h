@@ -2,12 +2,16 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Logic::Models::Base::Ref {
 
 // A value type of the old config: one text, which may be null.
 struct SpriteRef {
     std::optional<std::string> Path;
+    static SpriteRef Parse(std::string text) { return SpriteRef{std::move(text)}; }
+    bool HasValue() const { return Path && !Path->empty(); }
+    std::string ToString() const { return "SpriteRef Path: " + Path.value_or(""); }
     bool operator==(const SpriteRef&) const = default;
 };
 
