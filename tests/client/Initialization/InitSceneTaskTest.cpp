@@ -14,6 +14,7 @@
 #include "Notifications/SystemNotifications.h"
 #include "Scenarios/IScenarioExecutor.h"
 #include "TypedEntities/WorldId.h"
+#include "UI/Models/Managers/ICardDataFactory.h"
 #include "UI/Screens/WorldPanel/WorldPanelModel.h"
 #include "engine/HeadlessApplication.h"
 #include "log/EngineLog.h"
@@ -51,7 +52,7 @@ protected:
 
 TEST_F(InitSceneTaskTest, BindsTheSceneServicesInItsOrderAndEachResolvesInTheScreenContainer) {
     EXPECT_EQ(InitSceneTask::BindingOrder(), (std::vector<std::string>{"UIManager", "AnalyticEventSender", "ScenarioExecutor",
-                                                                       "SystemNotifications", "WorldPanelModel"}));
+                                                                       "SystemNotifications", "CardDataFactory", "WorldPanelModel"}));
     const auto ui = UiContainer();
     EXPECT_EQ(ui->Resolve<UI::Core::IUIManager>().get(), launch->screens);
     EXPECT_NE(ui->TryResolve<NewLogic::ClientServices::AnalyticEventSender>(), nullptr);
@@ -59,6 +60,7 @@ TEST_F(InitSceneTaskTest, BindsTheSceneServicesInItsOrderAndEachResolvesInTheScr
     ASSERT_NE(task->ScenarioExecutor(), nullptr);
     EXPECT_EQ(ui->Resolve<Scenarios::IScenarioExecutor>().get(), task->ScenarioExecutor());
     EXPECT_NE(ui->TryResolve<Notifications::SystemNotifications>(), nullptr);
+    EXPECT_NE(ui->TryResolve<UI::Models::Managers::ICardDataFactory>(), nullptr);
     // The screen model is the last binding: the screen manager got it after the services.
     const auto& calls = launch->screens->Calls;
     ASSERT_FALSE(calls.empty());
