@@ -77,6 +77,9 @@ int LinkBackup(const std::filesystem::path& file, const std::filesystem::path& b
         ::unlink(link.c_str());
         return error;
     }
+    // When the backup already is the current file (a writer killed between its link and its
+    // rename), rename changes nothing and leaves the temporary name: drop it.
+    ::unlink(link.c_str());
     return 0;
 }
 
