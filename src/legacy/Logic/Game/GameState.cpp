@@ -1,0 +1,114 @@
+#include "Logic/Game/GameState.h"
+
+#include <algorithm>
+
+#include "Logic/Game/TimeWraps/TimeSkipStorage.h"
+#include "time/LocalTimeZone.h"
+
+namespace Logic::Game {
+
+GameState::GameState()
+    : _counters(std::make_shared<Counters>()),
+      Random(std::make_shared<Utilities::Rand>()),
+      Tutorial(std::make_shared<TutorialState>()),
+      _features(std::in_place),
+      PendingPurchases(std::in_place) {}
+
+GameState::GameState(const Models::Game::GameModel* config) : GameState() { Config = config; }
+
+GameState::~GameState() = default;
+
+void GameState::Setup(::Platform::DateTime currentTime) {
+    CurrentTime = currentTime;
+    LastUpdate = currentTime;
+    DebugTime = ::Platform::TimeSpan::Zero();
+    Random = std::make_shared<Utilities::Rand>(currentTime.Ticks());
+    DoInitialize(true);
+}
+
+void GameState::DoInitialize(bool /*firstTime*/) {
+    if (!TimeSkipStorage) TimeSkipStorage = std::make_shared<TimeWraps::TimeSkipStorage>();
+}
+
+void GameState::Deserialize(Protobuf::IProtoContext& context) { context.SetReference("GameState", shared_from_this()); }
+
+void GameState::Deserialized(Protobuf::IProtoContext& context) {
+    context.SetReference("GameState", nullptr);
+    if (!_counters) _counters = std::make_shared<Counters>();
+    for (const auto& [id, unit] : _unitsLookup) _counters->UnitIds = std::max(_counters->UnitIds, id);
+    DoInitialize(false);
+}
+
+void GameState::StateLoaded() { CurrentTime = ::Platform::LocalTimeZone::Current().UtcNow(); }
+
+void GameState::UpdateState(double /*time*/) {
+    // Day of the year only: the same date a year later is no day change.
+    if (LastUpdate.DayOfYear() != CurrentTime.DayOfYear()) {
+        ForEachUnit([](IGameStateUnit& unit) { unit.DayChanged(); });
+        DayChanged.Raise();
+    }
+    LogicUpdated.Raise();
+    LastUpdate = CurrentTime;
+}
+
+::Platform::TimeSpan GameState::GetTimeSinceDayChange() const {
+    return ::Platform::TimeSpan(CurrentTime.Ticks() % ::Platform::TimeSpan::TicksPerDay);
+}
+
+::Platform::TimeSpan GameState::GetTimeUntilDayChange() const {
+    return ::Platform::TimeSpan(::Platform::TimeSpan::TicksPerDay - GetTimeSinceDayChange().Ticks());
+}
+
+void GameState::AddUnit(const std::shared_ptr<IGameStateUnit>& unit) {
+    if (!unit) throw ::Platform::ArgumentNullError("Value cannot be null. (Parameter 'unit')");
+    if (!_counters) _counters = std::make_shared<Counters>();
+    if (unit->Id() == 0) unit->AssignId(++_counters->UnitIds);
+    const std::int64_t id = unit->Id();
+    // Checked before anything changes, so a refused unit is not left in the registry.
+    if (_unitsLookup.contains(id))
+        throw ::Platform::ArgumentError("An item with the same key has already been added. Key: " + std::to_string(id));
+    // A saved id above the counter: new units must never reuse it.
+    _counters->UnitIds = std::max(_counters->UnitIds, id);
+    _units.push_back(unit);
+    _unitsDirty = true;
+    _unitsLookup.emplace(id, unit);
+}
+
+void GameState::RemoveUnit(const IGameStateUnit& unit) {
+    auto found = std::find_if(_units.begin(), _units.end(), [&](const auto& entry) { return entry.get() == &unit; });
+    if (found != _units.end()) _units.erase(found);
+    // Only the unit's own entry: a refused duplicate must not unregister the unit that holds the id.
+    auto entry = _unitsLookup.find(unit.Id());
+    if (entry != _unitsLookup.end() && entry->second.get() == &unit) _unitsLookup.erase(entry);
+}
+
+bool GameState::HasUnit(const IGameStateUnit& unit) const {
+    auto entry = _unitsLookup.find(unit.Id());
+    return entry != _unitsLookup.end() && entry->second.get() == &unit;
+}
+
+void GameState::ForEachUnit(const std::function<void(IGameStateUnit&)>& action) {
+    if (_unitsDirty) {
+        std::stable_sort(_units.begin(), _units.end(), [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
+        _unitsDirty = false;
+    }
+    _unitsCopy = _units;
+    // The pass walks its own copy: a nested pass (from inside an action) takes a new one.
+    const auto pass = _unitsCopy;
+    for (const auto& unit : pass)
+        if (!unit->IsDestroyed()) action(*unit);
+}
+
+bool GameState::IsFeatureLocked(LockFeatures feature) const {
+    return !_features || std::find(_features->begin(), _features->end(), feature) == _features->end();
+}
+
+void GameState::UnlockFeature(LockFeatures feature) {
+    if (IsFeatureLocked(feature)) {
+        if (!_features) _features.emplace();
+        _features->push_back(feature);
+    }
+    FeatureUnlocked.OnNext(feature);
+}
+
+}  // namespace Logic::Game
