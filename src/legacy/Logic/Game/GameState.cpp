@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "Logic/Game/BattlePass/BattlePassManager.h"
+#include "Logic/Game/Events/EventScheduler.h"
+#include "Logic/Game/Industries/GoldStorage.h"
 #include "Logic/Game/TimeWraps/TimeSkipStorage.h"
+#include "Logic/Game/WorldState.h"
 #include "time/LocalTimeZone.h"
 
 namespace Logic::Game {
@@ -27,8 +31,34 @@ void GameState::Setup(::Platform::DateTime currentTime) {
 }
 
 void GameState::DoInitialize(bool /*firstTime*/) {
+    // A missing model is refused by the unit that needs it, naming it.
+    if (!GoldStorage) GoldStorage = Industries::GoldStorage::Create(*this, Config ? Config->GoldConfig : nullptr);
+    if (!MainState) MainState = WorldState::Create(*this, Config ? Config->MainWorldConfig : nullptr);
+    if (!EventScheduler) EventScheduler = std::make_shared<Events::EventScheduler>(*this);
+    if (!BattlePass) BattlePass = Logic::Game::BattlePass::BattlePassManager::Create(*this);
     if (!TimeSkipStorage) TimeSkipStorage = std::make_shared<TimeWraps::TimeSkipStorage>();
+    CurrentState = MainState;
 }
+
+const std::optional<std::vector<std::shared_ptr<Industries::IndustryManager>>>* GameState::IndustryManagers() const {
+    return CurrentState ? &CurrentState->IndustryManagers() : nullptr;
+}
+
+std::shared_ptr<Trades::TradeManager> GameState::TradeManager() const { return CurrentState ? CurrentState->TradeManager : nullptr; }
+
+std::shared_ptr<Rank::RankManager> GameState::RankManager() const { return CurrentState ? CurrentState->RankManager : nullptr; }
+
+std::shared_ptr<Science::ScienceManager> GameState::ScienceManager() const {
+    return CurrentState ? CurrentState->ScienceManager : nullptr;
+}
+
+const Models::Game::Items::Item* GameState::TradeItem() const {
+    auto trades = TradeManager();
+    const auto* config = trades ? dynamic_cast<const Models::Game::ManagerConfig*>(trades->_config) : nullptr;
+    return config ? config->Item : nullptr;
+}
+
+const Models::Game::WorldModel* GameState::Boosters() const { return CurrentState ? CurrentState->Config : nullptr; }
 
 void GameState::Deserialize(Protobuf::IProtoContext& context) { context.SetReference("GameState", shared_from_this()); }
 

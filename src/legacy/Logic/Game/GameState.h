@@ -37,8 +37,33 @@ class GameModel;
 namespace Logic::Models::Game::Items {
 class ChestItem;
 }
+namespace Logic::Models::Game::Ranks {
+class RankManagerConfig;
+}
+namespace Logic::Models::Game {
+class WorldModel;
+}
 namespace Logic::Game::TimeWraps {
 class TimeSkipStorage;
+}
+namespace Logic::Game::Industries {
+class GoldStorage;
+class IndustryManager;
+}
+namespace Logic::Game::Events {
+class EventScheduler;
+}
+namespace Logic::Game::BattlePass {
+class BattlePassManager;
+}
+namespace Logic::Game::Rank {
+class RankManager;
+}
+namespace Logic::Game::Science {
+class ScienceManager;
+}
+namespace Logic::Game::Trades {
+class TradeManager;
 }
 
 namespace Logic::Game {
@@ -68,7 +93,9 @@ public:
     GameState(const GameState&) = delete;
     GameState& operator=(const GameState&) = delete;
 
-    // A new game at `currentTime`: clock, a generator seeded with its ticks, the top-level units.
+    // A new game at `currentTime`: clock, a generator seeded with its ticks, then the top-level
+    // units in this order: gold storage, main world (with its managers), event scheduler, battle
+    // pass, time-skip storage.
     void Setup(::Platform::DateTime currentTime);
 
     // Reader hooks: "GameState" resolves to this state while its members are read.
@@ -112,6 +139,19 @@ public:
         return units;
     }
 
+    // Views of the current world.
+    bool IsEvent() const { return MainState != CurrentState; }
+    bool IsMain() const { return MainState == CurrentState; }
+    const std::optional<std::vector<std::shared_ptr<Industries::IndustryManager>>>* IndustryManagers() const;
+    std::shared_ptr<Trades::TradeManager> TradeManager() const;
+    std::shared_ptr<Rank::RankManager> RankManager() const;
+    std::shared_ptr<Science::ScienceManager> ScienceManager() const;
+    // The item of the current trade manager's config.
+    const Models::Game::Items::Item* TradeItem() const;
+    // The current world's config, as booster and as rarity provider.
+    const Models::Game::WorldModel* Boosters() const;
+    const Models::Game::WorldModel* Rarities() const { return Boosters(); }
+
     // Feature locks: a feature is locked while it is not listed.
     bool IsFeatureLocked(LockFeatures feature) const;
     // Lists the feature once; raises FeatureUnlocked every time.
@@ -124,6 +164,10 @@ public:
     ::Platform::TimeSpan DebugTime;
     ::Platform::DateTime LastUpdate;
     std::shared_ptr<Utilities::Rand> Random;
+    std::shared_ptr<Industries::GoldStorage> GoldStorage;
+    std::shared_ptr<WorldState> MainState;
+    std::shared_ptr<Events::EventScheduler> EventScheduler;
+    std::shared_ptr<BattlePass::BattlePassManager> BattlePass;
     std::shared_ptr<TimeWraps::TimeSkipStorage> TimeSkipStorage;
     std::optional<std::string> TutorialStep;
     std::optional<std::string> TutorialScenario;

@@ -6,8 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "Logic/Game/BattlePass/BattlePassManager.h"
+#include "Logic/Game/Events/EventScheduler.h"
+#include "Logic/Game/Industries/GoldStorage.h"
 #include "Logic/Game/TimeWraps/TimeSkipStorage.h"
+#include "Logic/Game/WorldState.h"
 #include "ProbeUnit.h"
+#include "support/LegacyWorld.h"
 #include "log/EngineLog.h"
 #include "time/LocalTimeZone.h"
 #include "time/ManualClock.h"
@@ -74,6 +79,8 @@ TEST_F(GameStateTest, RegistryGivesIdsAndNeverReusesSavedOnes) {
 }
 
 TEST_F(GameStateTest, ReaderHooksPublishTheStateAndRaiseTheCounter) {
+    LegacyTests::LegacyWorld world;
+    State->Config = &world.Game;
     RecordingContext context;
     State->Deserialize(context);
     EXPECT_EQ(context.References["GameState"], State);
@@ -84,9 +91,17 @@ TEST_F(GameStateTest, ReaderHooksPublishTheStateAndRaiseTheCounter) {
     State->TimeSkipStorage = nullptr;
     State->Deserialized(context);
     EXPECT_EQ(context.References["GameState"], nullptr);
-    EXPECT_EQ(State->_counters->UnitIds, 20);
     EXPECT_NE(State->TimeSkipStorage, nullptr) << "what the save lacked is created";
-    EXPECT_EQ(ProbeUnit::Create(*State)->Id(), 21);
+    EXPECT_EQ(State->GoldStorage->Id(), 21) << "new units come after every saved id";
+    EXPECT_EQ(State->CurrentState, State->MainState);
+
+    auto bare = std::make_shared<GameState>();
+    try {
+        bare->Deserialized(context);
+        FAIL();
+    } catch (const Platform::InvalidOperationError& e) {
+        EXPECT_EQ(e.Message(), "Cannot create the gold storage: the gold config is missing");
+    }
 }
 
 TEST_F(GameStateTest, DayChangePassIsOrderedAndSkipsDestroyedUnits) {
@@ -176,13 +191,54 @@ TEST_F(GameStateTest, GuardedAndPlainEvents) {
     EXPECT_FALSE(State->IsFeatureLocked(LockFeatures::Mana)) << "listed before the raise";
 }
 
-TEST_F(GameStateTest, SetupAndResumeReadTheClock) {
+TEST_F(GameStateTest, SetupBuildsTheTopLevelUnitsInOrder) {
+    LegacyTests::LegacyWorld world;
     const DateTime start(2024, 2, 10, 9, 30, 0, Platform::DateTimeKind::Utc);
-    State->DebugTime = TimeSpan::FromHours(1);
+    auto state = std::make_shared<GameState>(&world.Game);
+    state->DebugTime = TimeSpan::FromHours(1);
+    state->Setup(start);
+    EXPECT_EQ(state->CurrentTime, start);
+    EXPECT_EQ(state->LastUpdate, start);
+    EXPECT_EQ(state->DebugTime, TimeSpan::Zero());
+
+    ASSERT_NE(state->GoldStorage, nullptr);
+    EXPECT_EQ(state->GoldStorage->Id(), 1);
+    EXPECT_EQ(state->GoldStorage->StoreItem()->Item, &world.Gold);
+    EXPECT_EQ(state->GoldStorage->Config(), &world.GoldConfig);
+    ASSERT_NE(state->MainState, nullptr);
+    EXPECT_EQ(state->MainState->Id(), 2);
+    EXPECT_EQ(state->CurrentState, state->MainState);
+    EXPECT_TRUE(state->IsMain());
+    EXPECT_EQ(state->MainState->_lastUpdate, start);
+    // The main world's managers follow it: rank 3, science 4 with its researchers 5 and 6, trade 7.
+    EXPECT_EQ(state->RankManager()->Id(), 3);
+    EXPECT_EQ(state->ScienceManager()->Id(), 4);
+    EXPECT_EQ(state->TradeManager()->Id(), 7);
+    EXPECT_EQ(state->TradeItem(), &world.Coins);
+    EXPECT_EQ(state->Boosters(), &world.MainWorld);
+    ASSERT_NE(state->EventScheduler, nullptr);
+    EXPECT_TRUE(state->EventScheduler->_isFirstEvent);
+    EXPECT_EQ(state->EventScheduler->Config(), &world.Schedule);
+    ASSERT_NE(state->BattlePass, nullptr);
+    EXPECT_EQ(state->BattlePass->Id(), 8);
+    EXPECT_EQ(state->BattlePass->_timeOfReset, DateTime::MinValue());
+    EXPECT_NE(state->TimeSkipStorage, nullptr);
+    EXPECT_EQ(state->_counters->UnitIds, 8);
+
+    try {
+        state->GoldStorage->Destroy();
+        state->GoldStorage->Destroy();
+        FAIL();
+    } catch (const Platform::InvalidOperationError& e) {
+        EXPECT_EQ(e.Message(), "Unit 1(GoldStorage) is already destroyed!");
+    }
+}
+
+TEST_F(GameStateTest, SetupAndResumeReadTheClock) {
+    LegacyTests::LegacyWorld world;
+    State->Config = &world.Game;
+    const DateTime start(2024, 2, 10, 9, 30, 0, Platform::DateTimeKind::Utc);
     State->Setup(start);
-    EXPECT_EQ(State->CurrentTime, start);
-    EXPECT_EQ(State->LastUpdate, start);
-    EXPECT_EQ(State->DebugTime, TimeSpan::Zero());
     EXPECT_EQ(State->Random->State(), Logic::Utilities::Rand::GenerateState(static_cast<std::uint64_t>(start.Ticks())));
     EXPECT_NE(State->TimeSkipStorage, nullptr);
 
