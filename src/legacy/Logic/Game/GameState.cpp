@@ -7,6 +7,7 @@
 #include "Logic/Game/Industries/GoldStorage.h"
 #include "Logic/Game/TimeWraps/TimeSkipStorage.h"
 #include "Logic/Game/WorldState.h"
+#include "Logic/Models/Game/Ranks/Ranks.h"
 #include "time/LocalTimeZone.h"
 
 namespace Logic::Game {
@@ -71,7 +72,8 @@ void GameState::Deserialized(Protobuf::IProtoContext& context) {
 
 void GameState::StateLoaded() { CurrentTime = ::Platform::LocalTimeZone::Current().UtcNow(); }
 
-void GameState::UpdateState(double /*time*/) {
+void GameState::UpdateState(double time) {
+    if (CurrentState) CurrentState->UpdateState(time);
     // Day of the year only: the same date a year later is no day change.
     if (LastUpdate.DayOfYear() != CurrentTime.DayOfYear()) {
         ForEachUnit([](IGameStateUnit& unit) { unit.DayChanged(); });
@@ -127,6 +129,28 @@ void GameState::ForEachUnit(const std::function<void(IGameStateUnit&)>& action) 
     const auto pass = _unitsCopy;
     for (const auto& unit : pass)
         if (!unit->IsDestroyed()) action(*unit);
+}
+
+namespace {
+
+bool Evaluate(const Models::Game::Requirements::Requirement& requirement, const GameState& state) {
+    if (const auto* rank = dynamic_cast<const Models::Game::Requirements::HaveRank*>(&requirement)) {
+        auto manager = state.RankManager();
+        const auto& stored = manager ? manager->StoreItem() : nullptr;
+        return stored && stored->Amount && stored->Amount->Value() >= Scripts::Utils::MathUtils::BigDouble(rank->Rank);
+    }
+    if (const auto* resource = dynamic_cast<const Models::Game::Requirements::HaveResource*>(&requirement))
+        return state.CurrentState && state.CurrentState->IsItemsAvailable({resource->Resource});
+    throw ::Platform::NotSupportedError("Requirement " + requirement.ToString() + " cannot be evaluated");
+}
+
+}  // namespace
+
+bool GameState::CheckRequirements(const std::vector<const Models::Game::Requirements::Requirement*>* requirements) const {
+    if (!requirements) return true;
+    for (const auto* requirement : *requirements)
+        if (requirement && !Evaluate(*requirement, *this)) return false;
+    return true;
 }
 
 bool GameState::IsFeatureLocked(LockFeatures feature) const {

@@ -37,6 +37,9 @@ class GameModel;
 namespace Logic::Models::Game::Items {
 class ChestItem;
 }
+namespace Logic::Models::Game::Requirements {
+class Requirement;
+}
 namespace Logic::Models::Game::Ranks {
 class RankManagerConfig;
 }
@@ -151,6 +154,10 @@ public:
     // The current world's config, as booster and as rarity provider.
     const Models::Game::WorldModel* Boosters() const;
     const Models::Game::WorldModel* Rarities() const { return Boosters(); }
+
+    // True for no list; else every requirement holds (a missing one counts as met): HaveRank
+    // against the current world's rank, HaveResource against its storages.
+    bool CheckRequirements(const std::vector<const Models::Game::Requirements::Requirement*>* requirements) const;
 
     // Feature locks: a feature is locked while it is not listed.
     bool IsFeatureLocked(LockFeatures feature) const;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Logic/Game/GameState.h"
 #include "Logic/Game/IGameStateUnit.h"
@@ -44,6 +45,11 @@ public:
 
     // Reader hook: a unit saved as destroyed leaves the registry again.
     void Deserialized();
+
+    // The state's requirement check; false without a state unless there is nothing to check.
+    bool CheckRequirements(const std::vector<const Models::Game::Requirements::Requirement*>* requirements) const {
+        return _gameState ? _gameState->CheckRequirements(requirements) : !requirements || requirements->empty();
+    }
 
     void SetDestroyed(bool value) { _destroyed = value; }
     void SetPriority(std::int32_t value) { _priority = value; }

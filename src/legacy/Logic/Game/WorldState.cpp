@@ -28,6 +28,21 @@ void WorldState::Initialize() {
 
 std::shared_ptr<Industries::GoldStorage> WorldState::GoldStorage() const { return GameState() ? GameState()->GoldStorage : nullptr; }
 
+bool WorldState::IsItemsAvailable(const std::vector<ItemAmountPtr>& items) const {
+    bool available = true;
+    for (const auto& entry : items) {
+        if (!available) continue;
+        if (!entry || !entry->Amount) {
+            available = false;
+            continue;
+        }
+        auto storage = _storageLookup.find(entry->Item);
+        available = storage != _storageLookup.end() && storage->second && storage->second->StoreItem() &&
+                    storage->second->StoreItem()->Amount && storage->second->StoreItem()->Amount->Value() >= entry->Amount->Value();
+    }
+    return available;
+}
+
 bool WorldState::IsMain() const {
     const auto* state = GameState();
     return Config && state && state->Config && Config == state->Config->MainWorldConfig;

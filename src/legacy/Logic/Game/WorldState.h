@@ -40,6 +40,9 @@ public:
     // Config is the very model the game's config names as its main world.
     bool IsMain() const;
     const std::optional<std::vector<std::shared_ptr<Industries::IndustryManager>>>& IndustryManagers() const { return _industryManagers; }
+    // True when every entry's item has a storage holding at least its amount (an empty list is
+    // available). After the first failing entry the rest are not tested, but all are walked.
+    bool IsItemsAvailable(const std::vector<ItemAmountPtr>& items) const;
     const Models::Game::WorldModel* RarityProvider() const { return Config; }
     const Models::Game::WorldModel* BoosterProvider() const { return Config; }
 

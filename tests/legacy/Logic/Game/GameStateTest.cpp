@@ -234,6 +234,35 @@ TEST_F(GameStateTest, SetupBuildsTheTopLevelUnitsInOrder) {
     }
 }
 
+TEST_F(GameStateTest, RequirementsAreCheckedAgainstTheCurrentWorld) {
+    LegacyTests::LegacyWorld world;
+    auto state = world.Setup();
+    using Logic::Models::Game::Requirements::HaveRank;
+    using Logic::Models::Game::Requirements::HaveResource;
+    HaveRank rankOne, rankTwo;
+    rankOne.Rank = 1;
+    rankTwo.Rank = 2;
+    HaveResource gold, lotsOfGold;
+    gold.Resource = LegacyTests::LegacyWorld::Amount(&world.Gold, 0);
+    lotsOfGold.Resource = LegacyTests::LegacyWorld::Amount(&world.Gold, 5);
+    using List = std::vector<const Logic::Models::Game::Requirements::Requirement*>;
+
+    EXPECT_TRUE(state->CheckRequirements(nullptr));
+    const List none{nullptr};
+    EXPECT_TRUE(state->CheckRequirements(&none)) << "a missing requirement counts as met";
+    const List rank{&rankOne, nullptr};
+    EXPECT_TRUE(state->CheckRequirements(&rank));
+    const List higher{&rankOne, &rankTwo};
+    EXPECT_FALSE(state->CheckRequirements(&higher));
+    const List resource{&gold};
+    EXPECT_FALSE(state->CheckRequirements(&resource)) << "no storage is known before the world is loaded";
+    state->MainState->_storageLookup[&world.Gold] = state->GoldStorage;
+    EXPECT_TRUE(state->CheckRequirements(&resource));
+    EXPECT_TRUE(state->GoldStorage->CheckRequirements(&resource));
+    const List more{&gold, &lotsOfGold};
+    EXPECT_FALSE(state->CheckRequirements(&more));
+}
+
 TEST_F(GameStateTest, SetupAndResumeReadTheClock) {
     LegacyTests::LegacyWorld world;
     State->Config = &world.Game;

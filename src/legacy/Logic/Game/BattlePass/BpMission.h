@@ -5,11 +5,26 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "Logic/Game/UnitRef.h"
 #include "Protobuf/ProtoObject.h"
 #include "rx/Subject.h"
 #include "time/DateTime.h"
+
+namespace Logic::Game {
+class ProducingIndustry;
+class WorldState;
+}  // namespace Logic::Game
+namespace Logic::Game::Industries {
+class IndustryManager;
+}
+namespace Logic::Game::Rank {
+class RankManager;
+}
+namespace Logic::Game::Science {
+class ScienceManager;
+}
 
 namespace Logic::Game::BattlePass {
 
@@ -41,6 +56,66 @@ public:
 
 protected:
     BpMission() = default;
+};
+
+// The kinds of the main world; none adds a saved member.
+class BpPurchaseProducerMission final : public BpMission {};
+class BpUnlockProducerMission final : public BpMission {
+public:
+    std::vector<std::weak_ptr<ProducingIndustry>> _producers;
+};
+class BpUnlockIndustryMission final : public BpMission {
+public:
+    std::vector<std::weak_ptr<Industries::IndustryManager>> _industries;
+};
+class BpOwnScienceMission final : public BpMission {};
+class BpCollectScienceMission final : public BpMission {};
+class BpSpendScienceMission final : public BpMission {};
+class BpOpenChestMission final : public BpMission {};
+class BpCollectRankMissionMission final : public BpMission {
+public:
+    std::weak_ptr<Rank::RankManager> _rank;
+};
+class BpRankUpMission final : public BpMission {};
+class BpCollectCardMission final : public BpMission {};
+class BpPromoteManagerMission final : public BpMission {};
+
+// The kinds that follow the running event world.
+class BpEventMission : public BpMission {
+protected:
+    BpEventMission() = default;
+};
+class BpEventPurchaseProducerMission final : public BpEventMission {
+public:
+    std::weak_ptr<WorldState> _eventWorld;
+};
+class BpEventUnlockProducerMission final : public BpEventMission {
+public:
+    std::vector<std::weak_ptr<ProducingIndustry>> _producers;
+};
+class BpEventUnlockIndustryMission final : public BpEventMission {
+public:
+    std::vector<std::weak_ptr<Industries::IndustryManager>> _industries;
+};
+class BpEventCollectScienceMission final : public BpEventMission {
+public:
+    std::weak_ptr<Science::ScienceManager> _science;
+};
+class BpEventSpendScienceMission final : public BpEventMission {
+public:
+    std::weak_ptr<Science::ScienceManager> _science;
+};
+class BpEventCollectCardMission final : public BpEventMission {
+public:
+    std::weak_ptr<Science::ScienceManager> _science;
+};
+class BpEventPromoteManagerMission final : public BpEventMission {
+public:
+    std::weak_ptr<Science::ScienceManager> _science;
+};
+class BpEventRankUpMission final : public BpEventMission {
+public:
+    std::weak_ptr<Rank::RankManager> _rank;
 };
 
 }  // namespace Logic::Game::BattlePass
