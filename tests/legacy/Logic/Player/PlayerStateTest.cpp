@@ -1,4 +1,6 @@
 #include "Logic/Player/PlayerState.h"
+#include "Logic/Player/SavedBlob.h"
+#include "Logic/StateConflict/SmallState.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,12 @@ TEST(PlayerStateTest, ANewPlayerHoldsAStateAndAProfileBoundToIt) {
     EXPECT_EQ(context.References["PlayerState"], player);
     player->Deserialized(context);
     EXPECT_EQ(context.References["PlayerState"], nullptr);
+}
+
+TEST(PlayerStateTest, SavedBlobText) {
+    EXPECT_EQ(Logic::Player::SavedBlob(std::vector<std::uint8_t>(120), "7", false).ToString(),
+              "Size: 120 bytesIsCompressed: False ModelVersion: 7");
+    EXPECT_EQ(Logic::Player::SavedBlob().ToString(), "Size: 0 bytesIsCompressed: False ModelVersion: ");
 }
 
 }  // namespace
