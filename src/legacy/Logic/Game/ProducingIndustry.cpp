@@ -11,9 +11,7 @@ std::shared_ptr<ProducingIndustry> ProducingIndustry::Create(const std::shared_p
     if (!parent || !parent->GameState()) throw ::Platform::InvalidOperationError("Cannot create a producing industry without its industry");
     if (!config) throw ::Platform::InvalidOperationError("Cannot create a producing industry: its industry item is missing");
     Logic::Game::GameState& state = *parent->GameState();
-    auto unit = std::make_shared<ProducingIndustry>();
-    AttachStorage(unit, state, config);
-    unit->_storeItem = Industries::NewStoreItem(config, 0, "the industry item");
+    auto unit = CreateStorage<ProducingIndustry>(state, config, config, 0, "the industry item");
     unit->_parentRef = UnitRef<Industries::IndustryManager>(parent);
     unit->_rand = std::make_shared<Utilities::Rand>(static_cast<std::int32_t>(state.Random->Next()));
     unit->ProducingScience = std::make_shared<Science::ProducingScience>(unit);
@@ -24,12 +22,7 @@ std::shared_ptr<ProducingIndustry> ProducingIndustry::Create(const std::shared_p
 std::shared_ptr<Industries::IndustryManager> ProducingIndustry::Manager() const { return _parentRef.UnitOrDefault(); }
 
 void ProducingIndustry::Initialize() {
-    if (!_config) {
-        Config = nullptr;
-        return;
-    }
-    Config = dynamic_cast<const Models::Game::Items::IndustryItem*>(_config);
-    if (!Config) throw ::Platform::InvalidCastError("The config of producing industry " + ToString() + " is not an IndustryItem");
+    Config = ConfigAs<Models::Game::Items::IndustryItem>("IndustryItem");
 }
 
 }  // namespace Logic::Game

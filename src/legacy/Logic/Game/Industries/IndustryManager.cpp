@@ -4,21 +4,16 @@
 
 namespace Logic::Game::Industries {
 
-void IndustryManager::Build(const std::shared_ptr<IndustryManager>& unit, Logic::Game::GameState& gameState,
-                            const Models::Game::IndustryModel* config) {
+const Models::Game::Items::Item* IndustryManager::ProductOf(const Models::Game::IndustryModel* config) {
     if (!config) throw ::Platform::InvalidOperationError("Cannot create an industry: its industry model is missing");
     const auto& items = config->IndustryItems();
     if (!items || items->empty() || !items->front() || !items->front()->Production)
         throw ::Platform::InvalidOperationError("Cannot create industry " + config->Name.value_or("") + ": it has no producing industry");
-    auto product = NewStoreItem(items->front()->Production->Item, 0, "the industry's product");
-    AttachStorage(unit, gameState, config);
-    unit->_storeItem = std::move(product);
-    unit->Initialize();
+    return items->front()->Production->Item;
 }
 
 void IndustryManager::Initialize() {
-    Config = _config ? dynamic_cast<const Models::Game::IndustryModel*>(_config) : nullptr;
-    if (_config && !Config) throw ::Platform::InvalidCastError("The config of industry " + ToString() + " is not an IndustryModel");
+    Config = ConfigAs<Models::Game::IndustryModel>("IndustryModel");
     if (_producingIndustries || !Config || !Config->IndustryItems()) return;
     auto self = std::static_pointer_cast<IndustryManager>(shared_from_this());
     _producingIndustries.emplace();
@@ -26,15 +21,11 @@ void IndustryManager::Initialize() {
 }
 
 std::shared_ptr<MainIndustryManager> MainIndustryManager::Create(Logic::Game::GameState& gameState, const Models::Game::IndustryModel* config) {
-    auto unit = std::make_shared<MainIndustryManager>();
-    Build(unit, gameState, config);
-    return unit;
+    return Build<MainIndustryManager>(gameState, config);
 }
 
 std::shared_ptr<EventIndustryManager> EventIndustryManager::Create(Logic::Game::GameState& gameState, const Models::Game::IndustryModel* config) {
-    auto unit = std::make_shared<EventIndustryManager>();
-    Build(unit, gameState, config);
-    return unit;
+    return Build<EventIndustryManager>(gameState, config);
 }
 
 }  // namespace Logic::Game::Industries

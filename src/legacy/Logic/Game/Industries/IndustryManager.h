@@ -34,8 +34,16 @@ public:
 protected:
     IndustryManager() = default;
     // The creating constructor's steps: storage unit, the first industry item's product at 0, Initialize.
-    static void Build(const std::shared_ptr<IndustryManager>& unit, Logic::Game::GameState& gameState,
-                      const Models::Game::IndustryModel* config);
+    template <typename T>
+    static std::shared_ptr<T> Build(Logic::Game::GameState& gameState, const Models::Game::IndustryModel* config) {
+        auto unit = CreateStorage<T>(gameState, config, ProductOf(config), 0, "the industry's product");
+        unit->Initialize();
+        return unit;
+    }
+
+private:
+    // The first industry item's product; InvalidOperationError for no model or no industry item.
+    static const Models::Game::Items::Item* ProductOf(const Models::Game::IndustryModel* config);
 };
 
 class MainIndustryManager final : public IndustryManager {

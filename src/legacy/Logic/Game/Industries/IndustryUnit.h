@@ -14,6 +14,9 @@
 
 namespace Logic::Game::Industries {
 
+// A new ItemAmount of `item` with `amount`; InvalidOperationError naming `what` for no item.
+ItemAmountPtr NewStoreItem(const Models::Game::Items::Item* item, int amount, const char* what);
+
 class IndustryUnit : public GameStateUnit, public IItemStorage {
 public:
     using BigDouble = Scripts::Utils::MathUtils::BigDouble;
@@ -48,6 +51,25 @@ protected:
     // The storage steps of a creating constructor: unit steps without parent, then the config.
     static void AttachStorage(const std::shared_ptr<IndustryUnit>& unit, Logic::Game::GameState& gameArea,
                               const Models::Base::Model* config);
+    // A new registered T with the config, storing `amount` of `item`. The item is checked first
+    // (InvalidOperationError naming `what`), so a refused unit is never registered.
+    template <typename T>
+    static std::shared_ptr<T> CreateStorage(Logic::Game::GameState& gameArea, const Models::Base::Model* config,
+                                            const Models::Game::Items::Item* item, int amount, const char* what) {
+        auto stored = NewStoreItem(item, amount, what);
+        auto unit = std::make_shared<T>();
+        AttachStorage(unit, gameArea, config);
+        unit->_storeItem = std::move(stored);
+        return unit;
+    }
+    // `_config` as a C, nullptr for none; InvalidCastError naming `typeName` for another model.
+    template <typename C>
+    const C* ConfigAs(const char* typeName) const {
+        if (!_config) return nullptr;
+        const auto* config = dynamic_cast<const C*>(_config);
+        if (!config) throw ::Platform::InvalidCastError("The config of " + ToString() + " is not a " + typeName);
+        return config;
+    }
 
     virtual void AmountIncreased(BigDouble /*amount*/) {}
     virtual void AfterAmountIncreased() {}
@@ -59,8 +81,5 @@ private:
     ::Platform::Rx::Subject<BigDouble> _storeItemIncreased;
     ::Platform::Rx::Subject<BigDouble> _storeItemDecreased;
 };
-
-// A new ItemAmount of `item` with `amount`; InvalidOperationError naming `what` for no item.
-ItemAmountPtr NewStoreItem(const Models::Game::Items::Item* item, int amount, const char* what);
 
 }  // namespace Logic::Game::Industries

@@ -4,33 +4,18 @@
 
 namespace Logic::Game::Rank {
 
-void RankManager::Build(const std::shared_ptr<RankManager>& unit, Logic::Game::GameState& gameState,
-                        const Models::Game::Ranks::RankManagerConfig* config) {
-    if (!config) throw ::Platform::InvalidOperationError("Cannot create the rank manager: the rank config is missing");
-    auto item = Industries::NewStoreItem(config->Item, 1, "the rank config's item");
-    AttachStorage(unit, gameState, config);
-    unit->_storeItem = std::move(item);
-}
-
 const Models::Game::Ranks::RankManagerConfig* RankManager::Config() const {
-    if (!_config) return nullptr;
-    auto config = dynamic_cast<const Models::Game::Ranks::RankManagerConfig*>(_config);
-    if (!config) throw ::Platform::InvalidCastError("The config of rank manager " + ToString() + " is not a RankManagerConfig");
-    return config;
+    return ConfigAs<Models::Game::Ranks::RankManagerConfig>("RankManagerConfig");
 }
 
 std::shared_ptr<MainRankManager> MainRankManager::Create(Logic::Game::GameState& gameState,
                                                          const Models::Game::Ranks::RankManagerConfig* config) {
-    auto unit = std::make_shared<MainRankManager>();
-    Build(unit, gameState, config);
-    return unit;
+    return Build<MainRankManager>(gameState, config);
 }
 
 std::shared_ptr<EventRankManager> EventRankManager::Create(Logic::Game::GameState& gameState,
                                                            const Models::Game::Ranks::RankManagerConfig* config) {
-    auto unit = std::make_shared<EventRankManager>();
-    Build(unit, gameState, config);
-    return unit;
+    return Build<EventRankManager>(gameState, config);
 }
 
 }  // namespace Logic::Game::Rank

@@ -34,8 +34,11 @@ public:
 protected:
     RankManager() = default;
     // The creating constructor's steps: registered without parent, the config's item at 1.
-    static void Build(const std::shared_ptr<RankManager>& unit, Logic::Game::GameState& gameState,
-                      const Models::Game::Ranks::RankManagerConfig* config);
+    template <typename T>
+    static std::shared_ptr<T> Build(Logic::Game::GameState& gameState, const Models::Game::Ranks::RankManagerConfig* config) {
+        if (!config) throw ::Platform::InvalidOperationError("Cannot create the rank manager: the rank config is missing");
+        return CreateStorage<T>(gameState, config, config->Item, 1, "the rank config's item");
+    }
 };
 
 class MainRankManager final : public RankManager {

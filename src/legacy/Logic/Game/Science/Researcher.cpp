@@ -5,20 +5,12 @@
 namespace Logic::Game::Science {
 
 std::shared_ptr<Researcher> Researcher::Create(Logic::Game::GameState& gameState, const Models::Game::Science::CardItem* card) {
-    auto item = Industries::NewStoreItem(card, 0, "the researcher's card");
-    auto unit = std::make_shared<Researcher>();
-    AttachStorage(unit, gameState, card);
-    unit->_storeItem = std::move(item);
+    auto unit = CreateStorage<Researcher>(gameState, card, card, 0, "the researcher's card");
     unit->_upgradeCost = unit->GetUpgradeCost();
     return unit;
 }
 
-const Models::Game::Science::CardItem* Researcher::Config() const {
-    if (!_config) return nullptr;
-    auto card = dynamic_cast<const Models::Game::Science::CardItem*>(_config);
-    if (!card) throw ::Platform::InvalidCastError("The config of researcher " + ToString() + " is not a CardItem");
-    return card;
-}
+const Models::Game::Science::CardItem* Researcher::Config() const { return ConfigAs<Models::Game::Science::CardItem>("CardItem"); }
 
 std::shared_ptr<Models::Game::Science::UpgradeCost> Researcher::GetUpgradeCost() const {
     const auto* card = Config();

@@ -9,11 +9,7 @@ const ::Platform::TimeSpan TradeManager::ProductionDuration = ::Platform::TimeSp
 
 std::shared_ptr<TradeManager> TradeManager::Create(Logic::Game::GameState& gameState, const Models::Game::ManagerConfig* config) {
     if (!config) throw ::Platform::InvalidOperationError("Cannot create the trade manager: the trade config is missing");
-    auto item = Industries::NewStoreItem(config->Item, 0, "the trade config's item");
-    auto unit = std::make_shared<TradeManager>();
-    AttachStorage(unit, gameState, config);
-    unit->_storeItem = std::move(item);
-    return unit;
+    return CreateStorage<TradeManager>(gameState, config, config->Item, 0, "the trade config's item");
 }
 
 }  // namespace Logic::Game::Trades
