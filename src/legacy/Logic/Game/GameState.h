@@ -73,6 +73,12 @@ namespace Logic::Game {
 
 class WorldState;
 
+// The game-state feature's own error type; nothing raises it.
+class InvalidGameState final : public ::Platform::Error {
+public:
+    InvalidGameState() : ::Platform::Error("Exception of type 'InvalidGameState' was thrown.") {}
+};
+
 // What ChestOpened carries: the chest and what it held.
 struct ChestOpenedArgs {
     const Models::Game::Items::ChestItem* Chest = nullptr;

@@ -4,6 +4,7 @@
 
 #include <unordered_set>
 
+#include "Logic/Game/ProtoUnitRefConverter.h"
 #include "ProbeUnit.h"
 
 namespace {
@@ -37,6 +38,7 @@ TEST(UnitRefTest, EqualityAndHashAreTheIds) {
     EXPECT_EQ(UnitRef<ProbeUnit>(0x100000005LL, first).GetHashCode(), 5);
     std::unordered_set<UnitRef<ProbeUnit>> set{UnitRef<ProbeUnit>(7, first), UnitRef<ProbeUnit>(7, second)};
     EXPECT_EQ(set.size(), 1u);
+    EXPECT_EQ(Logic::Game::ProtoUnitRefConverter().GetFieldType(), typeid(std::int64_t)) << "saved as the id alone";
 }
 
 TEST(UnitRefTest, ResolvesLateWeaklyAndByType) {
