@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Logic/Game/GameState.h"
+#include "Logic/Game/WorldState.h"
 #include "time/LocalTimeZone.h"
 
 namespace Logic::Game {
@@ -13,6 +15,10 @@ namespace {
 bool PlannedOffer::CanStart() const { return !StartTime || *StartTime <= LocalNow(); }
 
 bool PlannedOffer::CanEnd() const { return EndTime && *EndTime <= LocalNow(); }
+
+X2BoosterState::X2BoosterState(const GameState& gameState) {
+    if (gameState.CurrentState && gameState.CurrentState->X2Booster) EndTime = gameState.CurrentState->X2Booster->EndTime;
+}
 
 bool X2BoosterState::IsActive() const { return EndTime.value_or(::Platform::DateTime::MinValue()) > LocalNow(); }
 

@@ -63,8 +63,14 @@ public:
     const Models::Game::Offers::BaseOfferModel* Offer = nullptr;
 };
 
+class GameState;
+
 class X2BoosterState final : public Protobuf::ProtoObject {
 public:
+    X2BoosterState() = default;  // readers: no end time
+    // A world made while another is current inherits that world's boost end.
+    explicit X2BoosterState(const GameState& gameState);
+
     // The end time is later than the current local time (no end time: never).
     bool IsActive() const;
 
