@@ -74,7 +74,8 @@ Platform::Engine::Routine EffectPool::DisplayShield(WeakRef<ShieldEffect> effect
 
 void EffectPool::ShieldDone(ShieldEffect& effect) {
     effect.Owner().SetActive(false);
-    if (IsActive()) StartRoutine(ReturnShield(effect));
+    // A pool that is going (its tree torn down, the game quitting) takes nothing back.
+    if (IsActive() && !IsDestroyed() && !Owner().IsDestroyed()) StartRoutine(ReturnShield(effect));
 }
 
 Platform::Engine::Routine EffectPool::ReturnShield(WeakRef<ShieldEffect> effect) {

@@ -161,5 +161,23 @@ TEST_F(EffectPoolTest, WithoutALivePoolTheStaticCallsWarnOnceAndDoNothing) {
     EXPECT_EQ(owner.Owner().ChildCount(), 0u);
 }
 
+
+TEST_F(EffectPoolTest, BurstsStillPlayingWhenThePoolGoesOrTheGameQuitsEndQuietly) {
+    // The pool and the owners go in one frame (a world's screens torn down), then the application
+    // quits while another burst plays: no burst may try to return to a pool that is going.
+    auto& owner = Node("Owner");
+    auto& survivor = Node("Survivor");
+    Platform::ScopedEngineLogCapture log;
+    EffectPool::PlayShield(ShieldEffectType::Add, owner);
+    pool->Owner().Destroy();
+    owner.Owner().Destroy();
+    ui.Frame();
+    auto& second = Node("Effects2").Add<EffectPool>(EffectTemplates::Default(), random);
+    ui.Frame();
+    second.ShowShield(ShieldEffectType::Crit, survivor);
+    app.Shutdown();
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().Text;
+}
+
 }  // namespace
 }  // namespace UI::Effects
