@@ -39,7 +39,8 @@ void EffectPool::OnDestroy() {
 
 EffectPool* EffectPool::Current() {
     EffectPool* pool = _instance.Get();
-    if (pool && pool->_numbers) return pool;
+    // Started and active: an inactive pool cannot run the effects' routines.
+    if (pool && pool->_numbers && pool->IsActive()) return pool;
     if (!_warned) {
         _warned = true;
         Platform::EngineLog::Warning("No effect pool is running: effects are skipped");

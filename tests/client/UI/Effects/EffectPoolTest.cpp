@@ -161,6 +161,25 @@ TEST_F(EffectPoolTest, WithoutALivePoolTheStaticCallsWarnOnceAndDoNothing) {
     EXPECT_EQ(owner.Owner().ChildCount(), 0u);
 }
 
+TEST_F(EffectPoolTest, AnInactivePoolSkipsEffectsUntilItIsActiveAgain) {
+    auto& owner = Node("Owner");
+    pool->Owner().SetActive(false);
+    Platform::ScopedEngineLogCapture log;
+    EffectPool::PlayNumbers(5, false, owner);
+    EffectPool::PlayShield(ShieldEffectType::Add, owner);
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("No effect pool is running"));
+    EXPECT_EQ(owner.Owner().ChildCount(), 0u);
+
+    pool->Owner().SetActive(true);
+    random->Push({0.5});
+    EffectPool::PlayNumbers(5, false, owner);
+    EffectPool::PlayShield(ShieldEffectType::Add, owner);
+    EXPECT_EQ(ActiveUnder<NumbersEffect>(owner), 1);
+    EXPECT_EQ(ActiveUnder<ShieldEffect>(owner), 1);
+    ui.Frames(10);
+    EXPECT_EQ(owner.Owner().ChildCount(), 0u);
+}
 
 TEST_F(EffectPoolTest, BurstsStillPlayingWhenThePoolGoesOrTheGameQuitsEndQuietly) {
     // The pool and the owners go in one frame (a world's screens torn down), then the application
