@@ -25,6 +25,7 @@
 #include "log/EngineLog.h"
 #include "random/ScriptedRandomSource.h"
 #include "time/ManualMonotonicClock.h"
+#include "ui/HorizontalOrVerticalLayoutGroup.h"
 #include "ui/Image.h"
 #include "ui/LayoutElement.h"
 #include "ui/RectTransform.h"
@@ -153,19 +154,22 @@ const std::vector<Row>& Rows() {
                           }};
          },
          {2.0f, 2.0f, 0.5f}},
-        {"Fitter sizes the rectangle's height to what it asks for",
+        {"Fitter sizes the rectangle's height to its group's content as rows come",
          [](World& w) {
              auto& node = w.Node("Panel").Pin({0.5f, 0.5f}, {0, 0}, {100, 100});
-             auto& element = node.Add<Platform::Ui::LayoutElement>();
-             element.SetPreferredHeight(300);
-             element.SetPreferredWidth(400);
+             auto& group = node.Add<Platform::Ui::VerticalLayoutGroup>();
+             group.SetSpacing(10);
+             group.SetChildControlSize(Platform::Ui::Axis::Vertical, true);
+             const auto addRow = [&node] { RectTransform::Create("Row", &node).Add<Platform::Ui::LayoutElement>().SetPreferredHeight(100); };
+             addRow();
+             addRow();
              node.Add<View::Common::Fitter>(node, true, false);
              return Probe{[&node] { return node.Size().X == 100.0f ? node.Size().Y : -1.0f; },
-                          [&element](int frame) {
-                              if (frame == 2) element.SetPreferredHeight(500);
+                          [addRow](int frame) {
+                              if (frame == 2) addRow();
                           }};
          },
-         {300, 300, 500}},
+         {210, 210, 320}},
         {"Fitter sizes the rectangle's width to what it asks for",
          [](World& w) {
              auto& node = w.Node("Panel").Pin({0.5f, 0.5f}, {0, 0}, {100, 100});
