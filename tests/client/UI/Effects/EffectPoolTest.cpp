@@ -41,6 +41,16 @@ protected:
         return count;
     }
 
+    // Both static calls skip the effect with the one missing-pool warning.
+    void ExpectSkipped(RectTransform& owner) {
+        Platform::ScopedEngineLogCapture log;
+        EffectPool::PlayNumbers(5, false, owner);
+        EffectPool::PlayShield(ShieldEffectType::Add, owner);
+        EXPECT_EQ(log.Lines().size(), 1u);
+        EXPECT_TRUE(log.Contains("No effect pool is running"));
+        EXPECT_EQ(owner.Owner().ChildCount(), 0u);
+    }
+
     std::shared_ptr<Platform::ScriptedRandomSource> random = std::make_shared<Platform::ScriptedRandomSource>();
     EffectPool* pool = nullptr;
 };
@@ -152,24 +162,13 @@ TEST_F(EffectPoolTest, WithoutALivePoolTheStaticCallsWarnOnceAndDoNothing) {
     pool->Owner().Destroy();
     ui.Frame();
     EXPECT_EQ(EffectPool::Instance(), nullptr);
-    auto& owner = Node("Owner");
-    Platform::ScopedEngineLogCapture log;
-    EffectPool::PlayNumbers(5, false, owner);
-    EffectPool::PlayShield(ShieldEffectType::Add, owner);
-    EXPECT_EQ(log.Lines().size(), 1u);
-    EXPECT_TRUE(log.Contains("No effect pool is running"));
-    EXPECT_EQ(owner.Owner().ChildCount(), 0u);
+    ExpectSkipped(Node("Owner"));
 }
 
 TEST_F(EffectPoolTest, AnInactivePoolSkipsEffectsUntilItIsActiveAgain) {
     auto& owner = Node("Owner");
     pool->Owner().SetActive(false);
-    Platform::ScopedEngineLogCapture log;
-    EffectPool::PlayNumbers(5, false, owner);
-    EffectPool::PlayShield(ShieldEffectType::Add, owner);
-    EXPECT_EQ(log.Lines().size(), 1u);
-    EXPECT_TRUE(log.Contains("No effect pool is running"));
-    EXPECT_EQ(owner.Owner().ChildCount(), 0u);
+    ExpectSkipped(owner);
 
     pool->Owner().SetActive(true);
     random->Push({0.5});
