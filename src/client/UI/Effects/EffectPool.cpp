@@ -39,7 +39,8 @@ void EffectPool::OnDestroy() {
 
 EffectPool* EffectPool::Current() {
     EffectPool* pool = _instance.Get();
-    if (pool && pool->_numbers) return pool;
+    // Started and active: an inactive pool cannot run the effects' routines.
+    if (pool && pool->_numbers && pool->IsActive()) return pool;
     if (!_warned) {
         _warned = true;
         Platform::EngineLog::Warning("No effect pool is running: effects are skipped");
@@ -74,7 +75,8 @@ Platform::Engine::Routine EffectPool::DisplayShield(WeakRef<ShieldEffect> effect
 
 void EffectPool::ShieldDone(ShieldEffect& effect) {
     effect.Owner().SetActive(false);
-    if (IsActive()) StartRoutine(ReturnShield(effect));
+    // A pool that is going (its tree torn down, the game quitting) takes nothing back.
+    if (IsActive() && !IsDestroyed() && !Owner().IsDestroyed()) StartRoutine(ReturnShield(effect));
 }
 
 Platform::Engine::Routine EffectPool::ReturnShield(WeakRef<ShieldEffect> effect) {

@@ -3,7 +3,8 @@
 // EffectPool: the scene-wide pool of floating numbers and particle bursts (the production screen
 // calls the static PlayShield / PlayNumbers). On start it prewarms 50 of each under its own node
 // and becomes the current pool; the current pool is held weakly and forgotten when that pool is
-// destroyed, so without a live pool the static calls log one warning and do nothing.
+// destroyed, so without a live pool (or while it is inactive) the static calls log one warning
+// and do nothing.
 //
 // A burst is placed first under its owner (drawn behind the owner's other children) at the
 // owner's origin, and finishes after its duration of scaled time or as soon as it is disabled
@@ -57,7 +58,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    // The current pool, or null after logging the missing pool (once until a pool starts).
+    // The current pool when it is started and active, or null after logging the missing pool
+    // (once until a pool starts).
     static EffectPool* Current();
     Platform::Engine::Routine DisplayShield(Platform::Engine::WeakRef<ShieldEffect> effect, unsigned play);
     Platform::Engine::Routine ReturnShield(Platform::Engine::WeakRef<ShieldEffect> effect);

@@ -41,6 +41,16 @@ protected:
         return count;
     }
 
+    // Both static calls skip the effect with the one missing-pool warning.
+    void ExpectSkipped(RectTransform& owner) {
+        Platform::ScopedEngineLogCapture log;
+        EffectPool::PlayNumbers(5, false, owner);
+        EffectPool::PlayShield(ShieldEffectType::Add, owner);
+        EXPECT_EQ(log.Lines().size(), 1u);
+        EXPECT_TRUE(log.Contains("No effect pool is running"));
+        EXPECT_EQ(owner.Owner().ChildCount(), 0u);
+    }
+
     std::shared_ptr<Platform::ScriptedRandomSource> random = std::make_shared<Platform::ScriptedRandomSource>();
     EffectPool* pool = nullptr;
 };
@@ -152,13 +162,39 @@ TEST_F(EffectPoolTest, WithoutALivePoolTheStaticCallsWarnOnceAndDoNothing) {
     pool->Owner().Destroy();
     ui.Frame();
     EXPECT_EQ(EffectPool::Instance(), nullptr);
+    ExpectSkipped(Node("Owner"));
+}
+
+TEST_F(EffectPoolTest, AnInactivePoolSkipsEffectsUntilItIsActiveAgain) {
     auto& owner = Node("Owner");
-    Platform::ScopedEngineLogCapture log;
+    pool->Owner().SetActive(false);
+    ExpectSkipped(owner);
+
+    pool->Owner().SetActive(true);
+    random->Push({0.5});
     EffectPool::PlayNumbers(5, false, owner);
     EffectPool::PlayShield(ShieldEffectType::Add, owner);
-    EXPECT_EQ(log.Lines().size(), 1u);
-    EXPECT_TRUE(log.Contains("No effect pool is running"));
+    EXPECT_EQ(ActiveUnder<NumbersEffect>(owner), 1);
+    EXPECT_EQ(ActiveUnder<ShieldEffect>(owner), 1);
+    ui.Frames(10);
     EXPECT_EQ(owner.Owner().ChildCount(), 0u);
+}
+
+TEST_F(EffectPoolTest, BurstsStillPlayingWhenThePoolGoesOrTheGameQuitsEndQuietly) {
+    // The pool and the owners go in one frame (a world's screens torn down), then the application
+    // quits while another burst plays: no burst may try to return to a pool that is going.
+    auto& owner = Node("Owner");
+    auto& survivor = Node("Survivor");
+    Platform::ScopedEngineLogCapture log;
+    EffectPool::PlayShield(ShieldEffectType::Add, owner);
+    pool->Owner().Destroy();
+    owner.Owner().Destroy();
+    ui.Frame();
+    auto& second = Node("Effects2").Add<EffectPool>(EffectTemplates::Default(), random);
+    ui.Frame();
+    second.ShowShield(ShieldEffectType::Crit, survivor);
+    app.Shutdown();
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().Text;
 }
 
 }  // namespace
