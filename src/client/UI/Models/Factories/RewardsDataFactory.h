@@ -32,7 +32,8 @@ namespace UI::Models::Factories {
 
 class RewardsDataFactory;
 
-// The rows of a list of inputs, made one by one as they are gone through.
+// The rows of a list of inputs, made one by one as they are gone through. The factory that made
+// the list must outlive it.
 template <typename Input>
 class RewardRows final {
 public:
