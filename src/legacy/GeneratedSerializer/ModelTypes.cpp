@@ -7,6 +7,8 @@
 #include "Logic/Game/BigNumber.h"
 #include "Logic/Game/ItemAmount.h"
 #include "Logic/Game/BattlePass/BattlePassConfig.h"
+#include "Logic/Game/BattlePass/BpMissionModel.h"
+#include "Logic/Game/BattlePass/BpRewardModel.h"
 #include "Logic/Game/StateRecords.h"
 #include "Logic/Models/Game/Caravan/CaravanModels.h"
 #include "Logic/Models/Game/ChestReward.h"
@@ -27,6 +29,7 @@
 namespace Protobuf {
 
 using namespace Logic::Game;
+using namespace Logic::Game::BattlePass;
 using namespace Logic::Models::Game::Items;
 using Logic::Models::Base::Model;
 using Logic::Models::Base::Ref::AssetRef;
@@ -132,6 +135,7 @@ struct ModelMessages {
     MessageType BaseOfferType, OfferRewardType, LevelUpOfferType, ManagerOfferType, PeriodicOfferType, SpecialOfferType, WeekendOfferType;
     MessageType CaravanSettingsType, CaravanRewardType, EventSchedulerType, EventRewardsConfigType;
     MessageType EventProgressType, EventRewardType, EventLeaderboardType, LeaderboardTimingType;
+    MessageType BattlePassConfigType, BpMissionModelType, BpRewardModelType;
 
 
     template <typename T>
@@ -436,6 +440,24 @@ struct ModelMessages {
                                           Members::RepeatedReferences(2, "_models", &EventRewardsConfig::_models, nullptr, "Logic.Models.Base.Model"),
                                           Members::Repeated(3, "_amounts", &EventRewardsConfig::_amounts)};
 
+        Class<BpMissionModel>(BpMissionModelType, "Logic.Game.BattlePass.BpMissionModel");
+        BpMissionModelType.Members = {Members::Field(1, "Name", &Model::Name), Members::Field(2, "Type", &BpMissionModel::Type),
+                                      Text(3, "TitleId", &BpMissionModel::TitleId), Text(4, "DescriptionId", &BpMissionModel::DescriptionId),
+                                      Members::Field(5, "Target", &BpMissionModel::Target), Members::Field(6, "Tokens", &BpMissionModel::Tokens)};
+        Class<BpRewardModel>(BpRewardModelType, "Logic.Game.BattlePass.BpRewardModel");
+        BpRewardModelType.Members = {Members::Field(1, "Name", &Model::Name), AnyRef(2, "FreeModel", &BpRewardModel::FreeModel),
+                                     Members::Field(3, "FreeAmount", &BpRewardModel::FreeAmount),
+                                     AnyRef(4, "PremiumModel", &BpRewardModel::PremiumModel),
+                                     Members::Field(5, "PremiumAmount", &BpRewardModel::PremiumAmount),
+                                     Members::Field(6, "Tokens", &BpRewardModel::Tokens)};
+        Class<BattlePassConfig>(BattlePassConfigType, "Logic.Game.BattlePass.BattlePassConfig");
+        BattlePassConfigType.Members = {Members::Field(1, "Name", &Model::Name), Members::Field(2, "UnlockAtRank", &BattlePassConfig::UnlockAtRank),
+                                        Ref(3, "TokenItem", &BattlePassConfig::TokenItem, 14),
+                                        Members::Field(4, "Duration", &BattlePassConfig::Duration),
+                                        Members::Field(5, "MissionCooldown", &BattlePassConfig::MissionCooldown),
+                                        Refs(6, "_missionModels", &BattlePassConfig::_missionModels, 66),
+                                        Refs(7, "_rewardModels", &BattlePassConfig::_rewardModels, 89)};
+
         ItemType.Includes = {{100, &IndustryItemType}, {101, &RankConfigType}, {102, &ChestItemType}, {103, &CardItemType},
                              {104, &InAppItemType}, {105, &VideoItemType}, {106, &TimeSkipItemType}};
     }
@@ -478,6 +500,9 @@ std::vector<TypeBinding> ModelBindings() {
         bind(54, typeid(WorldModel), m.WorldModelType),
         bind(60, typeid(EventSchedulerConfig), m.EventSchedulerType),
         bind(61, typeid(EventRewardsConfig), m.EventRewardsConfigType),
+        bind(64, typeid(BattlePassConfig), m.BattlePassConfigType),
+        bind(66, typeid(BpMissionModel), m.BpMissionModelType),
+        bind(89, typeid(BpRewardModel), m.BpRewardModelType),
         bind(150, typeid(InAppItem), m.InAppItemType),
         bind(151, typeid(VideoItem), m.VideoItemType),
         bind(300, typeid(ShopItem), m.ShopItemType),
