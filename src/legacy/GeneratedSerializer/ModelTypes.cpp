@@ -18,6 +18,8 @@
 #include "Logic/Models/Game/Science/ScienceManagerConfig.h"
 #include "Logic/Models/Game/Shop/ShopModels.h"
 #include "Logic/Models/Game/WorldModels.h"
+#include "Logic/Models/Base/ModelAssets.h"
+#include "Logic/Models/Base/ModelPackage.h"
 #include "Logic/Models/Base/Ref/AssetRef.h"
 #include "Logic/Models/Base/Ref/SpriteRef.h"
 #include "Logic/Models/Base/Ref/TextId.h"
@@ -32,6 +34,9 @@ using namespace Logic::Game;
 using namespace Logic::Game::BattlePass;
 using namespace Logic::Models::Game::Items;
 using Logic::Models::Base::Model;
+using Logic::Models::Base::ModelAssets;
+using Logic::Models::Base::ModelData;
+using Logic::Models::Base::ModelPackage;
 using Logic::Models::Base::Ref::AssetRef;
 using Logic::Models::Base::Ref::SpriteRef;
 using Logic::Models::Base::Ref::TextId;
@@ -136,6 +141,7 @@ struct ModelMessages {
     MessageType CaravanSettingsType, CaravanRewardType, EventSchedulerType, EventRewardsConfigType;
     MessageType EventProgressType, EventRewardType, EventLeaderboardType, LeaderboardTimingType;
     MessageType BattlePassConfigType, BpMissionModelType, BpRewardModelType;
+    MessageType ModelPackageType, ModelDataType, ModelAssetsType;
 
 
     template <typename T>
@@ -189,8 +195,9 @@ struct ModelMessages {
         Class<InAppItem>(InAppItemType, "Logic.Models.Game.Items.InAppItem");
         Class<VideoItem>(VideoItemType, "Logic.Models.Game.Items.VideoItem");
         Class<TimeSkipItem>(TimeSkipItemType, "Logic.Models.Game.TimeSkip.TimeSkipItem");
-        TimeSkipItemType.Members = {Members::Field(1, "Duration", &TimeSkipItem::Duration), Text(2, "TitleId", &TimeSkipItem::TitleId),
-                                    Text(3, "DescriptionId", &TimeSkipItem::DescriptionId)};
+        // No field 2: the skip's own text ids are fields 3 and 4, as the Item's are in its message.
+        TimeSkipItemType.Members = {Members::Field(1, "Duration", &TimeSkipItem::Duration), Text(3, "TitleId", &TimeSkipItem::TitleId),
+                                    Text(4, "DescriptionId", &TimeSkipItem::DescriptionId)};
 
         Class<Logic::Game::Caravan::CaravanState>(CaravanStateType, "Logic.Game.Karavan.KaravanState");
         CaravanStateType.Members = {Members::Field(1, "NextResetTime", &Logic::Game::Caravan::CaravanState::NextResetTime),
@@ -341,8 +348,9 @@ struct ModelMessages {
         Class<CardPrice>(CardPriceType, "Logic.Models.Game.Shop.CardPrice");
         CardPriceType.Members = {Members::Field(1, "Name", &Model::Name), Ref(2, "Rarity", &CardPrice::Rarity, 43),
                                  Members::Field(3, "AdWatchStackModifier", &CardPrice::AdWatchStackModifier),
-                                 Amount(4, "ScienceCost", &CardPrice::ScienceCost), Amount(5, "HardCost", &CardPrice::HardCost),
-                                 Members::Field(6, "RarityEnum", &CardPrice::RarityEnum)};
+                                 // No field 4.
+                                 Amount(5, "ScienceCost", &CardPrice::ScienceCost), Amount(6, "HardCost", &CardPrice::HardCost),
+                                 Members::Field(7, "RarityEnum", &CardPrice::RarityEnum)};
         Class<CardSlotChance>(CardSlotChanceType, "Logic.Models.Game.Shop.CardSlotChance");
         CardSlotChanceType.Members = {Members::Field(1, "Name", &Model::Name), Members::Field(2, "SlotId", &CardSlotChance::SlotId),
                                       Members::Field(3, "CommonChance", &CardSlotChance::CommonChance),
@@ -415,10 +423,11 @@ struct ModelMessages {
         Class<LeaderboardTimingModel>(LeaderboardTimingType, "Logic.Models.Game.Events.LeaderboardTimingModel");
         LeaderboardTimingType.Members = {Members::Field(1, "Time", &LeaderboardTimingModel::Time), Amount(2, "Target", &LeaderboardTimingModel::Target)};
         Class<BaseEventProgressModel>(EventProgressType, "Logic.Models.Game.Events.BaseEventProgressModel");
-        EventProgressType.Members = {Members::Field(1, "Name", &Model::Name), Text(2, "TitleId", &BaseEventProgressModel::TitleId),
-                                     AnyRef(3, "Reward", &BaseEventProgressModel::Reward),
-                                     Members::Field(4, "RewardAmount", &BaseEventProgressModel::RewardAmount),
-                                     Members::Field(5, "EventId", &BaseEventProgressModel::EventId)};
+        // No field 2.
+        EventProgressType.Members = {Members::Field(1, "Name", &Model::Name), Text(3, "TitleId", &BaseEventProgressModel::TitleId),
+                                     AnyRef(4, "Reward", &BaseEventProgressModel::Reward),
+                                     Members::Field(5, "RewardAmount", &BaseEventProgressModel::RewardAmount),
+                                     Members::Field(6, "EventId", &BaseEventProgressModel::EventId)};
         Class<EventRewardModel>(EventRewardType, "Logic.Models.Game.Events.EventRewardModel");
         EventRewardType.Members = {Members::Field(1, "Level", &EventRewardModel::Level), Members::Field(2, "Rank", &EventRewardModel::Rank)};
         Class<EventLeaderboardModel>(EventLeaderboardType, "Logic.Models.Game.Events.EventLeaderboardModel");
@@ -439,6 +448,20 @@ struct ModelMessages {
         EventRewardsConfigType.Members = {Members::Field(1, "Name", &Model::Name),
                                           Members::RepeatedReferences(2, "_models", &EventRewardsConfig::_models, nullptr, "Logic.Models.Base.Model"),
                                           Members::Repeated(3, "_amounts", &EventRewardsConfig::_amounts)};
+
+        Class<ModelData>(ModelDataType, "Logic.Models.Base.ModelData");
+        ModelDataType.Members = {Members::Field(1, "Name", &ModelData::Name), Members::Field(2, "Type", &ModelData::Type),
+                                 Members::Field(3, "Data", &ModelData::Data), Members::Field(4, "TableName", &ModelData::TableName)};
+        Class<ModelPackage>(ModelPackageType, "Logic.Models.Base.ModelPackage");
+        ModelPackageType.Members = {Members::Field(1, "Name", &ModelPackage::Name), Members::Field(2, "Version", &ModelPackage::Version),
+                                    Members::RepeatedMessages(3, "Data", &ModelPackage::Data, ModelDataType, "Logic.Models.Base.ModelData"),
+                                    Members::Field(4, "Hash", &ModelPackage::Hash), Members::Field(5, "Schema", &ModelPackage::Schema)};
+        Class<ModelAssets>(ModelAssetsType, "Logic.Models.Base.ModelAssets");
+        ModelAssetsType.Members = {Members::Field(1, "Name", &ModelAssets::Name), Members::Field(2, "Version", &ModelAssets::Version),
+                                   Members::RepeatedValues(3, "Assets", &ModelAssets::Assets, WriteOneString<AssetRef, &AssetRef::Path>,
+                                                           ReadOneString<AssetRef, &AssetRef::Path>, "Logic.Models.Base.Ref.AssetRef"),
+                                   Members::RepeatedValues(4, "Sprites", &ModelAssets::Sprites, WriteOneString<SpriteRef, &SpriteRef::Path>,
+                                                           ReadOneString<SpriteRef, &SpriteRef::Path>, "Logic.Models.Base.Ref.SpriteRef")};
 
         Class<BpMissionModel>(BpMissionModelType, "Logic.Game.BattlePass.BpMissionModel");
         BpMissionModelType.Members = {Members::Field(1, "Name", &Model::Name), Members::Field(2, "Type", &BpMissionModel::Type),
@@ -476,6 +499,9 @@ std::vector<TypeBinding> ModelBindings() {
         ValueBinding<SpriteRef>(5, WriteOneString<SpriteRef, &SpriteRef::Path>, ReadOneString<SpriteRef, &SpriteRef::Path>),
         ValueBinding<AssetRef>(6, WriteOneString<AssetRef, &AssetRef::Path>, ReadOneString<AssetRef, &AssetRef::Path>),
         ValueBinding<CaravanTiming>(311, WriteTiming, ReadTiming),
+        bind(8, typeid(ModelAssets), m.ModelAssetsType),
+        bind(9, typeid(ModelPackage), m.ModelPackageType),
+        bind(10, typeid(ModelData), m.ModelDataType),
         bind(11, typeid(GameModel), m.GameModelType),
         bind(14, typeid(Item), m.ItemType),
         bind(15, typeid(BigNumber), m.BigNumberType),
