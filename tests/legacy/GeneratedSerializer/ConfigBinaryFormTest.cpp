@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Logic/Game/BigNumber.h"
+#include "Logic/Models/Base/ModelAssets.h"
 #include "Logic/Models/Base/ModelDatabase.h"
 #include "Logic/Models/Game/Caravan/CaravanModels.h"
 #include "Logic/Models/Game/Events/EventModels.h"
@@ -63,6 +64,13 @@ const std::vector<Case>& Cases() {
          {0x1A, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF8, 0x3F}},
         {"CardPrice RarityEnum is field 7", [] { return Make<CardPrice>([](auto& m) { m.RarityEnum = Science::CardRarity::Epic; }); },
          {0x38, 0x02}},
+        {"ModelAssets with an asset without a path",
+         [] {
+             return Make<Logic::Models::Base::ModelAssets>([](auto& m) {
+                 m.Assets = std::vector<Logic::Models::Base::Ref::AssetRef>{Logic::Models::Base::Ref::AssetRef::Parse("a"), {}};
+             });
+         },
+         {0x1A, 0x03, 0x0A, 0x01, 0x61, 0x1A, 0x00}},
         {"TimeSkipItem keeps both text-id pairs",
          [] {
              return Make<TimeSkipItem>([](auto& m) {
