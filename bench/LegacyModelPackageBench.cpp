@@ -39,11 +39,8 @@ namespace BattlePass = Logic::Game::BattlePass;
 constexpr int ModelsPerGroup = 40;
 
 std::string TypeNameOf(const Model& model) {
-    const std::int32_t key = Protobuf::ProtoSerializer::Instance().Model().GetKeyImpl(typeid(model));
-    for (const auto& row : Protobuf::TypeRegistry::Rows()) {
-        if (row.Key == key) return std::string(row.FullName);
-    }
-    return "";
+    const auto* row = Protobuf::TypeRegistry::Find(Protobuf::ProtoSerializer::Instance().Model().GetKeyImpl(typeid(model)));
+    return row ? std::string(row->FullName) : "";
 }
 
 // One group of models, wired to each other and to the item of the groups either side.

@@ -55,11 +55,7 @@ using Logic::Models::Game::Caravan::CaravanSettings;
 
 namespace {
 
-const TypeRow* Row(std::int32_t key) {
-    const auto rows = TypeRegistry::Rows();
-    const auto it = std::ranges::find(rows, key, &TypeRow::Key);
-    return it == rows.end() ? nullptr : &*it;
-}
+const TypeRow* Row(std::int32_t key) { return TypeRegistry::Find(key); }
 
 template <typename C>
 void Class(MessageType& type, std::string_view name) {

@@ -18,11 +18,8 @@ using Logic::Models::Base::ModelData;
 using Logic::Models::Base::ModelPackage;
 
 inline std::string TypeNameOf(const Protobuf::ProtoObject& object) {
-    const std::int32_t key = Protobuf::ProtoSerializer::Instance().Model().GetKeyImpl(typeid(object));
-    for (const auto& row : Protobuf::TypeRegistry::Rows()) {
-        if (row.Key == key) return std::string(row.FullName);
-    }
-    return "";
+    const auto* row = Protobuf::TypeRegistry::Find(Protobuf::ProtoSerializer::Instance().Model().GetKeyImpl(typeid(object)));
+    return row ? std::string(row->FullName) : "";
 }
 
 // An entry carrying the model under its own name and type.

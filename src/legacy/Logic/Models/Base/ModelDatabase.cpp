@@ -20,17 +20,11 @@ using Protobuf::TypeRow;
 
 constexpr std::int32_t PackageKey = 9;
 
-const std::unordered_map<std::int32_t, const TypeRow*>& RowsByKey() {
-    static const auto rows = [] {
-        std::unordered_map<std::int32_t, const TypeRow*> byKey;
-        for (const TypeRow& row : Protobuf::TypeRegistry::Rows()) byKey.emplace(row.Key, &row);
-        return byKey;
-    }();
-    return rows;
-}
+using Protobuf::TypeRegistry;
 
+// The key of the family root of a registered key.
 std::int32_t RootKey(std::int32_t key) {
-    for (const TypeRow* row = RowsByKey().at(key); row->BaseKey != -1; row = RowsByKey().at(row->BaseKey)) key = row->BaseKey;
+    for (const TypeRow* row = TypeRegistry::Find(key); row && row->BaseKey != -1; row = TypeRegistry::Find(row->BaseKey)) key = row->BaseKey;
     return key;
 }
 
@@ -55,16 +49,13 @@ std::string NameOrNull(const std::optional<std::string>& name) { return name.val
 bool ModelDatabase::IsOfType(const Protobuf::ProtoObject& object, const TypeRow* type) {
     if (!type) return true;
     std::int32_t key = Protobuf::ProtoSerializer::Instance().Model().GetKeyImpl(typeid(object));
-    while (key != -1) {
-        if (key == type->Key) return true;
-        const auto row = RowsByKey().find(key);
-        if (row == RowsByKey().end()) return false;
-        key = row->second->BaseKey;
+    for (const TypeRow* row = TypeRegistry::Find(key); row; row = TypeRegistry::Find(row->BaseKey)) {
+        if (row->Key == type->Key) return true;
     }
     return false;
 }
 
-bool ModelDatabase::IsConfigModelType(const TypeRow& type) { return RowsByKey().contains(type.Key) && ModelRoots().contains(RootKey(type.Key)); }
+bool ModelDatabase::IsConfigModelType(const TypeRow& type) { return TypeRegistry::Find(type.Key) && ModelRoots().contains(RootKey(type.Key)); }
 
 std::shared_ptr<ModelDatabase> ModelDatabase::FromBytes(std::span<const std::uint8_t> bytes) {
     auto database = std::make_shared<ModelDatabase>();
