@@ -36,7 +36,7 @@ using Logic::Models::Base::ModelDatabase;
 using Logic::Models::Base::ModelPackage;
 namespace BattlePass = Logic::Game::BattlePass;
 
-constexpr int ModelsPerGroup = 40;
+constexpr int ModelsPerGroup = 39;  // MakeGroup makes this many
 
 std::string TypeNameOf(const Model& model) {
     const auto* row = Protobuf::TypeRegistry::Find(Protobuf::ProtoSerializer::Instance().Model().GetKeyImpl(typeid(model)));
@@ -176,8 +176,15 @@ Group MakeGroup(int g, const Items::Item* previousCoin, const Items::Item* nextC
     return group;
 }
 
+std::shared_ptr<ModelData> Entry(const std::shared_ptr<Model>& model) {
+    auto entry = std::make_shared<ModelData>();
+    entry->Name = model->Name;
+    entry->Type = TypeNameOf(*model);
+    entry->Data = Protobuf::ProtoSerializer::Instance().Serialize(Protobuf::ObjectPtr(model));
+    return entry;
+}
+
 std::vector<std::uint8_t> MakePackage(int models) {
-    const auto& serializer = Protobuf::ProtoSerializer::Instance();
     const int groups = models / ModelsPerGroup;
     // The coins are made first so that every group can name its neighbours'.
     std::vector<std::shared_ptr<Items::Item>> coins;
@@ -192,15 +199,15 @@ std::vector<std::uint8_t> MakePackage(int models) {
         Group group = MakeGroup(g, coins[static_cast<std::size_t>((g + groups - 1) % groups)].get(), coins[static_cast<std::size_t>((g + 1) % groups)].get());
         // Every other group lists its models referring ones first, so that they wait for the rest.
         if (g % 2 == 1) std::reverse(group.Models.begin(), group.Models.end());
-        for (const auto& model : group.Models) {
-            auto entry = std::make_shared<ModelData>();
-            entry->Name = model->Name;
-            entry->Type = TypeNameOf(*model);
-            entry->Data = serializer.Serialize(Protobuf::ObjectPtr(model));
-            package->Data->push_back(entry);
-        }
+        for (const auto& model : group.Models) package->Data->push_back(Entry(model));
     }
-    return serializer.Serialize(Protobuf::ObjectPtr(package));
+    // Plain items make up the count.
+    for (int i = static_cast<int>(package->Data->size()); i < models; ++i) {
+        auto filler = std::make_shared<Items::Item>();
+        filler->Name = "filler_" + std::to_string(i);
+        package->Data->push_back(Entry(filler));
+    }
+    return Protobuf::ProtoSerializer::Instance().Serialize(Protobuf::ObjectPtr(package));
 }
 
 void BM_LoadModelPackage(benchmark::State& bench) {

@@ -1,6 +1,6 @@
 #include "Logic/Models/Base/ModelDatabase.h"
 
-#include <iterator>
+#include <algorithm>
 #include <unordered_set>
 #include <utility>
 
@@ -135,9 +135,13 @@ void ModelDatabase::LoadFromPackage(std::span<const std::uint8_t> bytes) {
         std::get<ObjectPtr>(serializer.Model().Deserialize(bytes, Protobuf::ProtoValue(ObjectPtr()), PackageKey, this)));
     if (!package->Data) throw ::Platform::FormatError("The config package has no model list.");
     for (const auto& entry : *package->Data) LoadModel(*entry);
+    // Names asked for and never loaded, reported in name order.
+    std::vector<std::string> missing;
     for (const auto& [name, completion] : _modelCallbacks) {
-        if (!completion.Done) Report(name + " model instance is not loaded");
+        if (!completion.Done) missing.push_back(name);
     }
+    std::sort(missing.begin(), missing.end());
+    for (const std::string& name : missing) Report(name + " model instance is not loaded");
     _modelVersion = package->Version;
 }
 

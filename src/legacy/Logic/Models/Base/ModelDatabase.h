@@ -12,7 +12,6 @@
 
 #include <cstdint>
 #include <istream>
-#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -77,7 +76,7 @@ private:
     void Report(const std::string& line);
 
     std::unordered_map<std::string, std::shared_ptr<Model>> _models;
-    std::map<std::string, Completion> _modelCallbacks;  // ordered: the end-of-load report goes by name
+    std::unordered_map<std::string, Completion> _modelCallbacks;
     std::optional<std::string> _modelVersion;
     std::vector<std::string> _loadErrors;
 };
