@@ -92,5 +92,9 @@ void CheckStoreBilling(std::string_view input);
 // type; a length-delimited one also walked as a nested message, down to the depth limit), and as
 // Base64 text (decoded, encoded, decoded again: the same bytes).
 void CheckLegacyWire(std::string_view input);
+// The old config package: loaded through ModelDatabase::FromBytes (a refusal is its answer), then
+// every model that loaded written, read back with the database as context and written again: the
+// same bytes.
+void CheckLegacyModelPackage(std::string_view input);
 
 }  // namespace Fuzz

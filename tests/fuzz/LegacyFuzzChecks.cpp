@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "FuzzChecks.h"
+#include "Logic/Models/Base/ModelDatabase.h"
+#include "Protobuf/ProtoSerializer.h"
 #include "Protobuf/ProtoReader.h"
 #include "errors/Error.h"
 #include "text/Base64.h"
@@ -55,6 +57,26 @@ void CheckLegacyWire(std::string_view input) {
     try {
         WalkMessage(bytes, 0);
     } catch (const Platform::Error&) {
+    }
+}
+
+void CheckLegacyModelPackage(std::string_view input) {
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
+    std::shared_ptr<Logic::Models::Base::ModelDatabase> database;
+    try {
+        database = Logic::Models::Base::ModelDatabase::FromBytes(bytes);
+    } catch (const Platform::Error&) {
+        return;  // the answer to a package that cannot be read
+    }
+    // Every model that loaded comes back through its binary form, read with the database as the
+    // context (so its references resolve as they did), to the same bytes.
+    const auto& serializer = Protobuf::ProtoSerializer::Instance();
+    for (const auto& [name, model] : database->Models()) {
+        const std::vector<std::uint8_t> written = serializer.Serialize(Protobuf::ObjectPtr(model));
+        const Protobuf::ProtoObject& object = *model;
+        const std::int32_t key = serializer.Model().GetKeyImpl(typeid(object));
+        const Protobuf::ProtoValue read = serializer.Model().Deserialize(written, Protobuf::ProtoValue(Protobuf::ObjectPtr()), key, database.get());
+        if (serializer.Serialize(read) != written) throw Finding("LegacyModelPackage: model " + name + " does not come back to its bytes");
     }
 }
 

@@ -7,6 +7,8 @@
 #include "Logic/Game/BigNumber.h"
 #include "Logic/Game/ItemAmount.h"
 #include "Logic/Game/BattlePass/BattlePassConfig.h"
+#include "Logic/Game/BattlePass/BpMissionModel.h"
+#include "Logic/Game/BattlePass/BpRewardModel.h"
 #include "Logic/Game/StateRecords.h"
 #include "Logic/Models/Game/Caravan/CaravanModels.h"
 #include "Logic/Models/Game/ChestReward.h"
@@ -16,6 +18,8 @@
 #include "Logic/Models/Game/Science/ScienceManagerConfig.h"
 #include "Logic/Models/Game/Shop/ShopModels.h"
 #include "Logic/Models/Game/WorldModels.h"
+#include "Logic/Models/Base/ModelAssets.h"
+#include "Logic/Models/Base/ModelPackage.h"
 #include "Logic/Models/Base/Ref/AssetRef.h"
 #include "Logic/Models/Base/Ref/SpriteRef.h"
 #include "Logic/Models/Base/Ref/TextId.h"
@@ -27,8 +31,12 @@
 namespace Protobuf {
 
 using namespace Logic::Game;
+using namespace Logic::Game::BattlePass;
 using namespace Logic::Models::Game::Items;
 using Logic::Models::Base::Model;
+using Logic::Models::Base::ModelAssets;
+using Logic::Models::Base::ModelData;
+using Logic::Models::Base::ModelPackage;
 using Logic::Models::Base::Ref::AssetRef;
 using Logic::Models::Base::Ref::SpriteRef;
 using Logic::Models::Base::Ref::TextId;
@@ -47,11 +55,7 @@ using Logic::Models::Game::Caravan::CaravanSettings;
 
 namespace {
 
-const TypeRow* Row(std::int32_t key) {
-    const auto rows = TypeRegistry::Rows();
-    const auto it = std::ranges::find(rows, key, &TypeRow::Key);
-    return it == rows.end() ? nullptr : &*it;
-}
+const TypeRow* Row(std::int32_t key) { return TypeRegistry::Find(key); }
 
 template <typename C>
 void Class(MessageType& type, std::string_view name) {
@@ -132,6 +136,8 @@ struct ModelMessages {
     MessageType BaseOfferType, OfferRewardType, LevelUpOfferType, ManagerOfferType, PeriodicOfferType, SpecialOfferType, WeekendOfferType;
     MessageType CaravanSettingsType, CaravanRewardType, EventSchedulerType, EventRewardsConfigType;
     MessageType EventProgressType, EventRewardType, EventLeaderboardType, LeaderboardTimingType;
+    MessageType BattlePassConfigType, BpMissionModelType, BpRewardModelType;
+    MessageType ModelPackageType, ModelDataType, ModelAssetsType;
 
 
     template <typename T>
@@ -185,8 +191,9 @@ struct ModelMessages {
         Class<InAppItem>(InAppItemType, "Logic.Models.Game.Items.InAppItem");
         Class<VideoItem>(VideoItemType, "Logic.Models.Game.Items.VideoItem");
         Class<TimeSkipItem>(TimeSkipItemType, "Logic.Models.Game.TimeSkip.TimeSkipItem");
-        TimeSkipItemType.Members = {Members::Field(1, "Duration", &TimeSkipItem::Duration), Text(2, "TitleId", &TimeSkipItem::TitleId),
-                                    Text(3, "DescriptionId", &TimeSkipItem::DescriptionId)};
+        // No field 2: the skip's own text ids are fields 3 and 4, as the Item's are in its message.
+        TimeSkipItemType.Members = {Members::Field(1, "Duration", &TimeSkipItem::Duration), Text(3, "TitleId", &TimeSkipItem::TitleId),
+                                    Text(4, "DescriptionId", &TimeSkipItem::DescriptionId)};
 
         Class<Logic::Game::Caravan::CaravanState>(CaravanStateType, "Logic.Game.Karavan.KaravanState");
         CaravanStateType.Members = {Members::Field(1, "NextResetTime", &Logic::Game::Caravan::CaravanState::NextResetTime),
@@ -337,8 +344,9 @@ struct ModelMessages {
         Class<CardPrice>(CardPriceType, "Logic.Models.Game.Shop.CardPrice");
         CardPriceType.Members = {Members::Field(1, "Name", &Model::Name), Ref(2, "Rarity", &CardPrice::Rarity, 43),
                                  Members::Field(3, "AdWatchStackModifier", &CardPrice::AdWatchStackModifier),
-                                 Amount(4, "ScienceCost", &CardPrice::ScienceCost), Amount(5, "HardCost", &CardPrice::HardCost),
-                                 Members::Field(6, "RarityEnum", &CardPrice::RarityEnum)};
+                                 // No field 4.
+                                 Amount(5, "ScienceCost", &CardPrice::ScienceCost), Amount(6, "HardCost", &CardPrice::HardCost),
+                                 Members::Field(7, "RarityEnum", &CardPrice::RarityEnum)};
         Class<CardSlotChance>(CardSlotChanceType, "Logic.Models.Game.Shop.CardSlotChance");
         CardSlotChanceType.Members = {Members::Field(1, "Name", &Model::Name), Members::Field(2, "SlotId", &CardSlotChance::SlotId),
                                       Members::Field(3, "CommonChance", &CardSlotChance::CommonChance),
@@ -411,10 +419,11 @@ struct ModelMessages {
         Class<LeaderboardTimingModel>(LeaderboardTimingType, "Logic.Models.Game.Events.LeaderboardTimingModel");
         LeaderboardTimingType.Members = {Members::Field(1, "Time", &LeaderboardTimingModel::Time), Amount(2, "Target", &LeaderboardTimingModel::Target)};
         Class<BaseEventProgressModel>(EventProgressType, "Logic.Models.Game.Events.BaseEventProgressModel");
-        EventProgressType.Members = {Members::Field(1, "Name", &Model::Name), Text(2, "TitleId", &BaseEventProgressModel::TitleId),
-                                     AnyRef(3, "Reward", &BaseEventProgressModel::Reward),
-                                     Members::Field(4, "RewardAmount", &BaseEventProgressModel::RewardAmount),
-                                     Members::Field(5, "EventId", &BaseEventProgressModel::EventId)};
+        // No field 2.
+        EventProgressType.Members = {Members::Field(1, "Name", &Model::Name), Text(3, "TitleId", &BaseEventProgressModel::TitleId),
+                                     AnyRef(4, "Reward", &BaseEventProgressModel::Reward),
+                                     Members::Field(5, "RewardAmount", &BaseEventProgressModel::RewardAmount),
+                                     Members::Field(6, "EventId", &BaseEventProgressModel::EventId)};
         Class<EventRewardModel>(EventRewardType, "Logic.Models.Game.Events.EventRewardModel");
         EventRewardType.Members = {Members::Field(1, "Level", &EventRewardModel::Level), Members::Field(2, "Rank", &EventRewardModel::Rank)};
         Class<EventLeaderboardModel>(EventLeaderboardType, "Logic.Models.Game.Events.EventLeaderboardModel");
@@ -436,6 +445,38 @@ struct ModelMessages {
                                           Members::RepeatedReferences(2, "_models", &EventRewardsConfig::_models, nullptr, "Logic.Models.Base.Model"),
                                           Members::Repeated(3, "_amounts", &EventRewardsConfig::_amounts)};
 
+        Class<ModelData>(ModelDataType, "Logic.Models.Base.ModelData");
+        ModelDataType.Members = {Members::Field(1, "Name", &ModelData::Name), Members::Field(2, "Type", &ModelData::Type),
+                                 Members::Field(3, "Data", &ModelData::Data), Members::Field(4, "TableName", &ModelData::TableName)};
+        Class<ModelPackage>(ModelPackageType, "Logic.Models.Base.ModelPackage");
+        ModelPackageType.Members = {Members::Field(1, "Name", &ModelPackage::Name), Members::Field(2, "Version", &ModelPackage::Version),
+                                    Members::RepeatedMessages(3, "Data", &ModelPackage::Data, ModelDataType, "Logic.Models.Base.ModelData"),
+                                    Members::Field(4, "Hash", &ModelPackage::Hash), Members::Field(5, "Schema", &ModelPackage::Schema)};
+        Class<ModelAssets>(ModelAssetsType, "Logic.Models.Base.ModelAssets");
+        ModelAssetsType.Members = {Members::Field(1, "Name", &ModelAssets::Name), Members::Field(2, "Version", &ModelAssets::Version),
+                                   Members::RepeatedValues(3, "Assets", &ModelAssets::Assets, WriteOneString<AssetRef, &AssetRef::Path>,
+                                                           ReadOneString<AssetRef, &AssetRef::Path>, "Logic.Models.Base.Ref.AssetRef"),
+                                   Members::RepeatedValues(4, "Sprites", &ModelAssets::Sprites, WriteOneString<SpriteRef, &SpriteRef::Path>,
+                                                           ReadOneString<SpriteRef, &SpriteRef::Path>, "Logic.Models.Base.Ref.SpriteRef")};
+
+        Class<BpMissionModel>(BpMissionModelType, "Logic.Game.BattlePass.BpMissionModel");
+        BpMissionModelType.Members = {Members::Field(1, "Name", &Model::Name), Members::Field(2, "Type", &BpMissionModel::Type),
+                                      Text(3, "TitleId", &BpMissionModel::TitleId), Text(4, "DescriptionId", &BpMissionModel::DescriptionId),
+                                      Members::Field(5, "Target", &BpMissionModel::Target), Members::Field(6, "Tokens", &BpMissionModel::Tokens)};
+        Class<BpRewardModel>(BpRewardModelType, "Logic.Game.BattlePass.BpRewardModel");
+        BpRewardModelType.Members = {Members::Field(1, "Name", &Model::Name), AnyRef(2, "FreeModel", &BpRewardModel::FreeModel),
+                                     Members::Field(3, "FreeAmount", &BpRewardModel::FreeAmount),
+                                     AnyRef(4, "PremiumModel", &BpRewardModel::PremiumModel),
+                                     Members::Field(5, "PremiumAmount", &BpRewardModel::PremiumAmount),
+                                     Members::Field(6, "Tokens", &BpRewardModel::Tokens)};
+        Class<BattlePassConfig>(BattlePassConfigType, "Logic.Game.BattlePass.BattlePassConfig");
+        BattlePassConfigType.Members = {Members::Field(1, "Name", &Model::Name), Members::Field(2, "UnlockAtRank", &BattlePassConfig::UnlockAtRank),
+                                        Ref(3, "TokenItem", &BattlePassConfig::TokenItem, 14),
+                                        Members::Field(4, "Duration", &BattlePassConfig::Duration),
+                                        Members::Field(5, "MissionCooldown", &BattlePassConfig::MissionCooldown),
+                                        Refs(6, "_missionModels", &BattlePassConfig::_missionModels, 66),
+                                        Refs(7, "_rewardModels", &BattlePassConfig::_rewardModels, 89)};
+
         ItemType.Includes = {{100, &IndustryItemType}, {101, &RankConfigType}, {102, &ChestItemType}, {103, &CardItemType},
                              {104, &InAppItemType}, {105, &VideoItemType}, {106, &TimeSkipItemType}};
     }
@@ -454,6 +495,9 @@ std::vector<TypeBinding> ModelBindings() {
         ValueBinding<SpriteRef>(5, WriteOneString<SpriteRef, &SpriteRef::Path>, ReadOneString<SpriteRef, &SpriteRef::Path>),
         ValueBinding<AssetRef>(6, WriteOneString<AssetRef, &AssetRef::Path>, ReadOneString<AssetRef, &AssetRef::Path>),
         ValueBinding<CaravanTiming>(311, WriteTiming, ReadTiming),
+        bind(8, typeid(ModelAssets), m.ModelAssetsType),
+        bind(9, typeid(ModelPackage), m.ModelPackageType),
+        bind(10, typeid(ModelData), m.ModelDataType),
         bind(11, typeid(GameModel), m.GameModelType),
         bind(14, typeid(Item), m.ItemType),
         bind(15, typeid(BigNumber), m.BigNumberType),
@@ -478,6 +522,9 @@ std::vector<TypeBinding> ModelBindings() {
         bind(54, typeid(WorldModel), m.WorldModelType),
         bind(60, typeid(EventSchedulerConfig), m.EventSchedulerType),
         bind(61, typeid(EventRewardsConfig), m.EventRewardsConfigType),
+        bind(64, typeid(BattlePassConfig), m.BattlePassConfigType),
+        bind(66, typeid(BpMissionModel), m.BpMissionModelType),
+        bind(89, typeid(BpRewardModel), m.BpRewardModelType),
         bind(150, typeid(InAppItem), m.InAppItemType),
         bind(151, typeid(VideoItem), m.VideoItemType),
         bind(300, typeid(ShopItem), m.ShopItemType),

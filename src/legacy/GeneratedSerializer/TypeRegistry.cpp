@@ -1,5 +1,7 @@
 #include "GeneratedSerializer/TypeRegistry.h"
 
+#include <algorithm>
+
 namespace Protobuf {
 namespace {
 
@@ -137,5 +139,10 @@ static_assert(std::size(RowTable) == TypeRegistry::TypeCount);
 }  // namespace
 
 std::span<const TypeRow> TypeRegistry::Rows() { return RowTable; }
+
+const TypeRow* TypeRegistry::Find(std::int32_t key) {
+    const auto it = std::ranges::lower_bound(RowTable, key, {}, &TypeRow::Key);
+    return it != std::end(RowTable) && it->Key == key ? &*it : nullptr;
+}
 
 }  // namespace Protobuf

@@ -7,6 +7,7 @@
 // IndustryUnit's include 103, and GameStateUnit's reader also accepts it under 101.
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "Protobuf/TypeRow.h"
@@ -18,6 +19,8 @@ public:
     static constexpr std::size_t TypeCount = 126;
     // Sorted by key.
     static std::span<const TypeRow> Rows();
+    // The row of that key; nullptr for a key of no type.
+    static const TypeRow* Find(std::int32_t key);
 };
 
 }  // namespace Protobuf

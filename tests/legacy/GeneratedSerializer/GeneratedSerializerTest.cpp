@@ -31,7 +31,11 @@ TEST(GeneratedSerializerTest, RegistryHolds126KeyedTypesWithUniqueKeysAndNames) 
     EXPECT_EQ(names.size(), 126u);
     EXPECT_EQ(values, 4);
     EXPECT_EQ(abstracts, 8);
-    for (int gap : {24, 44, 67}) EXPECT_FALSE(keys.contains(gap));
+    for (int gap : {24, 44, 67}) {
+        EXPECT_FALSE(keys.contains(gap));
+        EXPECT_EQ(Protobuf::TypeRegistry::Find(gap), nullptr);
+    }
+    for (const auto& row : rows) EXPECT_EQ(Protobuf::TypeRegistry::Find(row.Key), &row);
 }
 
 TEST(GeneratedSerializerTest, ResolveTypeTakesOnlyTheExactRegisteredName) {

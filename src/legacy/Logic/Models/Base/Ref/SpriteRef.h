@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "Logic/Models/Base/Ref/RefText.h"
+
 namespace Logic::Models::Base::Ref {
 
 // A value type of the old config: one text, which may be null.
@@ -13,6 +15,11 @@ struct SpriteRef {
     bool HasValue() const { return Path && !Path->empty(); }
     std::string ToString() const { return "SpriteRef Path: " + Path.value_or(""); }
     bool operator==(const SpriteRef&) const = default;
+    static const SpriteRef None;
+    int CompareTo(const SpriteRef& other) const { return RefCompare(Path, other.Path); }
+    std::int32_t GetHashCode() const { return RefHash(Path); }
 };
+
+inline const SpriteRef SpriteRef::None{};
 
 }  // namespace Logic::Models::Base::Ref
