@@ -65,14 +65,16 @@ TEST(TutorialBlockTest, Screenshot) {
     EXPECT_EQ(changed(ButtonRight + 20, ButtonTop - 140, ButtonRight + 160, ButtonTop), 0);
     EXPECT_GT(changed(ButtonLeft, ButtonTop, ButtonRight, ButtonBottom), 20000) << "no button";
 
-    // The bubble (940 x 300, centred 420 above the bottom edge): light, with dark text inside.
-    const int bubbleTop = 1920 - 420 - 150;
-    EXPECT_TRUE(App::Testing::Near(picture->At(540 - 440, bubbleTop + 20), 0xFFF8E8, 12));
+    // The bubble (900 x 260, centred 420 above the bottom edge): blue, with white text inside.
+    const int bubbleTop = 1920 - 420 - 130;
+    EXPECT_TRUE(App::Testing::Near(picture->At(540 - 430, bubbleTop + 20), 0x24507A, 12));
     int ink = 0;
-    for (int y = bubbleTop + 40; y < bubbleTop + 260; ++y)
-        for (int x = 110; x < 970; ++x)
-            if (App::Testing::Near(picture->At(x, y), 0x2B2F3A, 60)) ++ink;
+    for (int y = bubbleTop + 36; y < bubbleTop + 224; ++y)
+        for (int x = 126; x < 954; ++x)
+            if (App::Testing::Near(picture->At(x, y), 0xFFFFFF, 40)) ++ink;
     EXPECT_GT(ink, 1500) << "no text in the bubble";
+    // Nothing of the bubble outside its rectangle.
+    EXPECT_TRUE(App::Testing::Near(picture->At(60, bubbleTop + 130), Page, 8));
 }
 
 }  // namespace

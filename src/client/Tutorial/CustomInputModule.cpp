@@ -27,8 +27,7 @@ bool CustomInputModule::Admits(const Platform::Ui::RectTransform* hit) const {
 }
 
 void CustomInputModule::OnEnable() {
-    auto* system = Platform::Ui::UiSystem::TryCurrent();
-    if (!system) return;
+    auto* system = &Platform::Ui::UiSystem::Current();
     // The event system may outlive the module: the filters hold it weakly and pass all once it is gone.
     Platform::Engine::WeakRef<CustomInputModule> self(this);
     system->Input().SetInputFilter([self](const Platform::Ui::RectTransform* hit, Platform::Ui::EventSystem::InputKind) {

@@ -66,6 +66,7 @@ TutorialBlock& TutorialBlockTemplate::Build(RectTransform& parent) {
     auto& lock = RectTransform::Create("InputLock", &block).Stretch().Add<Image>();
     lock.SetColor(Platform::Ui::Color::Clear());
     lock.SetRaycastTarget(false);
+    lock.Owner().SetActive(false);
     auto& arrow = BuildArrow(block);
     std::vector<SpeechPoint*> points{&BuildPoint(block, Top, {0.5f, 1.0f}, -Style::EdgeOffset),
                                      &BuildPoint(block, Center, {0.5f, 0.5f}, 0.0f),

@@ -18,14 +18,16 @@ namespace Tutorial {
 struct TutorialBlockStyle {
     static constexpr Platform::Ui::Vector2 ArrowSize{140.0f, 140.0f};
     static constexpr int ArrowOrder = 10;
-    static constexpr Platform::Ui::Vector2 BubbleSize{940.0f, 300.0f};
+    static constexpr Platform::Ui::Vector2 BubbleSize{900.0f, 260.0f};
     // Distance of the top and bottom points from their screen edge (bubble centre).
     static constexpr float EdgeOffset = 420.0f;
-    static constexpr Platform::Ui::Color BubbleColor = Platform::Ui::Color::Rgba(0xFFF8E8FF);
-    static constexpr Platform::Ui::Color TextColor = Platform::Ui::Color::Rgba(0x2B2F3AFF);
+    // White text on a dark bubble: readable over the light and the dark screens, and white text is the
+    // software renderer's fast path (tinted text costs several times as much).
+    static constexpr Platform::Ui::Color BubbleColor = Platform::Ui::Color::Rgba(0x24507AFF);
+    static constexpr Platform::Ui::Color TextColor = Platform::Ui::Color::White();
     static constexpr float FontSize = 46.0f;
     static constexpr float MinFontSize = 30.0f;
-    static constexpr float TextPadding = 40.0f;
+    static constexpr float TextPadding = 36.0f;
 };
 
 class TutorialBlockTemplate final {
