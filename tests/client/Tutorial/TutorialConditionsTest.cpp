@@ -80,6 +80,7 @@ TEST_F(TutorialConditionsTest, EachKindHoldsExactlyWhenItsWorldSaysSo) {
         {R"({"HaveItems": {"Cmp": 0, "Items": [{"ItemId": "gold", "Amount": "10"}]}})", none, true},
         {R"({"HaveItems": {"Cmp": 0, "Items": [{"ItemId": "gold", "Amount": "10"}]}})", [&] { Gold(9); }, false},
         {R"({"HaveItems": {"Cmp": 7, "Items": [{"ItemId": "gold", "Amount": "9"}]}})", none, false},
+        {R"({"HaveItems": {"Cmp": 1.0, "Items": [{"ItemId": "gold", "Amount": "9"}]}})", none, true},
         {R"({"HaveItems": {"Cmp": "Less", "Items": [{"ItemId": "gold", "Amount": "10"}]}})", [&] { Gold(9); }, true},
         {R"({"HaveItems": {"Cmp": 7}})", none, true},
         {R"({"Level": {"Level": 1}})", none, true},

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,13 @@ void from_json(const BasicJsonType& json, CompareCode& code) {
     if (json.is_number_integer()) {
         const auto value = json.template get<long long>();
         // Beyond int it is as far outside the enumeration as any other value.
+        code.Value = value < INT_MIN || value > INT_MAX ? -1 : static_cast<int>(value);
+        return;
+    }
+    if (json.is_number_float()) {
+        // A whole number written as 2.0 is that number, as everywhere else in the files.
+        const double value = json.template get<double>();
+        if (value != std::floor(value)) throw Platform::FormatError("Cmp is not a whole number");
         code.Value = value < INT_MIN || value > INT_MAX ? -1 : static_cast<int>(value);
         return;
     }
