@@ -4,6 +4,10 @@
 //   - A frame in which nothing changes: the goal is under 8 ms.
 //   - A frame in which one row's counter shows a new number, so one line of text is rendered anew
 //     and the rest comes from the glyph cache: the goal is under 1 ms more than the unchanged one.
+// The tutorial overlay over the same screen, with the shipped resources (the arrow's picture): the
+// hint arrow at the first row's buy button and the bottom speech bubble with two lines of text
+// (argument 1) against the same overlay with nothing shown (argument 0): the goal is at most 0.5 ms
+// a frame more. Compare the two in one run with --benchmark_enable_random_interleaving.
 // The icon table's pictures against generated shapes (the shipped resources, same window):
 //   - a frame of 40 distinct icons of 160 x 160 units, once they are made, against the same grid of
 //     40 generated shapes: the goal is at most 0.5 ms more;
@@ -20,10 +24,14 @@
 #include "ProductionScreen.h"
 #include "SdlApplicationHost.h"
 #include "SdlRenderer.h"
+#include "Tutorial/TutorialBlockTemplate.h"
+#include "Tutorial/TutorialUiIds.h"
+#include "engine/GameObject.h"
 #include "resources/ResourceFolder.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
+#include "ui/Text.h"
 
 namespace {
 
@@ -31,7 +39,8 @@ struct RenderedScreen {
     RenderSdl::SdlApplicationHost Host;
     BenchScreens::ProductionScreen Tree;
 
-    RenderedScreen() : Host(BenchScreens::OffscreenOptions(), nullptr) {
+    explicit RenderedScreen(const Platform::IResourceFolder* resources = nullptr)
+        : Host(BenchScreens::OffscreenOptions(), resources) {
         for (int i = 0; i < 3; ++i) Host.App().Frame(1.0 / 60);  // every sprite and line made once
     }
 
@@ -60,6 +69,31 @@ void BM_DrawFrameWithOneChangedText(benchmark::State& state) {
     state.counters["lines rendered"] = static_cast<double>(screen.Host.Renderer().Glyphs().Renders());
 }
 BENCHMARK(BM_DrawFrameWithOneChangedText)->Unit(benchmark::kMillisecond);
+
+void BM_DrawFrameWithTheTutorialOverlay(benchmark::State& state) {
+    Platform::ResourceFolder resources(BRINDLEMOOR_BENCH_RESOURCES);
+    RenderedScreen screen(&resources);
+    auto& block = Tutorial::TutorialBlockTemplate::Build(*screen.Tree.Canvas);
+    screen.Tree.Rows[0]->Buy.Node().Add<Tutorial::UiIdMarker>("buy_first");
+    screen.Host.App().Frame(1.0 / 60);
+    if (state.range(0) == 1) {
+        block.ShowArrow("buy_first", UI::Views::Elements::HelpArrowDirection::Top, 10, false);
+        block.ShowSpeech(Tutorial::TutorialBlockTemplate::Bottom, TypedEntities::LocaleKey("tutor.bench"));
+    }
+    // No localization store here: the bubble's text is written directly.
+    auto child = [](const Platform::Ui::RectTransform& node, const std::string& name) {
+        for (auto* c : node.Children())
+            if (c->Owner().Name() == name) return c;
+        return static_cast<Platform::Ui::RectTransform*>(nullptr);
+    };
+    auto* point = child(*block.Owner().GetComponent<Platform::Ui::RectTransform>(), Tutorial::TutorialBlockTemplate::Bottom);
+    child(*point, "Label")->Owner().GetComponent<Platform::Ui::Text>()->SetString(
+        "Tap the mill to start its first cycle. Its planks pay for the next building.");
+    for (int i = 0; i < 3; ++i) screen.Host.App().Frame(1.0 / 60);
+    for (auto _ : state) screen.Host.App().Frame(1.0 / 60);
+    screen.Report(state);
+}
+BENCHMARK(BM_DrawFrameWithTheTutorialOverlay)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);
 
 using namespace Platform::Ui;
 

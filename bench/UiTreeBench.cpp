@@ -5,6 +5,8 @@
 //     currency, inside a group) and one pointer move raycast through the tree: the goal is
 //     layout plus event dispatch under 0.1 ms.
 //   - The same frame followed by the renderer's walk (the draw list), for reference.
+//   - The tutorial's input lock testing a press on a row's buy button label (the nearest marker is
+//     on the row, two nodes up): the goal is under 2 us.
 //   - A full relayout: the screen's shape changes, so every group is laid out again and every
 //     node's rectangle and every text's lines are computed anew; the goal is under 1 ms.
 
@@ -14,6 +16,9 @@
 #include <vector>
 
 #include "ProductionScreen.h"
+#include "Tutorial/CustomInputModule.h"
+#include "Tutorial/UiIdMarker.h"
+#include "engine/GameObject.h"
 #include "engine/HeadlessApplication.h"
 #include "ui/DrawList.h"
 #include "ui/UiSystem.h"
@@ -91,6 +96,22 @@ void BM_FrameAndDrawList(benchmark::State& state) {
     state.counters["items"] = static_cast<double>(screen.Items.size());
 }
 BENCHMARK(BM_FrameAndDrawList);
+
+void BM_InputLockTestOfAPress(benchmark::State& state) {
+    Screen screen;
+    auto& input = RectTransform::Create("Input", screen.Canvas).Add<Tutorial::CustomInputModule>();
+    for (int i = 0; i < 40; ++i) screen.Rows[static_cast<std::size_t>(i)]->Buy.Node().Parent()->Add<Tutorial::UiIdMarker>("row_" + std::to_string(i));
+    for (int i = 0; i < 8; ++i) input.LockId("row_" + std::to_string(i * 5));
+    screen.App.Frame(1.0 / 60);
+    const RectTransform* label = screen.Rows[5]->Buy.Node().Children().front();
+    for (auto _ : state) benchmark::DoNotOptimize(input.Admits(label));
+    state.counters["depth"] = [&] {
+        int depth = 0;
+        for (const RectTransform* node = label; node; node = node->Parent()) ++depth;
+        return static_cast<double>(depth);
+    }();
+}
+BENCHMARK(BM_InputLockTestOfAPress);
 
 void BM_FullRelayout(benchmark::State& state) {
     Screen screen;

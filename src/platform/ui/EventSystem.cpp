@@ -97,7 +97,18 @@ void EventSystem::Attach() {
     auto& events = _system.App().Events();
     _pointerSubscription = events.PointerInput().Subscribe([this](const Engine::PointerEvent& event) { Process(event); });
     _scrollSubscription = events.ScrollInput().Subscribe([this](const Engine::ScrollEvent& event) { Process(event); });
-    _backSubscription = events.BackKeyPressed().Subscribe([this] { _backPressed.Raise(); });
+    _keySubscription = events.KeyInput().Subscribe([this](const Engine::KeyEvent& event) { Process(event); });
+}
+
+void EventSystem::Process(const Engine::KeyEvent& event) {
+    if (event.Action != Engine::KeyAction::Down) return;
+    if (event.Key != Engine::Key::Back && event.Key != Engine::Key::Enter) return;
+    if (_keyFilter) {
+        bool allowed = false;
+        Engine::Detail::Guarded([&] { allowed = _keyFilter(event.Key); });
+        if (!allowed) return;
+    }
+    (event.Key == Engine::Key::Back ? _backPressed : _submitPressed).Raise();
 }
 
 RectTransform* EventSystem::Raycast(Vector2 screenPosition) {

@@ -18,7 +18,8 @@
 // The input filter sees the node hit by each press and each scroll (empty over nothing) with the
 // kind of input, and may drop it: a dropped press gives no Down, drag or click, a dropped scroll
 // moves nothing; moves and releases go on as usual. The back key of ApplicationEvents is raised
-// again as BackPressed.
+// again as BackPressed and the Enter key as SubmitPressed, each when the key filter lets it through
+// (the game hears those keys only here, so a filter that drops them silences them everywhere).
 //
 // A handler that throws is logged to the engine log with the event and the node's path
 // ("Exception in a click on 'UIRoot/Screens/Shop/Buy': ..."), and the other handlers go on.
@@ -44,6 +45,7 @@ class EventSystem final {
 public:
     enum class InputKind { Press, Scroll };
     using InputFilter = std::function<bool(const RectTransform* hit, InputKind kind)>;
+    using KeyFilter = std::function<bool(Engine::Key key)>;
 
     explicit EventSystem(UiSystem& system);
     EventSystem(const EventSystem&) = delete;
@@ -54,7 +56,11 @@ public:
     // An empty filter lets every press and scroll through.
     void SetInputFilter(InputFilter filter) { _inputFilter = std::move(filter); }
 
+    // An empty filter lets the back key and Enter through.
+    void SetKeyFilter(KeyFilter filter) { _keyFilter = std::move(filter); }
+
     Rx::Event<>& BackPressed() { return _backPressed; }
+    Rx::Event<>& SubmitPressed() { return _submitPressed; }
 
     // The topmost raycast target at a screen position, or empty.
     RectTransform* Raycast(Vector2 screenPosition);
@@ -74,6 +80,7 @@ private:
     using NodeRef = Engine::WeakRef<RectTransform>;
 
     bool Allows(const RectTransform* hit, InputKind kind);
+    void Process(const Engine::KeyEvent& event);
     // Scrolls the scroll view under a screen position by wheel notches (positive: towards the
     // content's top or left, as a wheel turned away from the player does). Whether one moved.
     bool Scroll(Vector2 screenPosition, Vector2 notches);
@@ -87,10 +94,12 @@ private:
     UiSystem& _system;
     float _dragThreshold = 10.0f;
     InputFilter _inputFilter;
+    KeyFilter _keyFilter;
     Rx::Event<> _backPressed{"BackPressed"};
+    Rx::Event<> _submitPressed{"SubmitPressed"};
     Rx::Subscription _pointerSubscription;
     Rx::Subscription _scrollSubscription;
-    Rx::Subscription _backSubscription;
+    Rx::Subscription _keySubscription;
 
     bool _pressed = false;
     bool _dragging = false;

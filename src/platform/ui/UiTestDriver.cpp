@@ -161,6 +161,11 @@ void UiTestDriver::PressBack() {
     Frame();
 }
 
+void UiTestDriver::PressEnter() {
+    _app.Events().PostKey({Engine::KeyAction::Down, Engine::Key::Enter});
+    Frame();
+}
+
 std::string UiTestDriver::TextOf(const RectTransform& node) const { return Part<Text>(node, "text").String(); }
 
 bool UiTestDriver::IsActive(std::string_view idOrPath) const { return Get(idOrPath).Owner().ActiveInHierarchy(); }

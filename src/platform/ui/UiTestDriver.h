@@ -66,6 +66,7 @@ public:
     void Wheel(std::string_view idOrPath, float notches) { Wheel(Get(idOrPath), notches); }
     void Wheel(const RectTransform& node, float notches);
     void PressBack();
+    void PressEnter();
 
     // Each throws KeyNotFoundError for a missing node, InvalidOperationError when the node does
     // not have what is read.

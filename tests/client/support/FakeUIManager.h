@@ -7,6 +7,7 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -31,9 +32,12 @@ public:
     ShownEvent& ScreenShown() override { return _shown; }
     HiddenEvent& ScreenHidden() override { return _hidden; }
     void ShowPlaceholder() override { Calls.push_back({"ShowPlaceholder"}); }
-    bool IsShown(std::string_view) const override { return false; }
+    // By name: the screens a test put into Shown.
+    bool IsShown(std::string_view name) const override { return Shown.contains(std::string(name)); }
     using IUIManager::IsShown;
-    bool IsShownOnly(const std::vector<std::string>&) const override { return false; }
+    bool IsShownOnly(const std::vector<std::string>& names) const override {
+        return !names.empty() && std::set<std::string>(names.begin(), names.end()) == Shown;
+    }
     void LoadScreens() override { Calls.push_back({"LoadScreens"}); }
     void ClearScreens() override { Calls.push_back({"ClearScreens"}); }
     void ShowNetworkError(std::function<void()>) override { Calls.push_back({"ShowNetworkError"}); }
@@ -44,6 +48,7 @@ public:
     }
 
     std::vector<Call> Calls;
+    std::set<std::string> Shown;
 
 protected:
     void BindModel(std::type_index type, std::shared_ptr<UI::Core::IUIModel>) override { Calls.push_back({"Bind", type}); }

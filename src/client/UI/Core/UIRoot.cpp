@@ -8,6 +8,7 @@
 #include "UI/Effects/EffectPool.h"
 #include "UI/Effects/EffectTemplates.h"
 #include "random/EngineRandomSource.h"
+#include "Tutorial/TutorialBlockTemplate.h"
 #include "UI/Core/PlaceholderPanel.h"
 #include "UI/Core/UIManager.h"
 #include "UI/Tooltips/TooltipManager.h"
@@ -108,6 +109,7 @@ void UIRoot::Register(Platform::Ui::TemplateRegistry& registry, Services service
                                                               : std::make_shared<Platform::EngineRandomSource>());
         auto& tooltips = BuildTooltips(root);
         auto& placeholder = Stretched("Placeholder", root).Add<PlaceholderPanel>(*templates, ToastName);
+        ::Tutorial::TutorialBlockTemplate::Build(root);
 
         auto& twirl = Stretched("Twirl", root);
         auto& twirlImage = twirl.Add<Image>("twirl");

@@ -4,7 +4,7 @@
 // screen manager, and under it, in drawing order, the screen container ("Screens"), the effect
 // pool ("Effects", its idle floating numbers and bursts), the tooltip
 // manager with its back button and frame ("Tooltips"), the placeholder toasts ("Placeholder"),
-// the twirl transition ("Twirl"), the loading screen ("Loading") and the network-error slot
+// the tutorial's overlay ("TutorialBlock": input lock, hint arrow, speech points), the twirl transition ("Twirl"), the loading screen ("Loading") and the network-error slot
 // ("NetworkError"), which the world loading fills with its dialog. The toast is the template
 // "PlaceholderItem" of the set "Toasts".
 //
