@@ -4,6 +4,7 @@
 #include "UI/Core/UIRoot.h"
 #include "UI/Screens/WorldPanel/WorldPanelScreen.h"
 #include "UI/Views/ManagerCardView.h"
+#include "UI/Views/ManagerInfoView.h"
 
 namespace UI {
 
@@ -14,6 +15,7 @@ void GameTemplates::Register(Platform::Ui::TemplateRegistry& registry, Services 
                                       }});
     Screens::WorldPanel::WorldPanelScreen::Register(registry);
     Views::ManagerCardView::Register(registry);
+    Views::ManagerInfoView::Register(registry);
 }
 
 }  // namespace UI

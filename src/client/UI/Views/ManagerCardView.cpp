@@ -6,6 +6,7 @@
 #include "UI/Text/LocaleKeyExt.h"
 #include "UI/Views/CardBar.h"
 #include "UI/Views/Elements/StateColorView.h"
+#include "UI/Views/KeepLocale.h"
 #include "errors/NotNull.h"
 #include "log/EngineLog.h"
 #include "ui/Builders.h"
@@ -70,8 +71,7 @@ ManagerCardView& ManagerCardView::Init(std::shared_ptr<Models::Managers::IManage
     if (auto* filler = _idFiller.Get()) filler->FillId(data.Id().ToString());
 
     _lvlLocale = Text::LocaleKeyExt::GetLocale(Localization::ReservedLocales::LevelLocale);
-    _lvlLocale->BindReactiveParam("0", data.Level());
-    _disposableList.Add(Platform::Rx::Subscription([locale = _lvlLocale] { locale->Dispose(); }));
+    KeepLocale(_disposableList, _lvlLocale).BindReactiveParam("0", data.Level());
 
     if (auto* button = _button.Get()) _buttonClick = button->Clicked().Subscribe([this] { OnButtonClick(); });
     if (auto* icon = _managerIcon.Get())

@@ -1,0 +1,176 @@
+#include "UI/Views/ManagerInfoView.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Localization/LocalizationFacade.h"
+#include "UI/Models/Managers/ManagerCardData.h"
+#include "engine/HeadlessApplication.h"
+#include "rx/ReactiveProperty.h"
+#include "support/FakeResearcher.h"
+#include "support/NamedIcons.h"
+#include "support/TableLocalesProvider.h"
+#include "ui/TemplateRegistry.h"
+#include "ui/UiTestDriver.h"
+
+namespace UI::Views {
+namespace {
+
+using Balance::ItemQuantity;
+using BigDouble = Scripts::Utils::MathUtils::BigDouble;
+using Platform::Rx::IReadOnlyReactiveProperty;
+using Platform::Rx::ReactiveProperty;
+using TypedEntities::ItemId;
+
+// The manager of "orchard": values a test sets, upgrades counted.
+class FakeManagerInfo final : public Models::Managers::IManagerInfoData {
+public:
+    explicit FakeManagerInfo(std::shared_ptr<Support::FakeResearcher> researcher)
+        : Researcher(std::move(researcher)),
+          _card(std::make_shared<Models::Managers::ManagerCardData>(Researcher, Researcher->ModType(), Researcher->Rarity())) {}
+
+    const ItemId& GeneratorId() const override { return _generator; }
+    const std::shared_ptr<Models::Managers::IManagerCardData>& ManagerCard() const override { return _card; }
+    const IReadOnlyReactiveProperty<bool>& CanUpgrade() const override { return Can; }
+    const IReadOnlyReactiveProperty<ItemQuantity>& UpgradePrice() const override { return Price; }
+    const IReadOnlyReactiveProperty<BigDouble>& CurrentCards() const override { return Researcher->Cards; }
+    const IReadOnlyReactiveProperty<BigDouble>& CardsToUpgrade() const override { return Researcher->Needed; }
+    Balance::ResearcherModeType ModeType() const override { return Researcher->ModType(); }
+    const IReadOnlyReactiveProperty<BigDouble>& CurrentUpgrade() const override { return Current; }
+    const IReadOnlyReactiveProperty<BigDouble>& NextUpgrade() const override { return Next; }
+    const IReadOnlyReactiveProperty<TypedEntities::Level>& Level() const override { return Researcher->LevelValue; }
+    const ItemId& SelfId() const override { return Researcher->Id(); }
+    void Upgrade() override { ++Upgrades; }
+
+    std::shared_ptr<Support::FakeResearcher> Researcher;
+    ReactiveProperty<bool> Can{false};
+    ReactiveProperty<ItemQuantity> Price{ItemQuantity(ItemId("softcurrency"), BigDouble(2500000.0))};
+    ReactiveProperty<BigDouble> Current{BigDouble(5.0)};
+    ReactiveProperty<BigDouble> Next{BigDouble(7.5)};
+    int Upgrades = 0;
+
+private:
+    ItemId _generator{"orchard"};
+    std::shared_ptr<Models::Managers::IManagerCardData> _card;
+};
+
+class ManagerInfoViewTest : public testing::Test {
+protected:
+    ManagerInfoViewTest() {
+        root.Pin({0.5f, 0.5f}, {0.0f, 0.0f}, {960.0f, 520.0f});
+        ui.Frame();
+    }
+
+    std::shared_ptr<FakeManagerInfo> Info(const char* id) {
+        return std::make_shared<FakeManagerInfo>(std::make_shared<Support::FakeResearcher>(id));
+    }
+    bool Active(const char* path) { return ui.Get(root, path).Owner().ActiveSelf(); }
+    std::string TextAt(const char* path) { return ui.TextOf(ui.Get(root, path)); }
+    Platform::Ui::Image& ImageAt(const char* path) { return *ui.Get(root, path).Owner().GetComponent<Platform::Ui::Image>(); }
+    Platform::Ui::Button& Upgrade() { return *ui.Get(root, "Upgrade").Owner().GetComponent<Platform::Ui::Button>(); }
+
+    Support::ScopedNamedIcons icons;
+    Platform::Ui::TemplateRegistry registry;
+    Localization::ScopedLocalizationFacade facade{Support::LoadedStore({{"level.x", "Level {0}"},
+                                                                        {"manages.item", "Manages {id}"},
+                                                                        {"item.orchard.name", "Orchard"},
+                                                                        {"researcher.rs1.name", "Bran"},
+                                                                        {"researcher.rs2.name", "Wren"},
+                                                                        {"stat.generatorcritchance.format", "+{0}%"}})};
+    Platform::Engine::HeadlessApplication app;
+    Platform::Ui::UiTestDriver ui{app, 0.1};
+    Platform::Ui::RectTransform& canvas = ui.CreateCanvas();
+    Platform::Ui::RectTransform& root = (ManagerInfoView::Register(registry), registry.Instantiate(ManagerInfoView::TemplateName, &canvas));
+    ManagerInfoView& view = *root.Owner().GetComponent<ManagerInfoView>();
+};
+
+TEST_F(ManagerInfoViewTest, ShowsTheManagerTheCardsTheStatsAndThePriceInTheirOwnTexts) {
+    auto info = Info("rs1");
+    info->Researcher->Cards.Set(BigDouble(1234567.0));
+    info->Researcher->Needed.Set(BigDouble(20000000.0));
+    info->Researcher->LevelValue.Set(TypedEntities::Level(4));
+    view.Init(info);
+
+    EXPECT_EQ(TextAt("Name"), "Bran");
+    EXPECT_EQ(TextAt("Manages/Label"), "Manages Orchard");
+    EXPECT_EQ(ImageAt("Manages/Icon").Sprite(), "item:orchard");
+    EXPECT_EQ(TextAt("LevelBadge/Level"), "4");
+    EXPECT_EQ(TextAt("Card/Level"), "Level 4");
+    // Big numbers in their own text form, not the formatter's suffixes.
+    EXPECT_EQ(TextAt("Cards/Label"), BigDouble(1234567.0).ToString() + "/" + BigDouble(20000000.0).ToString());
+    EXPECT_EQ(TextAt("Upgrade/Cost"), BigDouble(2500000.0).ToString());
+    EXPECT_EQ(ImageAt("Upgrade/Icon").Sprite(), "item:softcurrency");
+    // Both stat lines in the stat's format, each with its own value.
+    EXPECT_EQ(TextAt("CurrentStat/Label"), "+5%");
+    EXPECT_EQ(TextAt("NextStat/Label"), "+7.5%");
+    const std::string statIcon = "mod:" + std::to_string(static_cast<int>(info->ModeType())) + ":any";
+    EXPECT_EQ(ImageAt("CurrentStat/Icon").Sprite(), statIcon);
+    EXPECT_EQ(ImageAt("NextStat/Icon").Sprite(), statIcon);
+
+    info->Researcher->Needed.Set(BigDouble(3.0));
+    info->Next.Set(BigDouble(9.0));
+    info->Price.Set(ItemQuantity(ItemId("hardcurrency"), BigDouble(40.0)));
+    EXPECT_EQ(TextAt("Cards/Label"), BigDouble(1234567.0).ToString() + "/3");
+    EXPECT_EQ(TextAt("NextStat/Label"), "+9%");
+    EXPECT_EQ(TextAt("Upgrade/Cost"), "40");
+    EXPECT_EQ(ImageAt("Upgrade/Icon").Sprite(), "item:hardcurrency");
+}
+
+TEST_F(ManagerInfoViewTest, TheOwnedAndUpgradeStatesFollowTheirValuesWhileOpen) {
+    auto info = Info("rs1");
+    view.Init(info);
+    const auto buttonColor = [&] { return ImageAt("Upgrade").Color(); };
+    const auto offColor = buttonColor();
+    EXPECT_TRUE(Active("NotOwned"));  // level 0, no cards
+    EXPECT_FALSE(Active("Enough"));
+    EXPECT_FALSE(Active("Upgrade/Arrow"));
+
+    info->Researcher->Cards.Set(BigDouble(1.0));  // first cards bought elsewhere
+    EXPECT_FALSE(Active("NotOwned"));
+
+    info->Can.Set(true);  // the three upgrade states switch together
+    EXPECT_TRUE(Active("Enough"));
+    EXPECT_TRUE(Active("Upgrade/Arrow"));
+    EXPECT_NE(buttonColor(), offColor);
+    info->Can.Set(false);
+    EXPECT_FALSE(Active("Enough"));
+    EXPECT_FALSE(Active("Upgrade/Arrow"));
+    EXPECT_EQ(buttonColor(), offColor);
+}
+
+TEST_F(ManagerInfoViewTest, ARebindTapsOnlyTheNewDataAndDisposeLeavesNothingBehind) {
+    auto first = Info("rs1");
+    auto second = Info("rs2");
+    view.Init(first);
+    view.Init(second);
+    EXPECT_EQ(TextAt("Name"), "Wren");
+    ui.Tap(ui.Get(root, "Upgrade"));
+    EXPECT_EQ(first->Upgrades, 0);
+    EXPECT_EQ(second->Upgrades, 1);
+    EXPECT_EQ(Upgrade().Clicked().HandlerCount(), 1u);
+
+    view.Dispose();
+    EXPECT_EQ(view.Data(), nullptr);
+    EXPECT_EQ(Upgrade().Clicked().HandlerCount(), 0u);
+    second->Researcher->Cards.Set(BigDouble(8.0));
+    second->Researcher->LevelValue.Set(TypedEntities::Level(2));
+    second->Can.Set(true);
+    EXPECT_EQ(TextAt("Cards/Label"), "0/10");
+    EXPECT_EQ(TextAt("LevelBadge/Level"), "0");
+    EXPECT_EQ(TextAt("Card/Bar/Label"), "0/10");  // the card's binding went with the panel's
+    EXPECT_FALSE(Active("Enough"));
+}
+
+TEST_F(ManagerInfoViewTest, HidingThePanelReleasesItsBinding) {
+    auto info = Info("rs1");
+    view.Init(info);
+    root.Owner().SetActive(false);
+    EXPECT_EQ(view.Data(), nullptr);
+    EXPECT_EQ(Upgrade().Clicked().HandlerCount(), 0u);
+    info->Researcher->LevelValue.Set(TypedEntities::Level(3));
+    EXPECT_EQ(TextAt("LevelBadge/Level"), "0");
+}
+
+}  // namespace
+}  // namespace UI::Views
