@@ -5,6 +5,7 @@
 #include "UI/Screens/WorldPanel/WorldPanelScreen.h"
 #include "UI/Views/ManagerCardView.h"
 #include "UI/Views/ManagerInfoView.h"
+#include "UI/Views/OfferCardView.h"
 
 namespace UI {
 
@@ -16,6 +17,7 @@ void GameTemplates::Register(Platform::Ui::TemplateRegistry& registry, Services 
     Screens::WorldPanel::WorldPanelScreen::Register(registry);
     Views::ManagerCardView::Register(registry);
     Views::ManagerInfoView::Register(registry);
+    Views::OfferCardView::Register(registry);
 }
 
 }  // namespace UI
