@@ -15,6 +15,8 @@ namespace {
 struct ToggleStyle {
     static constexpr Platform::Ui::Vector2 Size{200.0f, 90.0f};
     static constexpr Platform::Ui::Vector2 Handle{84.0f, 84.0f};
+    // The track is thinner than the handle, so that the handle covers where the two fills meet.
+    static constexpr float TrackInset = 18.0f;
     static constexpr Color On = Color::Rgba(0x4CAF50FF);
     static constexpr Color Off = Color::Rgba(0x6B6F7AFF);
 };
@@ -68,7 +70,7 @@ CustomToggle& CustomToggle::Build(Platform::Ui::RectTransform& root) {
     using S = ToggleStyle;
     root.SetSizeDelta(S::Size);
     const auto track = [&](const char* name, Color color, int origin) -> Image& {
-        auto& image = Child(name, root).Stretch().Add<Image>("card_frame");
+        auto& image = Child(name, root).Stretch(Padding{0.0f, 0.0f, S::TrackInset, S::TrackInset}).Add<Image>("card_frame");
         image.SetType(ImageType::Filled).SetFillMethod(FillMethod::Horizontal).SetFillOrigin(origin);
         image.SetColor(color).SetRaycastTarget(false);
         return image;

@@ -19,10 +19,10 @@ using Platform::Ui::RectTransform;
 namespace {
 
 struct OfferStyle {
-    static constexpr Platform::Ui::Vector2 RarityRect{116.0f, 40.0f};
+    static constexpr Platform::Ui::Vector2 RarityRect{104.0f, 40.0f};
     inline static const Platform::Ui::LabelStyle Rarity{28.0f, Color::Rgba(0xE6E9EFFF),
                                                         Platform::Ui::Alignment::MiddleCenter, false,
-                                                        Platform::Ui::TextOverflow::Shrink};
+                                                        Platform::Ui::TextOverflow::Shrink, 16.0f};
 };
 
 }  // namespace

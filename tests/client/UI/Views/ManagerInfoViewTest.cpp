@@ -5,10 +5,8 @@
 #include <memory>
 
 #include "Localization/LocalizationFacade.h"
-#include "UI/Models/Managers/ManagerCardData.h"
 #include "engine/HeadlessApplication.h"
-#include "rx/ReactiveProperty.h"
-#include "support/FakeResearcher.h"
+#include "support/FakeManagerInfo.h"
 #include "support/NamedIcons.h"
 #include "support/TableLocalesProvider.h"
 #include "ui/TemplateRegistry.h"
@@ -19,41 +17,8 @@ namespace {
 
 using Balance::ItemQuantity;
 using BigDouble = Scripts::Utils::MathUtils::BigDouble;
-using Platform::Rx::IReadOnlyReactiveProperty;
-using Platform::Rx::ReactiveProperty;
+using Support::FakeManagerInfo;
 using TypedEntities::ItemId;
-
-// The manager of "orchard": values a test sets, upgrades counted.
-class FakeManagerInfo final : public Models::Managers::IManagerInfoData {
-public:
-    explicit FakeManagerInfo(std::shared_ptr<Support::FakeResearcher> researcher)
-        : Researcher(std::move(researcher)),
-          _card(std::make_shared<Models::Managers::ManagerCardData>(Researcher, Researcher->ModType(), Researcher->Rarity())) {}
-
-    const ItemId& GeneratorId() const override { return _generator; }
-    const std::shared_ptr<Models::Managers::IManagerCardData>& ManagerCard() const override { return _card; }
-    const IReadOnlyReactiveProperty<bool>& CanUpgrade() const override { return Can; }
-    const IReadOnlyReactiveProperty<ItemQuantity>& UpgradePrice() const override { return Price; }
-    const IReadOnlyReactiveProperty<BigDouble>& CurrentCards() const override { return Researcher->Cards; }
-    const IReadOnlyReactiveProperty<BigDouble>& CardsToUpgrade() const override { return Researcher->Needed; }
-    Balance::ResearcherModeType ModeType() const override { return Researcher->ModType(); }
-    const IReadOnlyReactiveProperty<BigDouble>& CurrentUpgrade() const override { return Current; }
-    const IReadOnlyReactiveProperty<BigDouble>& NextUpgrade() const override { return Next; }
-    const IReadOnlyReactiveProperty<TypedEntities::Level>& Level() const override { return Researcher->LevelValue; }
-    const ItemId& SelfId() const override { return Researcher->Id(); }
-    void Upgrade() override { ++Upgrades; }
-
-    std::shared_ptr<Support::FakeResearcher> Researcher;
-    ReactiveProperty<bool> Can{false};
-    ReactiveProperty<ItemQuantity> Price{ItemQuantity(ItemId("softcurrency"), BigDouble(2500000.0))};
-    ReactiveProperty<BigDouble> Current{BigDouble(5.0)};
-    ReactiveProperty<BigDouble> Next{BigDouble(7.5)};
-    int Upgrades = 0;
-
-private:
-    ItemId _generator{"orchard"};
-    std::shared_ptr<Models::Managers::IManagerCardData> _card;
-};
 
 class ManagerInfoViewTest : public testing::Test {
 protected:
