@@ -4,13 +4,9 @@
 
 #include <memory>
 
-#include "Localization/LocalizationFacade.h"
-#include "engine/HeadlessApplication.h"
 #include "support/FakeManagerInfo.h"
 #include "support/NamedIcons.h"
-#include "support/TableLocalesProvider.h"
-#include "ui/TemplateRegistry.h"
-#include "ui/UiTestDriver.h"
+#include "support/TemplateViewFixture.h"
 
 namespace UI::Views {
 namespace {
@@ -20,34 +16,22 @@ using BigDouble = Scripts::Utils::MathUtils::BigDouble;
 using Support::FakeManagerInfo;
 using TypedEntities::ItemId;
 
-class ManagerInfoViewTest : public testing::Test {
+class ManagerInfoViewTest : public Support::TemplateViewFixture<ManagerInfoView> {
 protected:
-    ManagerInfoViewTest() {
-        root.Pin({0.5f, 0.5f}, {0.0f, 0.0f}, {960.0f, 520.0f});
-        ui.Frame();
-    }
+    ManagerInfoViewTest()
+        : TemplateViewFixture({{"level.x", "Level {0}"},
+                               {"manages.item", "Manages {id}"},
+                               {"item.orchard.name", "Orchard"},
+                               {"researcher.rs1.name", "Bran"},
+                               {"researcher.rs2.name", "Wren"},
+                               {"stat.generatorcritchance.format", "+{0}%"}}) {}
 
     std::shared_ptr<FakeManagerInfo> Info(const char* id) {
         return std::make_shared<FakeManagerInfo>(std::make_shared<Support::FakeResearcher>(id));
     }
-    bool Active(const char* path) { return ui.Get(root, path).Owner().ActiveSelf(); }
-    std::string TextAt(const char* path) { return ui.TextOf(ui.Get(root, path)); }
-    Platform::Ui::Image& ImageAt(const char* path) { return *ui.Get(root, path).Owner().GetComponent<Platform::Ui::Image>(); }
     Platform::Ui::Button& Upgrade() { return *ui.Get(root, "Upgrade").Owner().GetComponent<Platform::Ui::Button>(); }
 
     Support::ScopedNamedIcons icons;
-    Platform::Ui::TemplateRegistry registry;
-    Localization::ScopedLocalizationFacade facade{Support::LoadedStore({{"level.x", "Level {0}"},
-                                                                        {"manages.item", "Manages {id}"},
-                                                                        {"item.orchard.name", "Orchard"},
-                                                                        {"researcher.rs1.name", "Bran"},
-                                                                        {"researcher.rs2.name", "Wren"},
-                                                                        {"stat.generatorcritchance.format", "+{0}%"}})};
-    Platform::Engine::HeadlessApplication app;
-    Platform::Ui::UiTestDriver ui{app, 0.1};
-    Platform::Ui::RectTransform& canvas = ui.CreateCanvas();
-    Platform::Ui::RectTransform& root = (ManagerInfoView::Register(registry), registry.Instantiate(ManagerInfoView::TemplateName, &canvas));
-    ManagerInfoView& view = *root.Owner().GetComponent<ManagerInfoView>();
 };
 
 TEST_F(ManagerInfoViewTest, ShowsTheManagerTheCardsTheStatsAndThePriceInTheirOwnTexts) {

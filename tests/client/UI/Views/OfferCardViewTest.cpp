@@ -5,47 +5,26 @@
 #include <algorithm>
 #include <memory>
 
-#include "Localization/LocalizationFacade.h"
-#include "UI/Models/Managers/ManagerCardData.h"
-#include "engine/HeadlessApplication.h"
 #include "log/EngineLog.h"
-#include "support/FakeResearcher.h"
 #include "support/NamedIcons.h"
-#include "support/TableLocalesProvider.h"
-#include "ui/TemplateRegistry.h"
-#include "ui/UiTestDriver.h"
+#include "support/TemplateViewFixture.h"
 
 namespace UI::Views {
 namespace {
 
 using Balance::Rarity;
 using BigDouble = Scripts::Utils::MathUtils::BigDouble;
-using Models::Managers::ManagerCardData;
 using Support::FakeResearcher;
 
-class OfferCardViewTest : public testing::Test {
+class OfferCardViewTest : public Support::TemplateViewFixture<OfferCardView> {
 protected:
-    OfferCardViewTest() {
-        root.Pin({0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 420.0f});
-        ui.Frame();
-    }
-    std::shared_ptr<ManagerCardData> Card(const std::shared_ptr<FakeResearcher>& researcher,
-                                          std::optional<Rarity> rarity = std::nullopt) {
-        return std::make_shared<ManagerCardData>(researcher, researcher->ModType(), rarity.value_or(researcher->Rarity()));
-    }
-    std::string TextAt(const char* path) { return ui.TextOf(ui.Get(root, path)); }
-    std::string SpriteAt(const char* path) { return ui.SpriteOf(ui.Get(root, path).Path()); }
-    Platform::Ui::Color FrameColor() { return ui.ColorOf(ui.Get(root, "Frame").Path()); }
+    OfferCardViewTest()
+        : TemplateViewFixture({{"level.x", "Level {0}"}, {"rarity.epiccard", "Epic"}, {"rarity.commoncard", "Common"}}) {}
+
+    std::string SpriteAt(const char* path) { return ImageAt(path).Sprite(); }
+    Platform::Ui::Color FrameColor() { return ImageAt("Frame").Color(); }
 
     Support::ScopedNamedIcons icons;
-    Platform::Ui::TemplateRegistry registry;
-    Localization::ScopedLocalizationFacade facade{
-        Support::LoadedStore({{"level.x", "Level {0}"}, {"rarity.epiccard", "Epic"}, {"rarity.commoncard", "Common"}})};
-    Platform::Engine::HeadlessApplication app;
-    Platform::Ui::UiTestDriver ui{app, 0.1};
-    Platform::Ui::RectTransform& canvas = ui.CreateCanvas();
-    Platform::Ui::RectTransform& root = (OfferCardView::Register(registry), registry.Instantiate(OfferCardView::TemplateName, &canvas));
-    OfferCardView& view = *root.Owner().GetComponent<OfferCardView>();
     std::shared_ptr<FakeResearcher> researcher = std::make_shared<FakeResearcher>("rs1", Rarity::EpicCard);
 };
 
