@@ -87,6 +87,7 @@ void ManagerInfoView::Init(std::shared_ptr<Models::Managers::IManagerInfoData> d
     using Game::Assets::IconsManager;
     Dispose();
     auto& info = *Platform::NotNull(data, "data");
+    auto card = Platform::NotNull(info.ManagerCard(), "ManagerCard");
     if (auto* icon = _generatorIcon.Get()) icon->SetSprite(IconsManager::GetItemIcon(info.GeneratorId()).value_or(""));
 
     _data = std::move(data);
@@ -98,8 +99,8 @@ void ManagerInfoView::Init(std::shared_ptr<Models::Managers::IManagerInfoData> d
         });
     }
 
-    if (auto* card = _managerCardView.Get()) {
-        card->Init(Platform::NotNull(info.ManagerCard(), "ManagerCard"));
+    if (auto* cardView = _managerCardView.Get()) {
+        cardView->Init(card);
         _disposableList.Add(Platform::Rx::Subscription([view = _managerCardView] {
             if (auto* live = view.Get()) live->Dispose();
         }));
@@ -127,7 +128,7 @@ void ManagerInfoView::Init(std::shared_ptr<Models::Managers::IManagerInfoData> d
     _disposableList.Add(info.CanUpgrade().Subscribe([this](const bool& can) {
         if (auto* state = _btnBakState.Get()) state->SetState(can ? 1 : 0);
     }));
-    _disposableList.Add(_data->ManagerCard()->IsOwned().Subscribe([this](const bool& owned) {
+    _disposableList.Add(card->IsOwned().Subscribe([this](const bool& owned) {
         if (auto* state = _managerOwnedState.Get()) state->SetState(owned ? 0 : 1);
     }));
     _disposableList.Add(info.CanUpgrade().Subscribe([this](const bool& can) {
