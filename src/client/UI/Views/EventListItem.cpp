@@ -3,6 +3,7 @@
 #include "Util/ObservableExtension.h"
 #include "errors/NotNull.h"
 #include "ui/Builders.h"
+#include "ui/HorizontalOrVerticalLayoutGroup.h"
 #include "ui/RectTransform.h"
 
 namespace UI::Views {
@@ -70,10 +71,18 @@ EventListItem& EventListItem::Build(RectTransform& root) {
 
     auto& header = Label("Header", root, S::Header);
     header.Node().Stretch(Padding{0.0f, S::Size.X - S::HeaderWidth, 0.0f, 0.0f});
-    auto& name = Label("RankName", root, S::Name);
-    name.Node().Stretch(Padding{S::HeaderWidth, S::RewardWidth, 14.0f, 62.0f});
-    auto& tokens = Label("Tokens", root, S::Tokens);
-    tokens.Node().Stretch(Padding{S::HeaderWidth, S::RewardWidth, 68.0f, 14.0f});
+    // The name over its sub text, the two centred together: without the sub text the name sits in
+    // the middle.
+    auto& texts = Child("Texts", root).Stretch(Padding{S::HeaderWidth, S::RewardWidth, 10.0f, 10.0f});
+    auto& column = texts.Add<VerticalLayoutGroup>();
+    column.SetChildAlignment(Alignment::MiddleLeft);
+    column.SetSpacing(4.0f);
+    column.SetChildControlSize(Axis::Horizontal, true);
+    column.SetChildControlSize(Axis::Vertical, true);
+    column.SetChildForceExpand(Axis::Horizontal, true);
+    column.SetChildForceExpand(Axis::Vertical, false);
+    auto& name = Label("RankName", texts, S::Name);
+    auto& tokens = Label("Tokens", texts, S::Tokens);
 
     auto& icon = Icon("RewardIcon", root, "");
     icon.Node().Pin({1.0f, 0.5f}, {-(S::RewardWidth - S::RewardIcon.X), 0.0f}, S::RewardIcon);
