@@ -1,7 +1,8 @@
 #pragma once
 
 // NamedIcons: a sprite provider whose every icon names its lookup ("item:gold", "rarity:RareCard",
-// "avatar:3", "sprite:king", "condition:ResourceQuantity"), so a model test can tell which icon a
+// "avatar:3", "sprite:king", "condition:ResourceQuantity", "mod:<type number>:<item>",
+// "target:<researcher id>"), so a model test can tell which icon a
 // model chose. ScopedNamedIcons installs it in IconsManager while alive.
 
 #include <memory>
@@ -10,6 +11,7 @@
 #include <string_view>
 
 #include "Game/Assets/IconsManager.h"
+#include "Game/Assets/ISpriteProvider.h"
 #include "GameLogic/EnumText.h"
 
 namespace Support {
@@ -21,8 +23,8 @@ public:
         return "ad:" + placement.Value().value_or("");
     }
     Sprite GetIcon(const TypedEntities::StoreItemId& id) const override { return "store:" + id.ToString(); }
-    Sprite GetModIcon(Balance::ResearcherModeType type, const TypedEntities::ItemId&) const override {
-        return "mod:" + GameLogic::EnumText(type);
+    Sprite GetModIcon(Balance::ResearcherModeType type, const TypedEntities::ItemId& modItem) const override {
+        return "mod:" + std::to_string(static_cast<int>(type)) + ":" + modItem.Value().value_or("");
     }
     Sprite GetCaravanRewardIcon(Balance::AirDrop::CaravanRewardType) const override { return "caravan"; }
     Sprite GetRankIcon(TypedEntities::Level level) const override { return "rank:" + level.ToString(); }
@@ -33,7 +35,9 @@ public:
     Sprite GetRarityIcon(std::optional<Balance::Rarity> rarity) const override {
         return "rarity:" + (rarity ? GameLogic::EnumText(*rarity) : std::string("any"));
     }
-    Sprite GetResearcherTargetIcon(const GameLogic::Modules::Researchers::IResearcher&) const override { return "target"; }
+    Sprite GetResearcherTargetIcon(const GameLogic::Modules::Researchers::IResearcher& researcher) const override {
+        return "target:" + researcher.Id().Value().value_or("");
+    }
     Sprite GetChestIcon(const TypedEntities::ItemId& id) const override { return "chest:" + id.ToString(); }
     Sprite GetChestUp(const TypedEntities::ItemId& id) const override { return "chest-up:" + id.ToString(); }
     Sprite GetChestDown(const TypedEntities::ItemId& id) const override { return "chest-down:" + id.ToString(); }
