@@ -61,7 +61,7 @@ public:
             Cards[i].Rarity = &Rarity;
             Cards[i].Booster = i == 0 ? &SpeedBooster : &PowerBooster;
             Cards[i].Base = std::make_shared<Logic::Game::BigNumber>(2);
-            Cards[i].Modifier = std::make_shared<Logic::Game::BigNumber>(1.5);
+            Cards[i].Modifier = std::make_shared<Logic::Game::BigNumber>(Scripts::Utils::MathUtils::BigDouble(1.5));
         }
 
         Name(GoldConfig, "GoldConfig");
