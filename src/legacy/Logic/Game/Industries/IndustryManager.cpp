@@ -10,6 +10,13 @@ namespace Logic::Game::Industries {
 
 using Scripts::Utils::MathUtils::BigDouble;
 
+namespace {
+
+// What reading past the end of an array raised in the stored rules.
+[[noreturn]] void OutOfRange() { throw ::Platform::IndexOutOfRangeError("Index was outside the bounds of the array."); }
+
+}  // namespace
+
 const Models::Game::Items::Item* IndustryManager::ProductOf(const Models::Game::IndustryModel* config) {
     if (!config) throw ::Platform::InvalidOperationError("Cannot create an industry: its industry model is missing");
     const auto& items = config->IndustryItems();
@@ -39,7 +46,7 @@ void IndustryManager::ConfirmUnlock() {
     if (auto previous = PreviousIndustry.lock()) {
         const auto& requirements = Config ? Config->UnlockRequirements() : Logic::Game::ItemAmountList();
         if (!requirements || requirements->empty() || !requirements->front())
-            throw ::Platform::IndexOutOfRangeError("Index was outside the bounds of the array.");
+            OutOfRange();
         const auto& needed = requirements->front()->Amount;
         const auto& stored = previous->StoreItem();
         _isSpecialUnlock = needed && stored && stored->Amount && stored->Amount->Value() >= needed->Value();
@@ -84,8 +91,10 @@ float IndustryManager::GetTimeSinceLastProduce(std::string_view industryName) co
 }
 
 BigDouble IndustryManager::GetProducedAmount(std::size_t index, double elapsedTime) const {
-    const auto& producers = *_producingIndustries;  // an index past the chain fails like the array would
-    if (index >= producers.size()) throw ::Platform::IndexOutOfRangeError("Index was outside the bounds of the array.");
+    // An index past the chain (or an industry without producers) fails as the array would.
+    if (!_producingIndustries || index >= _producingIndustries->size())
+        OutOfRange();
+    const auto& producers = *_producingIndustries;
     const BigDouble time(elapsedTime);
     BigDouble sum = BigDouble::Zero;
     BigDouble rates = BigDouble::One;
@@ -100,7 +109,9 @@ BigDouble IndustryManager::GetProducedAmount(std::size_t index, double elapsedTi
 }
 
 void IndustryManager::CalculateProduction(double elapsedTime) {
-    if (!_producingIndustries) return;
+    // The industry's own share is its first producer's: none is an index error.
+    if (!_producingIndustries || _producingIndustries->empty())
+        OutOfRange();
     const auto& producers = *_producingIndustries;
     std::vector<BigDouble> amounts;
     amounts.reserve(producers.size());

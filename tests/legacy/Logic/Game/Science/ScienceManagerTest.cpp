@@ -11,15 +11,7 @@ using Scripts::Utils::MathUtils::BigDouble;
 
 TEST(ScienceManagerTest, BoosterSumsAndTheOfflineBoost) {
     LegacyTests::LegacyWorld world;
-    Logic::Models::Game::Items::Item offline;
-    offline.Name = "OfflineBoost";
-    Logic::Models::Game::Science::CardItem offlineCard;
-    offlineCard.Name = "OfflineCard";
-    offlineCard.Rarity = &world.Rarity;
-    offlineCard.Booster = &offline;
-    offlineCard.Base = std::make_shared<Logic::Game::BigNumber>(2);
-    offlineCard.Modifier = std::make_shared<Logic::Game::BigNumber>(1);
-    world.ScienceConfig._researchesConfigs->push_back(&offlineCard);
+    world.AddOfflineCard();
     auto state = world.Setup();
     state->MainState->StateLoaded();
     auto& science = *state->MainState->ScienceManager;
@@ -31,7 +23,7 @@ TEST(ScienceManagerTest, BoosterSumsAndTheOfflineBoost) {
     ASSERT_FALSE(producer.IsAuto);
 
     science.GetResearcher(std::string_view("SpeedCard"))->IncreaseStoredItem(BigDouble(1));
-    science.GetResearcher(&offlineCard)->IncreaseStoredItem(BigDouble(1));
+    science.GetResearcher(&world.OfflineCard)->IncreaseStoredItem(BigDouble(1));
     EXPECT_EQ(science.GetBoosterValue(&world.SpeedBooster, nullptr).ToDouble(), 3) << "the card boosts every industry";
     EXPECT_EQ(science.GetBoosterValue(&world.SpeedBooster, &wood).ToDouble(), 0);
     EXPECT_EQ(science.GetResearcher(&world.SpeedBooster, nullptr), science.GetResearcher(&world.Cards[0]));

@@ -66,4 +66,17 @@ TEST_F(IndustryTradeTest, AnInfiniteChangeIsRefusedAndAnEndlessStoreListsOneLeve
     EXPECT_EQ(trade._upgrades.size(), 1u);
 }
 
+TEST_F(IndustryTradeTest, ATradeReadFromASaveRelinksInItsAfterReadHook) {
+    WoodTrade();
+    auto trade = std::make_shared<Logic::Game::Trades::IndustryTrade>();
+    trade->_industryRef = Logic::Game::UnitRef<Logic::Game::Industries::IndustryManager>(
+        std::static_pointer_cast<Logic::Game::Industries::IndustryManager>(Wood().shared_from_this()));
+    trade->UpgradeLevel = 1;
+    trade->Initialize();
+    EXPECT_EQ(trade->Industry().get(), &Wood());
+    EXPECT_TRUE(trade->IsActive) << "the first producer is unlocked";
+    Wood().IncreaseStoredItem(BigDouble(6e6));
+    EXPECT_EQ(trade->_upgrades, (std::vector<BigDouble>{BigDouble(5e6), BigDouble(5e9)})) << "listening to the store, from the next level on";
+}
+
 }  // namespace

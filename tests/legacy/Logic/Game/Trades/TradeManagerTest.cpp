@@ -41,15 +41,7 @@ TEST(TradeManagerTest, WholeSecondsOfPlayArePaidAtOnce) {
 
 TEST(TradeManagerTest, OfflinePayoutUsesTheOfflineBoost) {
     LegacyTests::LegacyWorld world;
-    Logic::Models::Game::Items::Item offline;
-    offline.Name = "OfflineBoost";
-    Logic::Models::Game::Science::CardItem offlineCard;
-    offlineCard.Name = "OfflineCard";
-    offlineCard.Rarity = &world.Rarity;
-    offlineCard.Booster = &offline;
-    offlineCard.Base = std::make_shared<Logic::Game::BigNumber>(2);
-    offlineCard.Modifier = std::make_shared<Logic::Game::BigNumber>(1);
-    world.ScienceConfig._researchesConfigs->push_back(&offlineCard);
+    world.AddOfflineCard();
     auto state = world.Setup();
     auto& main = *state->MainState;
     main.StateLoaded();
@@ -60,7 +52,7 @@ TEST(TradeManagerTest, OfflinePayoutUsesTheOfflineBoost) {
     main.StateLoaded();
     EXPECT_EQ(Stock(trades), 162000) << "no offline card owned";
 
-    main.ScienceManager->GetResearcher(&offlineCard)->IncreaseStoredItem(BigDouble(1));
+    main.ScienceManager->GetResearcher(&world.OfflineCard)->IncreaseStoredItem(BigDouble(1));
     state->CurrentTime = state->CurrentTime + TimeSpan::FromSeconds(3600);
     main.StateLoaded();
     EXPECT_EQ(trades.MinedOffline->Value().ToDouble(), 324000);
