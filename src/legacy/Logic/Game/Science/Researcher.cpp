@@ -21,8 +21,10 @@ const Models::Game::Science::CardItem* Researcher::Config() const { return Confi
 std::shared_ptr<Models::Game::Science::UpgradeCost> Researcher::GetUpgradeCost() const {
     const auto* card = Config();
     const auto* rarity = card ? card->Rarity : nullptr;
-    if (!rarity || !rarity->UpgradeCosts() || rarity->UpgradeCosts()->empty())
+    if (!rarity || !rarity->UpgradeCosts())
         throw ::Platform::InvalidOperationError("Researcher " + ToString() + " has no upgrade costs");
+    // An empty cost list has no entry to take, as reading the array was.
+    if (rarity->UpgradeCosts()->empty()) throw ::Platform::IndexOutOfRangeError("Index was outside the bounds of the array.");
     const auto& costs = *rarity->UpgradeCosts();
     const auto index = std::min<std::size_t>(static_cast<std::size_t>(std::max(Level, 0)), costs.size() - 1);
     return costs[index];

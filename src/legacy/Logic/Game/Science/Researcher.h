@@ -21,7 +21,8 @@ public:
     // `_config` as a card (InvalidCastError for another model).
     const Models::Game::Science::CardItem* Config() const;
     // The rarity's cost entry for the current level, the last one serving every higher level.
-    // InvalidOperationError when the card has no rarity or the rarity no costs.
+    // InvalidOperationError when the card has no rarity or the rarity no cost list;
+    // IndexOutOfRangeError for an empty list.
     std::shared_ptr<Models::Game::Science::UpgradeCost> GetUpgradeCost() const;
 
     bool IsAvailable() const { return Level > 0; }

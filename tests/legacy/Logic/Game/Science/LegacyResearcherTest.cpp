@@ -68,4 +68,14 @@ TEST(LegacyResearcherTest, TheFirstCardPromotesAtOnceAndLaterLevelsPayTheLastCos
     EXPECT_EQ(researcher.StoreItem()->Amount->Value().ToDouble(), 101 - 4 - 6 - 6);
 }
 
+TEST(LegacyResearcherTest, ARarityWithoutCostsFailsWhenTheCostIsLookedUp) {
+    LegacyTests::LegacyWorld world;
+    auto state = world.Setup();
+    auto& researcher = *(*state->MainState->ScienceManager->Researchers())[0];
+    world.Rarity._upgradeCosts->clear();
+    EXPECT_THROW(researcher.GetUpgradeCost(), Platform::IndexOutOfRangeError);
+    world.Rarity._upgradeCosts.reset();
+    EXPECT_THROW(researcher.GetUpgradeCost(), Platform::InvalidOperationError);
+}
+
 }  // namespace
