@@ -178,6 +178,17 @@ void BM_LegacyWorldFrame(benchmark::State& bench) {
 }
 BENCHMARK(BM_LegacyWorldFrame)->Unit(benchmark::kMicrosecond);
 
+// The same frame walk with no game time passing, so that nothing pays: the machinery alone.
+void BM_LegacyWorldFrameWithoutPayouts(benchmark::State& bench) {
+    LateWorld config;
+    auto state = config.Played();
+    state->UpdateState(0.016);
+    const long long before = allocations.load();
+    for (auto _ : bench) state->UpdateState(0.0);
+    bench.counters["allocs"] = static_cast<double>(allocations.load() - before) / static_cast<double>(bench.iterations());
+}
+BENCHMARK(BM_LegacyWorldFrameWithoutPayouts)->Unit(benchmark::kMicrosecond);
+
 // The argument is the time away in seconds: an hour, 30 days.
 void BM_LegacyWorldLoad(benchmark::State& bench) {
     LateWorld config;
