@@ -61,7 +61,7 @@ public:
             Cards[i].Rarity = &Rarity;
             Cards[i].Booster = i == 0 ? &SpeedBooster : &PowerBooster;
             Cards[i].Base = std::make_shared<Logic::Game::BigNumber>(2);
-            Cards[i].Modifier = std::make_shared<Logic::Game::BigNumber>(1.5);
+            Cards[i].Modifier = std::make_shared<Logic::Game::BigNumber>(Scripts::Utils::MathUtils::BigDouble(1.5));
         }
 
         Name(GoldConfig, "GoldConfig");
@@ -109,6 +109,18 @@ public:
         return state;
     }
 
+    // A third researcher card, of the booster named "OfflineBoost" (value 2 at level 1), in the
+    // science config; call before Setup.
+    void AddOfflineCard() {
+        Name(OfflineBooster, "OfflineBoost");
+        Name(OfflineCard, "OfflineCard");
+        OfflineCard.Rarity = &Rarity;
+        OfflineCard.Booster = &OfflineBooster;
+        OfflineCard.Base = std::make_shared<Logic::Game::BigNumber>(2);
+        OfflineCard.Modifier = std::make_shared<Logic::Game::BigNumber>(1);
+        ScienceConfig._researchesConfigs->push_back(&OfflineCard);
+    }
+
     static Logic::Game::ItemAmountPtr Amount(const Item* item, double amount) {
         return std::make_shared<Logic::Game::ItemAmount>(item, std::make_shared<Logic::Game::BigNumber>(amount));
     }
@@ -121,6 +133,8 @@ public:
     Logic::Models::Game::IndustryModel Industries[2];
     Logic::Models::Game::Science::RarityConfig Rarity;
     Logic::Models::Game::Science::CardItem Cards[2];
+    Item OfflineBooster;
+    Logic::Models::Game::Science::CardItem OfflineCard;
     Logic::Models::Game::ManagerConfig GoldConfig;
     Logic::Models::Game::TradeManagerConfig TradeConfig;
     Logic::Models::Game::Science::ScienceManagerConfig ScienceConfig;

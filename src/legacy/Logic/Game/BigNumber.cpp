@@ -20,6 +20,13 @@ std::int32_t SaturatingInt32(double value) noexcept {
     return static_cast<std::int32_t>(value);
 }
 
+std::int64_t SaturatingInt64(double value) noexcept {
+    if (std::isnan(value)) return 0;
+    if (value < -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
+    if (value >= 9223372036854775808.0) return std::numeric_limits<std::int64_t>::max();
+    return static_cast<std::int64_t>(value);
+}
+
 BigNumber::BigNumber(int n) : BigNumber(BigDouble(static_cast<double>(n))) {}
 
 BigNumber::BigNumber(BigDouble v) : _mantissa(v.Mantissa()), _exponent(v.Exponent()), _value(v) {}

@@ -20,6 +20,8 @@ using Scripts::Utils::MathUtils::BigDouble;
 // A double as a 32-bit count: truncated toward zero, NaN gives 0, anything past the int32 range
 // gives its min or max. Every double-to-count conversion of the old rules goes through it.
 std::int32_t SaturatingInt32(double value) noexcept;
+// The same for 64-bit counts (the int64 max is not a double: 2^63 and above give the max).
+std::int64_t SaturatingInt64(double value) noexcept;
 
 class BigNumber final : public Protobuf::ProtoObject {
 public:

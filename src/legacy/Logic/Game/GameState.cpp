@@ -70,7 +70,14 @@ void GameState::Deserialized(Protobuf::IProtoContext& context) {
     DoInitialize(false);
 }
 
-void GameState::StateLoaded() { CurrentTime = ::Platform::LocalTimeZone::Current().UtcNow(); }
+void GameState::StateLoaded() {
+    CurrentTime = ::Platform::LocalTimeZone::Current().UtcNow();
+    if (CurrentState) CurrentState->StateLoaded();
+}
+
+std::shared_ptr<Industries::IItemStorage> GameState::GetStorage(const Models::Game::Items::Item* item) const {
+    return CurrentState ? CurrentState->GetStorage(item) : nullptr;
+}
 
 void GameState::UpdateState(double time) {
     if (CurrentState) CurrentState->UpdateState(time);
@@ -131,8 +138,6 @@ void GameState::ForEachUnit(const std::function<void(IGameStateUnit&)>& action) 
         if (!unit->IsDestroyed()) action(*unit);
 }
 
-namespace {
-
 bool Evaluate(const Models::Game::Requirements::Requirement& requirement, const GameState& state) {
     if (const auto* rank = dynamic_cast<const Models::Game::Requirements::HaveRank*>(&requirement)) {
         auto manager = state.RankManager();
@@ -143,8 +148,6 @@ bool Evaluate(const Models::Game::Requirements::Requirement& requirement, const 
         return state.CurrentState && state.CurrentState->IsItemsAvailable({resource->Resource});
     throw ::Platform::NotSupportedError("Requirement " + requirement.ToString() + " cannot be evaluated");
 }
-
-}  // namespace
 
 bool GameState::CheckRequirements(const std::vector<const Models::Game::Requirements::Requirement*>* requirements) const {
     if (!requirements) return true;

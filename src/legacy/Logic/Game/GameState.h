@@ -36,6 +36,7 @@ class GameModel;
 }
 namespace Logic::Models::Game::Items {
 class ChestItem;
+class Item;
 }
 namespace Logic::Models::Game::Requirements {
 class Requirement;
@@ -51,6 +52,7 @@ class TimeSkipStorage;
 }
 namespace Logic::Game::Industries {
 class GoldStorage;
+class IItemStorage;
 class IndustryManager;
 }
 namespace Logic::Game::Events {
@@ -164,6 +166,8 @@ public:
     // True for no list; else every requirement holds (a missing one counts as met): HaveRank
     // against the current world's rank, HaveResource against its storages.
     bool CheckRequirements(const std::vector<const Models::Game::Requirements::Requirement*>* requirements) const;
+    // The current world's storage of the item (null, logged, when it has none).
+    std::shared_ptr<Industries::IItemStorage> GetStorage(const Models::Game::Items::Item* item) const;
 
     // Feature locks: a feature is locked while it is not listed.
     bool IsFeatureLocked(LockFeatures feature) const;
@@ -215,5 +219,9 @@ private:
     std::unordered_map<std::int64_t, std::shared_ptr<IGameStateUnit>> _unitsLookup;
     bool _unitsDirty = true;
 };
+
+// A requirement model against the state: HaveRank by the current rank unit's stored amount,
+// HaveResource by the current world's storages; NotSupportedError for any other kind.
+bool Evaluate(const Models::Game::Requirements::Requirement& requirement, const GameState& state);
 
 }  // namespace Logic::Game

@@ -5,6 +5,8 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Logic/Game/Industries/IndustryUnit.h"
 #include "Logic/Game/Science/ProducingScience.h"
@@ -15,6 +17,9 @@
 
 namespace Logic::Game::Industries {
 class IndustryManager;
+}
+namespace Logic::Game::Science {
+class Researcher;
 }
 
 namespace Logic::Game {
@@ -31,9 +36,51 @@ public:
     static std::shared_ptr<ProducingIndustry> Create(const std::shared_ptr<Industries::IndustryManager>& parent,
                                                      const Models::Game::Items::IndustryItem* config);
 
-    // `_config` as an industry item (InvalidCastError for another model). Also the after-read hook.
+    // `_config` as an industry item (InvalidCastError for another model); waits for the unlock
+    // while locked. Also the after-read hook.
     void Initialize();
     std::shared_ptr<Industries::IndustryManager> Manager() const;
+
+    bool IsVisible() const override;
+    bool IsUnlocked() const override;
+    // The units owned (the stored amount).
+    BigDouble Count() const;
+    // False for continuous production (automated with a cycle of at most 0.5 s).
+    bool ShowProducing() const { return !IsAuto || _produceDuration > VisibleDurationThreshold; }
+    bool IsProducing() const { return IsAuto || RemainingDuration() > BigDouble::Zero; }
+    BigDouble RawDuration() const { return _produceDuration; }
+    BigDouble RemainingDuration() const { return _produceRemainingDuration ? _produceRemainingDuration->Value() : BigDouble::Zero; }
+    float GetProgress() const;
+    ::Platform::TimeSpan GetDuration() const;
+    const BigNumberPtr& ProductionAmount() const { return _productonAmount; }
+    // Empty for continuous production, else the payout of one cycle as text.
+    std::string GetProductionAmount() const;
+    float SecondsSinceLastProduced() const;
+    // The discounted cost of one unit: the trade item unchanged, others divided by the discount
+    // and floored, at least 1.
+    std::vector<ItemAmountPtr> Cost() const;
+    // Power, discount, speed, lucky and bonus with their current values.
+    std::vector<ItemAmountPtr> GetBoosterInfo() const;
+    // One of those five by name; Platform::Error "Unknown booster {0}" for any other item.
+    ItemAmountPtr GetBoosterAmount(const Models::Game::Items::Item* booster) const;
+    // The expected output of one unit per second, criticals included.
+    BigDouble GetOneUnitProductionPerSec() const;
+    // 2 while the world's doubling boost is active, else 1.
+    BigDouble X2BoosterValue() const;
+
+    // Starts a cycle: false for continuous production or while a cycle runs.
+    bool StartProduction();
+    // Recomputes every booster value, the cycle (restarting an automated one, ending a manual
+    // one unpaid) and the shown payout; SpeedBonusChanged when the speed changed.
+    void UpdateBonuses(Science::Researcher* notUsed = nullptr);
+    void OnPremiumChanged() { UpdateBonuses(); }
+    // The first unit of a newly unlocked generator is free.
+    void HandleUnlock();
+    // A rank-up: no units, no science, no cycle, visibility and unlock evaluated anew.
+    void Reset();
+    // One payout: drawn for a cycle, the expected value for continuous production.
+    BigDouble ProducedAmount(double elapsedSeconds, bool& isCrit, bool showProducing);
+    void UpdateProductionAmount();
 
     // Saved members.
     BigNumberPtr _produceRemainingDuration = std::make_shared<BigNumber>(-1);
@@ -55,6 +102,25 @@ public:
     ::Platform::Rx::Subject<BigDouble> ProductionFinished;
     ::Platform::Rx::Event<> SpeedBonusChanged{"SpeedBonusChanged"};
     BigNumberPtr _productonAmount = std::make_shared<BigNumber>(0);  // the shown payout
+
+protected:
+    // Storage checks, the bonuses, and listening to researcher promotions and premium changes.
+    void HandleStateLoaded(double elapsedTime) override;
+    // Production over elapsed game time: whole cycles, then the running one (or one second's
+    // output per second in continuous mode).
+    void HandleUpdateState(double elapsedSeconds) override;
+    void AfterAmountIncreased() override { UpdateProductionAmount(); }
+    // Never below one unit once units are spent.
+    void AmountDecreased(BigDouble amount) override;
+
+private:
+    BigDouble GetBoosterValue(const Models::Game::Items::Item* booster) const;
+    void SetRemainingDuration(BigDouble value);
+    void RaiseFinished(double seconds, bool showProducing);
+
+    ::Platform::Rx::Subscription _unlockSubscription;
+    ::Platform::Rx::Subscription _promotedSubscription;
+    ::Platform::Rx::Subscription _premiumSubscription;
 };
 
 }  // namespace Logic::Game

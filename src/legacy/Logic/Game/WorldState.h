@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "Logic/Game/Trades/TradeManager.h"
 #include "Logic/Models/Game/WorldModels.h"
 #include "Logic/Player/ShopState.h"
+#include "Logic/Game/ProducingIndustry.h"
 #include "rx/Event.h"
 #include "time/DateTime.h"
 
@@ -34,6 +36,26 @@ public:
     // Creates each missing member in order: rank manager (main or event kind), science manager,
     // trade manager, an event world's trophy storage, the doubling-boost record. Also the after-read hook.
     void Initialize();
+
+    // The load: industries made when the save has none, the unit list and storage lookup built
+    // anew, then the offline catch-up with the seconds since the last update (negative when the
+    // clock went back) and the industries' production. KeyNotFoundError "Duplicate storage for
+    // <name>" for a second storage of one item.
+    using GameStateUnit::StateLoaded;
+    void StateLoaded();
+    // The storage of the item, or null (logged "Cannot find storage for {0}").
+    std::shared_ptr<Industries::IItemStorage> GetStorage(const Models::Game::Items::Item* item) const;
+    // The storage's own stored amount; without storage (logged) a new amount of 0.
+    ItemAmountPtr GetItemsCount(const Models::Game::Items::Item* item) const;
+    // The stored amount of the first stored item of that name, else 0.
+    Scripts::Utils::MathUtils::BigDouble GetItemsCount(std::string_view itemId) const;
+    // No availability check: spends each cost entry that has a storage, then adds the purchase
+    // and raises ProducerPurchased when the purchased item has a storage.
+    void PurchaseIndustryItem(const std::vector<ItemAmountPtr>& cost, const ItemAmountPtr& purchase);
+    // The first producer (industries and producers in order) making an item of that name.
+    std::shared_ptr<ProducingIndustry> GetProductionByTarget(const Models::Game::Items::Item* demandItem) const;
+    // The industry before this one; null for the first and for one not in the world.
+    std::shared_ptr<Industries::IndustryManager> GetPreviousIndustryManager(const Industries::IndustryManager& manager) const;
 
     // The game state's gold storage, shared by every world.
     std::shared_ptr<Industries::GoldStorage> GoldStorage() const;
@@ -63,6 +85,12 @@ public:
     std::unordered_map<const Models::Game::Items::Item*, std::shared_ptr<Industries::IItemStorage>> _storageLookup;
     std::vector<std::shared_ptr<IGameStateUnit>> _units;
     ::Platform::Rx::Event<> ProducerPurchased{"ProducerPurchased"};
+
+protected:
+    // Every unit of the list, then the clock; a failing unit leaves the clock unchanged.
+    void HandleUpdateState(double time) override;
+    // The rank and science managers go with the world.
+    void HandleDestroy() override;
 };
 
 }  // namespace Logic::Game

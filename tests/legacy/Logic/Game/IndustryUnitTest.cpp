@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "Logic/Game/Industries/GoldStorage.h"
@@ -32,6 +33,32 @@ TEST(IndustryUnitTest, ChangesReplaceTheStoredAmountAndReportWhatMoved) {
     auto failing = gold.StoreItemIncreased().Subscribe([](const BigDouble&) { throw Platform::FormatError("listener"); });
     EXPECT_THROW(gold.IncreaseStoredItem(BigDouble(1)), Platform::FormatError);
     EXPECT_EQ(gold.StoreItem()->Amount->Value().ToDouble(), -2) << "the store changed before the failing listener";
+}
+
+TEST(IndustryUnitTest, BecomesVisibleThenUnlockedInOneCallAndNeverUnlocksWhileHidden) {
+    LegacyTests::LegacyWorld world;
+    // The second wood producer needs 10 wood to be shown and nothing to be unlocked.
+    world.Producers[0][1]._visibleRequirements = Logic::Game::ItemAmountList(std::vector{LegacyTests::LegacyWorld::Amount(&world.Products[0], 10)});
+    auto state = world.Setup();
+    auto& main = *state->MainState;
+    std::vector<std::string> events;
+    auto visible = main.ScienceManager->BecomeVisible.Subscribe([&] { events.push_back("visible"); });
+    auto unlocked = main.ScienceManager->BecomeUnlocked.Subscribe([&] { events.push_back("unlocked"); });
+    main.StateLoaded();
+    EXPECT_EQ(events, (std::vector<std::string>{"visible", "unlocked"}));
+
+    auto& wood = *(*main.IndustryManagers())[0];
+    auto& producer = *(*wood.ProducingIndustries())[1];
+    EXPECT_FALSE(producer._isVisible);
+    EXPECT_FALSE(producer._isUnlocked) << "met unlock requirements do not unlock a hidden unit";
+    ASSERT_TRUE(producer._storageForVisibleRequirement.has_value());
+    wood.IncreaseStoredItem(BigDouble(9));
+    EXPECT_FALSE(producer._isVisible);
+    wood.IncreaseStoredItem(BigDouble(1));
+    EXPECT_TRUE(producer._isVisible);
+    EXPECT_TRUE(producer._isUnlocked) << "unlocked in the pass that shows it";
+    EXPECT_FALSE(producer._storageForVisibleRequirement.has_value()) << "it stops listening once it has passed";
+    EXPECT_EQ(producer.StoreItem()->Amount->Value().ToDouble(), 1) << "its first unit is free";
 }
 
 }  // namespace

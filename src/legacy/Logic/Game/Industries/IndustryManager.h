@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "Logic/Game/Industries/IndustryUnit.h"
@@ -23,6 +24,26 @@ public:
     void Initialize();
     const std::optional<std::vector<std::shared_ptr<ProducingIndustry>>>& ProducingIndustries() const { return _producingIndustries; }
 
+    // Shown once visible, while the Industries feature is unlocked or the industry has no unlock
+    // requirements.
+    bool IsVisible() const override;
+    // The player's confirmation: with a previous industry, its product must hold the first unlock
+    // requirement's amount (IndexOutOfRangeError when there is none). Nothing is spent.
+    void ConfirmUnlock();
+    // The industry's base value of a booster kind (by identity with the world's boosters); 1 for
+    // any other item. The lucky booster gains 15 while the battle pass is premium.
+    BigDouble GetBoosterDefaultValue(const Models::Game::Items::Item* booster) const;
+    // Seconds since the named producer's last manual start, -1 when no producer has the name.
+    float GetTimeSinceLastProduce(std::string_view industryName) const;
+
+    // What producer `index` yields in `elapsedTime` seconds while the automated, unlocked
+    // producers behind it keep adding units to it (zero when it is manual or locked).
+    BigDouble GetProducedAmount(std::size_t index, double elapsedTime) const;
+    // Every producer's yield first, then each added to the storage it makes.
+    void CalculateProduction(double elapsedTime);
+    // The offline yield, then the chain's wiring: each producer's payouts go to the storage it makes.
+    void StartProduction(double elapsedTime);
+
     // Saved members.
     std::optional<std::vector<std::shared_ptr<ProducingIndustry>>> _producingIndustries;
 
@@ -33,6 +54,11 @@ public:
 
 protected:
     IndustryManager() = default;
+    // The previous industry of the world, then the storage checks.
+    void HandleStateLoaded(double elapsedTime) override;
+    // No previous industry, or the player confirmed the unlock.
+    bool CheckSpecialUnlock() override;
+
     // The creating constructor's steps: storage unit, the first industry item's product at 0, Initialize.
     template <typename T>
     static std::shared_ptr<T> Build(Logic::Game::GameState& gameState, const Models::Game::IndustryModel* config) {
@@ -42,6 +68,7 @@ protected:
     }
 
 private:
+    std::vector<::Platform::Rx::Subscription> _chainSubscriptions;
     // The first industry item's product; InvalidOperationError for no model or no industry item.
     static const Models::Game::Items::Item* ProductOf(const Models::Game::IndustryModel* config);
 };
@@ -50,6 +77,21 @@ class MainIndustryManager final : public IndustryManager {
 public:
     MainIndustryManager() = default;  // readers
     static std::shared_ptr<MainIndustryManager> Create(Logic::Game::GameState& gameState, const Models::Game::IndustryModel* config);
+
+    // A rank-up: every producer reset, the product at zero, the industry's trade reset; the
+    // industry stays visible and unlocked. NullReferenceError when the industry has no trade.
+    void HandleRankUp(BigDouble notUsed);
+    void HandlePreviousBecomeUnlocked() { CheckVisibility(); }
+
+protected:
+    // Then listens to the world's rank-ups.
+    void HandleStateLoaded(double elapsedTime) override;
+    // Shown only once the previous industry is unlocked; waits for its BecomeUnlocked until then.
+    bool CheckSpecialVisibility() override;
+
+private:
+    ::Platform::Rx::Subscription _previousUnlocked;
+    ::Platform::Rx::Subscription _rankUp;
 };
 
 class EventIndustryManager final : public IndustryManager {

@@ -33,6 +33,14 @@ public:
     virtual bool IsVisible() const { return _isVisible; }
     virtual bool IsUnlocked() const { return _isUnlocked; }
 
+    // Re-evaluate visibility (then unlock) and unlock; the argument is ignored so both can listen
+    // to a storage's StoreItemIncreased. A unit becomes unlocked only while it is visible, and
+    // waits on the storages of what it lacks until it has passed.
+    void CheckVisibility(BigDouble notUsed = BigDouble::Zero);
+    void CheckUnlock(BigDouble notUsed = BigDouble::Zero);
+    // Hidden (and locked, if it was unlocked) again, then both evaluated anew.
+    void ResetUnlock();
+
     // Saved members ("_config", "_isVisible", "_isUnlocked", "StoreItem").
     const Models::Base::Model* _config = nullptr;
     bool _isVisible = false;
@@ -48,6 +56,9 @@ public:
     std::optional<std::vector<std::shared_ptr<IItemStorage>>> _storageForUnlockRequirement;
 
 protected:
+    // Visibility, then unlock; the elapsed time is not used.
+    void HandleStateLoaded(double elapsedTime) override;
+
     // The storage steps of a creating constructor: unit steps without parent, then the config.
     static void AttachStorage(const std::shared_ptr<IndustryUnit>& unit, Logic::Game::GameState& gameArea,
                               const Models::Base::Model* config);
@@ -78,6 +89,14 @@ protected:
     virtual bool CheckSpecialUnlock() { return true; }
 
 private:
+    using Storages = std::optional<std::vector<std::shared_ptr<IItemStorage>>>;
+    // True when the world holds every requirement; otherwise, the first time, the storages of the
+    // required items are kept in `storages` and `handler` listens to their increases.
+    bool CheckStorageRequirements(const ItemAmountList* requirements, Storages& storages,
+                           std::vector<::Platform::Rx::Subscription>& subscriptions, void (IndustryUnit::*handler)(BigDouble));
+
+    std::vector<::Platform::Rx::Subscription> _visibleSubscriptions;
+    std::vector<::Platform::Rx::Subscription> _unlockSubscriptions;
     ::Platform::Rx::Subject<BigDouble> _storeItemIncreased;
     ::Platform::Rx::Subject<BigDouble> _storeItemDecreased;
 };

@@ -24,10 +24,22 @@ public:
     ProducingScience() = default;  // readers
     explicit ProducingScience(const std::shared_ptr<ProducingIndustry>& parent);
 
-    // Resolves the parent; the next threshold from the counts. Also the after-read hook.
+    // Resolves the parent and listens to its count; the next threshold from the counts. Also the
+    // after-read hook.
     void Initialize();
     // 10^(Ready + Collected + 1).
     BigDouble NextThreshold() const;
+
+    // Every power of ten the parent's count has passed becomes ready at once (not while the
+    // science manager is hidden); ScienceReady with the new Ready count.
+    void UpdateScienceAmount(BigDouble notUsed = BigDouble::Zero);
+    // Pays the ready objectives (Ready x the producer's science amount, as a saturated int32)
+    // through ScienceCollected; false with nothing ready.
+    bool Collect();
+    // Zero while the Mana feature is locked.
+    BigDouble ReadyAmount() const;
+    float GetProgress() const;
+    void Reset();
 
     // Saved members ("_parentRef", "Collected", "Ready").
     UnitRef<ProducingIndustry> _parentRef;
@@ -41,7 +53,10 @@ public:
     BigDouble _nextThreshold = BigDouble(10);
 
 private:
+    BigDouble ParentCount() const;
+
     std::weak_ptr<ProducingIndustry> _parent;
+    ::Platform::Rx::Subscription _countSubscription;
 };
 
 }  // namespace Logic::Game::Science

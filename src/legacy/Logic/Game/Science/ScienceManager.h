@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "Logic/Game/Industries/IndustryUnit.h"
@@ -30,6 +31,21 @@ public:
     const Models::Game::Science::ScienceManagerConfig* Config() const;
     const std::optional<std::vector<std::shared_ptr<Researcher>>>& Researchers() const { return _researchers; }
 
+    // The first researcher of that card, of that card name, or for that booster and the unit's
+    // stored item (no unit: cards that boost everything); null when none.
+    std::shared_ptr<Researcher> GetResearcher(const Models::Game::Science::CardItem* cardItem) const;
+    std::shared_ptr<Researcher> GetResearcher(std::string_view id) const;
+    std::shared_ptr<Researcher> GetResearcher(const Models::Game::Items::Item* booster, const Industries::IndustryUnit* unit) const;
+    // The summed values of the researchers for that booster and the unit's stored item.
+    BigDouble GetBoosterValue(const Models::Game::Items::Item* booster, const Industries::IndustryUnit* unit) const;
+    // The summed values of the "OfflineBoost" cards; 1 when they add up to 0.
+    BigDouble GetOfflineBoost() const;
+
+    void ResearcherCardReceived(Researcher* researcher, BigDouble amount) { CardReceived.OnNext({researcher, amount}); }
+    void ResearcherReadyToPromote(Researcher* researcher) { ManagerReadyToPromote.OnNext(researcher); }
+    // ManagerPromoted, then ScienceSpent with the science of the cost entry just paid.
+    void ResearcherLevelUp(Researcher* researcher);
+
     // Saved members.
     std::optional<std::vector<std::shared_ptr<Researcher>>> _researchers;
 
@@ -38,6 +54,13 @@ public:
     ::Platform::Rx::Subject<Researcher*> ManagerReadyToPromote;
     ::Platform::Rx::Subject<CardReceivedArgs> CardReceived;
     ::Platform::Rx::Subject<BigDouble> ScienceSpent;
+
+protected:
+    // The storage checks, then collected science of every producer of the world lands here.
+    void HandleStateLoaded(double elapsedTime) override;
+
+private:
+    std::vector<::Platform::Rx::Subscription> _collectedSubscriptions;
 };
 
 }  // namespace Logic::Game::Science
