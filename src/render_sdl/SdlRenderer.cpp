@@ -99,6 +99,13 @@ Platform::Engine::TextSize SdlRenderer::MeasureText(std::string_view text, std::
     return _fonts.Measure(text, font, size);
 }
 
+Platform::Engine::TextSize SdlRenderer::SpriteSize(std::string_view id) const {
+    if (id.empty()) return PlaceholderSpriteSize;
+    const Sprite& sprite = _sprites.Get(id);
+    if (sprite.Generated) return PlaceholderSpriteSize;
+    return {static_cast<float>(sprite.Width), static_cast<float>(sprite.Height)};
+}
+
 void SdlRenderer::CaptureAfterNextFrame(std::filesystem::path file) {
     _capture = std::move(file);
     _captureError.reset();

@@ -61,6 +61,9 @@ public:
 
     void DrawFrame(Platform::Engine::Application& app) override;
     Platform::Engine::TextSize MeasureText(std::string_view text, std::string_view font, float size) const override;
+    // A PNG's or an icon's pixels; a generated sprite (drawn sliced at any size) asks for the
+    // placeholder size. Looking the size up makes the sprite, as drawing it would.
+    Platform::Engine::TextSize SpriteSize(std::string_view id) const override;
 
     // The next frame's back buffer goes to `file`; afterwards CaptureError() is empty on success.
     void CaptureAfterNextFrame(std::filesystem::path file);
@@ -91,7 +94,7 @@ private:
     SdlWindow& _window;
     mutable FontLibrary _fonts;
     GlyphCache _glyphs;
-    SpriteLibrary _sprites;
+    mutable SpriteLibrary _sprites;
     ScaledTextureCache _scaled;
     std::vector<Platform::Ui::DrawItem> _items;
     std::vector<Quad> _quads;
