@@ -13,7 +13,9 @@ function(brindlemoor_layer name)
   target_link_libraries(${name} PUBLIC ${LAYER_DEPS})
   if(BRINDLEMOOR_FUZZ)
     # Coverage for libFuzzer; only the fuzz programs link the fuzzer itself.
-    target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
+    # With coverage, clang 14 cannot emit UBSan's function-type check for a free or static
+    # coroutine ("Cannot represent a difference across sections"); without the check it can.
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link -fno-sanitize=function)
   endif()
   set_property(GLOBAL APPEND PROPERTY BRINDLEMOOR_LAYERS ${name})
 endfunction()

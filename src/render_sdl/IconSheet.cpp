@@ -1,6 +1,7 @@
 #include "IconSheet.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
@@ -39,14 +40,15 @@ std::vector<IconSheetCell> IconSheet::Build(RectTransform& canvas, const Platfor
     const int rows = std::max(1, (static_cast<int>(cells.size()) + Columns - 1) / Columns);
     const float cellWidth = Width / Columns;
     const float cellHeight = std::min(Height / static_cast<float>(rows), cellWidth + LabelHeight + Margin);
-    const float side = std::min(cellWidth, cellHeight - LabelHeight) - 2 * Margin;
+    // Whole pixels, an even number of them: a chest's two halves meet on a pixel edge.
+    const float side = 2.0f * std::floor((std::min(cellWidth, cellHeight - LabelHeight) - 2 * Margin) / 2.0f);
     auto& background = RectTransform::Create("Sheet", &canvas).Stretch();
     background.Add<Image>().SetColor(Platform::Ui::Color::Rgba(0x20242CFF));
     for (std::size_t i = 0; i < cells.size(); ++i) {
         auto& cell = cells[i];
         float left = static_cast<float>(i % Columns) * cellWidth;
         float top = Height - static_cast<float>(i / Columns) * cellHeight;
-        cell.Picture = {left + (cellWidth - side) / 2, top - Margin - side, side, side};
+        cell.Picture = {std::round(left + (cellWidth - side) / 2), std::round(top - Margin - side), side, side};
         auto& node = RectTransform::Create(cell.Name, &background).Pin({0, 0}, {cell.Picture.X, cell.Picture.Y}, {side, side});
         if (!cell.JoinedOf.empty()) {
             RectTransform::Create("Top", &node).Pin({0, 0}, {0, side / 2}, {side, side / 2}).Add<Image>(cell.JoinedOf + "_top");

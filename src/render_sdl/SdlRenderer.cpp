@@ -88,12 +88,22 @@ struct SdlRenderer::Quad {
 };
 
 SdlRenderer::SdlRenderer(SdlWindow& window, const Platform::IResourceFolder* resources)
-    : _window(window), _glyphs(window.Renderer(), _fonts), _sprites(window.Renderer(), resources, &_fonts) {}
+    : _window(window),
+      _glyphs(window.Renderer(), _fonts),
+      _sprites(window.Renderer(), resources, &_fonts),
+      _scaled(window.Renderer()) {}
 
 SdlRenderer::~SdlRenderer() = default;
 
 Platform::Engine::TextSize SdlRenderer::MeasureText(std::string_view text, std::string_view font, float size) const {
     return _fonts.Measure(text, font, size);
+}
+
+Platform::Engine::TextSize SdlRenderer::SpriteSize(std::string_view id) const {
+    if (id.empty()) return PlaceholderSpriteSize;
+    const Sprite& sprite = _sprites.Get(id);
+    if (sprite.Generated) return PlaceholderSpriteSize;
+    return {static_cast<float>(sprite.Width), static_cast<float>(sprite.Height)};
 }
 
 void SdlRenderer::CaptureAfterNextFrame(std::filesystem::path file) {
@@ -106,6 +116,8 @@ void SdlRenderer::DrawFrame(Platform::Engine::Application&) {
     int outputWidth = 0, outputHeight = 0;
     _window.OutputSize(outputWidth, outputHeight);
     Letterbox view = Letterbox::Fit(outputWidth, outputHeight, _window.ReferenceResolution());
+    if (view.Width != _viewWidth || view.Height != _viewHeight) _scaled.Clear();  // the old sizes are not drawn again
+    _viewWidth = view.Width;
     _viewHeight = view.Height;
     Platform::Ui::UiSystem* ui = Platform::Ui::UiSystem::TryCurrent();
     if (ui && ui->ScreenSize() != view.Size()) {
@@ -158,6 +170,7 @@ void SdlRenderer::DrawFrame(Platform::Engine::Application&) {
     }
     SDL_RenderPresent(renderer);
     _glyphs.EndFrame();
+    _scaled.EndFrame();
 }
 
 void SdlRenderer::DrawItem(const Platform::Ui::DrawItem& item) {
@@ -350,6 +363,8 @@ void SdlRenderer::DrawQuads(const Look& look, SDL_Texture* texture, const std::v
     SDL_Color colour = ToSdl(look.Tint);
     if (colour.a == 0) return;
     const Matrix2D& m = look.Full;
+    // A sprite's own picture (not a generated shape, not a line of text) may come from a scaled copy.
+    const Sprite* whole = look.Sprite && !look.Sprite->Generated ? look.Sprite : nullptr;
     if (IsAxisAligned(m)) {
         if (texture) {
             SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
@@ -372,6 +387,19 @@ void SdlRenderer::DrawQuads(const Look& look, SDL_Texture* texture, const std::v
             int t1 = static_cast<int>(std::lround(q.T1)), t0 = static_cast<int>(std::lround(q.T0));
             SDL_Rect source{s0, t1, s1 - s0, t0 - t1};
             if (source.w <= 0 || source.h <= 0) continue;
+            if (whole && quads.size() == 1 && source.x == 0 && source.y == 0 && source.w == whole->Width && source.h == whole->Height) {
+                // A sprite drawn whole at another size: its copy at this size, copied unscaled.
+                int width = static_cast<int>(right - left), height = static_cast<int>(bottom - top);
+                if (width != source.w || height != source.h) {
+                    if (SDL_Texture* scaled = _scaled.Get(texture, width, height)) {
+                        SDL_SetTextureColorMod(scaled, colour.r, colour.g, colour.b);
+                        SDL_SetTextureAlphaMod(scaled, colour.a);
+                        SDL_Rect at{static_cast<int>(left), static_cast<int>(top), width, height};
+                        SDL_RenderCopy(renderer, scaled, nullptr, &at);
+                        continue;
+                    }
+                }
+            }
             SDL_RenderCopyF(renderer, texture, &source, &destination);
         }
         return;

@@ -14,7 +14,9 @@
 //   - particles: their sprites at their positions, sizes, turns and colours;
 // each in the item's colour (with the canvas groups' alpha) and clipped to its masks by the
 // renderer's clip rectangle. Axis-aligned quads are copied as rectangles (the software renderer's
-// fast path); turned or twirled ones and radial fills are drawn as triangles.
+// fast path); turned or twirled ones and radial fills are drawn as triangles. A sprite drawn whole
+// and upright at a size other than its own is copied from a copy scaled to that size
+// (ScaledTextureCache), made the second frame it is drawn so and dropped when the view is resized.
 //
 // It measures text for layout with the same fonts (MeasureText), and writes the back buffer as
 // PNG after the next frame when asked (CaptureAfterNextFrame; the result is read with
@@ -28,6 +30,7 @@
 
 #include "FontLibrary.h"
 #include "GlyphCache.h"
+#include "ScaledTextureCache.h"
 #include "SpriteLibrary.h"
 #include "engine/IVideoDriver.h"
 #include "ui/DrawList.h"
@@ -58,6 +61,9 @@ public:
 
     void DrawFrame(Platform::Engine::Application& app) override;
     Platform::Engine::TextSize MeasureText(std::string_view text, std::string_view font, float size) const override;
+    // A PNG's or an icon's pixels; a generated sprite (drawn sliced at any size) asks for the
+    // placeholder size. Looking the size up makes the sprite, as drawing it would.
+    Platform::Engine::TextSize SpriteSize(std::string_view id) const override;
 
     // The next frame's back buffer goes to `file`; afterwards CaptureError() is empty on success.
     void CaptureAfterNextFrame(std::filesystem::path file);
@@ -66,6 +72,7 @@ public:
 
     GlyphCache& Glyphs() { return _glyphs; }
     SpriteLibrary& Sprites() { return _sprites; }
+    const ScaledTextureCache& Scaled() const { return _scaled; }
     FontLibrary& Fonts() const { return _fonts; }
     // Items drawn in the last frame.
     std::size_t ItemsDrawn() const { return _items.size(); }
@@ -87,7 +94,8 @@ private:
     SdlWindow& _window;
     mutable FontLibrary _fonts;
     GlyphCache _glyphs;
-    SpriteLibrary _sprites;
+    mutable SpriteLibrary _sprites;
+    ScaledTextureCache _scaled;
     std::vector<Platform::Ui::DrawItem> _items;
     std::vector<Quad> _quads;
     std::vector<SDL_Vertex> _vertices;
@@ -96,6 +104,7 @@ private:
     std::vector<int> _solidIndices;
     std::vector<float> _angles;
     int _viewHeight = 1;
+    int _viewWidth = 0;
     bool _clipping = false;
     int _clip[4] = {0, 0, 0, 0};
     bool _clipEmpty = false;

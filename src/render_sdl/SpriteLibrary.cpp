@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <exception>
 
+#include "EmojiFont.h"
 #include "FontLibrary.h"
 #include "SdlLibrary.h"
 #include "SpriteBorderText.h"
@@ -88,7 +89,10 @@ void PaintRounded(SDL_Surface* surface, const SDL_Rect& area, float radius, Plat
         for (int x = area.x; x < area.x + area.w; ++x) {
             float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
             float cx = std::clamp(px, left + radius, right - radius), cy = std::clamp(py, top + radius, bottom - radius);
-            float coverage = std::clamp(radius - std::hypot(px - cx, py - cy) + 0.5f, 0.0f, 1.0f);
+            // Only the corners need the distance: on the straight parts it is one coordinate's.
+            float dx = px - cx, dy = py - cy;
+            float distance = dx == 0.0f ? std::abs(dy) : dy == 0.0f ? std::abs(dx) : std::hypot(dx, dy);
+            float coverage = std::clamp(radius - distance + 0.5f, 0.0f, 1.0f);
             if (coverage > 0.0f) pixel[x] = channel(coverage * color.A) << 24 | rgb;
         }
     }
@@ -156,7 +160,6 @@ SpriteLibrary::~SpriteLibrary() {
         SDL_DestroyTexture(entry.second->Gray);
     }
     SDL_DestroyTexture(_generated);
-    if (_emoji) TTF_CloseFont(_emoji);
 }
 
 std::vector<std::filesystem::path> SpriteLibrary::EmojiFontFolders() {
@@ -284,8 +287,8 @@ bool SpriteLibrary::IsIcon(std::string_view id) {
     return _sprites.find(id)->second->Icon;
 }
 
-TTF_Font* SpriteLibrary::EmojiFont() {
-    if (_emojiTried) return _emoji;
+const EmojiFont* SpriteLibrary::Emoji() {
+    if (_emojiTried) return _emoji.get();
     _emojiTried = true;
     const auto folders = _emojiFolders ? *_emojiFolders : EmojiFontFolders();
     auto file = FindFontFile(folders, EmojiFontFile);
@@ -295,11 +298,12 @@ TTF_Font* SpriteLibrary::EmojiFont() {
             "; icons are drawn as generated shapes");
         return nullptr;
     }
-    _emoji = TTF_OpenFont(file->string().c_str(), EmojiFontSize);
+    std::string error;
+    _emoji = EmojiFont::Open(*file, EmojiFontSize, error);
     if (!_emoji)
-        Platform::EngineLog::Warning("The emoji font " + file->string() + " could not be opened (" + TTF_GetError() +
+        Platform::EngineLog::Warning("The emoji font " + file->string() + " could not be opened (" + error +
                                      "); icons are drawn as generated shapes");
-    return _emoji;
+    return _emoji.get();
 }
 
 std::optional<Platform::Ui::Color> SpriteLibrary::PaletteColor(std::string_view id) {
@@ -344,19 +348,17 @@ bool SpriteLibrary::LoadIcon(std::string_view id, Entry& entry) {
 }
 
 SDL_Surface* SpriteLibrary::DrawIcon(std::string_view id, const Platform::Ui::IconEntry& icon) {
-    TTF_Font* font = EmojiFont();
+    const EmojiFont* font = Emoji();
     if (!font) return nullptr;
     for (char32_t point : icon.Emoji)
-        if (!IsJoiner(point) && !TTF_GlyphIsProvided32(font, static_cast<Uint32>(point))) {
+        if (!IsJoiner(point) && !font->Provides(point)) {
             Warn(id, "the emoji font has no picture for " + CodePointText(point) + "; drawn generated");
             return nullptr;
         }
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, icon.EmojiUtf8().c_str(), SDL_Color{255, 255, 255, 255});
-    SDL_Surface* glyph = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    SDL_FreeSurface(rendered);
+    SDL_Surface* glyph = font->Render(icon.EmojiUtf8());
     SDL_Rect bounds = glyph ? OpaqueBounds(glyph) : SDL_Rect{0, 0, 0, 0};
     if (bounds.w == 0) {
-        Warn(id, glyph ? "the emoji font draws nothing for it; drawn generated" : TTF_GetError());
+        Warn(id, "the emoji font draws nothing for it; drawn generated");
         SDL_FreeSurface(glyph);
         return nullptr;
     }

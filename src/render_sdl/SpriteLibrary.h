@@ -6,7 +6,7 @@
 //      {"border": [left, bottom, right, top]};
 //   2. the id's entry in the icon table "UI/Icons.json" (Platform::Ui::IconTable): a picture of the
 //      colour emoji font (NotoColorEmoji.ttf of the fonts-noto-color-emoji package, found like the
-//      DejaVu fonts: BRINDLEMOOR_FONTS, then the system folders), rasterised once at the font's
+//      DejaVu fonts: BRINDLEMOOR_FONTS, then the system folders; read by EmojiFont), rasterised once at the font's
 //      one bitmap size with its badge and text into a texture of IconSize pixels (half as high for
 //      a chest's half) that the renderer scales with linear filtering; or a generated shape in the
 //      entry's colour (a world-palette id is the main world's colour of "UI/WorldPalettes.json");
@@ -33,7 +33,6 @@
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
-typedef struct _TTF_Font TTF_Font;
 
 namespace Platform {
 class IResourceFolder;
@@ -41,6 +40,7 @@ class IResourceFolder;
 
 namespace RenderSdl {
 
+class EmojiFont;
 class FontLibrary;
 
 struct SpriteBorder final {
@@ -108,7 +108,7 @@ private:
     bool LoadIcon(std::string_view id, Entry& entry);
     // The icon's pixels (ARGB8888), or null after a warning.
     SDL_Surface* DrawIcon(std::string_view id, const Platform::Ui::IconEntry& icon);
-    TTF_Font* EmojiFont();
+    const RenderSdl::EmojiFont* Emoji();
     std::optional<Platform::Ui::Color> PaletteColor(std::string_view id);
     SDL_Texture* GeneratedTexture();
 
@@ -118,7 +118,7 @@ private:
     SDL_Texture* _generated = nullptr;
     std::optional<Platform::Ui::IconTable> _icons;  // read on first use
     std::optional<std::map<std::string, Platform::Ui::Color, std::less<>>> _palette;
-    TTF_Font* _emoji = nullptr;
+    std::unique_ptr<RenderSdl::EmojiFont> _emoji;
     bool _emojiTried = false;
     std::optional<std::vector<std::filesystem::path>> _emojiFolders;
     std::map<std::string, std::unique_ptr<Entry>, std::less<>> _sprites;

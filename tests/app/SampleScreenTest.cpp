@@ -210,9 +210,9 @@ TEST_F(SampleScreenTest, TheInfoButtonOpensAModalDialogThatItsCloseButtonCloses)
     Load(app);
     auto& rows = ui.Get("UIRoot/Screens/ProductionScreen/List/Content");
     EXPECT_EQ(ui.TextOf(ui.Get(rows.Child(0), "Name")), "Lumber mill");
-    EXPECT_EQ(ui.TextOf(ui.Get(rows.Child(4), "Amount")), "<mspace=0.5em>300</mspace>");
+    EXPECT_EQ(ui.TextOf(ui.Get(rows.Child(4), "Amount")), "<mspace=0.7em>300</mspace>");
     model->Generators.At(0).Amount->Set(13);
-    EXPECT_EQ(ui.TextOf(ui.Get(rows.Child(0), "Amount")), "<mspace=0.5em>13</mspace>");
+    EXPECT_EQ(ui.TextOf(ui.Get(rows.Child(0), "Amount")), "<mspace=0.7em>13</mspace>");
 
     ui.Tap("Info");
     ui.Frames(3);
@@ -236,6 +236,42 @@ TEST_F(SampleScreenTest, DrawnWithItsDialogOpen) {
     ui.Frame();
     EXPECT_FALSE(host.Renderer().CaptureError().has_value());
     EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+TEST_F(SampleScreenTest, AnAmountsDigitsStandApartInTheirCells) {
+    RenderSdl::SdlApplicationHost host(RenderSdl::Testing::TestOptions(1080, 1920), nullptr);
+    UiTestDriver ui(host.App(), 0.1);
+    Load(host.App());
+    model->Generators.At(0).Amount->Set(888);
+    ui.Frames(2);
+    auto& amount = ui.Get(ui.Get("UIRoot/Screens/ProductionScreen/List/Content").Child(0), "Amount");
+    const auto& label = dynamic_cast<const Text&>(*amount.GetGraphic());
+    ASSERT_EQ(label.String(), "<mspace=0.7em>888</mspace>");
+    // Every digit of both UI fonts fits its cell.
+    const float cell = label.Lines().Lines.at(0).Runs.at(0).Cell;
+    for (const char* font : {"DejaVuSans", "DejaVuSans-Bold"})
+        for (char digit = '0'; digit <= '9'; ++digit)
+            EXPECT_LE(host.Renderer().MeasureText(std::string(1, digit), font, label.FontSize()).Width, cell) << font << digit;
+
+    // Drawn: three runs of ink columns with the row's colour between them (at 0.5 em they touched).
+    auto file = std::filesystem::temp_directory_path() / "brindlemoor-shots" / "sample-amounts.png";
+    std::filesystem::create_directories(file.parent_path());
+    host.Renderer().CaptureAfterNextFrame(file);
+    ui.Frame();
+    ASSERT_FALSE(host.Renderer().CaptureError().has_value());
+    RenderSdl::Testing::Picture picture(file);
+    const Rect rect = amount.WorldRect();  // UI units are window pixels at the reference size
+    const Uint32 row = RenderSdl::Testing::Rgb(Styles::RowColor);
+    int runs = 0;
+    bool inInk = false;
+    for (int x = static_cast<int>(rect.X); x < static_cast<int>(rect.X + rect.Width); ++x) {
+        bool ink = false;
+        for (int y = static_cast<int>(1920 - rect.Y - rect.Height); y < static_cast<int>(1920 - rect.Y) && !ink; ++y)
+            ink = !RenderSdl::Testing::Near(picture.At(x, y), row, 40);
+        runs += ink && !inInk;
+        inInk = ink;
+    }
+    EXPECT_EQ(runs, 3) << file;
 }
 
 }  // namespace

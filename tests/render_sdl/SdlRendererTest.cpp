@@ -162,6 +162,20 @@ TEST(SdlRendererTest, SpritesThatDoNotShipAreGeneratedFromTheirId) {
     EXPECT_EQ((gray >> 8) & 0xFF, gray & 0xFF) << std::hex << gray;
 }
 
+TEST(SdlRendererTest, LayoutAsksForAPngsOwnSizeAndThePlaceholderForAGeneratedSprite) {
+    using Platform::Engine::IVideoDriver;
+    using Platform::Engine::TextSize;
+    TestHost test;
+    const SdlRenderer& renderer = test.Host.Renderer();
+    EXPECT_EQ(renderer.SpriteSize("quadrants"), (TextSize{8, 8}));
+    EXPECT_EQ(renderer.SpriteSize("frame"), (TextSize{12, 12}));
+    EXPECT_EQ(renderer.SpriteSize("coin"), IVideoDriver::PlaceholderSpriteSize) << "generated";
+    auto& canvas = test.CreateCanvas();
+    auto& image = Box(canvas, 0, 0, 400, 400).Add<Image>("frame");
+    EXPECT_EQ(image.LayoutInput(Axis::Horizontal).Preferred, 12.0f);
+    EXPECT_EQ(image.LayoutInput(Axis::Vertical).Preferred, 12.0f);
+}
+
 TEST(SdlRendererTest, AGeneratedPanelDrawsItsSetColourWithoutSeamsOrALetter) {
     // A panel of a generated (sliced) sprite whose slice edges fall between pixels: in a letterboxed
     // window (a view 506.25 pixels wide) and scaled as a dialog's panel is in its show animation.

@@ -42,12 +42,17 @@ public:
         const Platform::Rx::IReadOnlyReactiveProperty<Balance::ItemQuantity>& property, Platform::Ui::Text& label) {
         return BindText<Balance::ItemQuantity>(property, label);
     }
+    // The fixed-width tag of BindTextMonospace. A cell must be at least as wide as a digit's advance
+    // in the UI fonts (DejaVu Sans 0.636 em, its bold 0.696 em), or neighbouring digits touch: at
+    // 0.5 em they overlapped.
+    static constexpr const char* MonospaceTag = "<mspace=0.7em>";
+
     // The value's own text in the renderer's fixed-width tag.
     template <typename T>
     [[nodiscard]] static Platform::Rx::Subscription BindTextMonospace(const Platform::Rx::IObservable<T>& observable,
                                                                       Platform::Ui::Text& label) {
         return Write(observable, label, [](const T& value) {
-            std::string text = "<mspace=0.5em>";
+            std::string text = MonospaceTag;
             if constexpr (requires { value.ToString(); }) {
                 text.append(value.ToString());
             } else {

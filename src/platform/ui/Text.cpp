@@ -137,6 +137,7 @@ Text& Text::SetLineSpacing(float spacing) {
 
 void Text::Changed() {
     _layoutDirty = true;
+    _arrangedValid = false;
     _parsed = false;
     _preferredWidth = -1.0f;
     if (RectTransform* rect = TryNode()) Detail::LayoutRebuilder::MarkInputChanged(*rect);
@@ -146,11 +147,8 @@ void Text::Parse() const {
     if (_parsed) return;
     _parsed = true;
     _marks.clear();
-    if (_text.find('<') == std::string::npos) {
-        _plain = _text;
-        return;
-    }
     _plain.clear();
+    if (_text.find('<') == std::string::npos) return;  // plain text: Plain() is the text itself
     std::vector<Ui::Color> colors;
     std::vector<float> spaces;
     auto mark = [&] {
@@ -184,7 +182,7 @@ void Text::Parse() const {
 
 float Text::Measure(std::size_t begin, std::size_t end, float fontSize) const {
     const Engine::IVideoDriver& video = App().Video();
-    std::string_view plain = _plain;
+    std::string_view plain = Plain();
     if (_marks.empty()) return video.MeasureText(plain.substr(begin, end - begin), _font, fontSize).Width;
     float width = 0.0f;
     for (std::size_t i = 0; i < _marks.size(); ++i) {
@@ -199,15 +197,16 @@ float Text::Measure(std::size_t begin, std::size_t end, float fontSize) const {
 }
 
 TextLine Text::MakeLine(std::size_t begin, std::size_t end, float width, float fontSize) const {
-    TextLine line{_plain.substr(begin, end - begin), width, {}};
+    std::string_view plain = Plain();
+    TextLine line{std::string(plain.substr(begin, end - begin)), width, {}};
     if (_marks.empty()) return line;
     float x = 0.0f;
     for (std::size_t i = 0; i < _marks.size(); ++i) {
         std::size_t from = std::max(begin, _marks[i].At);
-        std::size_t to = std::min(end, i + 1 < _marks.size() ? _marks[i + 1].At : _plain.size());
+        std::size_t to = std::min(end, i + 1 < _marks.size() ? _marks[i + 1].At : plain.size());
         if (from >= to) continue;
         float pieceWidth = Measure(from, to, fontSize);
-        line.Runs.push_back({_plain.substr(from, to - from), x, pieceWidth, _marks[i].Color, _marks[i].Em * fontSize});
+        line.Runs.push_back({std::string(plain.substr(from, to - from)), x, pieceWidth, _marks[i].Color, _marks[i].Em * fontSize});
         x += pieceWidth;
     }
     return line;
@@ -219,11 +218,11 @@ TextLayout Text::Arrange(float fontSize, float width, Ranges* ranges) const {
     layout.FontSize = fontSize;
     float lineHeight = App().Video().MeasureText("", _font, fontSize).Height;
     layout.LineHeight = (lineHeight > 0.0f ? lineHeight : fontSize) * _lineSpacing;
-    if (_plain.empty()) return layout;
+    std::string_view plain = Plain();
+    if (plain.empty()) return layout;
 
     bool wrap = _wrap && width > 0.0f;
     bool breakWords = _overflow != TextOverflow::Ellipsis;
-    std::string_view plain = _plain;
     auto push = [&](std::size_t begin, std::size_t end, float lineWidth) {
         layout.Lines.push_back(MakeLine(begin, end, lineWidth, fontSize));
         if (ranges) ranges->emplace_back(begin, end);
@@ -283,13 +282,34 @@ TextLayout Text::Arrange(float fontSize, float width, Ranges* ranges) const {
     return layout;
 }
 
+const Text::Arrangement& Text::ArrangedAt(float width) const {
+    float key = _wrap && width > 0.0f ? width : -1.0f;
+    if (!_arrangedValid || key != _arrangedFor) {
+        if (_linesArranged) _layoutDirty = true;  // the lines were this arrangement
+        _arranged.Layout = Arrange(_fontSize, width, &_arranged.Lines);
+        _arrangedFor = key;
+        _arrangedValid = true;
+    }
+    return _arranged;
+}
+
+std::size_t Text::FittingLines(const TextLayout& layout, Vector2 size) {
+    return static_cast<std::size_t>(std::max(1.0f, std::floor((size.Y + Tolerance) / layout.LineHeight)));
+}
+
+bool Text::NeedsEllipsis(const TextLayout& layout, Vector2 size) {
+    if (layout.Lines.empty() || !(size.X > 0.0f) || !(size.Y > 0.0f)) return false;
+    return layout.Lines.size() > FittingLines(layout, size) ||
+           std::any_of(layout.Lines.begin(), layout.Lines.end(), [&](const TextLine& line) { return line.Width > size.X + Tolerance; });
+}
+
 void Text::Ellipsize(TextLayout& layout, const Ranges& ranges, Vector2 size) const {
-    if (layout.Lines.empty() || !(size.X > 0.0f) || !(size.Y > 0.0f)) return;
-    auto fitting = static_cast<std::size_t>(std::max(1.0f, std::floor((size.Y + Tolerance) / layout.LineHeight)));
+    if (!NeedsEllipsis(layout, size)) return;
+    auto fitting = FittingLines(layout, size);
     bool cut = layout.Lines.size() > fitting;
     if (cut) layout.Lines.resize(fitting);
     float ellipsis = App().Video().MeasureText(Ellipsis, _font, layout.FontSize).Width;
-    std::string_view plain = _plain;
+    std::string_view plain = Plain();
     for (std::size_t i = 0; i < layout.Lines.size(); ++i) {
         TextLine& line = layout.Lines[i];
         bool last = cut && i + 1 == layout.Lines.size();
@@ -325,13 +345,23 @@ const TextLayout& Text::Lines() const {
     // Only what the lines depend on: the width when wrapping, both when shrinking or cutting.
     bool both = _overflow == TextOverflow::Shrink || _overflow == TextOverflow::Ellipsis;
     Vector2 key{_wrap || both ? size.X : -1.0f, both ? size.Y : -1.0f};
-    if (!_layoutDirty && key == _layoutFor) return _layout;
+    bool same = key.X == _layoutFor.X && (key.Y == _layoutFor.Y || !_layoutUsesHeight);
+    if (!_layoutDirty && same) return _linesArranged ? _arranged.Layout : _layout;
+    _layoutUsesHeight = both;
+    _linesArranged = false;
     if (_overflow == TextOverflow::Ellipsis) {
-        Ranges ranges;
-        _layout = Arrange(_fontSize, size.X, &ranges);
-        Ellipsize(_layout, ranges, size);
+        const Arrangement& arranged = ArrangedAt(size.X);
+        // One line is always kept, so the height cuts only a text of several.
+        _layoutUsesHeight = arranged.Layout.Lines.size() > 1;
+        if (NeedsEllipsis(arranged.Layout, size)) {
+            _layout = arranged.Layout;
+            Ellipsize(_layout, arranged.Lines, size);
+        } else {
+            _linesArranged = true;  // most labels fit: their lines are the arrangement, not a copy
+        }
     } else if (_overflow != TextOverflow::Shrink) {
-        _layout = Arrange(_fontSize, size.X);
+        ArrangedAt(size.X);
+        _linesArranged = true;
     } else {
         // Fits: within the rectangle, and no word broken for it.
         auto fits = [&](const TextLayout& layout) {
@@ -355,12 +385,13 @@ const TextLayout& Text::Lines() const {
     }
     _layoutFor = key;
     _layoutDirty = false;
-    return _layout;
+    return _linesArranged ? _arranged.Layout : _layout;
 }
 
 LayoutSizes Text::LayoutInput(Axis axis) const {
     if (axis == Axis::Horizontal) {
-        if (_preferredWidth < 0.0f) _preferredWidth = Arrange(BestFit() ? MaxSize() : _fontSize, 0.0f).Size.X;
+        if (_preferredWidth < 0.0f)
+            _preferredWidth = BestFit() ? Arrange(MaxSize(), 0.0f).Size.X : ArrangedAt(0.0f).Layout.Size.X;
         return {0.0f, _preferredWidth, 0.0f};
     }
     return {0.0f, Lines().Size.Y, 0.0f};

@@ -113,15 +113,27 @@ private:
     template <typename T>
     Text& Change(T& setting, T value);
     void Parse() const;
+    // The text without its tags: the text itself when it has none it understands.
+    std::string_view Plain() const { return _marks.empty() ? std::string_view(_text) : std::string_view(_plain); }
     using Ranges = std::vector<std::pair<std::size_t, std::size_t>>;
     // The lines at a font size, wrapped to `width` (not wrapped when it is not positive), and where
     // each starts and ends in the text without tags.
     TextLayout Arrange(float fontSize, float width, Ranges* ranges = nullptr) const;
+    // Arrange at the font size, kept while the width it depends on (none without wrapping) stays:
+    // layout asks for the unwrapped width and then for the lines, often of the same arrangement.
+    struct Arrangement {
+        TextLayout Layout;
+        Ranges Lines;
+    };
+    const Arrangement& ArrangedAt(float width) const;
     // The width of the tag-free text from `begin` to `end`.
     float Measure(std::size_t begin, std::size_t end, float fontSize) const;
     TextLine MakeLine(std::size_t begin, std::size_t end, float width, float fontSize) const;
     // Keeps the lines that fit `size` and ends a line cut short with an ellipsis.
     void Ellipsize(TextLayout& layout, const Ranges& ranges, Vector2 size) const;
+    // The lines kept in a rectangle of `size` (at least one); whether any is cut or cut short.
+    static std::size_t FittingLines(const TextLayout& layout, Vector2 size);
+    static bool NeedsEllipsis(const TextLayout& layout, Vector2 size);
 
     std::string _text;
     std::string _font;
@@ -133,7 +145,7 @@ private:
     float _maxSize = 0.0f;  // 0: the font size
     float _lineSpacing = 1.0f;
 
-    // The string without its tags, the styles of its parts, and where each line starts in it.
+    // The string without its tags (made only for a text with tags), the styles of its parts.
     mutable std::string _plain;
     mutable std::vector<StyleMark> _marks;
     mutable bool _parsed = false;
@@ -141,6 +153,11 @@ private:
     mutable TextLayout _layout;
     mutable float _preferredWidth = -1.0f;  // unwrapped; negative until measured
     mutable Vector2 _layoutFor{-1.0f, -1.0f};  // the rectangle size the lines were made for
+    mutable bool _layoutUsesHeight = false;    // false: any height gives the same lines
+    mutable Arrangement _arranged;
+    mutable float _arrangedFor = -1.0f;  // the wrapping width, -1 for none
+    mutable bool _arrangedValid = false;
+    mutable bool _linesArranged = false;  // Lines() is _arranged.Layout itself (nothing cut), else _layout
     mutable bool _layoutDirty = true;
 };
 

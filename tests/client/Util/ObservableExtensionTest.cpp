@@ -53,7 +53,7 @@ TEST_F(ObservableExtensionTest, WritesEveryValueThroughTheFormatterUntilReleased
     ObservableExtension::BindTextStatic(TypedEntities::Level(4), label);
     EXPECT_EQ(label.String(), "4");
     auto mono = ObservableExtension::BindTextMonospace<BigDouble>(amount, label);
-    EXPECT_EQ(label.String(), "<mspace=0.5em>7</mspace>");
+    EXPECT_EQ(label.String(), "<mspace=0.7em>7</mspace>");
 }
 
 TEST_F(ObservableExtensionTest, BindsALiveTextAndHoldsTheLabelWeakly) {

@@ -118,6 +118,32 @@ TEST_F(TextTest, WhatDoesNotFitIsCutWithAnEllipsisShrunkOrLeftToOverflow) {
     }
 }
 
+TEST_F(TextTest, CutLinesFollowTheRectangleWhetherTheyWereCutOrKeptWhole) {
+    // Lines kept from one rectangle to the next must still be the right ones for the new one.
+    Text& label = Label("hello world foo", {100, 40});
+    label.SetOverflow(TextOverflow::Ellipsis);
+    EXPECT_EQ(LineTexts(label), (std::vector<std::string>{"hello", "world foo"}));
+    label.Node().SetSizeDelta({100, 20});
+    EXPECT_EQ(LineTexts(label), (std::vector<std::string>{"hello…"})) << "a lower rectangle cuts";
+    label.Node().SetSizeDelta({100, 40});
+    EXPECT_EQ(LineTexts(label), (std::vector<std::string>{"hello", "world foo"}));
+    label.Node().SetSizeDelta({200, 40});
+    EXPECT_EQ(LineTexts(label), (std::vector<std::string>{"hello world foo"}));
+    EXPECT_EQ(label.LayoutInput(Axis::Horizontal).Preferred, 150.0f);
+    label.Node().SetSizeDelta({100, 20});
+    EXPECT_EQ(LineTexts(label), (std::vector<std::string>{"hello…"})) << "after the unwrapped width was asked";
+
+    Text& single = Label("Lumber mill deluxe", {100, 20});
+    single.SetWrap(false).SetOverflow(TextOverflow::Ellipsis);
+    EXPECT_EQ(LineTexts(single), (std::vector<std::string>{"Lumber mi…"}));
+    single.Node().SetSizeDelta({100, 60});
+    EXPECT_EQ(LineTexts(single), (std::vector<std::string>{"Lumber mi…"}));
+    single.Node().SetSizeDelta({400, 60});
+    EXPECT_EQ(LineTexts(single), (std::vector<std::string>{"Lumber mill deluxe"}));
+    single.SetString("Mill");
+    EXPECT_EQ(LineTexts(single), (std::vector<std::string>{"Mill"}));
+}
+
 TEST_F(TextTest, ColourAndMonospaceTagsAreMeasuredAndDrawnAsRunsAndOtherTagsStayText) {
     Text& label = Label("<color=#FF000080>Not</color> enough <mspace=1em>12</mspace>", {500, 40});
     const TextLine& line = label.Lines().Lines.at(0);

@@ -4,14 +4,16 @@
 
 namespace UI::Tooltips {
 
+namespace {
+Platform::Engine::Routine HideLater(Platform::Engine::WeakRef<TooltipView> tooltip, float seconds) {
+    co_await Platform::Engine::WaitForSeconds(seconds);
+    if (auto* view = tooltip.Get()) view->Hide();
+}
+}  // namespace
+
 void TooltipHideTimer::OnEnable() {
     StopRoutine(_routine);
-    _routine = StartRoutine(HideLater());
-}
-
-Platform::Engine::Routine TooltipHideTimer::HideLater() {
-    co_await Platform::Engine::WaitForSeconds(_shotTime);
-    if (auto* tooltip = _tooltip.Get()) tooltip->Hide();
+    _routine = StartRoutine(HideLater(_tooltip, _shotTime));
 }
 
 }  // namespace UI::Tooltips

@@ -19,8 +19,6 @@ protected:
     void OnEnable() override;
 
 private:
-    Platform::Engine::Routine HideLater();
-
     Platform::Engine::WeakRef<TooltipView> _tooltip;
     float _shotTime;
     Platform::Engine::RoutineHandle _routine;

@@ -67,7 +67,8 @@ void TooltipManager::ShowData(RectTransform& owner, TailLocation tailLocation, c
     RectTransform* node = RectTransform::Of(Owner());
     RectTransform* frame = RectTransform::Of(view.Owner());
     if (node && frame) {
-        frame->SetLocalPosition(node->WorldToLocal(owner.WorldPosition()));
+        _owner = &owner;
+        Follow();
         _btnBack->Owner().SetActive(true);
         _pop.Kill();
         frame->SetScale(0.0f);
@@ -80,8 +81,17 @@ void TooltipManager::OnBackClick() {
     _btnBack->Owner().SetActive(false);
 }
 
-void TooltipManager::LateUpdate() {
-    if (_tooltipView && _tooltipView->Owner().ActiveSelf()) Align();
+void TooltipManager::PostLayoutUpdate() {
+    if (!_tooltipView || !_tooltipView->Owner().ActiveSelf()) return;
+    Follow();
+    Align();
+}
+
+void TooltipManager::Follow() {
+    RectTransform* node = RectTransform::Of(Owner());
+    RectTransform* frame = RectTransform::Of(_tooltipView->Owner());
+    RectTransform* owner = _owner.Get();
+    if (node && frame && owner) frame->SetLocalPosition(node->WorldToLocal(owner->WorldPosition()));
 }
 
 void TooltipManager::Align() {

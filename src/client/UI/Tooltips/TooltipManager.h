@@ -3,8 +3,9 @@
 // TooltipManager: the app-wide tooltip beside the screen manager. Init indexes the content
 // templates of the "Tooltips" set (in name order) by the data type they show; Show<TData> makes
 // the content for the type, places the frame at the owner (in the manager's own space), pops it
-// in (scale 0 to 1 over 0.2 s) and keeps the content inside the manager's width every frame. A
-// tap outside (the full-screen back button behind the frame) closes it.
+// in (scale 0 to 1 over 0.2 s). Every frame after layout the frame follows the owner (which layout
+// may have moved in that frame) and the content is kept inside the manager's width. A tap outside
+// (the full-screen back button behind the frame) closes it.
 
 #include <any>
 #include <map>
@@ -49,13 +50,15 @@ public:
 
 protected:
     void Awake() override;
-    void LateUpdate() override;
+    void PostLayoutUpdate() override;
 
 private:
+    void Follow();
     void Align();
 
     Platform::Engine::WeakRef<TooltipView> _tooltipView;
     Platform::Engine::WeakRef<Platform::Ui::Button> _btnBack;
+    Platform::Engine::WeakRef<Platform::Ui::RectTransform> _owner;  // of the shown tooltip
     const Platform::Ui::TemplateRegistry* _templates = nullptr;
     std::map<std::type_index, std::string> _contentVariants;
     Platform::Rx::Subscription _backClick;

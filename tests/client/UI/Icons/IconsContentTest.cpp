@@ -1,9 +1,9 @@
 // Every sprite name the game's sprite-name rules give for the shipped content resolves to a PNG
 // of the resources or an entry of the icon table ("UI/Icons.json"): the item ids of every shipped
-// world, the chests' closed pictures and halves, the ranks' crowns and kings, the world banners,
-// the names of rarities, researcher bonuses and air-drop rewards, the fixed names, the condition
-// icons, and the sprites of the templates and the world palettes (which the table lists as
-// generated shapes).
+// world, the store's item ids, the chests' closed pictures and halves, the ranks' crowns and
+// kings, the world banners, the names of rarities, researcher bonuses and air-drop rewards, the
+// fixed names, the condition icons, and the sprites of the templates and the world palettes (which
+// the table lists as generated shapes).
 
 #include <gtest/gtest.h>
 
@@ -86,6 +86,8 @@ void AddWorldNames(const std::string& text, std::set<std::string>& names) {
         for (const auto& industry : *balance.Industries) names.insert({id(industry.Id), id(industry.ProducingItem)});
     if (balance.Researchers)
         for (const auto& researcher : *balance.Researchers) names.insert(id(researcher.Id));
+    if (balance.Store)
+        for (const auto& item : *balance.Store) names.insert(id(item.InternalId));
     if (balance.TimeSkips)
         for (const auto& skip : *balance.TimeSkips) names.insert(id(skip.Id));
     if (balance.GachaLootTable)

@@ -10,6 +10,8 @@
 #include "engine/GameObject.h"
 #include "log/EngineLog.h"
 #include "support/UiRootFixture.h"
+#include "ui/HorizontalOrVerticalLayoutGroup.h"
+#include "ui/LayoutElement.h"
 #include "ui/Text.h"
 
 namespace UI::Tooltips {
@@ -93,6 +95,30 @@ TEST_F(TooltipManagerTest, ItPopsInAtTheOwnerWithThePivotOnTheTailsSide) {
     EXPECT_NEAR(frame.WorldPosition().X, owner.WorldPosition().X, 0.01f);
     EXPECT_NEAR(frame.WorldPosition().Y, owner.WorldPosition().Y, 0.01f);
     EXPECT_TRUE(ui.IsActive("UIRoot/Tooltips/Tooltip/Tail/TailLeft"));
+}
+
+TEST_F(TooltipManagerTest, TheFrameFollowsAnOwnerThatLayoutMovesInTheSameFrame) {
+    // A row laid out from the left: a spacer, then the owner; widening the spacer moves the owner.
+    auto& row = RectTransform::Create("Row", &ui.Get("UIRoot")).Pin({0, 0}, {200, 960}, {600, 50});
+    auto& group = row.Add<Platform::Ui::HorizontalLayoutGroup>();
+    group.SetChildControlSize(Platform::Ui::Axis::Horizontal, true);
+    group.SetChildForceExpand(Platform::Ui::Axis::Horizontal, false);
+    auto& spacer = RectTransform::Create("Spacer", &row).Add<Platform::Ui::LayoutElement>();
+    spacer.SetPreferredWidth(100);
+    auto& owner = RectTransform::Create("Control", &row);
+    owner.Add<Platform::Ui::LayoutElement>().SetPreferredWidth(50);
+    ui.Frame();
+    manager->ShowTooltip(owner, TailLocation::Top, NoteData{"Moves"});
+    ui.Frames(5);
+    auto& frame = ui.Get("UIRoot/Tooltips/Tooltip");
+    const float before = owner.WorldPosition().X;
+    EXPECT_NEAR(frame.WorldPosition().X, before, 0.01f);
+
+    spacer.SetPreferredWidth(300);
+    ui.Frame();
+    EXPECT_NEAR(owner.WorldPosition().X, before + 200, 0.01f) << "layout moved the owner";
+    EXPECT_NEAR(frame.WorldPosition().X, owner.WorldPosition().X, 0.01f);
+    EXPECT_NEAR(frame.WorldPosition().Y, owner.WorldPosition().Y, 0.01f);
 }
 
 TEST_F(TooltipManagerTest, ATapOutsideClosesItAndTheControlShowsItAnew) {
