@@ -163,6 +163,42 @@ TEST(StateBinaryFormTest, APlayedStateKeepsItsUnitsAndTheConstructorDefaultsStor
     EXPECT_EQ(read->_counters->UnitIds, state->_counters->UnitIds);
 }
 
+TEST(StateBinaryFormTest, OneProducersHooksRunInnermostFirst) {
+    LegacyTests::LegacyWorld world;
+    auto source = world.Setup();
+    auto industry = Industries::MainIndustryManager::Create(*source, &world.Industries[0]);
+    auto written = (*industry->_producingIndustries)[1];
+    written->_produceRemainingDuration = std::make_shared<BigNumber>(4);
+    written->_produceRemainingDuration->Save();
+    written->_storeItem->Amount = std::make_shared<BigNumber>(7);
+    written->_storeItem->Amount->Save();
+    const Bytes bytes = Write(written);
+
+    auto target = world.Setup();
+    auto context = WorldContext(world);
+    context->Known["GameState"] = target;
+    Protobuf::ProtoReader reader(bytes, context.get());
+    auto producer = std::dynamic_pointer_cast<ProducingIndustry>(std::get<ObjectPtr>(Model().Deserialize(23, {}, reader)));
+    ASSERT_NE(producer, nullptr);
+    auto& hooks = reader.DeserializedCallbacks();
+    ASSERT_EQ(hooks.size(), 5u);
+    // The remaining duration's number, the science objectives, the producer, its stored amount,
+    // then the unit level.
+    hooks[0]();
+    EXPECT_EQ(producer->_produceRemainingDuration->ToInt(), 4);
+    EXPECT_EQ(producer->ProducingScience->Parent(), nullptr);
+    hooks[1]();
+    EXPECT_EQ(producer->ProducingScience->Parent(), producer);
+    EXPECT_EQ(producer->Config, nullptr);
+    hooks[2]();
+    EXPECT_EQ(producer->Config, &world.Producers[0][1]);
+    EXPECT_EQ(producer->_storeItem->Amount->ToInt(), 0);
+    hooks[3]();
+    EXPECT_EQ(producer->_storeItem->Amount->ToInt(), 7);
+    hooks[4]();
+    EXPECT_EQ(target->GetUnit<ProducingIndustry>(producer->Id()), producer);
+}
+
 TEST(StateBinaryFormTest, UnitReadingRules) {
     LegacyTests::LegacyWorld world;
     {  // A rank manager directly under 101 is read with the rank manager's reader.
