@@ -99,23 +99,6 @@ TEST(StateBinaryFormTest, GoldenBytes) {
     }
 }
 
-// A played state: one industry with its producers, a trade, and the five members whose
-// constructor default is not the wire's zero set to false/0.
-std::shared_ptr<GameState> PlayedState(LegacyTests::LegacyWorld& world) {
-    auto state = world.Setup();
-    auto industry = Industries::MainIndustryManager::Create(*state, &world.Industries[0]);
-    state->MainState->_industryManagers = std::vector<std::shared_ptr<Industries::IndustryManager>>{industry};
-    auto trade = std::make_shared<Trades::IndustryTrade>(*state, industry);
-    trade->_boosterValue = std::make_shared<BigNumber>(0);
-    state->MainState->TradeManager->_trades->push_back(trade);
-    (*industry->_producingIndustries)[0]->_produceRemainingDuration = std::make_shared<BigNumber>(0);
-    state->EventScheduler->_isFirstEvent = false;
-    state->MainState->Offers->WeekNumber = 0;
-    state->Random->state = 0;
-    state->_features = std::vector<LockFeatures>{LockFeatures::Kingdom, LockFeatures::Shop};
-    return state;
-}
-
 TEST(StateBinaryFormTest, ANewGameWrittenReadAndWrittenAgainGivesTheSameBytes) {
     LegacyTests::LegacyWorld world;
     auto state = world.Setup();
