@@ -169,6 +169,18 @@ struct StateMessages {
         type.AfterRead = [](ProtoObject& object, IProtoContext*) { static_cast<C&>(object).Initialize(); };
     }
 
+    // A root that publishes itself under `key` before its fields (Deserialize) and withdraws the
+    // key when the read is over (Deserialized).
+    template <typename C>
+    static void Publishes(MessageType& type, const char* key) {
+        type.BeforeRead = [](const ObjectPtr& object, IProtoContext& context) { static_cast<C&>(*object).Deserialize(context); };
+        type.PublishedKey = key;
+        type.AfterRead = [name = type.Name](ProtoObject& object, IProtoContext* context) {
+            if (!context) throw ::Platform::NullReferenceError("Reading " + std::string(name) + " needs a context.");
+            static_cast<C&>(object).Deserialized(*context);
+        };
+    }
+
     StateMessages() {
         Class<Rand>(RandType, 1);
         // The state is always written, 0 included: a generator read from nothing is seeded from
@@ -220,12 +232,7 @@ struct StateMessages {
             Members::Field(17, "PaymentsCount", &GameState::PaymentsCount),
             Number(18, "PlayedSeconds", &GameState::PlayedSeconds)};
         // Published at once, so every unit inside resolves its state as it is read.
-        GameStateType.BeforeRead = [](const ObjectPtr& state, IProtoContext& context) { static_cast<GameState&>(*state).Deserialize(context); };
-        GameStateType.PublishedKey = "GameState";
-        GameStateType.AfterRead = [](ProtoObject& state, IProtoContext* context) {
-            if (!context) throw ::Platform::NullReferenceError("Reading Logic.Game.GameState needs a context.");
-            static_cast<GameState&>(state).Deserialized(*context);
-        };
+        Publishes<GameState>(GameStateType, "GameState");
 
         Class<PlayerProfile>(ProfileType, 12);
         ProfileType.Members = {Members::Field(2, "PaymentCount", &PlayerProfile::PaymentCount)};
@@ -235,12 +242,7 @@ struct StateMessages {
         Class<PlayerState>(PlayerType, 13);
         PlayerType.Members = {Members::MessageMember(1, "Profile", &PlayerState::Profile, ProfileType, Row(12)->FullName),
                               Members::MessageMember(2, "GameState", &PlayerState::GameState, GameStateType, Row(3)->FullName)};
-        PlayerType.BeforeRead = [](const ObjectPtr& player, IProtoContext& context) { static_cast<PlayerState&>(*player).Deserialize(context); };
-        PlayerType.PublishedKey = "PlayerState";
-        PlayerType.AfterRead = [](ProtoObject& player, IProtoContext* context) {
-            if (!context) throw ::Platform::NullReferenceError("Reading Logic.Player.PlayerState needs a context.");
-            static_cast<PlayerState&>(player).Deserialized(*context);
-        };
+        Publishes<PlayerState>(PlayerType, "PlayerState");
 
         Class<SavedBlob>(BlobType, 7);
         // No field 3.
