@@ -59,7 +59,8 @@ ObjectPtr MessageCodec::Read(const MessageType& type, ProtoReader& reader, Objec
     ReadCall call{reader, type, std::move(given), std::make_shared<InstanceCell>()};
     // A class read from nothing is made when its first field that is not an include comes (or at
     // its end): a message that starts with its subtype's include gets the subtype's instance
-    // only, so no stand-in is made, asked for references and thrown away. The result is the same.
+    // only, so no stand-in is made and thrown away; this level's requests then go to that
+    // instance, as they would have reached it through the cell.
     bool begun = false;
     if (call.Current) {
         Begin(call, false);
@@ -76,12 +77,16 @@ ObjectPtr MessageCodec::Read(const MessageType& type, ProtoReader& reader, Objec
             if (candidate.Number == field) include = &candidate;
         }
         if (include && !member) {
-            begun = true;  // the include's reader makes the instance
             const SubItemToken token = reader.StartSubItem();
             ObjectPtr into = call.Current && include->Type->IsInstance(*call.Current) ? call.Current : nullptr;
             call.Current = Read(*include->Type, reader, std::move(into));
             call.Cell->Current = call.Current;
             reader.EndSubItem(token);
+            // The include's reader made the instance; this level's hook and requests go to it.
+            if (!begun) {
+                Begin(call, false);
+                begun = true;
+            }
         } else {
             if (!begun) {
                 Begin(call, !type.Abstract);
