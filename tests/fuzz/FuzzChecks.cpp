@@ -115,7 +115,7 @@ constexpr Target TargetList[] = {
     {"SoundSettings", CheckSoundSettings}, {"Palettes", CheckPalettes}, {"OfferIcons", CheckOfferIcons},
     {"SpriteBorder", CheckSpriteBorder}, {"NetworkOverride", CheckNetworkOverride}, {"Settings", CheckSettings},
     {"Notifications", CheckNotifications}, {"StoreBilling", CheckStoreBilling},
-    {"LegacyWire", CheckLegacyWire}, {"LegacyModelPackage", CheckLegacyModelPackage},
+    {"LegacyWire", CheckLegacyWire}, {"LegacyModelPackage", CheckLegacyModelPackage}, {"LegacyState", CheckLegacyState},
 };
 
 }  // namespace

@@ -96,5 +96,8 @@ void CheckLegacyWire(std::string_view input);
 // every model that loaded written, read back with the database as context and written again: the
 // same bytes.
 void CheckLegacyModelPackage(std::string_view input);
+// Old game states over a small set of config models: a state that reads writes, and its bytes come
+// back through a second read; the same for saved blobs and conflict summaries.
+void CheckLegacyState(std::string_view input);
 
 }  // namespace Fuzz

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "FuzzChecks.h"
+#include "Logic/Game/GameState.h"
 #include "Logic/Models/Base/ModelDatabase.h"
 #include "Protobuf/ProtoSerializer.h"
 #include "Protobuf/ProtoReader.h"
 #include "errors/Error.h"
+#include "support/LegacyStateWorld.h"
 #include "text/Base64.h"
 
 namespace Fuzz {
@@ -33,6 +35,35 @@ void WalkMessage(std::span<const std::uint8_t> bytes, int depth) {
         } catch (const Platform::Error&) {
         }
     }
+}
+
+// The bytes read as `key` over the world's models, written, read and written again: a value that
+// reads must write, and its bytes must read back to the same bytes.
+void CheckStateRoundTrip(const std::string& what, std::span<const std::uint8_t> bytes, std::int32_t key, LegacyTests::LegacyWorld& world) {
+    const Protobuf::TypeModel& model = Protobuf::ProtoSerializer::Instance().Model();
+    Protobuf::ProtoValue read;
+    try {
+        auto context = LegacyTests::WorldContext(world);
+        read = model.Deserialize(bytes, Protobuf::ProtoValue(), key, context.get());
+    } catch (const Platform::Error&) {
+        return;  // the answer to bytes that are no such object
+    }
+    const auto* object = std::get_if<Protobuf::ObjectPtr>(&read);
+    if (!object || !*object) return;
+    std::vector<std::uint8_t> first;
+    try {
+        first = model.Serialize(read);
+    } catch (const Platform::Error& e) {
+        throw Finding("LegacyState: a " + what + " that was read cannot be written: " + e.what());
+    }
+    Protobuf::ProtoValue again;
+    try {
+        auto context = LegacyTests::WorldContext(world);
+        again = model.Deserialize(first, Protobuf::ProtoValue(), key, context.get());
+    } catch (const Platform::Error& e) {
+        throw Finding("LegacyState: a written " + what + " cannot be read back: " + e.what());
+    }
+    if (model.Serialize(again) != first) throw Finding("LegacyState: a " + what + " does not come back to its bytes");
 }
 
 }  // namespace
@@ -78,6 +109,14 @@ void CheckLegacyModelPackage(std::string_view input) {
         const Protobuf::ProtoValue read = serializer.Model().Deserialize(written, Protobuf::ProtoValue(Protobuf::ObjectPtr()), key, database.get());
         if (serializer.Serialize(read) != written) throw Finding("LegacyModelPackage: model " + name + " does not come back to its bytes");
     }
+}
+
+void CheckLegacyState(std::string_view input) {
+    static LegacyTests::LegacyWorld world;  // the config models every state refers to
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
+    CheckStateRoundTrip("game state", bytes, 3, world);
+    CheckStateRoundTrip("saved blob", bytes, 7, world);
+    CheckStateRoundTrip("conflict summary", bytes, 1001, world);
 }
 
 }  // namespace Fuzz

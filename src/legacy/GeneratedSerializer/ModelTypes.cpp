@@ -26,6 +26,7 @@
 #include "Logic/Models/Game/Caravan/CaravanTiming.h"
 #include "Logic/Models/Game/Items/Item.h"
 #include "Logic/Player/ShopState.h"
+#include "GeneratedSerializer/StateMembers.h"
 #include "Protobuf/MemberTable.h"
 
 namespace Protobuf {
@@ -205,9 +206,9 @@ struct ModelMessages {
                                     Members::Field(3, "EndTime", &PlannedOffer::EndTime), Ref(4, "Model", &PlannedOffer::Model, 350)};
         Class<OffersState>(OffersStateType, "Logic.Game.OffersState");
         OffersStateType.Members = {
-            Members::RepeatedMessages(1, "ActiveOffers", &OffersState::ActiveOffers, PlannedOfferType, "Logic.Game.PlannedOffer"),
-            Members::RepeatedMessages(2, "PlannedOffers", &OffersState::PlannedOffers, PlannedOfferType, "Logic.Game.PlannedOffer"),
-            Members::Field(3, "WeekNumber", &OffersState::WeekNumber)};
+            StateMembers::List(1, "ActiveOffers", &OffersState::ActiveOffers, PlannedOfferType, "Logic.Game.PlannedOffer"),
+            StateMembers::List(2, "PlannedOffers", &OffersState::PlannedOffers, PlannedOfferType, "Logic.Game.PlannedOffer"),
+            StateMembers::Always(3, "WeekNumber", &OffersState::WeekNumber)};
         Class<PendingPurchaseInfo>(PendingPurchaseType, "Logic.Game.PendingPurhcaseInfo");
         PendingPurchaseType.Members = {Members::Field(1, "Iap", &PendingPurchaseInfo::Iap), Ref(2, "Item", &PendingPurchaseInfo::Item, 300),
                                        Ref(3, "Offer", &PendingPurchaseInfo::Offer, 350)};
@@ -225,14 +226,14 @@ struct ModelMessages {
         Class<ShopManagersOffer>(ShopManagersOfferType, "Logic.Player.ShopManagersOffer");
         ShopManagersOfferType.Members = {
             Members::Field(1, "NextRefreshTime", &ShopManagersOffer::NextRefreshTime),
-            Members::RepeatedMessages(2, "Managers", &ShopManagersOffer::Managers, ShopManagerSlotType, "Logic.Player.ShopManagerSlot")};
+            StateMembers::List(2, "Managers", &ShopManagersOffer::Managers, ShopManagerSlotType, "Logic.Player.ShopManagerSlot")};
         Class<ShopCooldownItem>(ShopCooldownType, "Logic.Player.ShopCooldownItem");
         ShopCooldownType.Members = {Members::Field(1, "ShopItemId", &ShopCooldownItem::ShopItemId),
                                     Members::Field(2, "CooldownEnd", &ShopCooldownItem::CooldownEnd)};
         Class<ShopState>(ShopStateType, "Logic.Player.ShopState");
         ShopStateType.Members = {
             Members::MessageMember(1, "ShopManagers", &ShopState::ShopManagers, ShopManagersOfferType, "Logic.Player.ShopManagersOffer"),
-            Members::RepeatedMessages(2, "Cooldowns", &ShopState::Cooldowns, ShopCooldownType, "Logic.Player.ShopCooldownItem")};
+            StateMembers::List(2, "Cooldowns", &ShopState::Cooldowns, ShopCooldownType, "Logic.Player.ShopCooldownItem")};
 
         Class<ManagerConfig>(ManagerConfigType, "Logic.Models.Game.ManagerConfig");
         ManagerConfigType.Members = {Members::Field(1, "Name", &Model::Name), Amounts(2, "_visibleRequirements", &ManagerConfig::_visibleRequirements),
@@ -485,6 +486,22 @@ struct ModelMessages {
 const ModelMessages& Models() {
     static const ModelMessages messages;
     return messages;
+}
+
+const MessageType& ModelMessage(std::int32_t key) {
+    const ModelMessages& m = Models();
+    switch (key) {
+        case 15: return m.BigNumberType;
+        case 16: return m.ItemAmountType;
+        case 313: return m.CaravanStateType;
+        case 314: return m.X2BoosterType;
+        case 355: return m.PlannedOfferType;
+        case 356: return m.OffersStateType;
+        case 410: return m.ShopStateType;
+        case 450: return m.TutorialType;
+        case 1000: return m.PendingPurchaseType;
+        default: throw ::Platform::KeyNotFoundError("No record message for key " + std::to_string(key));
+    }
 }
 
 std::vector<TypeBinding> ModelBindings() {

@@ -29,24 +29,42 @@ void MessageCodec::WriteNested(std::int32_t field, const MessageType& root, cons
     ProtoWriter::EndSubItem(token, writer);
 }
 
+namespace {
+
+// Makes the reader's instance when it has none (a class, not an abstract base) and runs what comes
+// before the fields: the before-read hook and the context requests.
+void Begin(ReadCall& call, bool create) {
+    const MessageType& type = call.Type;
+    ProtoReader& reader = call.Reader;
+    if (create) call.Current = type.Create();
+    call.Cell->Current = call.Current;
+    if (!call.Current) return;
+    if (type.BeforeRead) {
+        if (!reader.Context()) throw ::Platform::NullReferenceError("Reading " + std::string(type.Name) + " needs a context.");
+        type.BeforeRead(call.Current, *reader.Context());
+        if (!type.PublishedKey.empty()) reader.PublishedKeys().push_back(type.PublishedKey);
+    }
+    for (const ContextRequest& request : type.Requests) {
+        if (!reader.Context()) throw ::Platform::NullReferenceError("Reading " + std::string(type.Name) + " needs a context.");
+        reader.Context()->GetReference(request.Type, request.Key, [cell = call.Cell, store = request.Store](const ObjectPtr& value) {
+            if (auto instance = cell->Current.lock()) store(*instance, value);
+        });
+    }
+}
+
+}  // namespace
+
 ObjectPtr MessageCodec::Read(const MessageType& type, ProtoReader& reader, ObjectPtr given) {
     std::int32_t field = reader.ReadFieldHeader();
     ReadCall call{reader, type, std::move(given), std::make_shared<InstanceCell>()};
-    if (!call.Current && !type.Abstract) call.Current = type.Create();
-    call.Cell->Current = call.Current;
-
+    // A class read from nothing is made when its first field that is not an include comes (or at
+    // its end): a message that starts with its subtype's include gets the subtype's instance
+    // only, so no stand-in is made and thrown away; this level's requests then go to that
+    // instance, as they would have reached it through the cell.
+    bool begun = false;
     if (call.Current) {
-        if (type.BeforeRead) {
-            if (!reader.Context()) throw ::Platform::NullReferenceError("Reading " + std::string(type.Name) + " needs a context.");
-            type.BeforeRead(call.Current, *reader.Context());
-            if (!type.PublishedKey.empty()) reader.PublishedKeys().push_back(type.PublishedKey);
-        }
-        for (const ContextRequest& request : type.Requests) {
-            if (!reader.Context()) throw ::Platform::NullReferenceError("Reading " + std::string(type.Name) + " needs a context.");
-            reader.Context()->GetReference(request.Type, request.Key, [cell = call.Cell, store = request.Store](const ObjectPtr& value) {
-                if (auto instance = cell->Current.lock()) store(*instance, value);
-            });
-        }
+        Begin(call, false);
+        begun = true;
     }
 
     while (field > 0) {
@@ -58,19 +76,28 @@ ObjectPtr MessageCodec::Read(const MessageType& type, ProtoReader& reader, Objec
         for (const Include& candidate : type.Includes) {
             if (candidate.Number == field) include = &candidate;
         }
-        if (member) {
-            member->Read(call);
-        } else if (include) {
+        if (include && !member) {
             const SubItemToken token = reader.StartSubItem();
             ObjectPtr into = call.Current && include->Type->IsInstance(*call.Current) ? call.Current : nullptr;
             call.Current = Read(*include->Type, reader, std::move(into));
             call.Cell->Current = call.Current;
             reader.EndSubItem(token);
+            // The include's reader made the instance; this level's hook and requests go to it.
+            if (!begun) {
+                Begin(call, false);
+                begun = true;
+            }
         } else {
-            reader.SkipField();
+            if (!begun) {
+                Begin(call, !type.Abstract);
+                begun = true;
+            }
+            if (member) member->Read(call);
+            else reader.SkipField();
         }
         field = reader.ReadFieldHeader();
     }
+    if (!begun) Begin(call, !type.Abstract);
 
     if (type.AfterRead && call.Current) {
         reader.DeserializedCallbacks().push_back([cell = call.Cell, hook = type.AfterRead, context = reader.Context()] {

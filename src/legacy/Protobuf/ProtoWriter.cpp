@@ -60,13 +60,15 @@ void ProtoWriter::WriteSingle(float value, ProtoWriter& writer) {
 void ProtoWriter::WriteString(std::string_view value, ProtoWriter& writer) {
     auto& out = writer.Current();
     out.WriteVarint32(CheckedLength(value.size()));
-    out.WriteRaw(value.data(), static_cast<int>(value.size()));
+    // An empty value may have no storage at all: nothing to copy.
+    if (!value.empty()) out.WriteRaw(value.data(), static_cast<int>(value.size()));
 }
 
 void ProtoWriter::WriteBytes(std::span<const std::uint8_t> value, ProtoWriter& writer) {
     auto& out = writer.Current();
     out.WriteVarint32(CheckedLength(value.size()));
-    out.WriteRaw(value.data(), static_cast<int>(value.size()));
+    // An empty value may have no storage at all: nothing to copy.
+    if (!value.empty()) out.WriteRaw(value.data(), static_cast<int>(value.size()));
 }
 
 SubItemToken ProtoWriter::StartSubItem(ProtoWriter& writer) {

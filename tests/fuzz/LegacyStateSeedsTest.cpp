@@ -1,0 +1,44 @@
+// The seeds of the LegacyState target are the shared legacy world's states: a new game and a
+// played one. They must be what the fixture writes today, and pass the target's check.
+// BRINDLEMOOR_WRITE_LEGACY_STATE_SEEDS=1 rewrites them from the fixture.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "FuzzChecks.h"
+#include "Protobuf/ProtoSerializer.h"
+#include "support/LegacyStateWorld.h"
+
+namespace {
+
+const std::filesystem::path Corpus = std::filesystem::path(BRINDLEMOOR_FUZZ_REGRESSIONS) / ".." / "corpus" / "LegacyState";
+
+std::string Bytes(const std::shared_ptr<Logic::Game::GameState>& state) {
+    const std::vector<std::uint8_t> bytes = Protobuf::ProtoSerializer::Instance().Serialize(Protobuf::ObjectPtr(state));
+    return std::string(bytes.begin(), bytes.end());
+}
+
+TEST(LegacyStateSeedsTest, SeedsAreTheFixturesStatesAndPassTheCheck) {
+    LegacyTests::LegacyWorld world;
+    const std::vector<std::pair<std::string, std::string>> seeds = {{"new-game", Bytes(world.Setup())},
+                                                                    {"played", Bytes(LegacyTests::PlayedState(world))}};
+    const bool rewrite = std::getenv("BRINDLEMOOR_WRITE_LEGACY_STATE_SEEDS") != nullptr;
+    for (const auto& [name, bytes] : seeds) {
+        if (rewrite) {
+            std::filesystem::create_directories(Corpus);
+            std::ofstream(Corpus / name, std::ios::binary) << bytes;
+        }
+        std::ifstream file(Corpus / name, std::ios::binary);
+        const std::string stored((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(stored, bytes) << name;
+        EXPECT_NO_THROW(Fuzz::CheckLegacyState(bytes)) << name;
+    }
+}
+
+}  // namespace
