@@ -4,6 +4,8 @@
 #include "UI/Core/UIRoot.h"
 #include "UI/Screens/WorldPanel/WorldPanelScreen.h"
 #include "UI/Views/ManagerCardView.h"
+#include "UI/Views/ManagerInfoView.h"
+#include "UI/Views/OfferCardView.h"
 
 namespace UI {
 
@@ -14,6 +16,8 @@ void GameTemplates::Register(Platform::Ui::TemplateRegistry& registry, Services 
                                       }});
     Screens::WorldPanel::WorldPanelScreen::Register(registry);
     Views::ManagerCardView::Register(registry);
+    Views::ManagerInfoView::Register(registry);
+    Views::OfferCardView::Register(registry);
 }
 
 }  // namespace UI

@@ -1,13 +1,10 @@
 #include "UI/Views/ManagerCardView.h"
 
 #include "Game/Assets/IconsManager.h"
-#include "Localization/ReservedLocales.h"
 #include "Tutorial/TutorialUiIds.h"
-#include "UI/Text/LocaleKeyExt.h"
-#include "UI/Views/CardBar.h"
-#include "UI/Views/Elements/StateColorView.h"
+#include "UI/Views/CardFace.h"
+#include "Util/ObservableExtension.h"
 #include "errors/NotNull.h"
-#include "log/EngineLog.h"
 #include "ui/Builders.h"
 #include "ui/RectTransform.h"
 #include "ui/TemplateRegistry.h"
@@ -20,32 +17,8 @@ using Platform::Ui::RectTransform;
 namespace {
 
 struct CardStyle {
-    static constexpr Platform::Ui::Vector2 Size{300.0f, 420.0f};
-    static constexpr float FrameInset = 10.0f;
-    static constexpr Platform::Ui::Vector2 PortraitSize{220.0f, 220.0f};
-    static constexpr float PortraitY = -70.0f;
-    static constexpr Platform::Ui::Vector2 SmallIcon{72.0f, 72.0f};
-    static constexpr Platform::Ui::Vector2 BarSize{260.0f, 48.0f};
-    static constexpr float BarY = 24.0f;
-    static constexpr Platform::Ui::Vector2 LevelSize{180.0f, 50.0f};
-    static constexpr float LevelY = 80.0f;
-    static constexpr Color Inner = Color::Rgba(0x2A2F3AFF);
     static constexpr Color LockDim = Color::Rgba(0x00000099);
-    inline static const Platform::Ui::LabelStyle Level{38.0f, Color::White(), Platform::Ui::Alignment::MiddleCenter,
-                                                       false, Platform::Ui::TextOverflow::Shrink};
-    inline static const Platform::Ui::LabelStyle Bar{30.0f, Color::White(), Platform::Ui::Alignment::MiddleCenter,
-                                                     false, Platform::Ui::TextOverflow::Shrink};
-    inline static const Platform::Ui::BarStyle BarLook{"bar_back", Color::Rgba(0x14161CFF), "bar_fill",
-                                                       Color::Rgba(0x4CAF50FF)};
 };
-
-// The frame's colour per rarity, in the enumeration's order.
-const std::vector<Color>& FrameColors() {
-    static const std::vector<Color> colors{Color::Rgba(0x9E9E9EFF), Color::Rgba(0x3D8BD9FF), Color::Rgba(0x9C4DCCFF),
-                                           Color::Rgba(0xF2A900FF), Color::Rgba(0xE0533DFF), Color::Rgba(0x5FA86BFF),
-                                           Color::Rgba(0x2FB5B0FF)};
-    return colors;
-}
 
 }  // namespace
 
@@ -69,9 +42,7 @@ ManagerCardView& ManagerCardView::Init(std::shared_ptr<Models::Managers::IManage
     auto& data = *Platform::NotNull(card, "card");
     if (auto* filler = _idFiller.Get()) filler->FillId(data.Id().ToString());
 
-    _lvlLocale = Text::LocaleKeyExt::GetLocale(Localization::ReservedLocales::LevelLocale);
-    _lvlLocale->BindReactiveParam("0", data.Level());
-    _disposableList.Add(Platform::Rx::Subscription([locale = _lvlLocale] { locale->Dispose(); }));
+    auto& levelText = CardFace::LevelText(_disposableList, data);
 
     if (auto* button = _button.Get()) _buttonClick = button->Clicked().Subscribe([this] { OnButtonClick(); });
     if (auto* icon = _managerIcon.Get())
@@ -91,19 +62,8 @@ ManagerCardView& ManagerCardView::Init(std::shared_ptr<Models::Managers::IManage
         RefreshBar();
     }));
 
-    const int rarity = static_cast<int>(data.Rarity());
-    if (auto* frame = _frame.Get()) {
-        if (rarity < 0 || rarity >= RarityStates) {
-            Platform::EngineLog::Error("The researcher card '" + data.Id().ToString() + "' has the unknown rarity " +
-                                       std::to_string(rarity) + "; the first frame is shown");
-            frame->SetState(0);
-        } else {
-            frame->SetState(rarity);
-        }
-    }
-    _disposableList.Add(_lvlLocale->Locale().Subscribe([this](const std::string& text) {
-        if (auto* label = _lblLevel.Get()) label->SetString(text);
-    }));
+    if (auto* frame = _frame.Get()) CardFace::ShowRarity(*frame, data);
+    if (auto* label = _lblLevel.Get()) _disposableList.Add(Util::ObservableExtension::BindText(levelText, *label));
     _disposableList.Add(data.IsLocked().Subscribe([this](const bool& locked) {
         if (auto* mark = _isLocked.Get()) mark->SetActive(locked);
     }));
@@ -126,7 +86,6 @@ void ManagerCardView::Dispose() {
     _buttonClick.Dispose();
     if (auto* bar = _progressBar.Get()) bar->Dispose();
     _disposableList.Dispose();
-    _lvlLocale.reset();
 }
 
 void ManagerCardView::OnButtonClick() {
@@ -139,54 +98,24 @@ void ManagerCardView::UpdateReadyMarks() {
     if (auto* arrow = _upgradeArrow.Get()) arrow->SetActive(ready);
 }
 
-void ManagerCardView::RefreshBar() {
-    if (auto* bar = _progressBar.Get()) bar->SetProgress(CardBar::Fill(_cardsCount, _cardsToUpgrade));
-    if (auto* label = _progressLabel.Get()) label->SetString(CardBar::Label(_cardsCount, _cardsToUpgrade));
-}
+void ManagerCardView::RefreshBar() { CardFace::ShowBar(_progressBar.Get(), _progressLabel.Get(), _cardsCount, _cardsToUpgrade); }
 
 ManagerCardView& ManagerCardView::Build(RectTransform& root) {
     using namespace Platform::Ui;
-    using S = CardStyle;
-    root.SetSizeDelta(S::Size);
     auto& button = root.Add<Button>();
     root.Add<Image>().SetColor(Color::Clear()).SetRaycastTarget(true);
+    const auto face = CardFace::BuildFace(root);
+    auto& gray = face.Portrait.Owner().AddComponent<Elements::GrayscaledImage>(face.Portrait);
 
-    auto& frameImage = Child("Frame", root).Stretch().Add<Image>("card_frame");
-    frameImage.SetColor(FrameColors().front()).SetRaycastTarget(false);
-    auto& frame = frameImage.Owner().AddComponent<Elements::StateColorView>(frameImage, FrameColors());
-    Child("Inner", root).Stretch(Padding::All(S::FrameInset)).Add<Image>().SetColor(S::Inner).SetRaycastTarget(false);
-
-    auto& portrait = Icon("Portrait", root, "");
-    portrait.Node().Pin({0.5f, 1.0f}, {0.0f, S::PortraitY}, S::PortraitSize);
-    portrait.SetRaycastTarget(false);
-    auto& gray = portrait.Owner().AddComponent<Elements::GrayscaledImage>(portrait);
-
-    auto& stat = Icon("Stat", root, "");
-    stat.Node().Pin({0.0f, 1.0f}, {S::FrameInset + 8.0f, -S::FrameInset - 8.0f}, S::SmallIcon);
-    stat.SetRaycastTarget(false);
-    auto& target = Icon("Target", root, "");
-    target.Node().Pin({1.0f, 1.0f}, {-S::FrameInset - 8.0f, -S::FrameInset - 8.0f}, S::SmallIcon);
-    target.SetRaycastTarget(false);
-
-    auto& level = Label("Level", root, S::Level);
-    level.Node().Pin({0.5f, 0.0f}, {0.0f, S::LevelY}, S::LevelSize);
-
-    auto& barFill = ProgressBar("Bar", root, S::BarLook);
-    auto& barNode = *barFill.Node().Parent();
-    barNode.Pin({0.5f, 0.0f}, {0.0f, S::BarY}, S::BarSize);
-    auto& bar = barNode.Owner().AddComponent<Elements::ProgressBarView>(barFill);
-    auto& barLabel = Label("Label", barNode, S::Bar);
-    barLabel.Node().Stretch();
-
-    auto& arrow = Icon("UpgradeArrow", barNode, "card_upgrade_arrow");
+    auto& arrow = Icon("UpgradeArrow", face.Bar, "card_upgrade_arrow");
     arrow.Node().Pin({0.0f, 0.5f}, {-8.0f, 0.0f}, {56.0f, 56.0f});
     arrow.SetRaycastTarget(false);
     auto& ready = Icon("Ready", root, "card_ready");
-    ready.Node().Pin({1.0f, 0.0f}, {-S::FrameInset - 6.0f, S::LevelY}, {50.0f, 50.0f});
+    ready.Node().Pin({1.0f, 0.0f}, {-CardFace::FrameInset - 6.0f, CardFace::LevelY}, {50.0f, 50.0f});
     ready.SetRaycastTarget(false);
 
-    auto& locked = Child("Locked", root).Stretch(Padding::All(S::FrameInset));
-    locked.Add<Image>().SetColor(S::LockDim).SetRaycastTarget(false);
+    auto& locked = Child("Locked", root).Stretch(Padding::All(CardFace::FrameInset));
+    locked.Add<Image>().SetColor(CardStyle::LockDim).SetRaycastTarget(false);
     auto& lockIcon = Icon("Icon", locked, "card_locked");
     lockIcon.Node().Pin({0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 120.0f});
     lockIcon.SetRaycastTarget(false);
@@ -195,9 +124,9 @@ ManagerCardView& ManagerCardView::Build(RectTransform& root) {
     auto& marker = root.Add<Tutorial::UiIdMarker>();
     auto& filler = root.Owner().AddComponent<Tutorial::RuleUiIdFiller>(marker, Tutorial::TutorialUiIds::ManagerCardRule);
 
-    return root.Owner().AddComponent<ManagerCardView>(Parts{button, portrait, &bar, barLabel, frame, level, stat,
-                                                           target, &gray, &locked.Owner(), ready.Owner(),
-                                                           arrow.Owner(), filler});
+    return root.Owner().AddComponent<ManagerCardView>(Parts{button, face.Portrait, &face.BarView, face.BarLabel,
+                                                           face.Frame, face.Level, face.Stat, face.Target, &gray,
+                                                           &locked.Owner(), ready.Owner(), arrow.Owner(), filler});
 }
 
 void ManagerCardView::Register(Platform::Ui::TemplateRegistry& registry) {

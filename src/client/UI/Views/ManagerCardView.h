@@ -15,7 +15,7 @@
 #include "BigNumbers/BigDouble.h"
 #include "Tutorial/RuleUiIdFiller.h"
 #include "UI/Models/Managers/IManagerCardData.h"
-#include "UI/Text/ILocale.h"
+#include "UI/Views/CardFace.h"
 #include "UI/Views/Elements/AbstractStateView.h"
 #include "UI/Views/Elements/GrayscaledImage.h"
 #include "UI/Views/Elements/ProgressBarView.h"
@@ -42,7 +42,7 @@ public:
     // The card's template, in the "Cards" set.
     static constexpr const char* TemplateName = "ManagerCard";
     static constexpr const char* TemplateSet = "Cards";
-    static constexpr int RarityStates = 7;
+    static constexpr int RarityStates = CardFace::RarityStates;
 
     struct Parts {
         Platform::Ui::Button& Button;
@@ -96,7 +96,6 @@ private:
     Platform::Rx::DisposableList _disposableList;
     Platform::Rx::Subscription _buttonClick;  // OnButtonClick, while attached
     Platform::Rx::Subscription _cardClick;    // the card data's Clicked; kept until the next Init
-    std::shared_ptr<Text::ILocale> _lvlLocale;
     BigDouble _cardsToUpgrade;
     BigDouble _cardsCount;
 };

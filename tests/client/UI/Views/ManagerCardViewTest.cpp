@@ -5,16 +5,12 @@
 #include <algorithm>
 #include <memory>
 
-#include "Localization/LocalizationFacade.h"
 #include "Tutorial/UiIdRegistry.h"
 #include "UI/Models/Managers/ManagerCardData.h"
 #include "UI/Views/CardBar.h"
-#include "engine/HeadlessApplication.h"
 #include "log/EngineLog.h"
 #include "support/FakeResearcher.h"
-#include "support/TableLocalesProvider.h"
-#include "ui/TemplateRegistry.h"
-#include "ui/UiTestDriver.h"
+#include "support/TemplateViewFixture.h"
 
 namespace UI::Views {
 namespace {
@@ -24,26 +20,10 @@ using BigDouble = Scripts::Utils::MathUtils::BigDouble;
 using Models::Managers::ManagerCardData;
 using Support::FakeResearcher;
 
-class ManagerCardViewTest : public testing::Test {
+class ManagerCardViewTest : public Support::TemplateViewFixture<ManagerCardView> {
 protected:
-    ManagerCardViewTest() {
-        root.Pin({0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 420.0f});
-        ui.Frame();
-    }
+    ManagerCardViewTest() : TemplateViewFixture({{"level.x", "Level {0}"}}) {}
 
-    std::shared_ptr<ManagerCardData> Card(const std::shared_ptr<FakeResearcher>& researcher) {
-        return std::make_shared<ManagerCardData>(researcher, researcher->ModType(), researcher->Rarity());
-    }
-    bool Active(const char* path) { return ui.Get(root, path).Owner().ActiveSelf(); }
-    std::string TextAt(const char* path) { return ui.TextOf(ui.Get(root, path)); }
-
-    Platform::Ui::TemplateRegistry registry;  // outlives the card
-    Localization::ScopedLocalizationFacade facade{Support::LoadedStore({{"level.x", "Level {0}"}})};
-    Platform::Engine::HeadlessApplication app;
-    Platform::Ui::UiTestDriver ui{app, 0.1};
-    Platform::Ui::RectTransform& canvas = ui.CreateCanvas();
-    Platform::Ui::RectTransform& root = (ManagerCardView::Register(registry), registry.Instantiate(ManagerCardView::TemplateName, &canvas));
-    ManagerCardView& view = *root.Owner().GetComponent<ManagerCardView>();
     std::shared_ptr<FakeResearcher> researcher = std::make_shared<FakeResearcher>("rs1", Rarity::EpicCard);
 };
 
@@ -134,7 +114,7 @@ TEST_F(ManagerCardViewTest, AnUnknownRarityShowsTheFirstFrameAndIsLoggedOnce) {
     auto* frame = ui.Get(root, "Frame").Owner().GetComponent<Platform::Ui::Image>();
     frame->SetColor(Platform::Ui::Color::Black());
     Platform::ScopedEngineLogCapture log;
-    view.Init(std::make_shared<ManagerCardData>(researcher, researcher->ModType(), static_cast<Rarity>(7)));
+    view.Init(Card(researcher, static_cast<Rarity>(7)));
     EXPECT_EQ(frame->Color(), Platform::Ui::Color::Rgba(0x9E9E9EFF));  // the first state
     // Counted by text: an earlier test in the same process may leave other engine lines behind.
     EXPECT_EQ(std::ranges::count_if(log.Lines(), [](const auto& line) { return line.Text.find("unknown rarity 7") != std::string::npos; }), 1);

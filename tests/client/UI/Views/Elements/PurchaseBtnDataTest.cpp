@@ -11,6 +11,7 @@
 #include "Game/Assets/IconsManager.h"
 #include "Localization/LocalizationFacade.h"
 #include "log/EngineLog.h"
+#include "support/NamedIcons.h"
 #include "support/TableLocalesProvider.h"
 
 namespace UI::Views::Elements {
@@ -22,33 +23,13 @@ using TypedEntities::IapId;
 using TypedEntities::ItemId;
 using TypedEntities::Price;
 
-// Item and ad icons are "item:<id>" and "ad:<placement>"; nothing else has one.
-class IconNames final : public Game::Assets::ISpriteProvider {
-public:
-    Sprite GetItemIcon(const ItemId& id) const override { return "item:" + id.Value().value_or(""); }
-    Sprite GetIcon(const AdPlacement& placement) const override { return "ad:" + placement.Value().value_or(""); }
-    Sprite GetIcon(const TypedEntities::StoreItemId&) const override { return {}; }
-    Sprite GetModIcon(Balance::ResearcherModeType, const ItemId&) const override { return {}; }
-    Sprite GetCaravanRewardIcon(Balance::AirDrop::CaravanRewardType) const override { return {}; }
-    Sprite GetRankIcon(TypedEntities::Level) const override { return {}; }
-    Sprite GetRankAvatar(TypedEntities::Level) const override { return {}; }
-    Sprite GetConditionIcon(const Balance::ConditionData&) const override { return {}; }
-    Sprite GetRarityIcon(std::optional<Balance::Rarity>) const override { return {}; }
-    Sprite GetResearcherTargetIcon(const GameLogic::Modules::Researchers::IResearcher&) const override { return {}; }
-    Sprite GetChestIcon(const ItemId&) const override { return {}; }
-    Sprite GetChestUp(const ItemId&) const override { return {}; }
-    Sprite GetChestDown(const ItemId&) const override { return {}; }
-    Sprite GetWorldBanner(const TypedEntities::WorldId&) const override { return {}; }
-    Sprite GetSprite(std::string_view) const override { return {}; }
-};
-
 Balance::ItemQuantity Amount(const char* item, Scripts::Utils::MathUtils::BigDouble qty) {
     return Balance::ItemQuantity(ItemId(item), qty);
 }
 
 class PurchaseBtnDataTest : public testing::Test {
 protected:
-    PurchaseBtnDataTest() { Game::Assets::IconsManager::InitWithProvider(std::make_shared<IconNames>()); }
+    PurchaseBtnDataTest() { Game::Assets::IconsManager::InitWithProvider(std::make_shared<Support::NamedIcons>()); }
     ~PurchaseBtnDataTest() override { Game::Assets::IconsManager::Clear(); }
 
     std::shared_ptr<Localization::Localization> store =
