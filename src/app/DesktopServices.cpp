@@ -14,6 +14,7 @@
 #include "services/ServiceKeys.h"
 #include "services/SocialService.h"
 #include "services/StoreBilling.h"
+#include "services/UrlOpener.h"
 #include "time/SystemClock.h"
 #include "time/SystemMonotonicClock.h"
 #include "ui/PlaceholderVideo.h"
@@ -54,6 +55,7 @@ void DesktopServices::Bind(Platform::Di::Container& root, std::shared_ptr<Platfo
     root.BindInstance<PluginsIntegration::CrashReporting::CrashReporter, PluginsIntegration::CrashReporting::ICrashReporter>(
         std::make_shared<PluginsIntegration::CrashReporting::CrashReporter>(crashes));
     root.BindInstance<S::LocalNotifications, S::ILocalNotifications>(std::make_shared<S::LocalNotifications>(data));
+    root.BindInstance<S::UrlOpener, S::IUrlOpener>(std::make_shared<S::UrlOpener>());
     root.BindInstance<Settings::GameSettingsData>(std::make_shared<Settings::GameSettingsData>(store));
 }
 

@@ -24,7 +24,7 @@
 // The root container must hold what these tasks take from the platform: IResourceFolder,
 // IDataFolder, IDeviceInfo, ServiceKeys, Data::AnalyticsSinks, IRewardedAds, ISocialService,
 // IKeyValueStore, IGameServicesClient, ICrashReportingService and ICrashReporter,
-// ILocalNotifications, the GameSettingsData, IUserIdProvider, the Game::Assets::GameResourcesManager
+// ILocalNotifications, IUrlOpener, the GameSettingsData, IUserIdProvider, the Game::Assets::GameResourcesManager
 // and the screen manager (UI::Core::IUIManager). The local save file is the device's (IDeviceInfo).
 
 #include <functional>

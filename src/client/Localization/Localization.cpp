@@ -94,6 +94,10 @@ void Localization::SetIapLocale(const TypedEntities::IapId& iap, const std::stri
 std::string Localization::KeyBuilder::RankName(TypedEntities::Level rank) {
     return Join("rank.", rank.ToString(), ".name");
 }
+std::string Localization::KeyBuilder::RankName(TypedEntities::Level rank, const TypedEntities::WorldId& world) {
+    if (world == TypedEntities::WorldId::Main()) return RankName(rank);
+    return Join("rank.", world.ToString() + "." + rank.ToString(), ".name");
+}
 std::string Localization::KeyBuilder::ManagerName(const TypedEntities::ItemId& id) {
     return Join("researcher.", id.ToString(), ".name");
 }
@@ -147,7 +151,11 @@ std::string Localization::KeyBuilder::EventDesc(const TypedEntities::WorldId& wo
     return Join("event.", worldId.ToString(), ".desc");
 }
 
-std::shared_ptr<UI::Text::ILocale> Localization::GetRankName(TypedEntities::Level rank) {
+std::shared_ptr<UI::Text::ILocale> Localization::GetRankName(TypedEntities::Level rank,
+                                                             const TypedEntities::WorldId& world) {
+    const std::string own = KeyBuilder::RankName(rank, world);
+    const auto found = _locales.find(own);
+    if (found != _locales.end() && found->second.FromTable) return GetLocale(own);
     return GetLocale(KeyBuilder::RankName(rank));
 }
 std::string Localization::GetRankNameRaw(TypedEntities::Level rank) const {

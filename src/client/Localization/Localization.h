@@ -58,7 +58,7 @@ public:
     std::vector<std::string> Keys() const;
 
     // IRankLocalization
-    std::shared_ptr<UI::Text::ILocale> GetRankName(TypedEntities::Level rank) override;
+    std::shared_ptr<UI::Text::ILocale> GetRankName(TypedEntities::Level rank, const TypedEntities::WorldId& world) override;
     std::string GetRankNameRaw(TypedEntities::Level rank) const override;
     // IResearcherLocalization
     std::shared_ptr<UI::Text::ILocale> GetManagerName(const TypedEntities::ItemId& id) override;
@@ -91,6 +91,8 @@ public:
     // The keys the builders make, for code that needs the key itself (the content checks).
     struct KeyBuilder final {
         static std::string RankName(TypedEntities::Level rank);
+        // The world's own rank name key; the main world's is RankName(rank).
+        static std::string RankName(TypedEntities::Level rank, const TypedEntities::WorldId& world);
         static std::string ManagerName(const TypedEntities::ItemId& id);
         static std::string ManagerDescription(const TypedEntities::ItemId& id);
         static std::string ManagerQuote(const TypedEntities::ItemId& id);

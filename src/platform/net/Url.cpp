@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 
 namespace Platform::Net {
@@ -41,6 +43,24 @@ std::optional<UrlParts> ParseUrl(std::string_view text) {
     parts.HasQuery = Part(url.get(), CURLUPART_QUERY).has_value();
     parts.HasFragment = Part(url.get(), CURLUPART_FRAGMENT).has_value();
     return parts;
+}
+
+std::optional<UrlParts> ParseWebAddress(std::string_view text) {
+    const bool clean = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte > 0x20 && byte != 0x7F;
+    });
+    if (!clean) return std::nullopt;
+    auto url = ParseUrl(text);
+    if (!url || (url->Scheme != "http" && url->Scheme != "https")) return std::nullopt;
+    if (url->HasUserInfo || url->Host.empty()) return std::nullopt;
+    const std::string_view written = text.substr(url->Scheme.size() + 3);
+    const bool sameHost = written.size() >= url->Host.size() &&
+                          std::equal(url->Host.begin(), url->Host.end(), written.begin(), [](char a, char b) {
+                              return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+                          });
+    if (!sameHost) return std::nullopt;
+    return url;
 }
 
 }  // namespace Platform::Net

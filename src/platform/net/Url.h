@@ -21,4 +21,9 @@ struct UrlParts {
 // The parts of an absolute URL of a scheme libcurl knows; nothing when curl refuses it.
 std::optional<UrlParts> ParseUrl(std::string_view text);
 
+// The parts of a web address the game may hand on (to the backend client, to the browser): an
+// absolute http or https address without blanks, control bytes or user info, whose host is the
+// one written after "://" (curl reads "https:///x" as the host "x"). Nothing for anything else.
+std::optional<UrlParts> ParseWebAddress(std::string_view text);
+
 }  // namespace Platform::Net

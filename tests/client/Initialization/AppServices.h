@@ -25,6 +25,7 @@
 #include "services/FakeRewardedAds.h"
 #include "services/FakeSocialService.h"
 #include "services/FakeStoreBilling.h"
+#include "services/FakeUrlOpener.h"
 #include "services/ServiceKeys.h"
 #include "time/ManualClock.h"
 
@@ -54,6 +55,7 @@ struct AppServices {
             std::make_shared<PluginsIntegration::CrashReporting::CrashReporter>(crashes));
         root.BindInstance<Settings::GameSettingsData>(settings);
         root.BindInstance<S::FakeLocalNotifications, S::ILocalNotifications>(notifications);
+        root.BindInstance<S::FakeUrlOpener, S::IUrlOpener>(urlOpener);
     }
 
     // The crash-reporting service's user id and custom keys, as a report would carry them.
@@ -77,6 +79,7 @@ struct AppServices {
     std::shared_ptr<Platform::Services::FakeGameServicesClient> gameServices =
         std::make_shared<Platform::Services::FakeGameServicesClient>();
     std::shared_ptr<Platform::Services::FakeStoreBilling> billing = std::make_shared<Platform::Services::FakeStoreBilling>();
+    std::shared_ptr<Platform::Services::FakeUrlOpener> urlOpener = std::make_shared<Platform::Services::FakeUrlOpener>();
     std::shared_ptr<Platform::Services::FakeCrashReportingService> crashes =
         std::make_shared<Platform::Services::FakeCrashReportingService>();
     std::shared_ptr<Settings::GameSettingsData> settings = std::make_shared<Settings::GameSettingsData>(store);

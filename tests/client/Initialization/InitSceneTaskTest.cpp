@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "Launch.h"
@@ -14,7 +15,11 @@
 #include "Notifications/SystemNotifications.h"
 #include "Scenarios/IScenarioExecutor.h"
 #include "TypedEntities/WorldId.h"
+#include "UI/Models/Factories/DynamicModelsFactory.h"
+#include "UI/Models/Factories/RewardsDataFactory.h"
 #include "UI/Models/Managers/ICardDataFactory.h"
+#include "UI/Models/PlayerInfo/PlayerInfoModel.h"
+#include "UI/Models/Settings/SettingsModel.h"
 #include "UI/Screens/WorldPanel/WorldPanelModel.h"
 #include "engine/HeadlessApplication.h"
 #include "log/EngineLog.h"
@@ -51,8 +56,10 @@ protected:
 };
 
 TEST_F(InitSceneTaskTest, BindsTheSceneServicesInItsOrderAndEachResolvesInTheScreenContainer) {
-    EXPECT_EQ(InitSceneTask::BindingOrder(), (std::vector<std::string>{"UIManager", "AnalyticEventSender", "ScenarioExecutor",
-                                                                       "SystemNotifications", "CardDataFactory", "WorldPanelModel"}));
+    EXPECT_EQ(InitSceneTask::BindingOrder(),
+              (std::vector<std::string>{"UIManager", "AnalyticEventSender", "ScenarioExecutor", "SystemNotifications",
+                                        "CardDataFactory", "DynamicModelsFactory", "RewardsDataFactory", "WorldPanelModel",
+                                        "RateUsModel", "SettingsModel", "PlayerInfoModel"}));
     const auto ui = UiContainer();
     EXPECT_EQ(ui->Resolve<UI::Core::IUIManager>().get(), launch->screens);
     EXPECT_NE(ui->TryResolve<NewLogic::ClientServices::AnalyticEventSender>(), nullptr);
@@ -61,12 +68,17 @@ TEST_F(InitSceneTaskTest, BindsTheSceneServicesInItsOrderAndEachResolvesInTheScr
     EXPECT_EQ(ui->Resolve<Scenarios::IScenarioExecutor>().get(), task->ScenarioExecutor());
     EXPECT_NE(ui->TryResolve<Notifications::SystemNotifications>(), nullptr);
     EXPECT_NE(ui->TryResolve<UI::Models::Managers::ICardDataFactory>(), nullptr);
-    // The screen model is the last binding: the screen manager got it after the services.
-    const auto& calls = launch->screens->Calls;
-    ASSERT_FALSE(calls.empty());
-    EXPECT_NE(std::find_if(calls.begin(), calls.end(), [](const auto& call) {
-                  return call.Name == "Bind" && call.Type == typeid(UI::Screens::WorldPanel::WorldPanelModel);
-              }), calls.end());
+    EXPECT_NE(ui->TryResolve<UI::Models::Factories::DynamicModelsFactory>(), nullptr);
+    EXPECT_NE(ui->TryResolve<UI::Models::Factories::RewardsDataFactory>(), nullptr);
+    // The screen models come after the services, in their order; without a rate-us module the
+    // world has no rate-us dialog.
+    std::vector<std::type_index> bound;
+    for (const auto& call : launch->screens->Calls) {
+        if (call.Name == "Bind") bound.push_back(call.Type);
+    }
+    EXPECT_EQ(bound, (std::vector<std::type_index>{typeid(UI::Screens::WorldPanel::WorldPanelModel),
+                                                   typeid(UI::Models::Settings::SettingsModel),
+                                                   typeid(UI::Models::PlayerInfo::PlayerInfoModel)}));
 }
 
 TEST_F(InitSceneTaskTest, TheMainWorldHasNineTasksAnEventWorldEightAndAResetDropsThePerWorldObjects) {

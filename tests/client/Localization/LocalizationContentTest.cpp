@@ -47,10 +47,10 @@ std::string Text(const Platform::IResourceFolder& resources, const std::string& 
     return *text;
 }
 
-// The keys one world's balance needs.
-void AddWorldKeys(const Balance::GameBalance& balance, std::set<std::string>& keys) {
+// The keys one world's balance needs; an event world names its own ranks.
+void AddWorldKeys(const Balance::GameBalance& balance, const TypedEntities::WorldId& world, std::set<std::string>& keys) {
     if (balance.Ranks)
-        for (const auto& rank : *balance.Ranks) keys.insert(Keys::RankName(rank.Rank));
+        for (const auto& rank : *balance.Ranks) keys.insert(Keys::RankName(rank.Rank, world));
     if (balance.Researchers)
         for (const auto& researcher : *balance.Researchers)
             keys.insert({Keys::ManagerName(researcher.Id), Keys::ManagerDescription(researcher.Id),
@@ -129,12 +129,12 @@ TEST_F(LocalizationContentTest, TheTablesReadWithoutAWarning) {
 
 TEST_F(LocalizationContentTest, EveryKeyOfTheShippedWorldsHasAText) {
     std::set<std::string> keys;
-    AddWorldKeys(Balance::GameBalance::FromJson(Text(*resources, "Balance/main")), keys);
+    AddWorldKeys(Balance::GameBalance::FromJson(Text(*resources, "Balance/main")), TypedEntities::WorldId::Main(), keys);
     const auto events = Balance::Events::EventsConfig::FromJson(Text(*resources, "Balance/EventsConfig"));
     ASSERT_TRUE(events.EventsSchedule.has_value());
     for (const auto& schedule : *events.EventsSchedule) {
         for (const auto& world : schedule.Events) {
-            AddWorldKeys(Balance::GameBalance::FromJson(Text(*resources, "Balance/" + world.ToString())), keys);
+            AddWorldKeys(Balance::GameBalance::FromJson(Text(*resources, "Balance/" + world.ToString())), world, keys);
             keys.insert({Keys::EventName(world), Keys::EventDesc(world)});
         }
     }

@@ -66,7 +66,7 @@ TEST_F(LocalizationTest, KeyBuildersMakeTheirKeys) {
     using Balance::ResearcherModeType;
     const TypedEntities::ItemId item("Farm");  // ids lower-case themselves
     const std::pair<std::function<std::shared_ptr<UI::Text::ILocale>(Localization&)>, const char*> cases[] = {
-        {[](Localization& l) { return l.GetRankName(TypedEntities::Level(3)); }, "rank.3.name"},
+        {[](Localization& l) { return l.GetRankName(TypedEntities::Level(3), TypedEntities::WorldId::Main()); }, "rank.3.name"},
         {[&](Localization& l) { return l.GetManagerName(item); }, "researcher.farm.name"},
         {[&](Localization& l) { return l.GetManagerDescription(item); }, "researcher.farm.desc"},
         {[&](Localization& l) { return l.GetManagerQuote(item); }, "researcher.farm.quote"},

@@ -1,7 +1,7 @@
 #pragma once
 
 // FakeMission: a mission whose status a test drives, with the condition data and the condition it
-// is given (none unless set). Its reward is empty and it never collects.
+// is given (none unless set). Its reward is empty unless set, and it never collects.
 
 #include <memory>
 #include <optional>
@@ -19,7 +19,7 @@ public:
         : status(initial), _id(id) {}
 
     const TypedEntities::MissionId& Id() const override { return _id; }
-    const Balance::Rewards::RewardData& Reward() const override { return _reward; }
+    const Balance::Rewards::RewardData& Reward() const override { return reward; }
     const Platform::Rx::IReadOnlyReactiveProperty<float>& Progress() const override { return _progress; }
     std::shared_ptr<NewLogic::GameLogic::Modules::Conditions::ICondition> Condition() const override { return condition; }
     const std::optional<Balance::ConditionData>& ConditionData() const override { return conditionData; }
@@ -34,10 +34,10 @@ public:
     Platform::Rx::ReactiveProperty<PlayerState::Missions::MissionStatus> status;
     std::optional<Balance::ConditionData> conditionData;
     std::shared_ptr<NewLogic::GameLogic::Modules::Conditions::ICondition> condition;
+    Balance::Rewards::RewardData reward;
 
 private:
     TypedEntities::MissionId _id;
-    Balance::Rewards::RewardData _reward;
     Platform::Rx::ReactiveProperty<float> _progress{0.0F};
     Platform::Rx::ReactiveProperty<bool> _completed{false};
 };

@@ -1,10 +1,8 @@
 #include "Initialization/Tasks/InitNetworkTask.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "Initialization/Tasks/RequireText.h"
-#include "TypedEntities/JsonSupport.h"
 #include "log/EngineLog.h"
 #include "net/HttpClient.h"
 #include "net/Url.h"
@@ -16,11 +14,6 @@
 namespace Initialization::Tasks {
 
 namespace {
-
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           TypedEntities::JsonSupport::EqualsIgnoreCaseAscii(text.substr(0, prefix.size()), prefix);
-}
 
 // The client and the network-error subscription, released together: the subscription ends first.
 struct ConnectedManager {
@@ -34,19 +27,10 @@ InitNetworkTask::InitNetworkTask(std::function<void()> onNetworkError, bool allo
     : _onNetworkError(std::move(onNetworkError)), _allowOverride(allowOverride) {}
 
 bool InitNetworkTask::IsAllowedOverride(std::string_view text) {
-    if (text.empty() || text.size() > MaxOverrideLength) return false;
-    const bool clean = std::all_of(text.begin(), text.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte > 0x20 && byte != 0x7F;
-    });
-    if (!clean) return false;
+    if (text.size() > MaxOverrideLength) return false;
     // libcurl's parser reads the address; our rules come on top of its reading.
-    const auto url = Platform::Net::ParseUrl(text);
-    if (!url || (url->Scheme != "http" && url->Scheme != "https")) return false;
-    if (url->HasUserInfo || url->HasQuery || url->HasFragment || url->Host.empty()) return false;
-    // curl reads "http:///api" as the host "api": the host must be the one written after "://".
-    const std::string_view written = text.substr(url->Scheme.size() + 3);
-    return StartsWithIgnoringCase(written, url->Host);
+    const auto url = Platform::Net::ParseWebAddress(text);
+    return url && !url->HasQuery && !url->HasFragment;
 }
 
 std::string InitNetworkTask::ReadAddress() const {

@@ -18,12 +18,20 @@
 #include "Notifications/SystemNotifications.h"
 #include "Settings/GameSettingsData.h"
 #include "UI/Core/IUIManager.h"
+#include "Modules/RateUs/IRateUsModule.h"
+#include "UI/Models/Factories/DynamicModelsFactory.h"
+#include "UI/Models/Factories/RewardsDataFactory.h"
 #include "UI/Models/Managers/CardDataFactory.h"
+#include "UI/Models/PlayerInfo/PlayerInfoModel.h"
+#include "UI/Models/RateUs/RateUsModel.h"
+#include "UI/Models/Settings/SettingsModel.h"
 #include "UI/Screens/WorldPanel/WorldPanelModel.h"
 #include "Utils/MessageBus/IMessageBus.h"
 #include "engine/Application.h"
 #include "errors/NotNull.h"
+#include "services/IDeviceInfo.h"
 #include "services/ILocalNotifications.h"
+#include "services/IUrlOpener.h"
 #include "time/IClock.h"
 
 namespace Initialization::Tasks {
@@ -42,7 +50,9 @@ std::shared_ptr<T> Unowned(T& component) {
 }  // namespace
 
 std::vector<std::string> InitSceneTask::BindingOrder() {
-    return {"UIManager", "AnalyticEventSender", "ScenarioExecutor", "SystemNotifications", "CardDataFactory", "WorldPanelModel"};
+    return {"UIManager",          "AnalyticEventSender", "ScenarioExecutor", "SystemNotifications",
+            "CardDataFactory",    "DynamicModelsFactory", "RewardsDataFactory", "WorldPanelModel",
+            "RateUsModel",        "SettingsModel",       "PlayerInfoModel"};
 }
 
 void InitSceneTask::OnExecute() {
@@ -81,9 +91,42 @@ void InitSceneTask::OnExecute() {
         return std::make_shared<UI::Models::Managers::CardDataFactory>(c.Resolve<std::vector<Balance::ResearcherData>>());
     });
 
+    BindDialogFactories(ui);
+
     uiManager->Bind(std::make_shared<UI::Screens::WorldPanel::WorldPanelModel>(_worldId.ToString(), [] {
         Platform::Engine::Application::Current().Quit();
     }));
+
+    BindDialogModels(ui, *uiManager);
+}
+
+void InitSceneTask::BindDialogFactories(Container& ui) {
+    namespace F = UI::Models::Factories;
+    // The factory holds its container weakly: the container owns the factory.
+    ui.Bind<F::DynamicModelsFactory>([](Container& c) { return std::make_shared<F::DynamicModelsFactory>(c.shared_from_this()); });
+    (void)ui.Resolve<F::DynamicModelsFactory>();
+    ui.Bind<F::RewardsDataFactory>([](Container& c) {
+        return std::make_shared<F::RewardsDataFactory>(c.Resolve<M::Researchers::IResearchersModule>());
+    });
+}
+
+void InitSceneTask::BindDialogModels(Container& ui, UI::Core::IUIManager& uiManager) {
+    namespace Models = UI::Models;
+    // The rate-us dialog needs the world's rate-us module; a world without one has no such dialog.
+    if (ui.TryResolve<Modules::RateUs::IRateUsModule>()) {
+        ui.Bind<Models::RateUs::RateUsModel>([](Container& c) {
+            return std::make_shared<Models::RateUs::RateUsModel>(c.Resolve<Modules::RateUs::IRateUsModule>());
+        });
+        uiManager.Bind(ui.Resolve<Models::RateUs::RateUsModel>());
+    }
+    uiManager.Bind(std::make_shared<Models::Settings::SettingsModel>(ui.Resolve<Settings::GameSettingsData>(),
+                                                                     ui.Resolve<Platform::Services::IDeviceInfo>(),
+                                                                     ui.Resolve<Platform::Services::IUrlOpener>()));
+    ui.Bind<Models::PlayerInfo::PlayerInfoModel>([](Container& c) {
+        return std::make_shared<Models::PlayerInfo::PlayerInfoModel>(
+            c.Resolve<M::Rank::IRankModule>(), c.Resolve<M::Missions::IMissionsModule>(), c.Resolve<IWorldReloader>());
+    });
+    uiManager.Bind(ui.Resolve<Models::PlayerInfo::PlayerInfoModel>());
 }
 
 }  // namespace Initialization::Tasks

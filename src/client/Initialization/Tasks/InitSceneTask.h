@@ -10,8 +10,15 @@
 //   4. a scene object "notifications" with a Notifications::SystemNotifications, initialised
 //      from the containers (the context's ILocalNotifications among them) and bound under its own
 //      type through a factory resolved at once, so the screen container's Dispose ends it;
-//   5. the screen models, bound to the screen manager: the world's panel
-//      (UI::Screens::WorldPanel::WorldPanelModel) until the game's own screens take its place.
+//   5. UI::Models::Managers::CardDataFactory (and its interface), made on first resolve;
+//   6. the dialog factories: UI::Models::Factories::DynamicModelsFactory over the screen container
+//      (resolved at once) and RewardsDataFactory (made on first resolve);
+//   7. the screen models, bound to the screen manager: the world's panel
+//      (UI::Screens::WorldPanel::WorldPanelModel) until the game's own screens take its place; the
+//      rate-us dialog's model when the world has a rate-us module; the settings dialog's model,
+//      made directly from the settings, the device info and the root's IUrlOpener; last the player
+//      info dialog's model. A model whose service is missing fails the task with the container's
+//      error.
 // The two scene objects are destroyed when the world is reset (or the task goes without one).
 
 #include <memory>
@@ -29,6 +36,7 @@
 #include "Initialization/Tasks/WorldSceneObjects.h"
 #include "Scenarios/ScenarioExecutor.h"
 #include "TypedEntities/WorldId.h"
+#include "UI/Core/IUIManager.h"
 #include "di/Container.h"
 
 namespace Initialization::Tasks {
@@ -58,6 +66,9 @@ protected:
     void OnExecute() override;
 
 private:
+    static void BindDialogFactories(Platform::Di::Container& ui);
+    static void BindDialogModels(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
+
     TypedEntities::WorldId _worldId;
     std::shared_ptr<::GameLogic::Modules::GameModules> _gameModules;
     std::shared_ptr<Platform::Di::Container> _uiContainer;

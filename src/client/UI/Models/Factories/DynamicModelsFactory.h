@@ -1,0 +1,44 @@
+#pragma once
+
+// DynamicModelsFactory: a new model for each opening of a dialog about one thing (a mission, a
+// chest), with its services from the world's screen container and the caller's data. It keeps
+// nothing: each call returns a new model, owned by the caller and the screen it is bound to. The
+// container is held weakly (the factory lives in it); a call after the container is gone is an
+// InvalidOperationError, and a service missing from it fails the call with the container's error.
+
+#include <functional>
+#include <memory>
+
+#include "GameLogic/Modules/Missions/IMission.h"
+#include "TypedEntities/ItemId.h"
+#include "TypedEntities/Price.h"
+#include "di/Container.h"
+
+namespace UI::Models::ChestInfo {
+class ChestMissionInfoModel;
+}
+
+namespace UI::Models::Factories {
+
+class DynamicModelsFactory final {
+public:
+    using MissionAction = std::function<void(const std::shared_ptr<GameLogic::Modules::Missions::IMission>&)>;
+
+    explicit DynamicModelsFactory(const std::shared_ptr<Platform::Di::Container>& container) : _container(container) {}
+
+    // The mission form: claiming runs `onClick` with the mission.
+    std::shared_ptr<ChestInfo::ChestMissionInfoModel> GetMissionInfo(
+        std::shared_ptr<GameLogic::Modules::Missions::IMission> mission, MissionAction onClick);
+    // The chest form: buying runs `onPurchase`.
+    std::shared_ptr<ChestInfo::ChestMissionInfoModel> CreateChestInfo(TypedEntities::ItemId itemId,
+                                                                      TypedEntities::Price price,
+                                                                      std::function<void()> onPurchase);
+
+private:
+    std::shared_ptr<Platform::Di::Container> Container() const;
+    void Inject(ChestInfo::ChestMissionInfoModel& model) const;
+
+    std::weak_ptr<Platform::Di::Container> _container;
+};
+
+}  // namespace UI::Models::Factories
