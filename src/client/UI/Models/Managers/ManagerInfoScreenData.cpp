@@ -15,7 +15,8 @@ ManagerInfoScreenData::ManagerInfoScreenData(std::shared_ptr<IResearcher> resear
                                              const ICardDataFactory& cardDataFactory, UpgradeAction upgrade)
     : _researcher(Platform::NotNull(std::move(researcher), "researcher")), _upgrade(std::move(upgrade)) {
     const auto& id = _researcher->Id();
-    _upgradeCurrency = IconsManager::GetItemIcon(_researcher->UpgradeCost().Value().Resource());
+    if (const auto& currency = _researcher->UpgradeCost().Value().Resource(); currency.HasValue())
+        _upgradeCurrency = IconsManager::GetItemIcon(currency);
     const auto& modItems = _researcher->ModItems();
     _bonusIcon = IconsManager::GetModIcon(_researcher->ModType(), modItems.empty() ? TypedEntities::ItemId::Any() : modItems.front());
 
