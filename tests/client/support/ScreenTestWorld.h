@@ -17,7 +17,8 @@
 //     auto& researcher = *world.Researcher("m_farm2");
 //     world.Cards("m_farm2", 3);  // the first card gives level 1
 //
-// Frames are 0.1 s long. Build it inside the test (a member of a fixture is fine).
+// Frames are 0.1 s long. Build it inside the test (a member of a fixture is fine). A test that runs
+// its own application (a Screenshot case) uses AddProduction and BindScreenServices on a TestWorld.
 
 #include <functional>
 #include <initializer_list>
@@ -70,14 +71,7 @@ public:
         manager->LoadScreens();
 
         screens = core.world->CreateSubContainer();
-        screens->BindInstance<FakeScenarioFactory, Modules::Scenarios::IScenarioFactory>(scenarios);
-        screens->Bind<UI::Models::Managers::CardDataFactory, UI::Models::Managers::ICardDataFactory>(
-            [](Platform::Di::Container& c) {
-                return std::make_shared<UI::Models::Managers::CardDataFactory>(c.Resolve<std::vector<Balance::ResearcherData>>());
-            });
-        screens->Bind<UI::Models::Factories::DynamicModelsFactory>([](Platform::Di::Container& c) {
-            return std::make_shared<UI::Models::Factories::DynamicModelsFactory>(c.shared_from_this());
-        });
+        BindScreenServices(*screens, scenarios);
         ui.Frame();
     }
     ~ScreenTestWorld() {
@@ -123,7 +117,19 @@ public:
     std::shared_ptr<FakeScenarioFactory> scenarios = std::make_shared<FakeScenarioFactory>();
     std::shared_ptr<Platform::Di::Container> screens;
 
-private:
+    // What the dialog models resolve from the screen container, with `scenarios` as the scenario factory.
+    static void BindScreenServices(Platform::Di::Container& container, const std::shared_ptr<FakeScenarioFactory>& scenarios) {
+        container.BindInstance<FakeScenarioFactory, Modules::Scenarios::IScenarioFactory>(scenarios);
+        container.Bind<UI::Models::Managers::CardDataFactory, UI::Models::Managers::ICardDataFactory>(
+            [](Platform::Di::Container& c) {
+                return std::make_shared<UI::Models::Managers::CardDataFactory>(c.Resolve<std::vector<Balance::ResearcherData>>());
+            });
+        container.Bind<UI::Models::Factories::DynamicModelsFactory>([](Platform::Di::Container& c) {
+            return std::make_shared<UI::Models::Factories::DynamicModelsFactory>(c.shared_from_this());
+        });
+    }
+
+    // The production option's industries, generators and managers (see above).
     static void AddProduction(Balance::GameBalance& balance) {
         auto& costs = balance.ResearcherRankCosts->at(0);
         costs.Quantity = {BigDouble(2.0), BigDouble(5.0), BigDouble(8.0)};

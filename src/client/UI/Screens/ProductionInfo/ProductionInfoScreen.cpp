@@ -63,10 +63,10 @@ void ProductionInfoScreen::Register(Platform::Ui::TemplateRegistry& registry) {
         title.Node().Pin({0.0f, 1.0f}, {titleX, -Style::Margin},
                          {Style::PanelSize.X - titleX - Style::CloseSize.X - 2 * Style::Margin, Style::TitleIcon.Y});
         auto& close = TextButton("Close", panel,
-                                 {"button", Style::Close,
+                                 {"card_frame", Style::Close,
                                   {Style::CloseFont, Color::White(), Alignment::MiddleCenter, false, TextOverflow::Shrink},
                                   Padding::All(4.0f)},
-                                 "\u2715");
+                                 "\u00D7");
         close.Node().Pin({1.0f, 1.0f}, {-Style::Margin, -Style::Margin}, Style::CloseSize);
         auto controller = std::make_shared<AnimatorController>();
         controller->AddState({"Idle", 0.0f, true, 1.0f, {}}).AddParameter(Animations::ClickAnimation::Pressed, ParameterType::Bool);
