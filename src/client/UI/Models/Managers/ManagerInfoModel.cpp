@@ -18,10 +18,7 @@ void ManagerInfoModel::Inject(const std::shared_ptr<ICardDataFactory>& cardDataF
 }
 
 void ManagerInfoModel::OnUpgrade(const std::shared_ptr<IResearcher>& researcher) {
-    if (_closed || !_purchase) return;
-    _purchase->Start(researcher, [model = weak_from_this()] {
-        if (auto live = model.lock()) live->Close();
-    });
+    if (!_closed && _purchase) _purchase->Start(researcher, weak_from_this());
 }
 
 void ManagerInfoModel::ToShop() {

@@ -17,17 +17,18 @@ std::string ResearcherUpgradePurchase::Target(const IResearcher& researcher) {
     return "manager_" + researcher.Id().ToString() + "_upgrade_" + std::to_string(researcher.Level().Value().Next().Value());
 }
 
-bool ResearcherUpgradePurchase::Start(const std::shared_ptr<IResearcher>& researcher, std::function<void()> onFailed) {
+bool ResearcherUpgradePurchase::Start(const std::shared_ptr<IResearcher>& researcher,
+                                      std::weak_ptr<Core::IUiDialogModel> dialog) {
     if (!researcher || *_inFlight || !researcher->CanUpgrade().Value()) return false;
     const Balance::ItemQuantity cost = researcher->UpgradeCost().Value();
     *_inFlight = true;
     _scenarioFactory->CreatePurchaseScenario(
         Target(*researcher), TypedEntities::Price(cost, std::nullopt, std::nullopt),
         [inFlight = _inFlight, researcher, resources = _resourceModule, cost,
-         onFailed = std::move(onFailed)](bool success) {
+         dialog = std::move(dialog)](bool success) {
             *inFlight = false;
             if (!success) {
-                if (onFailed) onFailed();
+                if (auto live = dialog.lock()) live->Close();
                 return;
             }
             if (researcher->Upgrade()) return;

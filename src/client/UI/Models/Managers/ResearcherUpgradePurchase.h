@@ -7,16 +7,16 @@
 //   (a second tap during a purchase is ignored);
 // - a successful payment calls IResearcher::Upgrade; should it still refuse, the payment is given
 //   back to the resource module with an error line, so no currency is lost;
-// - a failed or cancelled purchase runs `onFailed`.
+// - a failed or cancelled purchase closes the dialog (when it is still there).
 // The answer may come after the dialog is gone: the callback keeps what the upgrade needs itself.
 
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "GameLogic/Modules/Researchers/IResearcher.h"
 #include "GameLogic/Modules/Resource/IResourceModule.h"
 #include "Modules/Scenarios/IScenarioFactory.h"
+#include "UI/Core/IUIModel.h"
 
 namespace UI::Models::Managers {
 
@@ -28,7 +28,7 @@ public:
 
     // True when a purchase was started.
     bool Start(const std::shared_ptr<GameLogic::Modules::Researchers::IResearcher>& researcher,
-               std::function<void()> onFailed);
+               std::weak_ptr<Core::IUiDialogModel> dialog);
     bool InFlight() const { return *_inFlight; }
 
     // "manager_<id>_upgrade_<level + 1>".

@@ -33,10 +33,7 @@ void ProductionInfoScreenModel::Inject(
 }
 
 void ProductionInfoScreenModel::OnManagerUpgradeClick(const std::shared_ptr<IResearcher>& researcher) {
-    if (_closed || !_purchase) return;
-    _purchase->Start(researcher, [model = weak_from_this()] {
-        if (auto live = model.lock()) live->Close();
-    });
+    if (!_closed && _purchase) _purchase->Start(researcher, weak_from_this());
 }
 
 void ProductionInfoScreenModel::Close() {
