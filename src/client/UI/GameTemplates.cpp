@@ -3,6 +3,8 @@
 #include "Initialization/NetErrorDialog.h"
 #include "UI/Core/UIRoot.h"
 #include "UI/Screens/WorldPanel/WorldPanelScreen.h"
+#include "UI/Screens/ProductionInfo/ProductionInfoScreen.h"
+#include "UI/Screens/ProductionScreen/PriceTooltipContent.h"
 #include "UI/Views/ManagerCardView.h"
 #include "UI/Views/ManagerInfoView.h"
 #include "UI/Views/OfferCardView.h"
@@ -18,6 +20,8 @@ void GameTemplates::Register(Platform::Ui::TemplateRegistry& registry, Services 
     Views::ManagerCardView::Register(registry);
     Views::ManagerInfoView::Register(registry);
     Views::OfferCardView::Register(registry);
+    Screens::ProductionInfo::ProductionInfoScreen::Register(registry);
+    Screens::ProductionScreen::PriceTooltipContent::Register(registry);
 }
 
 }  // namespace UI

@@ -18,6 +18,7 @@
 #include "UI/Models/Factories/DynamicModelsFactory.h"
 #include "UI/Models/Factories/RewardsDataFactory.h"
 #include "UI/Models/Managers/ICardDataFactory.h"
+#include "UI/Models/Managers/ManagersScreenModel.h"
 #include "UI/Models/PlayerInfo/PlayerInfoModel.h"
 #include "UI/Models/Settings/SettingsModel.h"
 #include "UI/Screens/WorldPanel/WorldPanelModel.h"
@@ -59,7 +60,7 @@ TEST_F(InitSceneTaskTest, BindsTheSceneServicesInItsOrderAndEachResolvesInTheScr
     EXPECT_EQ(InitSceneTask::BindingOrder(),
               (std::vector<std::string>{"UIManager", "AnalyticEventSender", "ScenarioExecutor", "SystemNotifications",
                                         "CardDataFactory", "DynamicModelsFactory", "RewardsDataFactory", "WorldPanelModel",
-                                        "RateUsModel", "SettingsModel", "PlayerInfoModel"}));
+                                        "RateUsModel", "SettingsModel", "PlayerInfoModel", "ManagersScreenModel"}));
     const auto ui = UiContainer();
     EXPECT_EQ(ui->Resolve<UI::Core::IUIManager>().get(), launch->screens);
     EXPECT_NE(ui->TryResolve<NewLogic::ClientServices::AnalyticEventSender>(), nullptr);
@@ -78,7 +79,8 @@ TEST_F(InitSceneTaskTest, BindsTheSceneServicesInItsOrderAndEachResolvesInTheScr
     }
     EXPECT_EQ(bound, (std::vector<std::type_index>{typeid(UI::Screens::WorldPanel::WorldPanelModel),
                                                    typeid(UI::Models::Settings::SettingsModel),
-                                                   typeid(UI::Models::PlayerInfo::PlayerInfoModel)}));
+                                                   typeid(UI::Models::PlayerInfo::PlayerInfoModel),
+                                                   typeid(UI::Models::Managers::ManagersScreenModel)}));
 }
 
 TEST_F(InitSceneTaskTest, TheMainWorldHasNineTasksAnEventWorldEightAndAResetDropsThePerWorldObjects) {

@@ -22,6 +22,7 @@
 #include "UI/Models/Factories/DynamicModelsFactory.h"
 #include "UI/Models/Factories/RewardsDataFactory.h"
 #include "UI/Models/Managers/CardDataFactory.h"
+#include "UI/Models/Managers/ManagersScreenModel.h"
 #include "UI/Models/PlayerInfo/PlayerInfoModel.h"
 #include "UI/Models/RateUs/RateUsModel.h"
 #include "UI/Models/Settings/SettingsModel.h"
@@ -52,7 +53,7 @@ std::shared_ptr<T> Unowned(T& component) {
 std::vector<std::string> InitSceneTask::BindingOrder() {
     return {"UIManager",          "AnalyticEventSender", "ScenarioExecutor", "SystemNotifications",
             "CardDataFactory",    "DynamicModelsFactory", "RewardsDataFactory", "WorldPanelModel",
-            "RateUsModel",        "SettingsModel",       "PlayerInfoModel"};
+            "RateUsModel",        "SettingsModel",       "PlayerInfoModel",     "ManagersScreenModel"};
 }
 
 void InitSceneTask::OnExecute() {
@@ -127,6 +128,12 @@ void InitSceneTask::BindDialogModels(Container& ui, UI::Core::IUIManager& uiMana
             c.Resolve<M::Rank::IRankModule>(), c.Resolve<M::Missions::IMissionsModule>(), c.Resolve<IWorldReloader>());
     });
     uiManager.Bind(ui.Resolve<Models::PlayerInfo::PlayerInfoModel>());
+    ui.Bind<Models::Managers::ManagersScreenModel>([](Container& c) {
+        return std::make_shared<Models::Managers::ManagersScreenModel>(c.Resolve<M::Researchers::IResearchersModule>(),
+                                                                       c.Resolve<Models::Managers::ICardDataFactory>(),
+                                                                       c.Resolve<Models::Factories::DynamicModelsFactory>());
+    });
+    uiManager.Bind(ui.Resolve<Models::Managers::ManagersScreenModel>());
 }
 
 }  // namespace Initialization::Tasks

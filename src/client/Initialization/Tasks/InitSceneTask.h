@@ -16,8 +16,9 @@
 //   7. the screen models, bound to the screen manager: the world's panel
 //      (UI::Screens::WorldPanel::WorldPanelModel) until the game's own screens take its place; the
 //      rate-us dialog's model when the world has a rate-us module; the settings dialog's model,
-//      made directly from the settings, the device info and the root's IUrlOpener; last the player
-//      info dialog's model. A model whose service is missing fails the task with the container's
+//      made directly from the settings, the device info and the root's IUrlOpener; the player
+//      info dialog's model; last the managers tab's model (ManagersScreenModel, in the screen
+//      container). A model whose service is missing fails the task with the container's
 //      error.
 // The two scene objects are destroyed when the world is reset (or the task goes without one).
 

@@ -4,6 +4,8 @@
 #include "GameLogic/Modules/Rank/IRankModule.h"
 #include "UI/Models/ChestInfo/ChestMissionInfoModel.h"
 #include "UI/Models/Factories/RewardsDataFactory.h"
+#include "UI/Models/Managers/ManagerInfoModel.h"
+#include "UI/Screens/ProductionInfo/ProductionInfoScreenModel.h"
 #include "errors/Error.h"
 
 namespace UI::Models::Factories {
@@ -34,6 +36,26 @@ std::shared_ptr<ChestInfo::ChestMissionInfoModel> DynamicModelsFactory::CreateCh
     auto model = std::make_shared<ChestInfo::ChestMissionInfoModel>();
     model->SetChest(std::move(itemId), std::move(price), std::move(onPurchase));
     Inject(*model);
+    return model;
+}
+
+std::shared_ptr<Screens::ProductionInfo::ProductionInfoScreenModel> DynamicModelsFactory::GetProductionInfo(
+    std::shared_ptr<GameLogic::Modules::Generators::Generator> generator) {
+    auto model = std::make_shared<Screens::ProductionInfo::ProductionInfoScreenModel>(std::move(generator));
+    auto container = Container();
+    model->Inject(container->Resolve<GameLogic::Modules::Researchers::IResearchersModule>(),
+                  container->Resolve<Managers::ICardDataFactory>(),
+                  container->Resolve<GameLogic::Modules::Resource::IResourceModule>(),
+                  container->Resolve<Modules::Scenarios::IScenarioFactory>());
+    return model;
+}
+
+std::shared_ptr<Managers::ManagerInfoModel> DynamicModelsFactory::CreateManagerInfo(
+    std::shared_ptr<GameLogic::Modules::Researchers::IResearcher> researcher) {
+    auto model = std::make_shared<Managers::ManagerInfoModel>(std::move(researcher));
+    auto container = Container();
+    model->Inject(container->Resolve<Managers::ICardDataFactory>(), container->Resolve<Modules::Scenarios::IScenarioFactory>(),
+                  container->Resolve<GameLogic::Modules::Resource::IResourceModule>());
     return model;
 }
 

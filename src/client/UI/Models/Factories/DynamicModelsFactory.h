@@ -17,6 +17,18 @@
 namespace UI::Models::ChestInfo {
 class ChestMissionInfoModel;
 }
+namespace UI::Models::Managers {
+class ManagerInfoModel;
+}
+namespace UI::Screens::ProductionInfo {
+class ProductionInfoScreenModel;
+}
+namespace GameLogic::Modules::Generators {
+class Generator;
+}
+namespace GameLogic::Modules::Researchers {
+class IResearcher;
+}
 
 namespace UI::Models::Factories {
 
@@ -33,6 +45,12 @@ public:
     std::shared_ptr<ChestInfo::ChestMissionInfoModel> CreateChestInfo(TypedEntities::ItemId itemId,
                                                                       TypedEntities::Price price,
                                                                       std::function<void()> onPurchase);
+    // The production info of one generator (its manager block hidden when no researcher manages it).
+    std::shared_ptr<Screens::ProductionInfo::ProductionInfoScreenModel> GetProductionInfo(
+        std::shared_ptr<GameLogic::Modules::Generators::Generator> generator);
+    // The manager info of one researcher.
+    std::shared_ptr<Managers::ManagerInfoModel> CreateManagerInfo(
+        std::shared_ptr<GameLogic::Modules::Researchers::IResearcher> researcher);
 
 private:
     std::shared_ptr<Platform::Di::Container> Container() const;

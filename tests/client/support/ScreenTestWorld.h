@@ -1,0 +1,175 @@
+#pragma once
+
+// ScreenTestWorld: what the screen and dialog tests share: a main world (CoreTests::TestWorld) with
+// the game's root template ("UIRoot") headless and the templates under test, and a screen container
+// over the world's container that binds what the dialog models ask for: the card data factory, the
+// dialog model factory, the scripted scenario factory (FakeScenarioFactory) and an analytics
+// recorder. Icons name their lookup (NamedIcons); texts come from the rows the test gives.
+//
+// The production option adds two industries to the balance before the world is built:
+// - "farmland" (item "wheat") with six generators "farm1".."farm6", "vale" (item "wool") with four
+//   "vale1".."vale4"; the first of each costs "gold", each later one "gold" and the generator
+//   before it (two cost items);
+// - one manager per generator, "m_<generator>" (GenManagerAndSpeedMult, common), whose levels
+//   cost 2, 5 and 8 cards and 10, 50 and 200 "cash"; level 4 is the top.
+//
+//     Support::ScreenTestWorld world(Support::ScreenTestWorld::Kind::Production);
+//     auto& researcher = *world.Researcher("m_farm2");
+//     world.Cards("m_farm2", 3);  // the first card gives level 1
+//
+// Frames are 0.1 s long. Build it inside the test (a member of a fixture is fine). A test that runs
+// its own application (a Screenshot case) uses AddProduction and BindScreenServices on a TestWorld.
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Analytics/AnalyticsService.h"
+#include "GameLogic/Modules/Generators/GeneratorsModule.h"
+#include "GameLogic/Modules/Researchers/IResearchersModule.h"
+#include "GameLogic/Modules/Resource/IResourceModule.h"
+#include "Localization/LocalizationFacade.h"
+#include "UI/Core/UIManager.h"
+#include "UI/Core/UIRoot.h"
+#include "UI/Models/Factories/DynamicModelsFactory.h"
+#include "UI/Models/Managers/CardDataFactory.h"
+#include "di/Container.h"
+#include "engine/HeadlessApplication.h"
+#include "support/FakeScenarioFactory.h"
+#include "support/NamedIcons.h"
+#include "support/RecordingAnalyticsProvider.h"
+#include "support/TableLocalesProvider.h"
+#include "support/TestWorld.h"
+#include "support/UiRootFixture.h"
+#include "ui/TemplateRegistry.h"
+#include "ui/UiTestDriver.h"
+
+namespace Support {
+
+class ScreenTestWorld final {
+public:
+    using BigDouble = Scripts::Utils::MathUtils::BigDouble;
+    using ItemId = TypedEntities::ItemId;
+    using Locales = std::initializer_list<std::pair<const char*, const char*>>;
+    // Registered after the root template, before the screens are loaded.
+    using Templates = std::function<void(Platform::Ui::TemplateRegistry&)>;
+    enum class Kind { Plain, Production };
+
+    explicit ScreenTestWorld(Kind kind = Kind::Plain, Locales texts = {}, const Templates& templates = {})
+        : facade(LoadedStore(texts)) {
+        if (kind == Kind::Production) AddProduction(*core.balance);
+        core.Build();
+        auto analyticsService = core.parent->Resolve<NewLogic::Analytics::AnalyticsService>();
+        analyticsService->AddProvider(analytics);
+
+        UI::Core::UIRoot::Register(registry, {crash, {"1.2.3", nullptr, nullptr}, {}});
+        if (templates) templates(registry);
+        manager = &registry.Instantiate<UI::Core::UIManager>(UI::Core::UIRoot::Name, nullptr);
+        manager->LoadScreens();
+
+        screens = core.world->CreateSubContainer();
+        BindScreenServices(*screens, scenarios);
+        ui.Frame();
+    }
+    ~ScreenTestWorld() {
+        if (screens) screens->Dispose();
+    }
+
+    template <typename T>
+    std::shared_ptr<T> Resolve() {
+        return screens->Resolve<T>();
+    }
+    std::shared_ptr<GameLogic::Modules::Resource::IResourceModule> Resources() {
+        return Resolve<GameLogic::Modules::Resource::IResourceModule>();
+    }
+    std::shared_ptr<GameLogic::Modules::Researchers::IResearcher> Researcher(const char* id) {
+        return Resolve<GameLogic::Modules::Researchers::IResearchersModule>()->GetResearcher(ItemId(id));
+    }
+    std::shared_ptr<GameLogic::Modules::Generators::Generator> Generator(const char* id) {
+        return Resolve<GameLogic::Modules::Generators::GeneratorsModule>()->GetGenerator(ItemId(id));
+    }
+    // Adds cards of a researcher (the first gives level 1).
+    void Cards(const char* researcher, double count) { Resources()->AddAmount(ItemId(researcher), BigDouble(count)); }
+    BigDouble Held(const char* item) { return Resources()->GetFlatAmount(ItemId(item)); }
+    // Raises a researcher to `level` with the cards its levels take, leaving `spare` cards.
+    void RaiseTo(const char* id, int level, double spare = 0.0) {
+        auto researcher = Researcher(id);
+        if (researcher->Level().Value().Value() == 0) Cards(id, 1.0);
+        while (researcher->Level().Value().Value() < level) {
+            Cards(id, (researcher->ToNextLevel().Value() - researcher->Amount().Value()).ToDouble());
+            researcher->Upgrade();
+        }
+        Cards(id, spare);
+    }
+
+    ScopedNamedIcons icons;
+    Localization::ScopedLocalizationFacade facade;
+    CoreTests::TestWorld core;
+    std::shared_ptr<CoreTests::RecordingAnalyticsProvider> analytics = std::make_shared<CoreTests::RecordingAnalyticsProvider>();
+    Platform::Engine::HeadlessApplication app;
+    Platform::Ui::UiTestDriver ui{app, 0.1};
+    Platform::Ui::TemplateRegistry registry;
+    std::shared_ptr<BreadcrumbRecorder> crash = std::make_shared<BreadcrumbRecorder>();
+    UI::Core::UIManager* manager = nullptr;
+    std::shared_ptr<FakeScenarioFactory> scenarios = std::make_shared<FakeScenarioFactory>();
+    std::shared_ptr<Platform::Di::Container> screens;
+
+    // What the dialog models resolve from the screen container, with `scenarios` as the scenario factory.
+    static void BindScreenServices(Platform::Di::Container& container, const std::shared_ptr<FakeScenarioFactory>& scenarios) {
+        container.BindInstance<FakeScenarioFactory, Modules::Scenarios::IScenarioFactory>(scenarios);
+        container.Bind<UI::Models::Managers::CardDataFactory, UI::Models::Managers::ICardDataFactory>(
+            [](Platform::Di::Container& c) {
+                return std::make_shared<UI::Models::Managers::CardDataFactory>(c.Resolve<std::vector<Balance::ResearcherData>>());
+            });
+        container.Bind<UI::Models::Factories::DynamicModelsFactory>([](Platform::Di::Container& c) {
+            return std::make_shared<UI::Models::Factories::DynamicModelsFactory>(c.shared_from_this());
+        });
+    }
+
+    // The production option's industries, generators and managers (see above).
+    static void AddProduction(Balance::GameBalance& balance) {
+        auto& costs = balance.ResearcherRankCosts->at(0);
+        costs.Quantity = {BigDouble(2.0), BigDouble(5.0), BigDouble(8.0)};
+        costs.SoftCurrency = {BigDouble(10.0), BigDouble(50.0), BigDouble(200.0)};
+        const auto industry = [&](const char* id, const char* item, int count) {
+            Balance::IndustryData data;
+            data.Id = ItemId(id);
+            data.ProducingItem = ItemId(item);
+            balance.Industries->push_back(data);
+            balance.Resources->push_back(CoreTests::FixtureResource(item, 0));
+            std::string produces = item;
+            for (int i = 1; i <= count; ++i) {
+                const std::string name = std::string(id == std::string("farmland") ? "farm" : "vale") + std::to_string(i);
+                Balance::GeneratorData generator;
+                generator.Id = ItemId(name);
+                generator.ResourceType = ItemId(produces);
+                generator.IndustryId = ItemId(id);
+                generator.Generate = Balance::ItemQuantity(ItemId(produces), BigDouble(1.0));
+                generator.BaseCompletionTime = TypedEntities::TimeStamp(2.0);
+                generator.Crit = Balance::CritData{BigDouble(5.0), BigDouble(3.0)};
+                generator.Cost.push_back(Balance::ItemQuantity(ItemId("gold"), BigDouble(4.0 * i)));
+                if (i > 1) generator.Cost.push_back(Balance::ItemQuantity(ItemId(produces), BigDouble(2.0)));
+                balance.Generators->push_back(generator);
+                balance.Resources->push_back(CoreTests::FixtureResource(name.c_str(), 0));
+
+                Balance::ResearcherData manager;
+                manager.Id = ItemId("m_" + name);
+                manager.ModType = Balance::ResearcherModeType::GenManagerAndSpeedMult;
+                manager.TargetIds = {generator.Id};
+                manager.ModDataValues = {generator.Id};
+                manager.BasePower = BigDouble(0.75);
+                manager.CurveModifier = BigDouble(0.25);
+                manager.ExpoGrowth = BigDouble(1.0);
+                balance.Researchers->push_back(manager);
+                produces = name;
+            }
+        };
+        industry("farmland", "wheat", 6);
+        industry("vale", "wool", 4);
+    }
+};
+
+}  // namespace Support
