@@ -79,7 +79,7 @@ void TutorialExecutor::Init(TutorialBlock& block, std::shared_ptr<TutorialContex
     _initialized = true;
 }
 
-void TutorialExecutor::Update() {
+void TutorialExecutor::FramePass() {
     if (!_initialized) return;
     if (_currentScenario) {
         if (!_currentScenario->IsDone()) return;

@@ -42,6 +42,8 @@ public:
               std::vector<std::shared_ptr<TutorialScenario>> scenarios);
 
     bool IsPlaying() const { return _currentScenario != nullptr; }
+    // The per-frame pass (Update calls it once a frame).
+    void FramePass();
     // Marks every remaining scenario completed (activating the features their UnlockFeature
     // actions would have unlocked) and completes the current one.
     void SkipAll();
@@ -54,7 +56,7 @@ public:
     static std::shared_ptr<TutorialContext> ContextFrom(Platform::Di::Container& container);
 
 protected:
-    void Update() override;
+    void Update() override { FramePass(); }
     void OnDestroy() override;
 
 private:
