@@ -2,11 +2,12 @@
 
 // Step: one step of a scenario: an optional condition to wait for, and at most one action of each
 // kind (Actions/ActionData.h lists the keys in execution order). The action objects that run are
-// built from these when the executor initialises the step; until then the step has none and is
-// done at once.
+// built from these records when the step is initialised; until then the step has none and is done
+// at once.
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "Tutorial/Actions/ActionData.h"
@@ -32,14 +33,18 @@ public:
     std::optional<Actions::FtueData> Ftue;
     std::optional<Actions::ReplaceFreeGachaData> ReplaceFreeGacha;
 
-    // Initialises the condition, the conditions and steps the actions hold, and the built actions.
-    void Init(const TutorialContext& ctx);
+    // Builds the actions from the records above (in key order) and initialises the condition and
+    // the actions (which initialise the conditions and steps they hold). `owner` names the
+    // scenario in the log lines of failing steps inside If and While.
+    void Init(const TutorialContext& ctx, const std::string& owner = {});
     // No condition, or it holds.
     bool CanDo() const { return !Condition || Condition->IsSatisfied(); }
     void Execute(TutorialBlock& block);
     // Every action is done; a step without actions is done at once.
     bool IsDone() const;
     void Clear();
+    // Ends what the actions left running (routines, subscriptions, a pause).
+    void Stop();
 
     void SetActions(std::vector<std::shared_ptr<BaseTutorialAction>> actions) { _actions = std::move(actions); }
     const std::vector<std::shared_ptr<BaseTutorialAction>>& ActionsList() const { return _actions; }

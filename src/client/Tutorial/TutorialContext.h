@@ -16,6 +16,7 @@
 #include "GameLogic/Modules/Tutorial/ITutorialModule.h"
 #include "PlayerState/State.h"
 #include "Scenarios/IScenarioExecutor.h"
+#include "Tutorial/IShopScenarioFactory.h"
 #include "UI/Core/IUIManager.h"
 
 namespace Tutorial {
@@ -32,6 +33,8 @@ struct TutorialContext final {
     std::shared_ptr<GameLogic::Modules::ITimeSkipModule> TimeSkip;
     std::shared_ptr<GameLogic::Modules::Store::IFreeGachaGenerator> GachaGenerator;
     std::shared_ptr<NewLogic::Analytics::AnalyticsService> Analytic;
+    // Optional: absent until the screens bind one (ShopToCategory then fails its step).
+    std::shared_ptr<IShopScenarioFactory> ShopScenarios;
 };
 
 }  // namespace Tutorial

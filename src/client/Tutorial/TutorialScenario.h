@@ -5,15 +5,18 @@
 //   CanStart()    no start condition, or it holds
 //   CanComplete() a complete condition exists and holds
 //   CanSkip()     a skip condition exists and holds
-// IsDone is set by the scenario's own step runner once its complete condition held.
+// IsDone is set by the scenario's own step runner once its complete condition held (or raised:
+// a complete condition that cannot be tested must not keep the scenario, and its lock, for good).
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "Tutorial/Condition.h"
 #include "Tutorial/Step.h"
 #include "TypedEntities/TutorialId.h"
+#include "engine/Routine.h"
 
 namespace Tutorial {
 
@@ -36,6 +39,15 @@ public:
     bool CanStart() const { return !StartCondition || StartCondition->IsSatisfied(); }
     bool CanComplete() const { return CompleteCondition && CompleteCondition->IsSatisfied(); }
     bool CanSkip() const { return SkipCondition && SkipCondition->IsSatisfied(); }
+
+    // The step runner: every step in order, then the complete condition, tested at once and at
+    // the end of every frame, sets IsDone. The skip runner: every skip step in order.
+    Platform::Engine::Routine Run(TutorialBlock* block);
+    Platform::Engine::Routine Skip(TutorialBlock* block);
+    // Ends what the actions of every step and skip step left running.
+    void Stop();
+    // The id as the log lines write it.
+    std::string Name() const { return Id ? Id->ToString() : std::string(); }
 
 private:
     bool _isDone = false;
