@@ -29,7 +29,7 @@ public:
     BattlePassOfferModel() = default;
     ~BattlePassOfferModel() override;
 
-    // The modules must outlive the model.
+    // The store is read here only (its battle-pass entry's price).
     void Inject(const GameLogic::Modules::Store::IStoreModule& store,
                 std::shared_ptr<::Modules::Scenarios::IScenarioFactory> scenarioFactory,
                 std::shared_ptr<GameLogic::Modules::BattlePass::IBattlePassModule> battlePass,

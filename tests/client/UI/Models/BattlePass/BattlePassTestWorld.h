@@ -205,8 +205,8 @@ struct BattlePassTestWorld {
     Localization::ScopedLocalizationFacade facade{LoadedStore({
         {"some.of.other", "{0}/{1}"},
         {"condition.concrete", "{amount} {name}"},
-        {"condition.resourcequantity", "{action} {item_name}{concrete}"},
-        {"condition.researchercardsearnedsincesubscription", "Earn {item_name} cards{concrete}"},
+        {"condition.resourcequantity", "{action} {item_name}: {concrete}"},
+        {"condition.researchercardsearnedsincesubscription", "Earn {item_name} cards: {concrete}"},
         {"item.gold.name", "Gold"},
         {"item.gold.action", "Mine"},
         {"rarity.rarecard", "Rare"},
