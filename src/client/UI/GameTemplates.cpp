@@ -2,6 +2,7 @@
 
 #include "Initialization/NetErrorDialog.h"
 #include "UI/Core/UIRoot.h"
+#include "UI/Screens/BattlePass/BattlePassTemplates.h"
 #include "UI/Screens/WorldPanel/WorldPanelScreen.h"
 #include "UI/Views/ManagerCardView.h"
 
@@ -14,6 +15,7 @@ void GameTemplates::Register(Platform::Ui::TemplateRegistry& registry, Services 
                                       }});
     Screens::WorldPanel::WorldPanelScreen::Register(registry);
     Views::ManagerCardView::Register(registry);
+    Screens::BattlePass::BattlePassTemplates::Register(registry);
 }
 
 }  // namespace UI

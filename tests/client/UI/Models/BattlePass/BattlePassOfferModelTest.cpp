@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "GameLogic/Modules/Store/IStoreModule.h"
-#include "GameLogic/Modules/Store/StaticStoreItem.h"
 #include "UI/Models/BattlePass/BattlePassTestWorld.h"
 
 namespace UI::Screens::BattlePass {
@@ -17,36 +15,8 @@ namespace {
 using Call = Support::FakeUIManager::Call;
 using Support::BattlePassTestWorld;
 namespace Store = GameLogic::Modules::Store;
-
-// A store whose only entry is the battle pass (or none).
-class PassStore final : public Store::IStoreModule {
-public:
-    explicit PassStore(std::optional<std::shared_ptr<Store::IStoreItem>> pass) : _pass(std::move(pass)) {}
-    const std::shared_ptr<Store::ShopStaticCategory>& StaticCrystalCategory() const override { return _none; }
-    const std::shared_ptr<Store::ShopStaticCategory>& StaticManaCategory() const override { return _none; }
-    const std::shared_ptr<Store::ShopTimeWrapCategory>& ShopTimeWrapCategory() const override { return _timeWrap; }
-    const std::shared_ptr<Store::ShopStaticCategory>& StaticGachaCategory() const override { return _none; }
-    const std::shared_ptr<Store::ShopResearcherCategory>& ShopResearcherCategory() const override { return _researchers; }
-    std::shared_ptr<Store::IShopOfferCategory> ShopOfferCategory() const override { return nullptr; }
-    const std::optional<std::shared_ptr<Store::IStoreItem>>& BattlePassItem() const override { return _pass; }
-    std::shared_ptr<Store::IStoreItem> GetStoreItem(const TypedEntities::StoreItemId&) const override { return nullptr; }
-    std::vector<std::shared_ptr<Store::IStoreItem>> GetStoresItem(Balance::Store::StoreItemType) const override { return {}; }
-    void ApplyReward(const Store::IStoreItem&) override {}
-    void ApplyReward(const TypedEntities::StoreItemId&) override {}
-
-private:
-    std::optional<std::shared_ptr<Store::IStoreItem>> _pass;
-    std::shared_ptr<Store::ShopStaticCategory> _none;
-    std::shared_ptr<Store::ShopTimeWrapCategory> _timeWrap;
-    std::shared_ptr<Store::ShopResearcherCategory> _researchers;
-};
-
-std::shared_ptr<Store::IStoreItem> PassItem() {
-    Balance::Store::StoreData record;
-    record.InternalId = TypedEntities::StoreItemId("battle_pass");
-    record.Price = TypedEntities::Price(std::nullopt, TypedEntities::IapId("bp_premium_product"), std::nullopt);
-    return std::make_shared<Store::StaticStoreItem>(record);
-}
+using Support::PassItem;
+using Support::PassStore;
 
 class BattlePassOfferModelTest : public testing::Test {
 protected:

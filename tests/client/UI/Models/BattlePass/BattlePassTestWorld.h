@@ -14,6 +14,8 @@
 #include "Balance/BattlePassData.h"
 #include "GameLogic/Modules/BattlePass/BattlePassLevel.h"
 #include "GameLogic/Modules/BattlePass/IBattlePassModule.h"
+#include "GameLogic/Modules/Store/IStoreModule.h"
+#include "GameLogic/Modules/Store/StaticStoreItem.h"
 #include "Localization/LocalizationFacade.h"
 #include "UI/Models/Factories/RewardsDataFactory.h"
 #include "engine/GameObject.h"
@@ -184,6 +186,36 @@ public:
 private:
     FakeBattlePassModule& Self() const { return const_cast<FakeBattlePassModule&>(*this); }
 };
+
+// A store whose only entry is the battle pass (or none).
+class PassStore final : public GameLogic::Modules::Store::IStoreModule {
+public:
+    explicit PassStore(std::optional<std::shared_ptr<GameLogic::Modules::Store::IStoreItem>> pass) : _pass(std::move(pass)) {}
+    const std::shared_ptr<GameLogic::Modules::Store::ShopStaticCategory>& StaticCrystalCategory() const override { return _none; }
+    const std::shared_ptr<GameLogic::Modules::Store::ShopStaticCategory>& StaticManaCategory() const override { return _none; }
+    const std::shared_ptr<GameLogic::Modules::Store::ShopTimeWrapCategory>& ShopTimeWrapCategory() const override { return _timeWrap; }
+    const std::shared_ptr<GameLogic::Modules::Store::ShopStaticCategory>& StaticGachaCategory() const override { return _none; }
+    const std::shared_ptr<GameLogic::Modules::Store::ShopResearcherCategory>& ShopResearcherCategory() const override { return _researchers; }
+    std::shared_ptr<GameLogic::Modules::Store::IShopOfferCategory> ShopOfferCategory() const override { return nullptr; }
+    const std::optional<std::shared_ptr<GameLogic::Modules::Store::IStoreItem>>& BattlePassItem() const override { return _pass; }
+    std::shared_ptr<GameLogic::Modules::Store::IStoreItem> GetStoreItem(const TypedEntities::StoreItemId&) const override { return nullptr; }
+    std::vector<std::shared_ptr<GameLogic::Modules::Store::IStoreItem>> GetStoresItem(Balance::Store::StoreItemType) const override { return {}; }
+    void ApplyReward(const GameLogic::Modules::Store::IStoreItem&) override {}
+    void ApplyReward(const TypedEntities::StoreItemId&) override {}
+
+private:
+    std::optional<std::shared_ptr<GameLogic::Modules::Store::IStoreItem>> _pass;
+    std::shared_ptr<GameLogic::Modules::Store::ShopStaticCategory> _none;
+    std::shared_ptr<GameLogic::Modules::Store::ShopTimeWrapCategory> _timeWrap;
+    std::shared_ptr<GameLogic::Modules::Store::ShopResearcherCategory> _researchers;
+};
+
+inline std::shared_ptr<GameLogic::Modules::Store::IStoreItem> PassItem() {
+    Balance::Store::StoreData record;
+    record.InternalId = TypedEntities::StoreItemId("battle_pass");
+    record.Price = TypedEntities::Price(std::nullopt, TypedEntities::IapId("bp_premium_product"), std::nullopt);
+    return std::make_shared<GameLogic::Modules::Store::StaticStoreItem>(record);
+}
 
 struct BattlePassTestWorld {
     using BigDouble = Scripts::Utils::MathUtils::BigDouble;
