@@ -26,7 +26,7 @@ struct BattlePassDialogStyle {
                                                    Platform::Ui::TextOverflow::Shrink};
     static constexpr Platform::Ui::LabelStyle Price{52.0f, Platform::Ui::Color::White(), Platform::Ui::Alignment::MiddleCenter,
                                                     false, Platform::Ui::TextOverflow::Shrink};
-    static constexpr Platform::Ui::Vector2 TitleSize{780.0f, 100.0f};
+    static constexpr Platform::Ui::Vector2 TitleSize{640.0f, 100.0f};  // clear of the close button
     static constexpr float TitleY = -50.0f;
     static constexpr Platform::Ui::Vector2 CloseSize{100.0f, 100.0f};
     static constexpr Platform::Ui::Color CloseColor = Platform::Ui::Color::Rgba(0xB5483AFF);
@@ -50,9 +50,9 @@ class BattlePassDialogParts final {
 public:
     // The panel with its title (the key's text) and close button, under a dialog's root.
     static DialogFrame Frame(Platform::Ui::RectTransform& root, const char* titleKey);
-    // Wrapped text of the key, centred at `y` below the panel's top.
+    // Wrapped text of the key, its top `y` below the parent's top.
     static Platform::Ui::Text& Body(Platform::Ui::RectTransform& parent, const char* name, const char* key, float y);
-    // A purchase button centred at `y` below the parent's top.
+    // A purchase button, its top `y` below the parent's top.
     static Views::Elements::ShopPurchaseButton& PriceButton(Platform::Ui::RectTransform& parent, const char* name, float y);
 };
 

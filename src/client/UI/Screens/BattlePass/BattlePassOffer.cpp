@@ -10,7 +10,7 @@ using Style = BattlePassDialogStyle;
 
 namespace {
 
-constexpr float PitchY = 300.0f;   // centres below the panel's top
+constexpr float PitchY = 300.0f;  // tops below the panel's top
 constexpr float TimerY = 520.0f;
 constexpr Platform::Ui::Vector2 TimerSize{600.0f, 80.0f};
 constexpr float PriceY = 760.0f;

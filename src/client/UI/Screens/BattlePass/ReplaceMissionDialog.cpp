@@ -12,11 +12,11 @@ using Style = BattlePassDialogStyle;
 
 namespace {
 
-constexpr float PriceY = 300.0f;        // the purchase button's centre below the panel's top
+constexpr float PriceY = 300.0f;         // the purchase button's top below the panel's top
 constexpr float PromoBottom = 40.0f;    // the pitch block above the panel's bottom
 constexpr Platform::Ui::Vector2 PromoSize{820.0f, 460.0f};
-constexpr float PitchY = 140.0f;        // the pitch's centre below the block's top
-constexpr float PremiumBottom = 100.0f; // the premium button's centre above the block's bottom
+constexpr float PitchY = 20.0f;         // the pitch's top below the block's top
+constexpr float PremiumBottom = 40.0f;  // the premium button's bottom above the block's bottom
 constexpr Platform::Ui::Color PromoColor = Platform::Ui::Color::Rgba(0x3A3358FF);
 
 }  // namespace
