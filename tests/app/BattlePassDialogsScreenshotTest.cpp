@@ -20,6 +20,7 @@
 #include "errors/Error.h"
 #include "resources/ResourceFolder.h"
 #include "support/Screenshot.h"
+#include "support/SpriteNames.h"
 #include "ui/Image.h"
 #include "ui/UiTestDriver.h"
 
@@ -28,26 +29,8 @@ namespace {
 
 using Platform::Ui::RectTransform;
 
-class SpriteNames final : public Game::Assets::IGameResourcesManager {
-public:
-    std::optional<std::string> GetSprite(std::string_view name) const override { return std::string(name); }
-    std::optional<std::string> GetPrefab(std::string_view) const override { return std::nullopt; }
-    void Release() override {}
-};
-
-class NoIndustries final : public GameLogic::Modules::Industries::IIndustryModule {
-public:
-    const std::vector<TypedEntities::ItemId>& Industries() const override { return _none; }
-    GameLogic::Modules::Industries::IIndustry& GetIndustry(const TypedEntities::ItemId&) const override {
-        throw Platform::KeyNotFoundError("No industry");
-    }
-    GameLogic::Modules::Industries::IIndustry& GetRandomUnlockedIndustry() const override {
-        throw Platform::IndexOutOfRangeError("No industry");
-    }
-
-private:
-    std::vector<TypedEntities::ItemId> _none;
-};
+using App::Testing::NoIndustries;
+using App::Testing::SpriteNames;
 
 // The SDL host with the game's sprites, the English dialog texts and the battle-pass templates.
 struct DialogShot {

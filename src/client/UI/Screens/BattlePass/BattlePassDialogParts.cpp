@@ -14,7 +14,7 @@ using Style = BattlePassDialogStyle;
 DialogFrame BattlePassDialogParts::Frame(RectTransform& root, const char* titleKey) {
     root.Stretch();
     auto& panel = RectTransform::Create("Panel", &root).Pin({0.5f, 0.5f}, {0.0f, 0.0f}, Style::PanelSize);
-    panel.Add<Platform::Ui::Image>("panel").SetColor(Style::PanelColor);
+    panel.Add<Platform::Ui::Image>("dialog_panel").SetColor(Style::PanelColor);
     auto& title = Platform::Ui::Label("Title", panel, Style::Title);
     title.Node().Pin({0.5f, 1.0f}, {0.0f, Style::TitleY}, Style::TitleSize);
     title.Owner().AddComponent<Localization::LText>(titleKey);

@@ -56,7 +56,7 @@ void ReplaceMissionDialog::Register(Platform::Ui::TemplateRegistry& registry) {
 
         // The premium pitch, hidden for a premium pass.
         auto& promo = RectTransform::Create("BattlePass", &frame.Panel).Pin({0.5f, 0.0f}, {0.0f, PromoBottom}, PromoSize);
-        promo.Add<Platform::Ui::Image>("panel").SetColor(PromoColor);
+        promo.Add<Platform::Ui::Image>("dialog_panel").SetColor(PromoColor);
         BattlePassDialogParts::Body(promo, "Pitch", PitchKey, PitchY);
         auto& premium = Platform::Ui::Child("Premium", promo).Pin({0.5f, 0.0f}, {0.0f, PremiumBottom}, Style::ButtonSize);
         premium.Add<Platform::Ui::Image>("button").SetColor(Style::Gold);
