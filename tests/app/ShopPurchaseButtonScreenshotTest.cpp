@@ -20,6 +20,7 @@
 #include "log/EngineLog.h"
 #include "resources/ResourceFolder.h"
 #include "support/Screenshot.h"
+#include "support/SpriteNames.h"
 #include "support/TableLocalesProvider.h"
 #include "ui/Builders.h"
 #include "ui/HorizontalOrVerticalLayoutGroup.h"
@@ -34,27 +35,8 @@ using Platform::Ui::RectTransform;
 using Platform::Ui::Vector2;
 using TypedEntities::Price;
 
-// Sprite names are the names the provider asks for.
-class SpriteNames final : public Game::Assets::IGameResourcesManager {
-public:
-    std::optional<std::string> GetSprite(std::string_view name) const override { return std::string(name); }
-    std::optional<std::string> GetPrefab(std::string_view) const override { return std::nullopt; }
-    void Release() override {}
-};
-
-class NoIndustries final : public GameLogic::Modules::Industries::IIndustryModule {
-public:
-    const std::vector<TypedEntities::ItemId>& Industries() const override { return _none; }
-    GameLogic::Modules::Industries::IIndustry& GetIndustry(const TypedEntities::ItemId&) const override {
-        throw Platform::KeyNotFoundError("No industry");
-    }
-    GameLogic::Modules::Industries::IIndustry& GetRandomUnlockedIndustry() const override {
-        throw Platform::IndexOutOfRangeError("No industry");
-    }
-
-private:
-    std::vector<TypedEntities::ItemId> _none;
-};
+using App::Testing::NoIndustries;
+using App::Testing::SpriteNames;
 
 // The state colours, by ShopButtonColor: Green, Blue, Yellow.
 const std::vector<std::uint32_t> ButtonColors{0x3FA34D, 0x3D8BD9, 0xE8A317};

@@ -2,6 +2,7 @@
 
 #include "Initialization/NetErrorDialog.h"
 #include "UI/Core/UIRoot.h"
+#include "UI/Screens/BattlePass/BattlePassTemplates.h"
 #include "UI/Screens/WorldPanel/WorldPanelScreen.h"
 #include "UI/Screens/ProductionInfo/ProductionInfoScreen.h"
 #include "UI/Screens/ProductionScreen/PriceTooltipContent.h"
@@ -22,6 +23,7 @@ void GameTemplates::Register(Platform::Ui::TemplateRegistry& registry, Services 
     Views::OfferCardView::Register(registry);
     Screens::ProductionInfo::ProductionInfoScreen::Register(registry);
     Screens::ProductionScreen::PriceTooltipContent::Register(registry);
+    Screens::BattlePass::BattlePassTemplates::Register(registry);
 }
 
 }  // namespace UI

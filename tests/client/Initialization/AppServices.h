@@ -27,6 +27,8 @@
 #include "services/FakeStoreBilling.h"
 #include "services/FakeUrlOpener.h"
 #include "services/ServiceKeys.h"
+#include "Modules/Rewards/IRewardViewService.h"
+#include "Modules/Scenarios/IScenarioFactory.h"
 #include "time/ManualClock.h"
 
 namespace Initialization::Testing {
@@ -56,6 +58,9 @@ struct AppServices {
         root.BindInstance<Settings::GameSettingsData>(settings);
         root.BindInstance<S::FakeLocalNotifications, S::ILocalNotifications>(notifications);
         root.BindInstance<S::FakeUrlOpener, S::IUrlOpener>(urlOpener);
+        // Purchases and reward presentation of the screens, only when a test gives them.
+        if (scenarios) root.BindInstance<Modules::Scenarios::IScenarioFactory>(scenarios);
+        if (rewardView) root.BindInstance<Modules::Rewards::IRewardViewService>(rewardView);
     }
 
     // The crash-reporting service's user id and custom keys, as a report would carry them.
@@ -85,6 +90,8 @@ struct AppServices {
     std::shared_ptr<Settings::GameSettingsData> settings = std::make_shared<Settings::GameSettingsData>(store);
     std::shared_ptr<Platform::Services::FakeLocalNotifications> notifications =
         std::make_shared<Platform::Services::FakeLocalNotifications>();
+    std::shared_ptr<Modules::Scenarios::IScenarioFactory> scenarios;
+    std::shared_ptr<Modules::Rewards::IRewardViewService> rewardView;
 };
 
 }  // namespace Initialization::Testing

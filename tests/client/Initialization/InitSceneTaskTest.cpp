@@ -24,6 +24,10 @@
 #include "UI/Screens/WorldPanel/WorldPanelModel.h"
 #include "engine/HeadlessApplication.h"
 #include "log/EngineLog.h"
+#include "UI/Screens/BattlePass/BattlePassOfferModel.h"
+#include "UI/Screens/BattlePass/BattlePassScreenModel.h"
+#include "support/FakeRewardViewService.h"
+#include "support/FakeScenarioFactory.h"
 #include "support/TableLocalesProvider.h"
 
 namespace Initialization {
@@ -60,7 +64,8 @@ TEST_F(InitSceneTaskTest, BindsTheSceneServicesInItsOrderAndEachResolvesInTheScr
     EXPECT_EQ(InitSceneTask::BindingOrder(),
               (std::vector<std::string>{"UIManager", "AnalyticEventSender", "ScenarioExecutor", "SystemNotifications",
                                         "CardDataFactory", "DynamicModelsFactory", "RewardsDataFactory", "WorldPanelModel",
-                                        "RateUsModel", "SettingsModel", "PlayerInfoModel", "ManagersScreenModel"}));
+                                         "RateUsModel", "SettingsModel", "PlayerInfoModel", "ManagersScreenModel",
+                                         "BattlePassScreenModel", "BattlePassOfferModel"}));
     const auto ui = UiContainer();
     EXPECT_EQ(ui->Resolve<UI::Core::IUIManager>().get(), launch->screens);
     EXPECT_NE(ui->TryResolve<NewLogic::ClientServices::AnalyticEventSender>(), nullptr);
@@ -72,7 +77,7 @@ TEST_F(InitSceneTaskTest, BindsTheSceneServicesInItsOrderAndEachResolvesInTheScr
     EXPECT_NE(ui->TryResolve<UI::Models::Factories::DynamicModelsFactory>(), nullptr);
     EXPECT_NE(ui->TryResolve<UI::Models::Factories::RewardsDataFactory>(), nullptr);
     // The screen models come after the services, in their order; without a rate-us module the
-    // world has no rate-us dialog.
+    // world has no rate-us dialog, and without purchases and reward presentation no battle pass.
     std::vector<std::type_index> bound;
     for (const auto& call : launch->screens->Calls) {
         if (call.Name == "Bind") bound.push_back(call.Type);
@@ -98,6 +103,39 @@ TEST_F(InitSceneTaskTest, TheMainWorldHasNineTasksAnEventWorldEightAndAResetDrop
     EXPECT_EQ(Objects("ScenarioExecutor"), 1u);
     EXPECT_EQ(Objects("notifications"), 1u);
     EXPECT_EQ(Objects("TutorialExecutor"), 0u);
+}
+
+// The main world has a battle pass, an event world none: only the main world binds its screen
+// and its premium offer.
+class InitSceneTaskBattlePassTest : public InitSceneTaskTest {
+protected:
+    void SetUp() override {
+        services.scenarios = std::make_shared<Support::FakeScenarioFactory>();
+        services.rewardView = std::make_shared<Support::FakeRewardViewService>();
+        InitSceneTaskTest::SetUp();
+    }
+    std::vector<std::type_index> BattlePassBinds() const {
+        std::vector<std::type_index> bound;
+        for (const auto& call : launch->screens->Calls)
+            if (call.Name == "Bind" && (call.Type == typeid(UI::Screens::BattlePass::BattlePassScreenModel) ||
+                                        call.Type == typeid(UI::Screens::BattlePass::BattlePassOfferModel)))
+                bound.push_back(call.Type);
+        return bound;
+    }
+};
+
+TEST_F(InitSceneTaskBattlePassTest, OnlyAWorldWithABattlePassBindsItsScreenAndOffer) {
+    const std::vector<std::type_index> both{typeid(UI::Screens::BattlePass::BattlePassScreenModel),
+                                            typeid(UI::Screens::BattlePass::BattlePassOfferModel)};
+    EXPECT_EQ(BattlePassBinds(), both);
+    const auto model = UiContainer()->Resolve<UI::Screens::BattlePass::BattlePassScreenModel>();
+    EXPECT_EQ(model->Data().MaxQuests() > 0, true);
+
+    launch->screens->Calls.clear();
+    launch->owner->LoadWorld(TypedEntities::WorldId("orchard_fair"));
+    app.Frame(0.05);
+    ASSERT_TRUE(Testing::StepUntil(app, services, [&] { return launch->worldsStarted == 2; }));
+    EXPECT_TRUE(BattlePassBinds().empty());
 }
 
 }  // namespace

@@ -49,12 +49,15 @@ public:
 
     std::vector<Call> Calls;
     std::set<std::string> Shown;
+    // The models given to ShowAndBind, in call order.
+    std::vector<std::shared_ptr<UI::Core::IUIModel>> ShownModels;
 
 protected:
     void BindModel(std::type_index type, std::shared_ptr<UI::Core::IUIModel>) override { Calls.push_back({"Bind", type}); }
     void ShowScreen(std::type_index type, const std::string_view*, ModelTest) override { Calls.push_back({"Show", type}); }
-    void ShowAndBindModel(std::type_index type, std::shared_ptr<UI::Core::IUIModel>, const std::string_view*) override {
+    void ShowAndBindModel(std::type_index type, std::shared_ptr<UI::Core::IUIModel> model, const std::string_view*) override {
         Calls.push_back({"ShowAndBind", type});
+        ShownModels.push_back(std::move(model));
     }
     void HideScreens(std::type_index type) override { Calls.push_back({"Hide", type}); }
     bool IsScreenShown(std::type_index) const override { return false; }

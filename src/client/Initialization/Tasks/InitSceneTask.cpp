@@ -27,6 +27,14 @@
 #include "UI/Models/RateUs/RateUsModel.h"
 #include "UI/Models/Settings/SettingsModel.h"
 #include "UI/Screens/WorldPanel/WorldPanelModel.h"
+// Battle-pass screen models.
+#include "Balance/BattlePassData.h"
+#include "GameLogic/Modules/Gacha/IGachaModule.h"
+#include "GameLogic/Modules/Store/IStoreModule.h"
+#include "Modules/Rewards/IRewardViewService.h"
+#include "Modules/Scenarios/IScenarioFactory.h"
+#include "UI/Screens/BattlePass/BattlePassOfferModel.h"
+#include "UI/Screens/BattlePass/BattlePassScreenModel.h"
 #include "Utils/MessageBus/IMessageBus.h"
 #include "engine/Application.h"
 #include "errors/NotNull.h"
@@ -53,7 +61,9 @@ std::shared_ptr<T> Unowned(T& component) {
 std::vector<std::string> InitSceneTask::BindingOrder() {
     return {"UIManager",          "AnalyticEventSender", "ScenarioExecutor", "SystemNotifications",
             "CardDataFactory",    "DynamicModelsFactory", "RewardsDataFactory", "WorldPanelModel",
-            "RateUsModel",        "SettingsModel",       "PlayerInfoModel",     "ManagersScreenModel"};
+            "RateUsModel",        "SettingsModel",       "PlayerInfoModel",     "ManagersScreenModel",
+            // The battle-pass screen and its premium offer.
+            "BattlePassScreenModel", "BattlePassOfferModel"};
 }
 
 void InitSceneTask::OnExecute() {
@@ -99,6 +109,7 @@ void InitSceneTask::OnExecute() {
     }));
 
     BindDialogModels(ui, *uiManager);
+    BindBattlePassModels(ui, *uiManager);
 }
 
 void InitSceneTask::BindDialogFactories(Container& ui) {
@@ -134,6 +145,31 @@ void InitSceneTask::BindDialogModels(Container& ui, UI::Core::IUIManager& uiMana
                                                                        c.Resolve<Models::Factories::DynamicModelsFactory>());
     });
     uiManager.Bind(ui.Resolve<Models::Managers::ManagersScreenModel>());
+}
+
+// Only a world with a battle pass (the installer binds one with the balance's battle-pass config)
+// has its screen; the purchases and the reward presentation it needs must be bound as well.
+void InitSceneTask::BindBattlePassModels(Container& ui, UI::Core::IUIManager& uiManager) {
+    namespace BP = UI::Screens::BattlePass;
+    if (!ui.TryResolve<M::BattlePass::IBattlePassModule>() || !ui.TryResolve<Modules::Scenarios::IScenarioFactory>() ||
+        !ui.TryResolve<Modules::Rewards::IRewardViewService>())
+        return;
+    ui.Bind<BP::BattlePassScreenModel>([](Container& c) {
+        return std::make_shared<BP::BattlePassScreenModel>(
+            c.Resolve<M::BattlePass::IBattlePassModule>(), c.Resolve<M::Researchers::IResearchersModule>(),
+            *c.Resolve<Balance::BattlepassConfigData>(), *c.Resolve<Balance::SpecOpsSystemData>(),
+            c.Resolve<Modules::Scenarios::IScenarioFactory>(), c.Resolve<M::Gacha::IGachaModule>(),
+            c.Resolve<UI::Models::Factories::RewardsDataFactory>(), c.Resolve<Modules::Rewards::IRewardViewService>(),
+            c.Resolve<NewLogic::Analytics::AnalyticsService>());
+    });
+    ui.Bind<BP::BattlePassOfferModel>([](Container& c) {
+        auto model = std::make_shared<BP::BattlePassOfferModel>();
+        model->Inject(*c.Resolve<M::Store::IStoreModule>(), c.Resolve<Modules::Scenarios::IScenarioFactory>(),
+                      c.Resolve<M::BattlePass::IBattlePassModule>(), c.Resolve<NewLogic::Analytics::AnalyticsService>());
+        return model;
+    });
+    uiManager.Bind(ui.Resolve<BP::BattlePassScreenModel>());
+    uiManager.Bind(ui.Resolve<BP::BattlePassOfferModel>());
 }
 
 }  // namespace Initialization::Tasks

@@ -69,6 +69,7 @@ protected:
 private:
     static void BindDialogFactories(Platform::Di::Container& ui);
     static void BindDialogModels(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
+    static void BindBattlePassModels(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
 
     TypedEntities::WorldId _worldId;
     std::shared_ptr<::GameLogic::Modules::GameModules> _gameModules;

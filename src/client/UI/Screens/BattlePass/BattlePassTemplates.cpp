@@ -1,0 +1,13 @@
+#include "UI/Screens/BattlePass/BattlePassTemplates.h"
+
+#include "UI/Screens/BattlePass/BattlePassOffer.h"
+#include "UI/Screens/BattlePass/ReplaceMissionDialog.h"
+
+namespace UI::Screens::BattlePass {
+
+void BattlePassTemplates::Register(Platform::Ui::TemplateRegistry& registry) {
+    BattlePassOffer::Register(registry);
+    ReplaceMissionDialog::Register(registry);
+}
+
+}  // namespace UI::Screens::BattlePass
