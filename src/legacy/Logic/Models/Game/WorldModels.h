@@ -12,6 +12,7 @@
 #include "Logic/Game/BigNumber.h"
 #include "Logic/Game/ItemAmount.h"
 #include "Logic/Models/Base/Model.h"
+#include "Logic/Models/Base/ModelInterfaces.h"
 #include "Logic/Models/Base/Ref/AssetRef.h"
 #include "Logic/Models/Base/Ref/SpriteRef.h"
 #include "Logic/Models/Base/Ref/TextId.h"
@@ -106,9 +107,9 @@ public:
     Base::Ref::SpriteRef AllIndustries;
 };
 
-class GameModel final : public Base::Model {
+class GameModel final : public Base::Model, public Base::IModelImport {
 public:
-    void PostImport() {}
+    void PostImport() override {}
 
     const ManagerConfig* GoldConfig = nullptr;
     const WorldModel* MainWorldConfig = nullptr;

@@ -15,6 +15,7 @@
 #include "Logic/Game/BigNumber.h"
 #include "Logic/Game/ItemAmount.h"
 #include "Logic/Models/Base/Model.h"
+#include "Logic/Models/Base/ModelInterfaces.h"
 #include "Logic/Models/Game/ChestReward.h"
 #include "Logic/Models/Game/Items/Item.h"
 #include "Logic/Models/Game/Science/Science.h"
@@ -52,9 +53,9 @@ public:
     std::optional<std::string> _iapId;
 };
 
-class CardPrice final : public Base::Model {
+class CardPrice final : public Base::Model, public Base::IModelImport {
 public:
-    void PostImport() {}
+    void PostImport() override {}
 
     const Science::RarityConfig* Rarity = nullptr;
     double AdWatchStackModifier = 0.0;
@@ -93,9 +94,9 @@ private:
     mutable std::optional<std::map<CardRarity, Logic::Game::BigNumberPtr>> _counts;
 };
 
-class ShopConfig final : public Base::Model {
+class ShopConfig final : public Base::Model, public Base::IModelImport {
 public:
-    void PostImport() {}
+    void PostImport() override {}
     // Tier name to store product; nullptr (and nothing kept) while there are no tiers. Two tiers of
     // one name are an ArgumentError naming it.
     const std::map<std::string, PluginsIntegration::Payments::IapId>* TierIaps() const;
