@@ -71,12 +71,21 @@ std::vector<std::string> GameResourcesManager::BalanceSpriteNames(std::string_vi
     for (const auto& resource : balance.Resources.value_or(std::vector<Balance::ResourceData>{})) add(resource.Id);
     for (const auto& generator : balance.Generators.value_or(std::vector<Balance::GeneratorData>{})) add(generator.Id);
     for (const auto& researcher : balance.Researchers.value_or(std::vector<Balance::ResearcherData>{})) add(researcher.Id);
+    for (const auto& industry : balance.Industries.value_or(std::vector<Balance::IndustryData>{})) {
+        add(industry.Id);
+        add(industry.ProducingItem);
+    }
+    for (const auto& item : balance.Store.value_or(std::vector<Balance::Store::StoreData>{}))
+        if (item.InternalId.Value()) names.push_back(item.InternalId.ToString());
+    for (const auto& skip : balance.TimeSkips.value_or(std::vector<Balance::TimeSkipData>{}))
+        if (skip.Id.Value()) names.push_back(skip.Id.ToString());
     for (const auto& rank : balance.Ranks.value_or(std::vector<Balance::RankData>{})) {
         names.push_back("crown_" + rank.Rank.ToString());
         names.push_back("king_" + rank.Rank.ToString());
     }
     for (const auto& chest : balance.GachaLootTable.value_or(std::vector<Balance::Store::GachaLootTableData>{})) {
         if (!chest.Id.HasValue()) continue;
+        names.push_back(chest.Id.ToString());
         for (const char* part : {"_closed", "_top", "_bottom"}) names.push_back(chest.Id.ToString() + part);
     }
     names.push_back("banner_" + std::string(worldId));

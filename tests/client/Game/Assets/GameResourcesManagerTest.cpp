@@ -4,10 +4,16 @@
 
 #include <algorithm>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "Balance/AirDrop/CaravanData.h"
+#include "Balance/GameBalance.h"
+#include "Balance/ResearcherData.h"
 #include "engine/HeadlessApplication.h"
+#include "json/Json.h"
 #include "log/EngineLog.h"
 #include "resources/ResourceFolder.h"
 #include "support/MemoryResourceFolder.h"
@@ -85,6 +91,28 @@ TEST_F(GameResourcesManagerTest, AShippedBalanceNamesItsItemsRanksChestsAndBanne
     for (const char* name : {"crowns", "crown_1", "king_1", "banner_main"})
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
     EXPECT_TRUE(std::any_of(names.begin(), names.end(), [](const std::string& n) { return n.ends_with("_closed"); }));
+    // Every store item, time skip and industry of the balance has its picture in the group.
+    const auto balance = Balance::GameBalance::FromJson(*shipped.LoadText("Balance/main"));
+    auto has = [&names](const std::string& name) { return std::find(names.begin(), names.end(), name) != names.end(); };
+    ASSERT_TRUE(balance.Store && balance.TimeSkips && balance.Industries);
+    for (const auto& item : *balance.Store) EXPECT_TRUE(has(item.InternalId.ToString())) << item.InternalId.ToString();
+    for (const auto& skip : *balance.TimeSkips) EXPECT_TRUE(has(skip.Id.ToString())) << skip.Id.ToString();
+    for (const auto& industry : *balance.Industries) EXPECT_TRUE(has(industry.Id.ToString())) << industry.Id.ToString();
+}
+
+// The names no balance holds (the enumerations' and the fixed icons) come with the common group.
+TEST_F(GameResourcesManagerTest, TheCommonManifestNamesTheEnumerationAndFixedIcons) {
+    const Platform::ResourceFolder shipped(BRINDLEMOOR_TEST_RESOURCES);
+    const auto manifest = nlohmann::json::parse(*shipped.LoadText("Sprites/common.json"));
+    std::set<std::string> names(manifest.begin(), manifest.end());
+    auto expectAll = [&names](const auto& list) {
+        for (const auto& entry : list) EXPECT_TRUE(names.contains(std::string(entry.Name))) << entry.Name;
+    };
+    expectAll(Platform::Json::EnumNames<Balance::Rarity>::List);
+    expectAll(Platform::Json::EnumNames<Balance::ResearcherModeType>::List);
+    expectAll(Platform::Json::EnumNames<Balance::AirDrop::CaravanRewardType>::List);
+    for (const char* fixed : {"btn_icon_video", "icon-cards", "any", "chest-common", "king", "primarycurrency", "softcurrency"})
+        EXPECT_TRUE(names.contains(fixed)) << fixed;
 }
 
 }  // namespace
