@@ -16,6 +16,7 @@
 #include "UI/Models/BattlePass/BattlePassTestWorld.h"
 #include "UI/Screens/BattlePass/BattlePassOffer.h"
 #include "UI/Screens/BattlePass/BattlePassTemplates.h"
+#include "UI/Screens/BattlePass/DailyGiftsBlockView.h"
 #include "UI/Screens/BattlePass/ReplaceMissionDialog.h"
 #include "errors/Error.h"
 #include "resources/ResourceFolder.h"
@@ -74,6 +75,7 @@ struct DialogShot {
         {"bp.offer.pitch", "Premium rewards on every level and two more quest slots"},
         {"format.time.d", "{0}d"},
         {"format.time.h", "{0}h"},
+        {"format.time.m", "{0}m"},
     });
     Localization::ScopedLocalizationFacade facade{store};
     App::Testing::Screenshot shot{&resources};
@@ -135,6 +137,45 @@ TEST(ReplaceMissionDialogTest, Screenshot) {
     const auto pitch = DialogShot::PictureRect(s.ui.Get(root, "Panel/BattlePass/Pitch"));
     const auto button = DialogShot::PictureRect(s.ui.Get(root, "Panel/BattlePass/Premium"));
     EXPECT_LT(pitch.Y + pitch.Height, button.Y);
+}
+
+TEST(DailyGiftsBlockViewTest, Screenshot) {
+    DialogShot s;
+    Support::FakeBattlePassModule module;
+    using Status = PlayerState::SpecOps::DailyGiftStatus;
+    const auto gift = [](int slot, const char* id, double amount, Status status) {
+        return std::make_shared<Support::FakeDailyGift>(
+            slot, Balance::Rewards::RewardData{Balance::Rewards::RewardType::Resources, id, Scripts::Utils::MathUtils::BigDouble(amount)},
+            status);
+    };
+    module.dailyGifts.gifts.Set({gift(0, "hardcurrency", 25.0, Status::Taken), gift(1, "softcurrency", 1500.0, Status::CanTake),
+                                        gift(2, "primarycurrency", 2.5e6, Status::Locked)});
+    module.dailyGifts.timeForUpdate.Set(TypedEntities::TimeStamp(5 * 3600 + 20 * 60));
+    DailyGiftsBlockData data(module.DailyGifts(), std::make_shared<Support::FakeResearchersModule>(),
+                             std::make_shared<Support::FakeRewardViewService>());
+    auto& view = s.registry.Instantiate<DailyGiftsBlockView>(DailyGiftsBlockView::TemplateName, &s.canvas);
+    view.Init(data);
+    s.shot.Frames(10);
+    const auto picture = s.shot.Capture(App::Testing::Screenshot::Folder() / "daily-gifts-block.png");
+    ASSERT_TRUE(picture->IsLoaded());
+
+    const auto& root = *RectTransform::Of(view.Owner());
+    EXPECT_TRUE(App::Testing::Near(s.Centre(*picture, s.ui.Get(root, "Gift1/Take"), 8.0f), 0x3FA34D, 12));  // can take
+    // Locked and taken slots are dimmed: their button is no longer green and their amount not white.
+    for (const char* slot : {"Gift0", "Gift2"}) {
+        EXPECT_FALSE(App::Testing::Near(s.Centre(*picture, s.ui.Get(root, std::string(slot) + "/Take"), 8.0f), 0x3FA34D, 40)) << slot;
+        EXPECT_EQ(s.LightPixels(*picture, s.ui.Get(root, std::string(slot) + "/Reward")), 0) << slot;
+    }
+    EXPECT_GT(s.LightPixels(*picture, s.ui.Get(root, "Gift1/Reward")), 60);
+    for (const char* slot : {"Gift0", "Gift1", "Gift2"})
+        EXPECT_TRUE(s.ui.Get(root, std::string(slot) + "/RewardIcon").Owner().ActiveInHierarchy()) << slot;
+    EXPECT_TRUE(s.ui.Get(root, "Gift0/Taken").Owner().ActiveInHierarchy());
+    EXPECT_TRUE(s.ui.Get(root, "Gift2/Locked").Owner().ActiveInHierarchy());
+    EXPECT_EQ(s.ui.TextOf(s.ui.Get(root, "Timer/Label")), "5h 20m");
+    // The slots sit side by side without overlapping.
+    const auto first = DialogShot::PictureRect(s.ui.Get(root, "Gift0"));
+    const auto second = DialogShot::PictureRect(s.ui.Get(root, "Gift1"));
+    EXPECT_LT(first.X + first.Width, second.X);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "Balance/ResearcherData.h"
 #include "UI/Core/UIRoot.h"
 #include "UI/GameTemplates.h"
+#include "UI/Screens/BattlePass/BattlePassTemplates.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessApplication.h"
 #include "json/Json.h"
@@ -115,7 +116,8 @@ std::set<std::string> TemplateSprites() {
     Platform::Ui::TemplateRegistry registry;
     UI::GameTemplates::Register(registry, {});  // the root with its network-error dialog, and the screens
     std::set<std::string> sprites;
-    for (const char* set : {"Screens", "Tooltips", UI::Core::UIRoot::Set, UI::Core::UIRoot::ToastSet})
+    for (const char* set : {"Screens", "Tooltips", UI::Core::UIRoot::Set, UI::Core::UIRoot::ToastSet,
+                            UI::Screens::BattlePass::BattlePassTemplates::PartSet})
         for (const auto& name : registry.Names(set)) {
             auto& root = registry.Instantiate(name, &canvas);
             std::vector<Platform::Engine::GameObject*> open{&root.Owner()};

@@ -1,6 +1,8 @@
 #include "UI/Screens/BattlePass/BattlePassTemplates.h"
 
+#include "UI/Screens/BattlePass/BattlePassDailyGiftView.h"
 #include "UI/Screens/BattlePass/BattlePassOffer.h"
+#include "UI/Screens/BattlePass/DailyGiftsBlockView.h"
 #include "UI/Screens/BattlePass/ReplaceMissionDialog.h"
 
 namespace UI::Screens::BattlePass {
@@ -8,6 +10,8 @@ namespace UI::Screens::BattlePass {
 void BattlePassTemplates::Register(Platform::Ui::TemplateRegistry& registry) {
     BattlePassOffer::Register(registry);
     ReplaceMissionDialog::Register(registry);
+    DailyGiftsBlockView::Register(registry);
+    BattlePassDailyGiftView::Register(registry);
 }
 
 }  // namespace UI::Screens::BattlePass

@@ -1,6 +1,7 @@
 #pragma once
 
-// BattlePassTemplates: the battle-pass dialogs' templates in the "Screens" set.
+// BattlePassTemplates: the battle-pass dialogs' templates in the "Screens" set, and the pieces of
+// the battle-pass screen (the daily gifts block and its slot) in the "BattlePass" set.
 
 #include "ui/TemplateRegistry.h"
 
@@ -8,6 +9,8 @@ namespace UI::Screens::BattlePass {
 
 class BattlePassTemplates final {
 public:
+    static constexpr const char* PartSet = "BattlePass";
+
     static void Register(Platform::Ui::TemplateRegistry& registry);
 };
 
