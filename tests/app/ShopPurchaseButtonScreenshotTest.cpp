@@ -51,24 +51,9 @@ ShopPurchaseButton& Build(RectTransform& parent, int index) {
     auto& root = Platform::Ui::Child("Price" + std::to_string(index), parent);
     root.Pin({0.5f, 1.0f}, {0.0f, -(Top + Step * static_cast<float>(index))}, ButtonSize);
     root.SetPivot({0.5f, 0.5f});
-    auto& back = root.Add<Platform::Ui::Image>("button");
-    auto& button = root.Add<Platform::Ui::Button>();
     std::vector<Color> states;
     for (std::uint32_t rgb : ButtonColors) states.push_back(Color::Rgba(rgb << 8 | 0xFF));
-    auto& stateView = root.Add<StateColorView>(back, states);
-
-    auto& row = Platform::Ui::Child("Row", root).Stretch(Platform::Ui::Padding::All(14.0f));
-    auto& group = row.Add<Platform::Ui::HorizontalLayoutGroup>();
-    group.SetSpacing(16.0f);
-    group.SetChildAlignment(Platform::Ui::Alignment::MiddleCenter);
-    group.SetChildControlSize(Platform::Ui::Axis::Horizontal, true);
-    group.SetChildControlSize(Platform::Ui::Axis::Vertical, true);
-    auto& icon = Platform::Ui::Icon("Icon", row, "");
-    auto& iconSize = icon.Node().Add<Platform::Ui::LayoutElement>();
-    iconSize.SetPreferredWidth(96.0f);
-    iconSize.SetPreferredHeight(96.0f);
-    auto& label = Platform::Ui::Label("Label", row, PriceLabel);
-    return root.Add<ShopPurchaseButton>(button, label, &icon, &stateView);
+    return ShopPurchaseButton::Build(root, std::move(states), PriceLabel, 96.0f);
 }
 
 int LightPixels(const App::Testing::Picture& picture, const Platform::Ui::Rect& rect) {

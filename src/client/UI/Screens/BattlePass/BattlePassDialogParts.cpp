@@ -32,23 +32,9 @@ Platform::Ui::Text& BattlePassDialogParts::Body(RectTransform& parent, const cha
 
 Views::Elements::ShopPurchaseButton& BattlePassDialogParts::PriceButton(RectTransform& parent, const char* name, float y) {
     auto& root = Platform::Ui::Child(name, parent).Pin({0.5f, 1.0f}, {0.0f, -y}, Style::ButtonSize);
-    auto& back = root.Add<Platform::Ui::Image>("button");
-    auto& button = root.Add<Platform::Ui::Button>();
-    auto& stateView = root.Add<Views::Elements::StateColorView>(
-        back, std::vector<Platform::Ui::Color>(std::begin(Style::ButtonColors), std::end(Style::ButtonColors)));
-
-    auto& row = Platform::Ui::Child("Row", root).Stretch(Platform::Ui::Padding::All(14.0f));
-    auto& group = row.Add<Platform::Ui::HorizontalLayoutGroup>();
-    group.SetSpacing(16.0f);
-    group.SetChildAlignment(Platform::Ui::Alignment::MiddleCenter);
-    group.SetChildControlSize(Platform::Ui::Axis::Horizontal, true);
-    group.SetChildControlSize(Platform::Ui::Axis::Vertical, true);
-    auto& icon = Platform::Ui::Icon("Icon", row, "");
-    auto& iconSize = icon.Node().Add<Platform::Ui::LayoutElement>();
-    iconSize.SetPreferredWidth(Style::IconSize);
-    iconSize.SetPreferredHeight(Style::IconSize);
-    auto& label = Platform::Ui::Label("Label", row, Style::Price);
-    return root.Add<Views::Elements::ShopPurchaseButton>(button, label, &icon, &stateView);
+    return Views::Elements::ShopPurchaseButton::Build(
+        root, std::vector<Platform::Ui::Color>(std::begin(Style::ButtonColors), std::end(Style::ButtonColors)), Style::Price,
+        Style::IconSize);
 }
 
 }  // namespace UI::Screens::BattlePass

@@ -7,6 +7,7 @@
 // purchase; views dispose a button before binding it again.
 
 #include <functional>
+#include <vector>
 
 #include "UI/Views/Elements/AbstractStateView.h"
 #include "UI/Views/Elements/IPurchaseBtnData.h"
@@ -15,6 +16,7 @@
 #include "rx/Event.h"
 #include "rx/IDisposable.h"
 #include "rx/Subscription.h"
+#include "ui/Builders.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
@@ -27,6 +29,12 @@ public:
     ShopPurchaseButton(Platform::Ui::Button& button, Platform::Ui::Text& label, Platform::Ui::Image* icon = nullptr,
                        AbstractStateView* stateView = nullptr)
         : _button(&button), _label(&label), _icon(icon), _stateView(stateView) {}
+
+    // Builds a price button's parts on `root` and adds the view over them: the "button" image
+    // coloured by a state view (one colour a ShopButtonColor), the Button, and a centred row of
+    // "Icon" (iconSize square) and "Label".
+    static ShopPurchaseButton& Build(Platform::Ui::RectTransform& root, std::vector<Platform::Ui::Color> stateColors,
+                                     const Platform::Ui::LabelStyle& label, float iconSize);
 
     // The data must outlive the binding (until Dispose). Returns this button, to dispose.
     Platform::Rx::IDisposable& Init(IPurchaseBtnData& data);
