@@ -7,9 +7,11 @@
 
 #include "Balance/GameBalance.h"
 #include "Game/Assets/ResourceGroupTypes.h"
+#include "Game/Assets/SpriteProvider.h"
 #include "Utils/CoroutineRunner.h"
 #include "engine/Waits.h"
 #include "errors/NotNull.h"
+#include "json/Json.h"
 #include "log/EngineLog.h"
 
 namespace Game::Assets {
@@ -89,11 +91,36 @@ std::vector<std::string> GameResourcesManager::BalanceSpriteNames(std::string_vi
         for (const char* part : {"_closed", "_top", "_bottom"}) names.push_back(chest.Id.ToString() + part);
     }
     names.push_back("banner_" + std::string(worldId));
+    // A condition's icon is a world name too ("<industry>resource"); the researcher counts' icon
+    // belongs to the "common" group.
+    for (auto& name : ConditionSpriteNames(balanceJson))
+        if (name != SpriteProvider::CardsIcon) names.push_back(std::move(name));
     // Several tables name the same item (a generator is also a resource): one name each.
     std::vector<std::string> unique;
     for (auto& name : names)
         if (std::find(unique.begin(), unique.end(), name) == unique.end()) unique.push_back(std::move(name));
     return unique;
+}
+
+namespace {
+
+void AddConditionIcons(const Platform::Json::Document& json, std::vector<std::string>& names) {
+    if (json.is_object()) {
+        if (json.contains("ConditionType"))
+            if (auto icon = SpriteProvider::ConditionIconName(Platform::Json::Read<Balance::ConditionData>(json)))
+                names.push_back(std::move(*icon));
+        for (const auto& member : json) AddConditionIcons(member, names);
+    } else if (json.is_array()) {
+        for (const auto& element : json) AddConditionIcons(element, names);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> GameResourcesManager::ConditionSpriteNames(std::string_view balanceJson) {
+    std::vector<std::string> names;
+    AddConditionIcons(Platform::Json::Parse(balanceJson), names);
+    return names;
 }
 
 void GameResourcesManager::LoadGroups(std::string groupName, std::function<void()> afterLoading) {

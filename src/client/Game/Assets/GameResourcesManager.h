@@ -64,6 +64,9 @@ public:
     static std::string SpriteKey(std::string_view objectName);
     // The sprite names a world's balance asks for (see the top of this file).
     static std::vector<std::string> BalanceSpriteNames(std::string_view balanceJson, std::string_view worldId);
+    // The icon names of every condition anywhere in a balance (an object with a "ConditionType"),
+    // in text order, repeats included.
+    static std::vector<std::string> ConditionSpriteNames(std::string_view balanceJson);
 
     bool IsLoaded(std::string_view groupName) const { return _spriteGroups.contains(std::string(groupName)); }
     std::size_t TemplateCount(std::string_view groupName) const;

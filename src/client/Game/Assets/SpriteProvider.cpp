@@ -82,19 +82,24 @@ ISpriteProvider::Sprite SpriteProvider::GetRankAvatar(TypedEntities::Level level
     return Lookup("king_" + level.ToString());
 }
 
-ISpriteProvider::Sprite SpriteProvider::GetConditionIcon(const Balance::ConditionData& condition) const {
+std::optional<std::string> SpriteProvider::ConditionIconName(const Balance::ConditionData& condition) {
     using T = Balance::ConditionType;
     switch (condition.ConditionType) {
-        case T::IndustryUnlocked: return Lookup(Lower(condition.ConditionId) + "resource");
+        case T::IndustryUnlocked: return Lower(condition.ConditionId) + "resource";
         case T::ResourceQuantity:
         case T::ResourcesEarnedSinceSubscription:
         case T::ResourcesSpentSinceSubscription:
-        case T::TradesSinceSubscription: return Lookup(Lower(condition.ConditionId));
+        case T::TradesSinceSubscription: return Lower(condition.ConditionId);
         case T::ResearchersUpgradedSinceSubscription:
         case T::ResearcherCardsEarnedSinceSubscription:
-        case T::ResearcherInCardStoreClaimedSinceSubscription: return Lookup("icon-cards");
+        case T::ResearcherInCardStoreClaimedSinceSubscription: return std::string(CardsIcon);
         default: return std::nullopt;
     }
+}
+
+ISpriteProvider::Sprite SpriteProvider::GetConditionIcon(const Balance::ConditionData& condition) const {
+    const auto name = ConditionIconName(condition);
+    return name ? Lookup(*name) : std::nullopt;
 }
 
 ISpriteProvider::Sprite SpriteProvider::GetRarityIcon(std::optional<Balance::Rarity> rarity) const {

@@ -25,6 +25,9 @@
 // container (Inject).
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "Game/Assets/IGameResourcesManager.h"
 #include "Game/Assets/ISpriteProvider.h"
@@ -57,6 +60,11 @@ public:
     Sprite GetChestDown(const TypedEntities::ItemId& chestId) const override;
     Sprite GetWorldBanner(const TypedEntities::WorldId& worldId) const override;
     Sprite GetSprite(std::string_view name) const override;
+
+    // The sprite name a condition shows (the table above), or nothing for the types that show none.
+    static std::optional<std::string> ConditionIconName(const Balance::ConditionData& condition);
+    // The icon of the researcher counts; a fixed name of the "common" group.
+    static constexpr std::string_view CardsIcon = "icon-cards";
 
 private:
     Sprite Lookup(std::string_view name) const;

@@ -98,6 +98,10 @@ TEST_F(GameResourcesManagerTest, AShippedBalanceNamesItsItemsRanksChestsAndBanne
     for (const auto& item : *balance.Store) EXPECT_TRUE(has(item.InternalId.ToString())) << item.InternalId.ToString();
     for (const auto& skip : *balance.TimeSkips) EXPECT_TRUE(has(skip.Id.ToString())) << skip.Id.ToString();
     for (const auto& industry : *balance.Industries) EXPECT_TRUE(has(industry.Id.ToString())) << industry.Id.ToString();
+    // An industry-unlock condition's icon is the industry's id plus "resource"; the researcher
+    // counts' icon stays with the common group (listing it twice would be refused).
+    EXPECT_TRUE(has("loomsresource"));
+    EXPECT_FALSE(has("icon-cards"));
 }
 
 // The names no balance holds (the enumerations' and the fixed icons) come with the common group.

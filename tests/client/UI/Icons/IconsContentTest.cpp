@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "Balance/AirDrop/CaravanData.h"
-#include "Balance/ConditionData.h"
 #include "Balance/Events/EventsConfig.h"
 #include "Balance/GameBalance.h"
+#include "Game/Assets/GameResourcesManager.h"
 #include "Balance/ResearcherData.h"
 #include "UI/Core/UIRoot.h"
 #include "UI/GameTemplates.h"
@@ -41,39 +41,6 @@ std::string Text(const Platform::IResourceFolder& resources, const std::string& 
 template <typename E>
 void AddEnumNames(std::set<std::string>& names) {
     for (const auto& entry : Platform::Json::EnumNames<E>::List) names.insert(std::string(entry.Name));
-}
-
-std::string Lower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
-// The condition icon's sprite name, or nothing for the types that show none.
-std::optional<std::string> ConditionIcon(const Balance::ConditionData& condition) {
-    using Balance::ConditionType;
-    switch (condition.ConditionType) {
-        case ConditionType::IndustryUnlocked: return Lower(condition.ConditionId) + "resource";
-        case ConditionType::ResourceQuantity:
-        case ConditionType::ResourcesEarnedSinceSubscription:
-        case ConditionType::ResourcesSpentSinceSubscription:
-        case ConditionType::TradesSinceSubscription: return Lower(condition.ConditionId);
-        case ConditionType::ResearchersUpgradedSinceSubscription:
-        case ConditionType::ResearcherCardsEarnedSinceSubscription:
-        case ConditionType::ResearcherInCardStoreClaimedSinceSubscription: return "icon-cards";
-        default: return std::nullopt;
-    }
-}
-
-// Every condition anywhere in a balance: an object with a "ConditionType" member.
-void AddConditionIcons(const Platform::Json::Document& json, std::set<std::string>& names) {
-    if (json.is_object()) {
-        if (json.contains("ConditionType"))
-            if (auto icon = ConditionIcon(Platform::Json::Read<Balance::ConditionData>(json))) names.insert(*icon);
-        for (const auto& member : json) AddConditionIcons(member, names);
-    } else if (json.is_array()) {
-        for (const auto& element : json) AddConditionIcons(element, names);
-    }
 }
 
 void AddWorldNames(const std::string& text, std::set<std::string>& names) {
@@ -105,7 +72,7 @@ void AddWorldNames(const std::string& text, std::set<std::string>& names) {
             const std::string number = std::to_string(rank.Rank.Value());
             names.insert({"crown_" + number, "king_" + number});
         }
-    AddConditionIcons(Platform::Json::Parse(text), names);
+    for (auto& name : Game::Assets::GameResourcesManager::ConditionSpriteNames(text)) names.insert(std::move(name));
 }
 
 // The sprite of every image that the game's templates make.
