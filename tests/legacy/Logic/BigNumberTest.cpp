@@ -87,3 +87,10 @@ TEST(BigNumberTest, LerpExtrapolatesAndIntConversionSaturates) {
 }
 
 }  // namespace
+
+TEST(BigNumberTest, AFloatingPointAmountKeepsItsFraction) {
+    EXPECT_EQ(BigNumber(1.5).Value(), BigDouble(1.5));
+    EXPECT_EQ(BigNumber(0.25f).Value(), BigDouble(0.25));
+    EXPECT_EQ(BigNumber(3).Value(), BigDouble(3.0));
+    EXPECT_EQ(BigNumber(std::int64_t{7}).Value(), BigDouble(7.0));  // integers still take the int form
+}

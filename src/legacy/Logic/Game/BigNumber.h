@@ -4,6 +4,7 @@
 // exponent) pair that the old codec writes and reads. Every operation works on the live value; the
 // pair only changes through construction, Save and Initialize. Operators never change an operand.
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -28,6 +29,9 @@ public:
     BigNumber() = default;
     BigNumber(int n);        // NOLINT(google-explicit-constructor): amounts mix freely with ints
     BigNumber(BigDouble v);  // NOLINT(google-explicit-constructor): kept unnormalized
+    // A floating-point amount keeps its fraction (without this, 1.5 would convert to the int 1).
+    template <std::floating_point F>
+    BigNumber(F v) : BigNumber(BigDouble(static_cast<double>(v))) {}  // NOLINT(google-explicit-constructor)
 
     const BigDouble& Value() const { return _value; }
     // Replaces the live value only; the stored pair keeps the old one until Save.
