@@ -26,6 +26,8 @@ public:
     Price(std::optional<Balance::ItemQuantity> gameCurrency, std::optional<IapId> purchaseId,
           std::optional<AdPlacement> adId)
         : _gameCurrency(std::move(gameCurrency)), _purchaseId(std::move(purchaseId)), _adId(std::move(adId)) {}
+    // An amount of an item and nothing else.
+    explicit Price(Balance::ItemQuantity gameCurrency) : _gameCurrency(std::move(gameCurrency)) {}
 
     // Pay this amount of this item.
     const std::optional<Balance::ItemQuantity>& GameCurrency() const { return _gameCurrency; }

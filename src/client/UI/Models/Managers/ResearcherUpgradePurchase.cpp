@@ -23,7 +23,7 @@ bool ResearcherUpgradePurchase::Start(const std::shared_ptr<IResearcher>& resear
     const Balance::ItemQuantity cost = researcher->UpgradeCost().Value();
     *_inFlight = true;
     _scenarioFactory->CreatePurchaseScenario(
-        Target(*researcher), TypedEntities::Price(cost, std::nullopt, std::nullopt),
+        Target(*researcher), TypedEntities::Price(cost),
         [inFlight = _inFlight, researcher, resources = _resourceModule, cost,
          dialog = std::move(dialog)](bool success) {
             *inFlight = false;

@@ -16,7 +16,7 @@ namespace UI::Screens::BattlePass {
 namespace {
 
 TypedEntities::Price CurrencyPrice(const Balance::ItemQuantity& amount) {
-    return TypedEntities::Price(amount, std::nullopt, std::nullopt);
+    return TypedEntities::Price(amount);
 }
 
 }  // namespace

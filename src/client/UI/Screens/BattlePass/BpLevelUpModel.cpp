@@ -7,7 +7,7 @@ namespace UI::Screens::BattlePass {
 BpLevelUpModel::BpLevelUpModel(TypedEntities::Level level, const Balance::ItemQuantity& price, std::function<void()> onSubmit)
     : _level(level), _onSubmit(std::move(onSubmit)) {
     _purchaseButtonData = std::make_unique<Views::Elements::PurchaseBtnData>(
-        TypedEntities::Price(price, std::nullopt, std::nullopt), [this](const TypedEntities::Price&) {
+        TypedEntities::Price(price), [this](const TypedEntities::Price&) {
             if (auto submit = std::exchange(_onSubmit, nullptr)) submit();
         });
 }
