@@ -34,6 +34,7 @@ inline std::unique_ptr<Fixture::Context> WorldContext(LegacyWorld& world) {
         models.push_back(&world.Ranks[i]);
         for (auto& producer : world.Producers[i]) models.push_back(&producer);
     }
+    for (auto& mission : world.Missions) models.push_back(&mission);
     // Not owned: the world outlives the context.
     for (auto* model : models) context->Known[*model->Name] = Protobuf::ObjectPtr(std::shared_ptr<void>(), model);
     return context;
