@@ -20,6 +20,8 @@ PlayerContext::PlayerContext(std::shared_ptr<Models::Base::IModelDatabase> model
         return;
     }
     if (auto read = ImportBlob(*playerBlob, _player)) _player = std::move(read);
+    // A blob without a game state would leave a blank state without worlds behind.
+    if (!_player->GameState || !_player->GameState->MainState) throw ::Platform::FormatError("The player blob holds no game state.");
     // The profile's state is not saved: bind it to the state read.
     if (_player->Profile) _player->Profile->GameState = _player->GameState.get();
 }

@@ -19,8 +19,9 @@ namespace Logic::Player {
 
 class PlayerContext final : public IPlayerContext, public IGameState {
 public:
-    // With a blob, the player is read from it (its errors propagate); without, a new game at the
-    // current universal time. The game state's load is not run. `maxInflatedBytes` caps what a
+    // With a blob, the player is read from it (its errors propagate; a blob holding no game state
+    // is FormatError "The player blob holds no game state."); without, a new game at the current
+    // universal time. The game state's load is not run. `maxInflatedBytes` caps what a
     // compressed blob may inflate to.
     PlayerContext(std::shared_ptr<Models::Base::IModelDatabase> models, const SavedBlob* playerBlob,
                   std::size_t maxInflatedBytes = Utilities::CompressionUtils::DefaultMaxBytes);

@@ -85,7 +85,11 @@ std::vector<std::uint8_t> CompressionUtils::Decompress(std::span<const std::uint
         if (output.size() + produced > maxBytes) throw ::Platform::FormatError("Decompressed data exceeds " + SizeText(maxBytes));
         output.insert(output.end(), chunk, chunk + produced);
         if (result == Z_STREAM_END) {
-            if (stream.avail_in == 0) return output;
+            if (stream.avail_in == 0) {
+                // Only the inflated bytes stay while the caller reads them.
+                output.shrink_to_fit();
+                return output;
+            }
             // Another gzip member follows (concatenated members are one stream).
             if (inflateReset(&stream) != Z_OK) Corrupt(stream, "the stream is damaged");
             continue;

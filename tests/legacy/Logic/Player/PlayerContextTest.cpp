@@ -89,6 +89,17 @@ TEST_F(PlayerContextTest, BlobsThatDoNotReadFailClearly) {
     SavedBlob cut = original->ExportBlob(original->Player(), true);
     cut.Data->resize(cut.Data->size() - 4);
     EXPECT_THROW(PlayerContext(Models, &cut), Platform::FormatError);
+    // A player without a game state would be a blank state without worlds.
+    auto stateless = std::make_shared<Logic::Player::PlayerState>();
+    stateless->Profile = std::make_shared<Logic::Player::PlayerProfile>();
+    stateless->Profile->PaymentCount = 2;
+    SavedBlob noState(Protobuf::ProtoSerializer::Instance().Serialize(Protobuf::ProtoValue(Protobuf::ObjectPtr(stateless))), "7", false);
+    try {
+        PlayerContext context(Models, &noState);
+        ADD_FAILURE() << "a player without a game state read";
+    } catch (const Platform::FormatError& e) {
+        EXPECT_STREQ(e.what(), "The player blob holds no game state.");
+    }
     // A profile that never paid writes no byte.
     EXPECT_THROW(original->ExportBlob(std::make_shared<Logic::Player::PlayerProfile>(), false), Logic::Player::ExportContextException);
 }
