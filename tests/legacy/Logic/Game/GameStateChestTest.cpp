@@ -111,6 +111,17 @@ struct GameStateChestTest : ::testing::Test {
         EXPECT_TRUE(State->OpenChest(&Chest, content, false, disableCallback));
         return Flat(content);
     }
+    // The rule chest opened at `seed` (40 science at most, 10 gold), checked against the replay
+    // of its draws over both cards: the same content and no draw more or less.
+    Entries OpenAsReplayed(std::uint64_t seed, int cards, double rare) {
+        Seed(seed);
+        auto replay = ReplayOf({&World.Cards[0], &World.Cards[1]});
+        const Entries expected = replay.Chest(&World.Science, 40, &World.Gold, 10, cards, rare);
+        const Entries content = Open();
+        EXPECT_EQ(content, expected) << "seed " << seed;
+        EXPECT_EQ(State->Random->state, replay.Rng->state) << "seed " << seed;
+        return content;
+    }
     static double CardCount(const Entries& entries, const Item* card) {
         double sum = 0;
         for (const auto& [item, amount] : entries) sum += item == card ? amount : 0;
@@ -122,12 +133,7 @@ TEST_F(GameStateChestTest, TenCardsWithNoRareChancesFollowTheDrawOrder) {
     Load();
     bool merged = false;
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-        Seed(seed);
-        auto replay = ReplayOf({&World.Cards[0], &World.Cards[1]});
-        const Entries expected = replay.Chest(&World.Science, 40, &World.Gold, 10, 10, 0);
-        const Entries content = Open();
-        ASSERT_EQ(content, expected) << "seed " << seed;
-        EXPECT_EQ(State->Random->state, replay.Rng->state) << "no draw more or less, seed " << seed;
+        const Entries content = OpenAsReplayed(seed, 10, 0);
         EXPECT_EQ(CardCount(content, &World.Cards[0]) + CardCount(content, &World.Cards[1]), 10);
         EXPECT_EQ(LastCards, 10);
         EXPECT_LE(content.size(), 4u) << "science, gold and each card once";
@@ -144,11 +150,7 @@ TEST_F(GameStateChestTest, ARareChanceOfOneAndAHalfGivesOneOrTwoCards) {
     Load();
     std::set<double> counts;
     for (std::uint64_t seed = 1; seed <= 30; ++seed) {
-        Seed(seed);
-        auto replay = ReplayOf({&World.Cards[0], &World.Cards[1]});
-        const Entries expected = replay.Chest(&World.Science, 40, &World.Gold, 10, 0, 1.5);
-        const Entries content = Open();
-        ASSERT_EQ(content, expected) << "seed " << seed;
+        const Entries content = OpenAsReplayed(seed, 0, 1.5);
         counts.insert(CardCount(content, &World.Cards[0]) + CardCount(content, &World.Cards[1]));
     }
     EXPECT_EQ(counts, (std::set<double>{1, 2}));

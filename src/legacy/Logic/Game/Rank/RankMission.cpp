@@ -77,8 +77,10 @@ std::shared_ptr<Industries::IItemStorage> RankMission::DemandStorage() const {
     return state ? state->GetStorage(DemandItem()) : nullptr;
 }
 
-BigNumberPtr RankMission::Added(const BigNumberPtr& counter, BigDouble amount) {
-    return std::make_shared<BigNumber>((counter ? counter->Value() : BigDouble::Zero) + amount);
+void RankMission::Count(BigNumberPtr& counter, BigDouble amount) {
+    counter = std::make_shared<BigNumber>((counter ? counter->Value() : BigDouble::Zero) + amount);
+    SetCollectedAmount(counter->Value());
+    if (IsCompleted()) _subscriptions.clear();
 }
 
 void RankMission::SetCollectedAmount(BigDouble value) {
@@ -147,11 +149,7 @@ void CollectMission::Activate() {
     RankMission::Activate();
 }
 
-void CollectMission::Handle(BigDouble amount) {
-    _collected = Added(_collected, amount);
-    SetCollectedAmount(_collected->Value());
-    if (IsCompleted()) _subscriptions.clear();
-}
+void CollectMission::Handle(BigDouble amount) { Count(_collected, amount); }
 
 void SpendMission::Activate() {
     _subscriptions.clear();
@@ -163,11 +161,7 @@ void SpendMission::Activate() {
     Handle(BigDouble::Zero);
 }
 
-void SpendMission::Handle(BigDouble amount) {
-    _spent = Added(_spent, amount);
-    SetCollectedAmount(_spent->Value());
-    if (IsCompleted()) _subscriptions.clear();
-}
+void SpendMission::Handle(BigDouble amount) { Count(_spent, amount); }
 
 void PromoteMission::Activate() {
     _subscriptions.clear();
@@ -184,11 +178,7 @@ void PromoteMission::Activate() {
     Add(0);
 }
 
-void PromoteMission::Add(std::int32_t count) {
-    _promoted = Added(_promoted, BigDouble(count));
-    SetCollectedAmount(_promoted->Value());
-    if (IsCompleted()) _subscriptions.clear();
-}
+void PromoteMission::Add(std::int32_t count) { Count(_promoted, BigDouble(count)); }
 
 void TradeMission::Activate() {
     _subscriptions.clear();

@@ -95,8 +95,9 @@ protected:
     const Models::Game::Items::Item* DemandItem() const;
     // The current world's storage of the demand item (null, logged, without one).
     std::shared_ptr<Industries::IItemStorage> DemandStorage() const;
-    // A new counter of the old one plus `amount` (zero for none).
-    static BigNumberPtr Added(const BigNumberPtr& counter, BigDouble amount);
+    // A saved counter raised by `amount` (a new number; none counts as zero), the progress set
+    // from it, and the watching ended once Completed.
+    void Count(BigNumberPtr& counter, BigDouble amount);
 
     // What the kind listens to; cleared once Completed and when released.
     std::vector<::Platform::Rx::Subscription> _subscriptions;
