@@ -145,8 +145,11 @@ void CollectMission::Activate() {
         _subscriptions.push_back(storage->StoreItemIncreased().Subscribe([this](const BigDouble& amount) { Handle(amount); }));
     }
     if (!_collected) _collected = std::make_shared<BigNumber>(0);
-    SetCollectedAmount(_collected->Value());
+    // Active first, then the progress (as the other kinds do): a saved count that already meets
+    // the demand completes the mission instead of leaving it Active with full progress.
     RankMission::Activate();
+    SetCollectedAmount(_collected->Value());
+    if (IsCompleted()) _subscriptions.clear();
 }
 
 void CollectMission::Handle(BigDouble amount) { Count(_collected, amount); }

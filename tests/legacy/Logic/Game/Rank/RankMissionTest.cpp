@@ -102,6 +102,19 @@ TEST_F(RankMissionTest, CollectOnAnItemCountsItsGains) {
     EXPECT_EQ(Progress(mission), 60);
 }
 
+TEST_F(RankMissionTest, ACollectMissionWhoseSavedCountMeetsItsDemandCompletesAtActivation) {
+    auto& mission = Load(MissionType::Collect, &World.Gold, 100);
+    auto& collect = dynamic_cast<Logic::Game::Rank::CollectMission&>(mission);
+    collect._collected = std::make_shared<Logic::Game::BigNumber>(150);
+    std::vector<RankMission::State> seen;
+    auto activated = mission.Activated.Subscribe([&](RankMission* m) { seen.push_back(m->CurrentState()); });
+    auto completed = mission.Completed.Subscribe([&](RankMission* m) { seen.push_back(m->CurrentState()); });
+    mission.Activate();
+    EXPECT_TRUE(mission.IsCompleted());
+    EXPECT_EQ(Progress(mission), 100);
+    EXPECT_EQ(seen, (std::vector<RankMission::State>{RankMission::State::Active, RankMission::State::Completed}));
+}
+
 TEST_F(RankMissionTest, TradeCountsEveryLevelOfAnUpgradeAndAnUnmatchedTradeNeverProgresses) {
     auto& mission = Load(MissionType::Trade, &World.Products[0], 5);
     auto& trades = *State->MainState->TradeManager->_trades;
