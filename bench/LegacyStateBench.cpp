@@ -2,10 +2,20 @@
 // world's models: a main world and a running event world, each with its rank missions, science
 // researchers, trades and industries with their producers, and a full battle pass. Both should
 // grow linearly (16x the state within 20x the time), and reading should pass 50 MB/s.
+//
+// The same late game as a player blob, exported and imported plain and gzip-compressed: gzip should
+// add no more than the compression itself (inflating at least 100 MB/s of output), and an import's
+// peak memory should stay within the inflated bytes plus the state it makes ("peak_over" <= 0).
+// The replaced global allocation functions keep the live and peak bytes of the program for it.
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "Logic/Game/BattlePass/BattlePassManager.h"
@@ -15,8 +25,34 @@
 #include "Logic/Game/Rank/RankMission.h"
 #include "Logic/Game/Science/Researcher.h"
 #include "Logic/Game/Science/ScienceManager.h"
+#include "Logic/Player/PlayerContext.h"
+#include "Logic/Utilities/CompressionUtils.h"
 #include "Protobuf/ProtoSerializer.h"
 #include "support/LegacyStateWorld.h"
+
+namespace {
+
+std::atomic<std::size_t> liveBytes{0};
+std::atomic<std::size_t> peakBytes{0};
+
+void Released(void* p) noexcept {
+    if (p) liveBytes.fetch_sub(malloc_usable_size(p), std::memory_order_relaxed);
+    std::free(p);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    void* p = std::malloc(size == 0 ? 1 : size);
+    if (!p) throw std::bad_alloc();
+    const std::size_t live = liveBytes.fetch_add(malloc_usable_size(p), std::memory_order_relaxed) + malloc_usable_size(p);
+    std::size_t peak = peakBytes.load(std::memory_order_relaxed);
+    while (live > peak && !peakBytes.compare_exchange_weak(peak, live, std::memory_order_relaxed)) {
+    }
+    return p;
+}
+void operator delete(void* p) noexcept { Released(p); }
+void operator delete(void* p, std::size_t) noexcept { Released(p); }
 
 namespace {
 
@@ -96,5 +132,76 @@ void BM_ReadLegacyState(benchmark::State& bench) {
     bench.counters["bytes"] = static_cast<double>(bytes.size());
 }
 BENCHMARK(BM_ReadLegacyState)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+// A player context holding the late game (the fixture's world and database outlive it).
+std::unique_ptr<Logic::Player::PlayerContext> LateGamePlayer(LegacyTests::LegacyWorld& world,
+                                                             const std::shared_ptr<LegacyTests::WorldDatabase>& models, int scale) {
+    auto context = std::make_unique<Logic::Player::PlayerContext>(models, nullptr);
+    auto& player = *context->Player();
+    player.GameState = LateGame(world, scale);
+    player.Profile->GameState = player.GameState.get();
+    return context;
+}
+
+// Args: scale, compressed (0/1). Bytes processed are the plain blob's.
+void BM_ExportLegacyBlob(benchmark::State& bench) {
+    LegacyTests::LegacyWorld world;
+    const auto models = std::make_shared<LegacyTests::WorldDatabase>(world);
+    const auto context = LateGamePlayer(world, models, static_cast<int>(bench.range(0)));
+    const bool compress = bench.range(1) != 0;
+    const std::size_t plain = context->ExportPlayer().Data->size();
+    std::size_t blobBytes = 0;
+    for (auto _ : bench) {
+        const auto blob = context->ExportBlob(context->Player(), compress);
+        blobBytes = blob.Data->size();
+        benchmark::DoNotOptimize(blob.Data->data());
+    }
+    bench.SetBytesProcessed(static_cast<std::int64_t>(bench.iterations() * plain));
+    bench.counters["blob_bytes"] = static_cast<double>(blobBytes);
+}
+BENCHMARK(BM_ExportLegacyBlob)->Args({1, 0})->Args({1, 1})->Args({16, 0})->Args({16, 1})->Unit(benchmark::kMicrosecond);
+
+void BM_ImportLegacyBlob(benchmark::State& bench) {
+    LegacyTests::LegacyWorld world;
+    const auto models = std::make_shared<LegacyTests::WorldDatabase>(world);
+    Logic::Player::SavedBlob blob;
+    std::size_t plain = 0;
+    {
+        const auto context = LateGamePlayer(world, models, static_cast<int>(bench.range(0)));
+        blob = context->ExportBlob(context->Player(), bench.range(1) != 0);
+        plain = context->ExportPlayer().Data->size();
+    }
+    std::size_t peak = 0;
+    std::size_t state = 0;
+    for (auto _ : bench) {
+        const std::size_t base = liveBytes.load(std::memory_order_relaxed);
+        peakBytes.store(base, std::memory_order_relaxed);
+        const Logic::Player::PlayerContext imported(models, &blob);
+        peak = peakBytes.load(std::memory_order_relaxed) - base;
+        state = liveBytes.load(std::memory_order_relaxed) - base;
+        benchmark::DoNotOptimize(&imported);
+    }
+    bench.SetBytesProcessed(static_cast<std::int64_t>(bench.iterations() * plain));
+    bench.counters["inflated_bytes"] = static_cast<double>(plain);
+    bench.counters["state_bytes"] = static_cast<double>(state);
+    bench.counters["peak_bytes"] = static_cast<double>(peak);
+    bench.counters["peak_over"] = static_cast<double>(peak) - static_cast<double>(plain + state);
+}
+BENCHMARK(BM_ImportLegacyBlob)->Args({1, 0})->Args({1, 1})->Args({16, 0})->Args({16, 1})->Unit(benchmark::kMicrosecond);
+
+// Inflating the 16x blob alone: bytes processed are the inflated bytes.
+void BM_InflateLegacyBlob(benchmark::State& bench) {
+    LegacyTests::LegacyWorld world;
+    const auto models = std::make_shared<LegacyTests::WorldDatabase>(world);
+    const auto plain = *LateGamePlayer(world, models, 16)->ExportPlayer().Data;
+    const auto compressed = Logic::Utilities::CompressionUtils::Compress(plain);
+    for (auto _ : bench) {
+        const auto inflated = Logic::Utilities::CompressionUtils::Decompress(compressed);
+        benchmark::DoNotOptimize(inflated.data());
+    }
+    bench.SetBytesProcessed(static_cast<std::int64_t>(bench.iterations() * plain.size()));
+    bench.counters["compressed_bytes"] = static_cast<double>(compressed.size());
+}
+BENCHMARK(BM_InflateLegacyBlob)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

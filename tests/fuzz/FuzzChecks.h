@@ -99,5 +99,8 @@ void CheckLegacyModelPackage(std::string_view input);
 // Old game states over a small set of config models: a state that reads writes, and its bytes come
 // back through a second read; the same for saved blobs and conflict summaries.
 void CheckLegacyState(std::string_view input);
+// Old player blobs: the bytes imported as a player context's blob, plain and as gzip (inflating
+// at most 1 MiB); a player that imports exports and imports again to the same bytes.
+void CheckLegacyBlob(std::string_view input);
 
 }  // namespace Fuzz

@@ -8,6 +8,7 @@
 #include "FuzzChecks.h"
 #include "Logic/Game/GameState.h"
 #include "Logic/Models/Base/ModelDatabase.h"
+#include "Logic/Player/PlayerContext.h"
 #include "Protobuf/ProtoSerializer.h"
 #include "Protobuf/ProtoReader.h"
 #include "errors/Error.h"
@@ -117,6 +118,37 @@ void CheckLegacyState(std::string_view input) {
     CheckStateRoundTrip("game state", bytes, 3, world);
     CheckStateRoundTrip("saved blob", bytes, 7, world);
     CheckStateRoundTrip("conflict summary", bytes, 1001, world);
+}
+
+void CheckLegacyBlob(std::string_view input) {
+    static LegacyTests::LegacyWorld world;  // the config models every player refers to
+    static const auto models = std::make_shared<LegacyTests::WorldDatabase>(world);
+    constexpr std::size_t cap = 1024 * 1024;
+    const std::vector<std::uint8_t> bytes(input.begin(), input.end());
+    for (bool compressed : {false, true}) {
+        const Logic::Player::SavedBlob blob(bytes, "7", compressed);
+        std::unique_ptr<Logic::Player::PlayerContext> context;
+        try {
+            context = std::make_unique<Logic::Player::PlayerContext>(models, &blob, cap);
+        } catch (const Platform::Error&) {
+            continue;  // the answer to bytes that are no player
+        }
+        const std::string kind = compressed ? "compressed" : "plain";
+        Logic::Player::SavedBlob exported;
+        std::optional<std::vector<std::uint8_t>> first;
+        try {
+            exported = context->ExportBlob(context->Player(), compressed);
+            first = context->ExportPlayer().Data;
+        } catch (const Platform::Error& e) {
+            throw Finding("LegacyBlob: a " + kind + " player that imported cannot be exported: " + e.what());
+        }
+        try {
+            const Logic::Player::PlayerContext again(models, &exported, cap);
+            if (again.ExportPlayer().Data != first) throw Finding("LegacyBlob: a " + kind + " player does not come back to its bytes");
+        } catch (const Platform::Error& e) {
+            throw Finding("LegacyBlob: an exported " + kind + " player cannot be imported: " + e.what());
+        }
+    }
 }
 
 }  // namespace Fuzz

@@ -305,6 +305,7 @@ struct StateMessages {
         TradeType.Members = {Link(1, "_industryRef", &IndustryTrade::_industryRef, Row(22)->FullName),
                              Members::Field(2, "UpgradeLevel", &IndustryTrade::UpgradeLevel),
                              FreshNumber(3, "_boosterValue", &IndustryTrade::_boosterValue), Number(4, "_totalStored", &IndustryTrade::_totalStored)};
+        Hook<IndustryTrade>(TradeType);
         UnitClass<TradeManager>(TradeManagerType, 26);
         TradeManagerType.Members = {StateMembers::List(1, "_trades", &TradeManager::_trades, TradeType, Row(27)->FullName)};
         Hook<TradeManager>(TradeManagerType);
@@ -353,6 +354,7 @@ struct StateMessages {
                                     {105, &SpendType}};
         RankMissionType.Members = {Link(1, "_rankRef", &RankMission::_rankRef, Row(33)->FullName), Ref(2, "Config", &RankMission::Config, 29),
                                    Members::Field(3, "_state", &RankMission::_state)};
+        Hook<RankMission>(RankMissionType);
     }
 
     void BuildBattlePass() {

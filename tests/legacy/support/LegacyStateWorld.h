@@ -4,6 +4,9 @@
 // world by name (the world owns them) and keeps what the readers publish, and a played state.
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Logic/Game/BigNumber.h"
@@ -13,14 +16,15 @@
 #include "Logic/Game/ProducingIndustry.h"
 #include "Logic/Game/Trades/TradeManager.h"
 #include "Logic/Game/WorldState.h"
+#include "Logic/Models/Base/IModelDatabase.h"
+#include "errors/Error.h"
 #include "support/CodecFixture.h"
 #include "support/LegacyWorld.h"
 
 namespace LegacyTests {
 
-// Answers every model of the world by name at once; other names wait (Fixture::Context).
-inline std::unique_ptr<Fixture::Context> WorldContext(LegacyWorld& world) {
-    auto context = std::make_unique<Fixture::Context>();
+// Every model of the world (the world owns them).
+inline std::vector<Logic::Models::Base::Model*> WorldModels(LegacyWorld& world) {
     std::vector<Logic::Models::Base::Model*> models = {&world.Gold,         &world.Coins,          &world.Science,      &world.RankItem,
                                                        &world.Trophy,       &world.SpeedBooster,   &world.LuckyBooster, &world.PowerBooster,
                                                        &world.TradeBooster, &world.BonusBooster,   &world.DiscountBooster, &world.Chest,
@@ -34,10 +38,41 @@ inline std::unique_ptr<Fixture::Context> WorldContext(LegacyWorld& world) {
         models.push_back(&world.Ranks[i]);
         for (auto& producer : world.Producers[i]) models.push_back(&producer);
     }
+    for (auto& mission : world.Missions) models.push_back(&mission);
+    return models;
+}
+
+// Answers every model of the world by name at once; other names wait (Fixture::Context).
+inline std::unique_ptr<Fixture::Context> WorldContext(LegacyWorld& world) {
+    auto context = std::make_unique<Fixture::Context>();
     // Not owned: the world outlives the context.
-    for (auto* model : models) context->Known[*model->Name] = Protobuf::ObjectPtr(std::shared_ptr<void>(), model);
+    for (auto* model : WorldModels(world)) context->Known[*model->Name] = Protobuf::ObjectPtr(std::shared_ptr<void>(), model);
     return context;
 }
+
+// A config database holding the world's models (not owned: the world outlives it), at version "7".
+class WorldDatabase final : public Logic::Models::Base::IModelDatabase {
+public:
+    explicit WorldDatabase(LegacyWorld& world) {
+        for (auto* model : WorldModels(world)) _models[*model->Name] = model;
+    }
+    const std::optional<std::string>& ModelVersion() const override { return _version; }
+    const Logic::Models::Base::Model& GetModel(const std::optional<std::string>& name) const override {
+        if (!name) throw Platform::ArgumentNullError("name");
+        auto found = _models.find(*name);
+        if (found == _models.end()) throw Platform::Error("Model " + *name + " not loaded!");
+        return *found->second;
+    }
+    void GetModel(const std::optional<std::string>& key, const Protobuf::TypeRow* /*type*/, ModelSetter setter) override {
+        if (!key) throw Platform::ArgumentNullError("key");
+        auto found = _models.find(*key);
+        if (found != _models.end()) setter(std::shared_ptr<Logic::Models::Base::Model>(std::shared_ptr<void>(), found->second));
+    }
+
+private:
+    std::optional<std::string> _version = "7";
+    std::unordered_map<std::string, Logic::Models::Base::Model*> _models;
+};
 
 // A played state: one industry with its producers, a trade, and the five members whose
 // constructor default is not the wire's zero set to false/0.

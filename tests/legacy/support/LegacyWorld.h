@@ -6,6 +6,7 @@
 // two researcher cards, two ranks, a battle-pass config, an event schedule with one event world
 // and a chest. Tests change the models before calling Setup when they need other numbers.
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -121,6 +122,21 @@ public:
         ScienceConfig._researchesConfigs->push_back(&OfflineCard);
     }
 
+    // A mission of rank `rank` (0-based) demanding `demand` of `item` and rewarding 10 gold;
+    // call before Setup. The models live as long as the world.
+    Logic::Models::Game::Ranks::MissionModel& AddMission(int rank, Logic::Models::Game::Ranks::MissionType type, const Item* item,
+                                                         double demand) {
+        auto& mission = Missions.emplace_back();
+        Name(mission, "Mission" + std::to_string(Missions.size()));
+        mission.Type = type;
+        mission._demand = Amount(item, demand);
+        mission._reward = Amount(&Gold, 10);
+        auto& list = Ranks[rank]._missions;
+        if (!list) list.emplace();
+        list->push_back(&mission);
+        return mission;
+    }
+
     static Logic::Game::ItemAmountPtr Amount(const Item* item, double amount) {
         return std::make_shared<Logic::Game::ItemAmount>(item, std::make_shared<Logic::Game::BigNumber>(amount));
     }
@@ -145,6 +161,7 @@ public:
     Logic::Models::Game::Events::EventSchedulerConfig Schedule;
     Logic::Game::BattlePass::BattlePassConfig BattlePass;
     Logic::Models::Game::GameModel Game;
+    std::deque<Logic::Models::Game::Ranks::MissionModel> Missions;
 
 private:
     static void Name(Logic::Models::Base::Model& model, const std::string& name) { model.Name = name; }

@@ -73,6 +73,7 @@ void GameState::Deserialized(Protobuf::IProtoContext& context) {
 void GameState::StateLoaded() {
     CurrentTime = ::Platform::LocalTimeZone::Current().UtcNow();
     if (CurrentState) CurrentState->StateLoaded();
+    FixState();
 }
 
 std::shared_ptr<Industries::IItemStorage> GameState::GetStorage(const Models::Game::Items::Item* item) const {

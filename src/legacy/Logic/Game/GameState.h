@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "BigNumbers/BigDouble.h"
@@ -31,8 +32,15 @@
 #include "time/DateTime.h"
 #include "time/TimeSpan.h"
 
+namespace Logic::Models::Base {
+class Model;
+}
 namespace Logic::Models::Game {
+class ChestReward;
 class GameModel;
+}
+namespace Logic::Models::Game::Science {
+class RarityConfig;
 }
 namespace Logic::Models::Game::Items {
 class ChestItem;
@@ -63,16 +71,20 @@ class BattlePassManager;
 }
 namespace Logic::Game::Rank {
 class RankManager;
+class RankMission;
 }
 namespace Logic::Game::Science {
+class Researcher;
 class ScienceManager;
 }
 namespace Logic::Game::Trades {
+class IndustryTrade;
 class TradeManager;
 }
 
 namespace Logic::Game {
 
+class ProducingIndustry;
 class WorldState;
 
 // The game-state feature's own error type; nothing raises it.
@@ -89,6 +101,14 @@ struct ChestOpenedArgs {
 
 class GameState final : public Protobuf::ProtoObject, public std::enable_shared_from_this<GameState> {
 public:
+    // One granted reward group: plain items (no chest), or the content of one chest.
+    struct SpecialReward {
+        std::vector<ItemAmountPtr> Items;
+        const Models::Game::Items::ChestItem* Chest = nullptr;
+    };
+    // A raw reward: config models (items, rarities, chests) with counts.
+    using RawReward = std::vector<std::pair<const Models::Base::Model*, std::int32_t>>;
+
     class Counters final : public Protobuf::ProtoObject {
     public:
         std::int64_t UnitIds = 0;   // the last unit id given out
@@ -114,7 +134,8 @@ public:
     // Clears the reference, keeps new ids above every registered one, creates what the save lacked.
     void Deserialized(Protobuf::IProtoContext& context);
 
-    // Resuming: the clock to the current universal time.
+    // Resuming: the clock to the current universal time, the current world's load, then the
+    // feature fix-up by rank.
     void StateLoaded();
     // One tick (the caller sets CurrentTime first): day change pass, LogicUpdated, LastUpdate.
     void UpdateState(double time);
@@ -174,6 +195,45 @@ public:
     // Lists the feature once; raises FeatureUnlocked every time.
     void UnlockFeature(LockFeatures feature);
 
+    // Chests and rewards (GameStateChests.cpp). Every draw comes from `Random`, so a saved
+    // generator state replays the same content.
+    //
+    // Rolls the chest's content into `content` (cleared first) and raises CardsReceived (also
+    // for 0 cards) and, unless `disableCallback`, ChestOpened; credits nothing. False for no chest.
+    // A rule chest takes its rank multipliers from the main world when `eventReward`, else from
+    // the current world.
+    bool OpenChest(const Models::Game::ChestReward* chest, std::vector<ItemAmountPtr>& content, bool eventReward = false,
+                   bool disableCallback = false);
+    void ReportCardsReceived(Scripts::Utils::MathUtils::BigDouble amount) { CardsReceived.OnNext(amount); }
+    // Groups the raw reward (runs of plain items, one group per chest), opening chests and drawing
+    // researchers of a rarity on the way, and credits every item to the main world's storages.
+    // None for no reward. The event, leaderboard and battle-pass rewards go through it.
+    std::optional<std::vector<SpecialReward>> ConvertReward(const RawReward* rawReward, bool isEvent, bool disableChestCallback);
+
+    // Operations (GameStateOperations.cpp). Refusals are results: false, nothing changed.
+    //
+    // To the event world when the main world is played, back to the main world from an event
+    // world; nothing without a target. The target's load runs (its offline catch-up).
+    void SwitchWorld();
+    // Production of the current world over `time` without moving timers; the trade item's gain.
+    Scripts::Utils::MathUtils::BigDouble SkipTime(::Platform::TimeSpan time);
+    bool IsItemsAvailable(const std::vector<ItemAmountPtr>& items) const;
+    // False unless all are available; else each entry's storage decreases, in order.
+    bool SpendItems(const std::vector<ItemAmountPtr>& items);
+    // The current world's storage of each entry's item (null where it has none).
+    std::vector<std::shared_ptr<Industries::IItemStorage>> GetStorage(const std::vector<ItemAmountPtr>& items) const;
+    // Buys purchase.Amount producers of a producer item at its config cost times the amount.
+    bool PurchaseIndustryItem(const ItemAmountPtr& purchase);
+    bool StartProduction(ProducingIndustry* industry);
+    bool CollectScience(ProducingIndustry* industry);
+    bool UpgradeTrade(Trades::IndustryTrade* trade, bool max);
+    bool CollectRankMission(Rank::RankMission* mission, std::vector<ItemAmountPtr>& reward);
+    bool StartNewRank(std::vector<ItemAmountPtr>& reward);
+    bool UpgradeResearcher(Science::Researcher* researcher);
+    void ConfirmUnlock(Industries::IndustryManager* manager);
+    void PurchaseBattlePass();
+    void ReportTutorialStep(std::optional<std::string> step) { TutorialStep = std::move(step); }
+
     // Saved members, under these names.
     const Models::Game::GameModel* Config = nullptr;
     std::shared_ptr<Counters> _counters;
@@ -210,6 +270,18 @@ public:
 
 private:
     void DoInitialize(bool firstTime);
+    // The unlocks by rank, run at the end of StateLoaded.
+    void FixState();
+    // `Random`, made first when a read state has none.
+    Utilities::Rand& Rng();
+    // One value in [min, max] times the multiplier, rounded; appended when above 0.
+    void TryAddItem(std::vector<ItemAmountPtr>& content, const Models::Game::Items::Item* item, const BigNumberPtr& min,
+                    const BigNumberPtr& max, Scripts::Utils::MathUtils::BigDouble multiplier);
+    // Adds `amount` cards (its fraction is the chance of one more) of one unlocked researcher of
+    // the rarity, merged with an earlier entry of the same card at the end; the cards added.
+    std::int32_t AddRandomUnlockedCards(std::vector<ItemAmountPtr>& content, double amount, const Models::Game::Science::RarityConfig* rarity);
+    // The main world's storage of the item increased (logged and skipped without one).
+    ItemAmountPtr ApplyReward(const ItemAmountPtr& itemAmount);
     // Sorts the registry when needed, then calls `action` on every unit of a copy taken now,
     // skipping those destroyed by the time the pass reaches them.
     void ForEachUnit(const std::function<void(IGameStateUnit&)>& action);

@@ -19,6 +19,12 @@ IndustryTrade::IndustryTrade(Logic::Game::GameState& gameState, const std::share
 
 void IndustryTrade::Initialize() {
     _industry = _industryRef.UnitOrDefault();
+    // A read trade learns its state from its industry; without either it links nothing.
+    if (!_gameState) {
+        auto industry = Industry();
+        _gameState = industry ? industry->GameState() : nullptr;
+    }
+    if (!_gameState) return;
     SetActions();
     WatchUnlock();
 }
