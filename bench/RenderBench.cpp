@@ -97,10 +97,8 @@ BENCHMARK(BM_DrawFrameWithTheTutorialOverlay)->Unit(benchmark::kMillisecond)->Ar
 
 using namespace Platform::Ui;
 
-Platform::ResourceFolder Resources() {
-    static const char* none[] = {"bench"};
-    return Platform::ResourceFolder(*Platform::ResourceFolder::FindRoot(1, none));
-}
+// The source tree's resources (a copy of the program elsewhere finds them too).
+Platform::ResourceFolder Resources() { return Platform::ResourceFolder(BRINDLEMOOR_BENCH_RESOURCES); }
 
 // 40 picture entries of the shipped table, or 40 names it does not hold.
 std::vector<std::string> Names(RenderSdl::SpriteLibrary& sprites, bool icons) {

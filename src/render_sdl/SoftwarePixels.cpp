@@ -5,105 +5,38 @@
 #include <algorithm>
 #include <cstdint>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "PixelKernels.h"
 
 namespace RenderSdl {
 
 namespace {
 
-// x / 255 rounded down, exact for every x below 65535 (all products of two channels), without a
-// division.
-inline std::uint32_t Div255(std::uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+using Row = void (*)(std::uint32_t*, int, SDL_Color);
+using CopiedRow = void (*)(std::uint32_t*, const std::uint32_t*, int, SDL_Color);
 
-// One pixel: `d` under the premultiplied colour (r, g, b) of alpha `a`; the window's alpha blended
-// too or kept.
-template <bool Alpha>
-std::uint32_t Over(std::uint32_t d, std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a) {
-    const std::uint32_t inverse = 255 - a;
-    std::uint32_t dr = r + Div255(((d >> 16) & 0xFF) * inverse);
-    std::uint32_t dg = g + Div255(((d >> 8) & 0xFF) * inverse);
-    std::uint32_t db = b + Div255((d & 0xFF) * inverse);
-    std::uint32_t da = Alpha ? a + Div255((d >> 24) * inverse) : d >> 24;
-    return da << 24 | dr << 16 | dg << 8 | db;
-}
+// The loops for this processor: AVX2 where it has it, else SSE2 (every x86-64), else plain C++.
+struct Loops {
+    Row Blend[2];
+    CopiedRow Copy[2];  // [window has alpha]
+};
 
-// One source pixel modulated and premultiplied, over `d`.
-template <bool Alpha>
-std::uint32_t CopyOver(std::uint32_t d, std::uint32_t s, const SDL_Color& m) {
-    std::uint32_t a = Div255((s >> 24) * m.a);
-    std::uint32_t r = Div255(Div255(((s >> 16) & 0xFF) * m.r) * a);
-    std::uint32_t g = Div255(Div255(((s >> 8) & 0xFF) * m.g) * a);
-    std::uint32_t b = Div255(Div255((s & 0xFF) * m.b) * a);
-    return Over<Alpha>(d, r, g, b, a);
-}
-
-#if defined(__SSE2__)
-// Four pixels at a time, each channel a 16-bit lane (the products of two channels fit).
-inline __m128i Div255(__m128i x) {
-    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
-}
-// The lanes of the pixels' alpha (the fourth channel of each) taken from `alpha`, the rest from `rest`.
-inline __m128i WithAlpha(__m128i rest, __m128i alpha) {
-    const __m128i mask = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
-    return _mm_or_si128(_mm_andnot_si128(mask, rest), _mm_and_si128(mask, alpha));
-}
-inline __m128i Broadcast(__m128i alpha) {
-    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(alpha, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-}
-// Two pixels of the window (16-bit lanes) under the premultiplied `source` of alpha `alpha`.
-template <bool Alpha>
-__m128i Over(__m128i d, __m128i source, __m128i alpha) {
-    __m128i out = _mm_add_epi16(source, Div255(_mm_mullo_epi16(d, _mm_sub_epi16(_mm_set1_epi16(255), alpha))));
-    return Alpha ? out : WithAlpha(out, d);
-}
+Loops Choose() {
+#if defined(BRINDLEMOOR_AVX2_PIXELS)
+    if (__builtin_cpu_supports("avx2")) return {{&BlendRowAvx2<false>, &BlendRowAvx2<true>}, {&CopyRowAvx2<false>, &CopyRowAvx2<true>}};
 #endif
-
-template <bool Alpha>
-void BlendRow(std::uint32_t* row, int count, SDL_Color colour) {
-    std::uint32_t a = colour.a;
-    std::uint32_t r = Div255(colour.r * a), g = Div255(colour.g * a), b = Div255(colour.b * a);
-    int i = 0;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i source = _mm_set_epi16(static_cast<short>(a), static_cast<short>(r), static_cast<short>(g), static_cast<short>(b),
-                                         static_cast<short>(a), static_cast<short>(r), static_cast<short>(g), static_cast<short>(b));
-    const __m128i alpha = _mm_set1_epi16(static_cast<short>(a));
-    for (; i + 4 <= count; i += 4) {
-        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
-        __m128i low = Over<Alpha>(_mm_unpacklo_epi8(d, zero), source, alpha);
-        __m128i high = Over<Alpha>(_mm_unpackhi_epi8(d, zero), source, alpha);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), _mm_packus_epi16(low, high));
-    }
+    using Ops = PixelKernels::Sse2;
+    return {{&PixelKernels::BlendRow<Ops, false>, &PixelKernels::BlendRow<Ops, true>},
+            {&PixelKernels::CopyRow<Ops, false>, &PixelKernels::CopyRow<Ops, true>}};
+#else
+    return {{&PixelKernels::BlendRowScalar<false>, &PixelKernels::BlendRowScalar<true>},
+            {&PixelKernels::CopyRowScalar<false>, &PixelKernels::CopyRowScalar<true>}};
 #endif
-    for (; i < count; ++i) row[i] = Over<Alpha>(row[i], r, g, b, a);
 }
 
-template <bool Alpha>
-void CopyRow(std::uint32_t* row, const std::uint32_t* source, int count, SDL_Color m) {
-    int i = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i modulation = _mm_set_epi16(m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b);
-    const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-    auto two = [&](__m128i s, __m128i d) {
-        __m128i modulated = Div255(_mm_mullo_epi16(s, modulation));  // colour and alpha times the modulation
-        __m128i alpha = Broadcast(modulated);
-        __m128i premultiplied = WithAlpha(Div255(_mm_mullo_epi16(modulated, alpha)), modulated);
-        return Over<Alpha>(d, premultiplied, alpha);
-    };
-    for (; i + 4 <= count; i += 4) {
-        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
-        // Four clear pixels (most of a line of text around its letters) leave the window as it is.
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alphas), zero)) == 0xFFFF) continue;
-        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
-        __m128i low = two(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
-        __m128i high = two(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), _mm_packus_epi16(low, high));
-    }
-#endif
-    for (; i < count; ++i) row[i] = CopyOver<Alpha>(row[i], source[i], m);
+const Loops& Chosen() {
+    static const Loops loops = Choose();
+    return loops;
 }
 
 bool Intersect(SDL_Rect& rect, const SDL_Rect& with) {
@@ -152,12 +85,12 @@ bool SoftwarePixels::Fill(const SDL_Rect& destination, SDL_Color colour) {
     ++_draws;
     if (SDL_MUSTLOCK(_target) && SDL_LockSurface(_target) != 0) return false;
     auto* pixels = static_cast<std::uint8_t*>(_target->pixels);
+    Row blend = Chosen().Blend[_alpha ? 1 : 0];
     Uint32 opaque = SDL_MapRGBA(_target->format, colour.r, colour.g, colour.b, 255);
     for (int y = visible.y; y < visible.y + visible.h; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * _target->pitch) + visible.x;
         if (colour.a == 255) std::fill_n(row, visible.w, opaque);
-        else if (_alpha) BlendRow<true>(row, visible.w, colour);
-        else BlendRow<false>(row, visible.w, colour);
+        else blend(row, visible.w, colour);
     }
     if (SDL_MUSTLOCK(_target)) SDL_UnlockSurface(_target);
     return true;
@@ -172,12 +105,12 @@ bool SoftwarePixels::Copy(const SDL_Surface& source, SDL_Point at, SDL_Color mod
     if (SDL_MUSTLOCK(_target) && SDL_LockSurface(_target) != 0) return false;
     auto* pixels = static_cast<std::uint8_t*>(_target->pixels);
     const auto* from = static_cast<const std::uint8_t*>(source.pixels);
+    CopiedRow copy = Chosen().Copy[_alpha ? 1 : 0];
     int sx = visible.x - (at.x + _viewport.x), sy = visible.y - (at.y + _viewport.y);
     for (int y = 0; y < visible.h; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(visible.y + y) * _target->pitch) + visible.x;
         const auto* in = reinterpret_cast<const std::uint32_t*>(from + static_cast<std::ptrdiff_t>(sy + y) * source.pitch) + sx;
-        if (_alpha) CopyRow<true>(row, in, visible.w, modulation);
-        else CopyRow<false>(row, in, visible.w, modulation);
+        copy(row, in, visible.w, modulation);
     }
     if (SDL_MUSTLOCK(_target)) SDL_UnlockSurface(_target);
     return true;

@@ -17,9 +17,16 @@ struct SDL_Window;
 
 #include <SDL_pixels.h>
 #include <cstddef>
+#include <cstdint>
 #include <SDL_rect.h>
 
 namespace RenderSdl {
+
+// The AVX2 loops (SoftwarePixelsAvx2.cpp, built for AVX2 where the compiler targets x86-64).
+template <bool Alpha>
+void BlendRowAvx2(std::uint32_t* row, int count, SDL_Color colour);
+template <bool Alpha>
+void CopyRowAvx2(std::uint32_t* row, const std::uint32_t* source, int count, SDL_Color modulation);
 
 class SoftwarePixels final {
 public:
