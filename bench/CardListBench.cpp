@@ -111,6 +111,7 @@ void BM_DrawCardListWithOneChangingBar(benchmark::State& state) {
     }
     state.counters["nodes"] = CountNodes(*list.Canvas);
     state.counters["items"] = static_cast<double>(list.Host.Renderer().ItemsDrawn());
+    BenchScreens::CaptureIfAsked(list.Host, "card-list");
 }
 BENCHMARK(BM_DrawCardListWithOneChangingBar)->Unit(benchmark::kMillisecond);
 

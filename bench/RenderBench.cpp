@@ -8,6 +8,8 @@
 // hint arrow at the first row's buy button and the bottom speech bubble with two lines of text
 // (argument 1) against the same overlay with nothing shown (argument 0): the goal is at most 0.5 ms
 // a frame more. Compare the two in one run with --benchmark_enable_random_interleaving.
+// The effects over the same screen (50 floating numbers and 50 bursts against none) are drawn by
+// bench/EffectPoolBench.cpp, beside their logic case.
 // The icon table's pictures against generated shapes (the shipped resources, same window):
 //   - a frame of 40 distinct icons of 160 x 160 units, once they are made, against the same grid of
 //     40 generated shapes: the goal is at most 0.5 ms more;
@@ -92,6 +94,7 @@ void BM_DrawFrameWithTheTutorialOverlay(benchmark::State& state) {
     for (int i = 0; i < 3; ++i) screen.Host.App().Frame(1.0 / 60);
     for (auto _ : state) screen.Host.App().Frame(1.0 / 60);
     screen.Report(state);
+    BenchScreens::CaptureIfAsked(screen.Host, "tutorial-overlay-" + std::to_string(state.range(0)));
 }
 BENCHMARK(BM_DrawFrameWithTheTutorialOverlay)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);
 

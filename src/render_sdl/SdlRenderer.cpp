@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "SdlLibrary.h"
@@ -58,6 +59,16 @@ Vector2 OnBoundary(Vector2 pivot, float degrees) {
     if (dy > Tiny) t = std::min(t, (1.0f - pivot.Y) / dy);
     if (dy < -Tiny) t = std::min(t, -pivot.Y / dy);
     return {std::clamp(pivot.X + dx * t, 0.0f, 1.0f), std::clamp(pivot.Y + dy * t, 0.0f, 1.0f)};
+}
+
+// A rectangle of an axis-aligned transform's own space in view pixels. Edges on whole pixels: the
+// slices of a sprite meet without a gap or an overlap wherever its edges fall between pixels (a
+// letterboxed window, a scaling panel). None when it covers no pixel.
+std::optional<SDL_Rect> PixelRect(const Matrix2D& m, float x0, float y0, float x1, float y1) {
+    float left = std::round(m.A * x0 + m.Tx), right = std::round(m.A * x1 + m.Tx);
+    float top = std::round(m.D * y1 + m.Ty), bottom = std::round(m.D * y0 + m.Ty);
+    if (!(right > left) || !(bottom > top)) return std::nullopt;
+    return SDL_Rect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left), static_cast<int>(bottom - top)};
 }
 
 }  // namespace
@@ -273,6 +284,13 @@ void SdlRenderer::DrawParticles(const Platform::Ui::DrawItem& item, const Matrix
         look.Full = screen * Matrix2D::TranslateRotateScale(particle.Position, particle.Rotation, {1.0f, 1.0f});
         look.Tint = particle.Color * item.Color;
         if (sprite && sprite->Generated) look.Tint = look.Tint * sprite->Color;
+        if (!sprite && _direct.Active() && IsAxisAligned(look.Full)) {
+            // An upright plain square (most bursts): the one fill DrawLook would make, without its steps.
+            SDL_Color colour = ToSdl(look.Tint);
+            std::optional<SDL_Rect> pixels = PixelRect(look.Full, look.Local.X, look.Local.Y, look.Local.X + look.Local.Width,
+                                                       look.Local.Y + look.Local.Height);
+            if (!(particle.Size > 0.0f) || colour.a == 0 || !pixels || _direct.Fill(*pixels, colour)) continue;
+        }
         DrawLook(look);
     }
 }
@@ -381,15 +399,13 @@ void SdlRenderer::DrawQuads(const Look& look, SDL_Texture* texture, const std::v
         SDL_SetRenderDrawBlendMode(renderer, colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
         for (const Quad& q : quads) {
-            // Edges on whole pixels: the slices of a sprite meet without a gap or an overlap
-            // wherever its edges fall between pixels (a letterboxed window, a scaling panel).
-            float left = std::round(m.A * q.X0 + m.Tx), right = std::round(m.A * q.X1 + m.Tx);
-            float top = std::round(m.D * q.Y1 + m.Ty), bottom = std::round(m.D * q.Y0 + m.Ty);
-            if (!(right > left) || !(bottom > top)) continue;
+            std::optional<SDL_Rect> pixels = PixelRect(m, q.X0, q.Y0, q.X1, q.Y1);
+            if (!pixels) continue;
+            float left = static_cast<float>(pixels->x), top = static_cast<float>(pixels->y);
+            float right = left + static_cast<float>(pixels->w), bottom = top + static_cast<float>(pixels->h);
             SDL_FRect destination{left, top, right - left, bottom - top};
             if (q.Solid || !texture) {
-                SDL_Rect at{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left), static_cast<int>(bottom - top)};
-                if (!_direct.Fill(at, colour)) SDL_RenderFillRectF(renderer, &destination);
+                if (!_direct.Fill(*pixels, colour)) SDL_RenderFillRectF(renderer, &destination);
                 continue;
             }
             int s0 = static_cast<int>(std::lround(q.S0)), s1 = static_cast<int>(std::lround(q.S1));
