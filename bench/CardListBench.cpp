@@ -34,9 +34,9 @@ using BigDouble = Scripts::Utils::MathUtils::BigDouble;
 constexpr int Cards = 40;
 constexpr int PerRow = 3;
 
+// The source tree's resources (a copy of the program elsewhere finds them too).
 std::shared_ptr<const Platform::ResourceFolder> Resources() {
-    static const char* none[] = {"bench"};
-    return std::make_shared<Platform::ResourceFolder>(*Platform::ResourceFolder::FindRoot(1, none));
+    return std::make_shared<Platform::ResourceFolder>(BRINDLEMOOR_BENCH_RESOURCES);
 }
 
 std::shared_ptr<Localization::Localization> English(std::shared_ptr<const Platform::IResourceFolder> resources) {
@@ -111,6 +111,7 @@ void BM_DrawCardListWithOneChangingBar(benchmark::State& state) {
     }
     state.counters["nodes"] = CountNodes(*list.Canvas);
     state.counters["items"] = static_cast<double>(list.Host.Renderer().ItemsDrawn());
+    BenchScreens::CaptureIfAsked(list.Host, "card-list");
 }
 BENCHMARK(BM_DrawCardListWithOneChangingBar)->Unit(benchmark::kMillisecond);
 

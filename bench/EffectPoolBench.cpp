@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "OffscreenHost.h"
@@ -129,6 +130,8 @@ void RunDrawing(benchmark::State& state, bool numbers, bool bursts) {
         if (load) load->TopUp();
     }
     state.counters["items"] = static_cast<double>(host.Renderer().ItemsDrawn());
+    BenchScreens::CaptureIfAsked(host, std::string("effects-") + (numbers ? "numbers" : "") + (bursts ? "bursts" : "") +
+                                           (numbers || bursts ? "" : "none"));
 }
 
 void BM_DrawProductionFrameWithoutEffects(benchmark::State& state) { RunDrawing(state, false, false); }

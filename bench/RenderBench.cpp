@@ -8,6 +8,8 @@
 // hint arrow at the first row's buy button and the bottom speech bubble with two lines of text
 // (argument 1) against the same overlay with nothing shown (argument 0): the goal is at most 0.5 ms
 // a frame more. Compare the two in one run with --benchmark_enable_random_interleaving.
+// The effects over the same screen (50 floating numbers and 50 bursts against none) are drawn by
+// bench/EffectPoolBench.cpp, beside their logic case.
 // The icon table's pictures against generated shapes (the shipped resources, same window):
 //   - a frame of 40 distinct icons of 160 x 160 units, once they are made, against the same grid of
 //     40 generated shapes: the goal is at most 0.5 ms more;
@@ -92,15 +94,14 @@ void BM_DrawFrameWithTheTutorialOverlay(benchmark::State& state) {
     for (int i = 0; i < 3; ++i) screen.Host.App().Frame(1.0 / 60);
     for (auto _ : state) screen.Host.App().Frame(1.0 / 60);
     screen.Report(state);
+    BenchScreens::CaptureIfAsked(screen.Host, "tutorial-overlay-" + std::to_string(state.range(0)));
 }
 BENCHMARK(BM_DrawFrameWithTheTutorialOverlay)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);
 
 using namespace Platform::Ui;
 
-Platform::ResourceFolder Resources() {
-    static const char* none[] = {"bench"};
-    return Platform::ResourceFolder(*Platform::ResourceFolder::FindRoot(1, none));
-}
+// The source tree's resources (a copy of the program elsewhere finds them too).
+Platform::ResourceFolder Resources() { return Platform::ResourceFolder(BRINDLEMOOR_BENCH_RESOURCES); }
 
 // 40 picture entries of the shipped table, or 40 names it does not hold.
 std::vector<std::string> Names(RenderSdl::SpriteLibrary& sprites, bool icons) {

@@ -8,11 +8,20 @@
 
 namespace RenderSdl {
 
-GlyphCache::GlyphCache(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t pixelBudget)
-    : _renderer(renderer), _fonts(fonts), _budget(pixelBudget) {}
+namespace {
+
+void Release(GlyphRun& run) {
+    SDL_DestroyTexture(run.Texture);
+    SDL_FreeSurface(run.Pixels);
+}
+
+}  // namespace
+
+GlyphCache::GlyphCache(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t pixelBudget, bool keepPixels)
+    : _renderer(renderer), _fonts(fonts), _budget(pixelBudget), _keepPixels(keepPixels) {}
 
 GlyphCache::~GlyphCache() {
-    for (Entry& entry : _lru) SDL_DestroyTexture(entry.Run.Texture);
+    for (Entry& entry : _lru) Release(entry.Run);
 }
 
 const GlyphRun* GlyphCache::Get(std::string_view text, std::string_view font, int pixels) {
@@ -32,8 +41,9 @@ const GlyphRun* GlyphCache::Get(std::string_view text, std::string_view font, in
     SDL_Surface* surface = TTF_RenderUTF8_Blended(_fonts.Get(font, pixels), _line.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) throw SdlFailure("A line of text could not be rendered");
     SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
-    GlyphRun run{texture, surface->w, surface->h};
-    SDL_FreeSurface(surface);
+    GlyphRun run{texture, nullptr, surface->w, surface->h};
+    if (_keepPixels && texture && surface->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface)) run.Pixels = surface;
+    else SDL_FreeSurface(surface);
     if (!texture) throw SdlFailure("A line of text could not be made a texture");
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     ++_renders;
@@ -47,7 +57,7 @@ void GlyphCache::EndFrame() {
     while (_pixels > _budget && !_lru.empty() && _lru.back().Frame != _frame) {
         Entry& oldest = _lru.back();
         _pixels -= static_cast<std::size_t>(oldest.Run.Width) * static_cast<std::size_t>(oldest.Run.Height);
-        SDL_DestroyTexture(oldest.Run.Texture);
+        Release(oldest.Run);
         _entries.erase(oldest.Key);
         _lru.pop_back();
     }

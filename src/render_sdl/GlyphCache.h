@@ -3,7 +3,8 @@
 // GlyphCache: rendered lines of text as textures, one per string, font and pixel size, kept
 // while they are drawn. A line is rendered white and anti-aliased once; its colour and alpha are
 // applied when it is drawn (texture modulation), so a text that fades or changes colour is not
-// rendered again. Lines not drawn in the current frame are released, oldest first, once the
+// rendered again. With `keepPixels` (SDL's software renderer) each line keeps its rendered pixels
+// too, which SoftwarePixels copies into the window. Lines not drawn in the current frame are released, oldest first, once the
 // cache holds more than its budget of pixels.
 
 #include <cstddef>
@@ -13,6 +14,7 @@
 #include <unordered_map>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace RenderSdl {
@@ -21,6 +23,7 @@ class FontLibrary;
 
 struct GlyphRun final {
     SDL_Texture* Texture = nullptr;
+    SDL_Surface* Pixels = nullptr;  // the white line, straight alpha (kept only when asked for)
     int Width = 0;
     int Height = 0;
 };
@@ -30,7 +33,7 @@ public:
     // 8 million pixels: 32 MB of textures, a few hundred screens' worth of text.
     static constexpr std::size_t DefaultPixelBudget = std::size_t{8} << 20;
 
-    GlyphCache(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t pixelBudget = DefaultPixelBudget);
+    GlyphCache(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t pixelBudget = DefaultPixelBudget, bool keepPixels = false);
     ~GlyphCache();
     GlyphCache(const GlyphCache&) = delete;
     GlyphCache& operator=(const GlyphCache&) = delete;
@@ -56,6 +59,7 @@ private:
     SDL_Renderer* _renderer;
     FontLibrary& _fonts;
     std::size_t _budget;
+    bool _keepPixels;
     List _lru;
     std::unordered_map<std::string_view, List::iterator> _entries;  // keys point into the list's entries
     std::string _key;     // the lookup key, built without allocating once it is long enough

@@ -7,7 +7,8 @@
 // panel's show animation, a tween) is drawn scaled as before and leaves nothing behind. Copies not
 // drawn in the current frame are released, oldest first, above the pixel budget; Clear drops all
 // (the view was resized). The source textures must outlive their copies (the sprite library keeps
-// its textures for its whole life).
+// its textures for its whole life). With `keepPixels` (SDL's software renderer) each copy keeps its
+// pixels too, read back once, which SoftwarePixels copies into the window.
 
 #include <cstddef>
 #include <list>
@@ -15,23 +16,29 @@
 #include <tuple>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace RenderSdl {
+
+struct ScaledCopy final {
+    SDL_Texture* Texture = nullptr;
+    SDL_Surface* Pixels = nullptr;  // ARGB8888, straight alpha; null unless kept
+};
 
 class ScaledTextureCache final {
 public:
     // 4 million pixels: 16 MB, a few screens of icons at phone sizes.
     static constexpr std::size_t DefaultPixelBudget = std::size_t{4} << 20;
 
-    explicit ScaledTextureCache(SDL_Renderer* renderer, std::size_t pixelBudget = DefaultPixelBudget);
+    explicit ScaledTextureCache(SDL_Renderer* renderer, std::size_t pixelBudget = DefaultPixelBudget, bool keepPixels = false);
     ~ScaledTextureCache();
     ScaledTextureCache(const ScaledTextureCache&) = delete;
     ScaledTextureCache& operator=(const ScaledTextureCache&) = delete;
 
     // `texture` scaled to `width` x `height`, its blend mode kept; null when it is to be drawn
     // scaled this time (the first frame of that size, or SDL could not make the copy).
-    SDL_Texture* Get(SDL_Texture* texture, int width, int height);
+    const ScaledCopy* Get(SDL_Texture* texture, int width, int height);
     // Ends a frame: forgets sizes asked for in no later frame, releases copies over the budget.
     void EndFrame();
     void Clear();
@@ -44,16 +51,17 @@ private:
     using Key = std::tuple<SDL_Texture*, int, int>;
     struct Entry {
         Key Of;
-        SDL_Texture* Copy = nullptr;  // null: asked for in one frame so far
+        ScaledCopy Copy;              // no texture: asked for in one frame so far
         long Frame = 0;               // the last frame it was asked for in
     };
     using List = std::list<Entry>;  // most recently asked for first
 
-    SDL_Texture* MakeCopy(SDL_Texture* texture, int width, int height);
+    ScaledCopy MakeCopy(SDL_Texture* texture, int width, int height);
     void Release(List::iterator entry);
 
     SDL_Renderer* _renderer;
     std::size_t _budget;
+    bool _keepPixels;
     List _lru;
     std::map<Key, List::iterator> _entries;
     std::size_t _copies = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "SdlLibrary.h"
@@ -60,6 +61,16 @@ Vector2 OnBoundary(Vector2 pivot, float degrees) {
     return {std::clamp(pivot.X + dx * t, 0.0f, 1.0f), std::clamp(pivot.Y + dy * t, 0.0f, 1.0f)};
 }
 
+// A rectangle of an axis-aligned transform's own space in view pixels. Edges on whole pixels: the
+// slices of a sprite meet without a gap or an overlap wherever its edges fall between pixels (a
+// letterboxed window, a scaling panel). None when it covers no pixel.
+std::optional<SDL_Rect> PixelRect(const Matrix2D& m, float x0, float y0, float x1, float y1) {
+    float left = std::round(m.A * x0 + m.Tx), right = std::round(m.A * x1 + m.Tx);
+    float top = std::round(m.D * y1 + m.Ty), bottom = std::round(m.D * y0 + m.Ty);
+    if (!(right > left) || !(bottom > top)) return std::nullopt;
+    return SDL_Rect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left), static_cast<int>(bottom - top)};
+}
+
 }  // namespace
 
 // What one sprite draw is: the sprite (none: a plain rectangle), its rectangle in its own space
@@ -89,9 +100,11 @@ struct SdlRenderer::Quad {
 
 SdlRenderer::SdlRenderer(SdlWindow& window, const Platform::IResourceFolder* resources)
     : _window(window),
-      _glyphs(window.Renderer(), _fonts),
+      _glyphs(window.Renderer(), _fonts, GlyphCache::DefaultPixelBudget, window.IsSoftware()),
       _sprites(window.Renderer(), resources, &_fonts),
-      _scaled(window.Renderer()) {}
+      _scaled(window.Renderer(), ScaledTextureCache::DefaultPixelBudget, window.IsSoftware()),
+      _direct(window.Window(), window.Renderer(), window.IsSoftware()),
+      _directAllowed(window.IsSoftware()) {}
 
 SdlRenderer::~SdlRenderer() = default;
 
@@ -105,6 +118,8 @@ Platform::Engine::TextSize SdlRenderer::SpriteSize(std::string_view id) const {
     if (sprite.Generated) return PlaceholderSpriteSize;
     return {static_cast<float>(sprite.Width), static_cast<float>(sprite.Height)};
 }
+
+void SdlRenderer::AllowDirectDrawing(bool allowed) { _directAllowed = allowed && _window.IsSoftware(); }
 
 void SdlRenderer::CaptureAfterNextFrame(std::filesystem::path file) {
     _capture = std::move(file);
@@ -143,6 +158,7 @@ void SdlRenderer::DrawFrame(Platform::Engine::Application&) {
         SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
         SDL_RenderFillRect(renderer, nullptr);
     }
+    if (_directAllowed) _direct.BeginFrame(viewport);
 
     if (ui) Platform::Ui::BuildDrawList(*ui, _items);
     else _items.clear();
@@ -157,6 +173,7 @@ void SdlRenderer::DrawFrame(Platform::Engine::Application&) {
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     _clipping = false;
+    _direct.EndFrame();
 
     if (_capture) {
         std::filesystem::path file = std::move(*_capture);
@@ -194,6 +211,7 @@ void SdlRenderer::SetClip(const Platform::Ui::DrawItem& item, const Matrix2D& sc
     if (!item.Clipped) {
         if (_clipping) SDL_RenderSetClipRect(renderer, nullptr);
         _clipping = false;
+        _direct.SetClip(nullptr);
         return;
     }
     const Rect& clip = item.Clip;
@@ -211,6 +229,7 @@ void SdlRenderer::SetClip(const Platform::Ui::DrawItem& item, const Matrix2D& sc
     std::copy(wanted, wanted + 4, _clip);
     SDL_Rect rect{left, top, wanted[2], wanted[3]};
     SDL_RenderSetClipRect(renderer, &rect);
+    _direct.SetClip(&rect);
     _clipping = true;
 }
 
@@ -265,6 +284,13 @@ void SdlRenderer::DrawParticles(const Platform::Ui::DrawItem& item, const Matrix
         look.Full = screen * Matrix2D::TranslateRotateScale(particle.Position, particle.Rotation, {1.0f, 1.0f});
         look.Tint = particle.Color * item.Color;
         if (sprite && sprite->Generated) look.Tint = look.Tint * sprite->Color;
+        if (!sprite && _direct.Active() && IsAxisAligned(look.Full)) {
+            // An upright plain square (most bursts): the one fill DrawLook would make, without its steps.
+            SDL_Color colour = ToSdl(look.Tint);
+            std::optional<SDL_Rect> pixels = PixelRect(look.Full, look.Local.X, look.Local.Y, look.Local.X + look.Local.Width,
+                                                       look.Local.Y + look.Local.Height);
+            if (!(particle.Size > 0.0f) || colour.a == 0 || !pixels || _direct.Fill(*pixels, colour)) continue;
+        }
         DrawLook(look);
     }
 }
@@ -373,14 +399,13 @@ void SdlRenderer::DrawQuads(const Look& look, SDL_Texture* texture, const std::v
         SDL_SetRenderDrawBlendMode(renderer, colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
         for (const Quad& q : quads) {
-            // Edges on whole pixels: the slices of a sprite meet without a gap or an overlap
-            // wherever its edges fall between pixels (a letterboxed window, a scaling panel).
-            float left = std::round(m.A * q.X0 + m.Tx), right = std::round(m.A * q.X1 + m.Tx);
-            float top = std::round(m.D * q.Y1 + m.Ty), bottom = std::round(m.D * q.Y0 + m.Ty);
-            if (!(right > left) || !(bottom > top)) continue;
+            std::optional<SDL_Rect> pixels = PixelRect(m, q.X0, q.Y0, q.X1, q.Y1);
+            if (!pixels) continue;
+            float left = static_cast<float>(pixels->x), top = static_cast<float>(pixels->y);
+            float right = left + static_cast<float>(pixels->w), bottom = top + static_cast<float>(pixels->h);
             SDL_FRect destination{left, top, right - left, bottom - top};
             if (q.Solid || !texture) {
-                SDL_RenderFillRectF(renderer, &destination);
+                if (!_direct.Fill(*pixels, colour)) SDL_RenderFillRectF(renderer, &destination);
                 continue;
             }
             int s0 = static_cast<int>(std::lround(q.S0)), s1 = static_cast<int>(std::lround(q.S1));
@@ -391,11 +416,12 @@ void SdlRenderer::DrawQuads(const Look& look, SDL_Texture* texture, const std::v
                 // A sprite drawn whole at another size: its copy at this size, copied unscaled.
                 int width = static_cast<int>(right - left), height = static_cast<int>(bottom - top);
                 if (width != source.w || height != source.h) {
-                    if (SDL_Texture* scaled = _scaled.Get(texture, width, height)) {
-                        SDL_SetTextureColorMod(scaled, colour.r, colour.g, colour.b);
-                        SDL_SetTextureAlphaMod(scaled, colour.a);
+                    if (const ScaledCopy* scaled = _scaled.Get(texture, width, height)) {
                         SDL_Rect at{static_cast<int>(left), static_cast<int>(top), width, height};
-                        SDL_RenderCopy(renderer, scaled, nullptr, &at);
+                        if (scaled->Pixels && _direct.Copy(*scaled->Pixels, {at.x, at.y}, colour)) continue;
+                        SDL_SetTextureColorMod(scaled->Texture, colour.r, colour.g, colour.b);
+                        SDL_SetTextureAlphaMod(scaled->Texture, colour.a);
+                        SDL_RenderCopy(renderer, scaled->Texture, nullptr, &at);
                         continue;
                     }
                 }
@@ -518,9 +544,14 @@ void SdlRenderer::DrawLetter(const Look& look) {
     Vector2 centre = m.Apply(look.Local.Center());
     SDL_Rect destination{static_cast<int>(std::lround(centre.X - run->Width * 0.5f)),
                          static_cast<int>(std::lround(centre.Y - run->Height * 0.5f)), run->Width, run->Height};
-    SDL_SetTextureColorMod(run->Texture, colour.r, colour.g, colour.b);
-    SDL_SetTextureAlphaMod(run->Texture, colour.a);
-    SDL_RenderCopy(_window.Renderer(), run->Texture, nullptr, &destination);
+    CopyRun(*run, destination, colour);
+}
+
+void SdlRenderer::CopyRun(const GlyphRun& run, const SDL_Rect& destination, SDL_Color colour) {
+    if (run.Pixels && _direct.Copy(*run.Pixels, {destination.x, destination.y}, colour)) return;
+    SDL_SetTextureColorMod(run.Texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(run.Texture, colour.a);
+    SDL_RenderCopy(_window.Renderer(), run.Texture, nullptr, &destination);
 }
 
 void SdlRenderer::DrawText(const Platform::Ui::DrawItem& item, const Matrix2D& screen) {
@@ -552,9 +583,7 @@ void SdlRenderer::DrawText(const Platform::Ui::DrawItem& item, const Matrix2D& s
             Vector2 corner = full.Apply({x0, y1});
             SDL_Rect destination{static_cast<int>(std::lround(corner.X)), static_cast<int>(std::lround(corner.Y)), run->Width,
                                  run->Height};
-            SDL_SetTextureColorMod(run->Texture, colour.r, colour.g, colour.b);
-            SDL_SetTextureAlphaMod(run->Texture, colour.a);
-            SDL_RenderCopy(_window.Renderer(), run->Texture, nullptr, &destination);
+            CopyRun(*run, destination, colour);
             return;
         }
         look.Tint = color;

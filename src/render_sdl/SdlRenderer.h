@@ -17,6 +17,8 @@
 // fast path); turned or twirled ones and radial fills are drawn as triangles. A sprite drawn whole
 // and upright at a size other than its own is copied from a copy scaled to that size
 // (ScaledTextureCache), made the second frame it is drawn so and dropped when the view is resized.
+// Under SDL's software renderer, blended plain rectangles and unscaled copies of lines of text and
+// of scaled sprite copies are blended straight into the window's pixels (SoftwarePixels).
 //
 // It measures text for layout with the same fonts (MeasureText), and writes the back buffer as
 // PNG after the next frame when asked (CaptureAfterNextFrame; the result is read with
@@ -31,6 +33,7 @@
 #include "FontLibrary.h"
 #include "GlyphCache.h"
 #include "ScaledTextureCache.h"
+#include "SoftwarePixels.h"
 #include "SpriteLibrary.h"
 #include "engine/IVideoDriver.h"
 #include "ui/DrawList.h"
@@ -73,6 +76,9 @@ public:
     GlyphCache& Glyphs() { return _glyphs; }
     SpriteLibrary& Sprites() { return _sprites; }
     const ScaledTextureCache& Scaled() const { return _scaled; }
+    const SoftwarePixels& Direct() const { return _direct; }
+    // Off: everything is drawn by SDL (tests compare the two).
+    void AllowDirectDrawing(bool allowed);
     FontLibrary& Fonts() const { return _fonts; }
     // Items drawn in the last frame.
     std::size_t ItemsDrawn() const { return _items.size(); }
@@ -89,6 +95,8 @@ private:
     void DrawQuads(const Look& look, SDL_Texture* texture, const std::vector<Quad>& quads);
     void DrawRadial(const Look& look, SDL_Texture* texture);
     void DrawLetter(const Look& look);
+    // A line of text at its own size: blended directly when it can be, else by SDL.
+    void CopyRun(const GlyphRun& run, const SDL_Rect& destination, SDL_Color colour);
     void SetClip(const Platform::Ui::DrawItem& item, const Platform::Ui::Matrix2D& screen);
 
     SdlWindow& _window;
@@ -96,6 +104,7 @@ private:
     GlyphCache _glyphs;
     mutable SpriteLibrary _sprites;
     ScaledTextureCache _scaled;
+    SoftwarePixels _direct;
     std::vector<Platform::Ui::DrawItem> _items;
     std::vector<Quad> _quads;
     std::vector<SDL_Vertex> _vertices;
@@ -103,6 +112,7 @@ private:
     std::vector<int> _indices;
     std::vector<int> _solidIndices;
     std::vector<float> _angles;
+    bool _directAllowed = true;
     int _viewHeight = 1;
     int _viewWidth = 0;
     bool _clipping = false;

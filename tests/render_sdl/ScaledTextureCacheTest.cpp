@@ -48,7 +48,7 @@ TEST(ScaledTextureCacheTest, CopiesNotDrawnInAFrameGoOnceOverTheBudgetAndClearDr
     auto twoFrames = [&](int side) {
         EXPECT_EQ(cache.Get(texture, side, side), nullptr) << "the first frame of a size";
         cache.EndFrame();
-        SDL_Texture* copy = cache.Get(texture, side, side);
+        const ScaledCopy* copy = cache.Get(texture, side, side);
         EXPECT_NE(copy, nullptr);
         cache.EndFrame();
         return copy;
