@@ -131,8 +131,10 @@ TEST(ClockTest, SystemClockNowAgreesWithTheMachine) {
     const std::time_t after = std::time(nullptr);
     EXPECT_EQ(utc.Kind(), Utc);
     const int64_t seconds = (utc.Ticks() - DateTime::UnixEpochTicks) / TimeSpan::TicksPerSecond;
-    EXPECT_GE(seconds, before);
-    EXPECT_LE(seconds, after);
+    // std::time may read the kernel's coarse clock, a few milliseconds behind the precise one, so
+    // across a second's edge the two differ by one.
+    EXPECT_GE(seconds, before - 1);
+    EXPECT_LE(seconds, after + 1);
     EXPECT_EQ(clock.Now().Kind(), DateTimeKind::Local);
 }
 
