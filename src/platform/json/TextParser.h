@@ -44,8 +44,9 @@ namespace Platform::Json::Detail {
 template <typename Handler>
 class TextParser {
 public:
-    TextParser(std::string_view text, Handler& handler)
-        : _begin(text.data()), _p(text.data()), _end(text.data() + text.size()), _handler(handler) {}
+    // With `documentEnd`, text after the document is no error: its offset is put there instead.
+    TextParser(std::string_view text, Handler& handler, std::size_t* documentEnd = nullptr)
+        : _begin(text.data()), _p(text.data()), _end(text.data() + text.size()), _handler(handler), _documentEnd(documentEnd) {}
 
     // False when a handler call returned false or a syntax error was handed to parse_error.
     bool Parse() {
@@ -94,7 +95,13 @@ public:
             // A value ended: close containers until the next value starts, or the text ends.
             for (;;) {
                 SkipSpace();
-                if (_open.empty()) return _p == _end || Fail();
+                if (_open.empty()) {
+                    if (_p != _end && _documentEnd) {
+                        *_documentEnd = static_cast<std::size_t>(_p - _begin);
+                        return true;
+                    }
+                    return _p == _end || Fail();
+                }
                 if (_p == _end) return Fail();
                 const char c = *_p++;
                 if (c == ',') {
@@ -376,12 +383,14 @@ private:
     std::string _text;        // the last string, member name or float's text
     std::vector<bool> _open;  // the open containers, innermost last: true for an array
     bool _stopped = false;    // the handler refused a name or number
+    std::size_t* _documentEnd;
 };
 
 // Parses `text` into `handler`'s events; false when it stopped early (see TextParser::Parse).
+// With `documentEnd`, text after the document is left unread and its offset put there.
 template <typename Handler>
-bool ParseText(std::string_view text, Handler& handler) {
-    return TextParser<Handler>(text, handler).Parse();
+bool ParseText(std::string_view text, Handler& handler, std::size_t* documentEnd = nullptr) {
+    return TextParser<Handler>(text, handler, documentEnd).Parse();
 }
 
 }  // namespace Platform::Json::Detail
