@@ -39,6 +39,8 @@ public:
     void Serialize(std::int32_t key, const ProtoValue& value, ProtoWriter& writer) const override;
     ProtoValue Deserialize(std::int32_t key, ProtoValue value, ProtoReader& reader) const override;
     const TypeRow& ResolveType(std::string_view typeName) const override;
+    void SerializeJson(std::int32_t key, const ProtoValue& value, JsonProtoWriter& writer) const override;
+    ProtoValue DeserializeJson(std::int32_t key, ProtoValue value, JsonProtoReader& reader) const override;
 
     const TypeRow* FindRow(std::int32_t key) const;
     std::span<const TypeRow> Rows() const { return _rows; }

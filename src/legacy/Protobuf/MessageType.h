@@ -20,6 +20,8 @@ namespace Protobuf {
 
 class ProtoReader;
 class ProtoWriter;
+class JsonProtoWriter;
+struct JsonReadCall;
 struct MessageType;
 
 // The value vocabulary of the member tables.
@@ -57,6 +59,10 @@ struct Member {
     std::function<void(const ProtoObject&, ProtoWriter&)> Write;
     // Reads the member after its first header (a whole run for a repeated member).
     std::function<void(ReadCall&)> Read;
+    // The JSON form (JsonMessageCodec): writes the property when the member's kind says so; reads
+    // the value the reader stands on. Empty where the JSON form of the kind is not built.
+    std::function<void(const ProtoObject&, JsonProtoWriter&)> WriteJson = {};
+    std::function<void(JsonReadCall&)> ReadJson = {};
 };
 
 struct Include {

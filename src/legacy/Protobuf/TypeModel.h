@@ -18,6 +18,10 @@ namespace Protobuf {
 
 class ProtoReader;
 class ProtoWriter;
+class JsonProtoReader;
+class JsonProtoWriter;
+class JsonTextWriter;
+class JsonTokenReader;
 
 class TypeModel {
 public:
@@ -38,6 +42,15 @@ public:
     // One object of `type` from `input`, its after-read callbacks run. A failed read withdraws
     // what before-read hooks published in the context.
     ProtoValue Deserialize(std::span<const std::uint8_t> input, ProtoValue value, std::int32_t key, IProtoContext* context) const;
+
+    // The JSON form (TypeModelJson.cpp): the key switch (NotSupportedError unless the model
+    // provides it) and the two pipelines, which behave as the binary ones.
+    virtual void SerializeJson(std::int32_t key, const ProtoValue& value, JsonProtoWriter& writer) const;
+    virtual ProtoValue DeserializeJson(std::int32_t key, ProtoValue value, JsonProtoReader& reader) const;
+    // One JSON object for `value`, at the writer's position.
+    void SerializeAsJson(JsonTextWriter& writer, const ProtoValue& value, IProtoContext* context) const;
+    // One object of `key` from the reader where it stands; it is left on the object's last token.
+    ProtoValue DeserializeFromJson(JsonTokenReader& reader, ProtoValue value, std::int32_t key, IProtoContext* context) const;
 };
 
 }  // namespace Protobuf
