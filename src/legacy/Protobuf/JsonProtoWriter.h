@@ -42,6 +42,8 @@ public:
     void WriteBoolean(bool value) { Raw(value ? "true" : "false"); }
     // A number's text as it stands.
     void WriteNumber(std::string_view text) { Raw(text); }
+    // A whole value written by another writer, as it stands.
+    void WriteRawValue(std::string_view json) { Raw(json); }
     // FormatError when `value` is not valid UTF-8.
     void WriteString(std::string_view value);
     void Flush() {}

@@ -63,14 +63,14 @@ public:
     ProtoValue DeserializerFromJson(JsonTokenReader* reader, ProtoValue obj, const TypeRow* type, IProtoContext* context) const;
     ProtoValue DeserializerFromJson(std::string_view json, ProtoValue obj, const TypeRow* type, IProtoContext* context) const;
     // An already parsed tree (an old save kept by the start-up), read without parsing again.
-    ProtoValue DeserializerFromJson(const ::Platform::Json::Document& tree, ProtoValue obj, const TypeRow* type, IProtoContext* context) const;
+    ProtoValue DeserializerFromJsonTree(const ::Platform::Json::Document& tree, ProtoValue obj, const TypeRow* type, IProtoContext* context) const;
 
     template <typename T>
     std::shared_ptr<T> DeserializerFromJson(std::string_view json, std::shared_ptr<T> obj, IProtoContext* context) const {
-        return DeserializerFromJson<T>(ParseJson(json), std::move(obj), context);
+        return DeserializerFromJsonTree<T>(ParseJson(json), std::move(obj), context);
     }
     template <typename T>
-    std::shared_ptr<T> DeserializerFromJson(const ::Platform::Json::Document& tree, std::shared_ptr<T> obj, IProtoContext* context) const {
+    std::shared_ptr<T> DeserializerFromJsonTree(const ::Platform::Json::Document& tree, std::shared_ptr<T> obj, IProtoContext* context) const {
         return Typed<T>(ReadJsonTree(tree, ProtoValue(ObjectPtr(std::move(obj))), _model->GetKeyImpl(typeid(T)), context));
     }
 

@@ -7,6 +7,14 @@
 #include "json/Parse.h"
 
 namespace Protobuf {
+namespace {
+
+void CheckJsonValue(const ProtoValue& val) {
+    const auto* object = std::get_if<ObjectPtr>(&val);
+    if (std::holds_alternative<std::monostate>(val) || (object && !*object)) throw ::Platform::ArgumentNullError("Serialized object is null.");
+}
+
+}  // namespace
 
 ::Platform::Json::ReadOptions ProtoSerializer::JsonReadOptions() {
     ::Platform::Json::ReadOptions options;
@@ -18,15 +26,16 @@ namespace Protobuf {
 ::Platform::Json::Document ProtoSerializer::ParseJson(std::string_view json) { return ::Platform::Json::Parse(json, JsonReadOptions()); }
 
 void ProtoSerializer::SerializeAsJson(const ProtoValue& val, JsonTextWriter* writer, IProtoContext* context) const {
-    const auto* object = std::get_if<ObjectPtr>(&val);
-    if (std::holds_alternative<std::monostate>(val) || (object && !*object)) throw ::Platform::ArgumentNullError("Serialized object is null.");
+    CheckJsonValue(val);
     if (!writer) throw ::Platform::ArgumentNullError("JsonWriter is null.");
-    _model->SerializeAsJson(*writer, val, context);
+    // Built apart first, so that nothing reaches the caller's writer when the write fails.
+    writer->WriteRawValue(SerializeAsJson(val, context));
 }
 
 std::string ProtoSerializer::SerializeAsJson(const ProtoValue& val, IProtoContext* context) const {
+    CheckJsonValue(val);
     JsonTextWriter writer;
-    SerializeAsJson(val, &writer, context);
+    _model->SerializeAsJson(writer, val, context);
     return writer.TakeText();
 }
 
@@ -41,7 +50,7 @@ ProtoValue ProtoSerializer::DeserializerFromJson(std::string_view json, ProtoVal
     return ReadJsonTree(ParseJson(json), std::move(obj), type->Key, context);
 }
 
-ProtoValue ProtoSerializer::DeserializerFromJson(const ::Platform::Json::Document& tree, ProtoValue obj, const TypeRow* type,
+ProtoValue ProtoSerializer::DeserializerFromJsonTree(const ::Platform::Json::Document& tree, ProtoValue obj, const TypeRow* type,
                                                  IProtoContext* context) const {
     if (!type) throw ::Platform::ArgumentNullError("Deserialized object type is null.");
     return ReadJsonTree(tree, std::move(obj), type->Key, context);
