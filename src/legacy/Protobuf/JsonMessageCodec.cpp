@@ -71,21 +71,6 @@ const Member* FindMember(const std::vector<const MessageType*>& levels, std::str
     throw ::Platform::NotImplementedError("The JSON form of " + std::string(type.Name) + "." + std::string(member.Name) + " is not built.");
 }
 
-// The before-read hook and requests of one level, for the call's current instance.
-void Begin(JsonReadCall& call, const MessageType& type) {
-    JsonProtoReader& reader = call.Reader;
-    if (type.BeforeRead) {
-        if (!reader.Context()) throw ::Platform::NullReferenceError("Reading " + std::string(type.Name) + " needs a context.");
-        type.BeforeRead(call.Current, *reader.Context());
-        if (!type.PublishedKey.empty()) reader.PublishedKeys().push_back(type.PublishedKey);
-    }
-    for (const ContextRequest& request : type.Requests) {
-        if (!reader.Context()) throw ::Platform::NullReferenceError("Reading " + std::string(type.Name) + " needs a context.");
-        reader.Context()->GetReference(request.Type, request.Key, [cell = call.Cell, store = request.Store](const ObjectPtr& value) {
-            if (auto instance = cell->Current.lock()) store(*instance, value);
-        });
-    }
-}
 
 }  // namespace
 
@@ -158,7 +143,7 @@ ObjectPtr JsonMessageCodec::Read(const MessageType& root, JsonProtoReader& reade
     bool made = call.Current != nullptr;
     const auto beginLevels = [&] {
         if (!call.Current) return;
-        for (; begun < levels.size(); ++begun) Begin(call, *levels[begun]);
+        for (; begun < levels.size(); ++begun) BeginInstance(*levels[begun], call.Current, call.Cell, reader.Context(), reader.PublishedKeys());
     };
     const auto make = [&] {
         if (made) return;

@@ -4,35 +4,12 @@
 #include <cstdio>
 
 #include "errors/Error.h"
+#include "json/JsonPath.h"
 #include "text/Base64.h"
 #include "text/NumberText.h"
+#include "text/Utf8.h"
 
 namespace Protobuf {
-namespace {
-
-// The length of the well-formed UTF-8 sequence at `at` (RFC 3629: no overlong forms, no
-// surrogates, nothing past U+10FFFF), 0 when it is ill-formed.
-std::size_t Utf8Length(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
-    const std::size_t left = text.size() - at;
-    const auto in = [&](std::size_t i, unsigned lo, unsigned hi) { return i < left && byte(i) >= lo && byte(i) <= hi; };
-    const unsigned first = byte(0);
-    if (first < 0x80) return 1;
-    if (first >= 0xC2 && first <= 0xDF) return in(1, 0x80, 0xBF) ? 2 : 0;
-    if (first >= 0xE0 && first <= 0xEF) {
-        const unsigned lo = first == 0xE0 ? 0xA0 : 0x80;
-        const unsigned hi = first == 0xED ? 0x9F : 0xBF;
-        return in(1, lo, hi) && in(2, 0x80, 0xBF) ? 3 : 0;
-    }
-    if (first >= 0xF0 && first <= 0xF4) {
-        const unsigned lo = first == 0xF0 ? 0x90 : 0x80;
-        const unsigned hi = first == 0xF4 ? 0x8F : 0xBF;
-        return in(1, lo, hi) && in(2, 0x80, 0xBF) && in(3, 0x80, 0xBF) ? 4 : 0;
-    }
-    return 0;
-}
-
-}  // namespace
 
 // --- JsonTextWriter ---
 
@@ -72,40 +49,11 @@ void JsonTextWriter::WritePropertyName(std::string_view name) {
 }
 
 void JsonTextWriter::WriteString(std::string_view value) {
-    std::size_t at = 0;
-    std::string escaped;
-    escaped.reserve(value.size() + 2);
-    escaped.push_back('"');
-    while (at < value.size()) {
-        const auto c = static_cast<unsigned char>(value[at]);
-        const std::size_t length = Utf8Length(value, at);
-        if (length == 0) {
-            throw ::Platform::FormatError("The text of \"" + _lastName + "\" is not valid UTF-8 at byte " + std::to_string(at) +
-                                          " and has no JSON form.");
-        }
-        if (c == '"' || c == '\\') {
-            escaped.push_back('\\');
-            escaped.push_back(static_cast<char>(c));
-        } else if (c < 0x20) {
-            switch (c) {
-                case '\b': escaped += "\\b"; break;
-                case '\f': escaped += "\\f"; break;
-                case '\n': escaped += "\\n"; break;
-                case '\r': escaped += "\\r"; break;
-                case '\t': escaped += "\\t"; break;
-                default: {
-                    char code[8];
-                    std::snprintf(code, sizeof code, "\\u%04x", c);
-                    escaped += code;
-                }
-            }
-        } else {
-            escaped.append(value.substr(at, length));
-        }
-        at += length;
+    if (const std::size_t bad = ::Platform::Text::FindInvalidUtf8(value); bad != std::string_view::npos) {
+        throw ::Platform::FormatError("The text of \"" + _lastName + "\" is not valid UTF-8 at byte " + std::to_string(bad) +
+                                      " and has no JSON form.");
     }
-    escaped.push_back('"');
-    Raw(escaped);
+    Raw(::Platform::Json::Quoted(value));
 }
 
 // --- JsonProtoWriter ---

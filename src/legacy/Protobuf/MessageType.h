@@ -93,4 +93,10 @@ struct MessageType {
     std::vector<ContextRequest> Requests;
 };
 
+// What both forms run before a message's fields, for the reader's current instance: the
+// before-read hook (its key added to `published`) and the context requests, whose setters store
+// through `cell`. A type that needs the context without one is a NullReferenceError.
+void BeginInstance(const MessageType& type, const ObjectPtr& instance, const std::shared_ptr<InstanceCell>& cell, IProtoContext* context,
+                   std::vector<std::string>& published);
+
 }  // namespace Protobuf

@@ -4,6 +4,7 @@
 // a model says which key a type has and dispatches a key to its writer and reader.
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -51,6 +52,12 @@ public:
     void SerializeAsJson(JsonTextWriter& writer, const ProtoValue& value, IProtoContext* context) const;
     // One object of `key` from the reader where it stands; it is left on the object's last token.
     ProtoValue DeserializeFromJson(JsonTokenReader& reader, ProtoValue value, std::int32_t key, IProtoContext* context) const;
+
+protected:
+    // Both read pipelines: `read`, then the callbacks it queued, in order. On any failure the keys
+    // that before-read hooks published are withdrawn, so that none points at a half-read object.
+    static ProtoValue ReadAndFinish(const std::function<ProtoValue()>& read, const std::vector<std::function<void()>>& callbacks,
+                                    const std::vector<std::string>& published, IProtoContext* context);
 };
 
 }  // namespace Protobuf

@@ -38,6 +38,7 @@
 
 #include "json/Document.h"
 #include "text/NumberText.h"
+#include "text/Utf8.h"
 
 namespace Platform::Json::Detail {
 
@@ -184,25 +185,8 @@ private:
         }
     }
 
-    // The length of the UTF-8 sequence at _p (its first byte at least 0x80), 0 when it is ill-formed:
-    // the well-formed sequences of RFC 3629.
-    std::size_t Utf8Length() const {
-        const std::size_t left = static_cast<std::size_t>(_end - _p);
-        const unsigned char first = Byte(_p[0]);
-        const auto in = [&](std::size_t i, unsigned lo, unsigned hi) { return i < left && Byte(_p[i]) >= lo && Byte(_p[i]) <= hi; };
-        if (first >= 0xC2 && first <= 0xDF) return in(1, 0x80, 0xBF) ? 2 : 0;
-        if (first >= 0xE0 && first <= 0xEF) {
-            const unsigned lo = first == 0xE0 ? 0xA0 : 0x80;
-            const unsigned hi = first == 0xED ? 0x9F : 0xBF;
-            return in(1, lo, hi) && in(2, 0x80, 0xBF) ? 3 : 0;
-        }
-        if (first >= 0xF0 && first <= 0xF4) {
-            const unsigned lo = first == 0xF0 ? 0x90 : 0x80;
-            const unsigned hi = first == 0xF4 ? 0x8F : 0xBF;
-            return in(1, lo, hi) && in(2, 0x80, 0xBF) && in(3, 0x80, 0xBF) ? 4 : 0;
-        }
-        return 0;
-    }
+    // The length of the UTF-8 sequence at _p (its first byte at least 0x80), 0 when it is ill-formed.
+    std::size_t Utf8Length() const { return Text::Utf8SequenceLength(std::string_view(_p, static_cast<std::size_t>(_end - _p)), 0); }
 
     // The escape at _p (at its backslash), appended to _text.
     bool Escape() {
