@@ -116,6 +116,7 @@ constexpr Target TargetList[] = {
     {"SpriteBorder", CheckSpriteBorder}, {"NetworkOverride", CheckNetworkOverride}, {"Settings", CheckSettings},
     {"Notifications", CheckNotifications}, {"StoreBilling", CheckStoreBilling},
     {"LegacyWire", CheckLegacyWire}, {"LegacyModelPackage", CheckLegacyModelPackage}, {"LegacyState", CheckLegacyState},
+    {"LegacyJson", CheckLegacyJson},
 };
 
 }  // namespace

@@ -99,5 +99,9 @@ void CheckLegacyModelPackage(std::string_view input);
 // Old game states over a small set of config models: a state that reads writes, and its bytes come
 // back through a second read; the same for saved blobs and conflict summaries.
 void CheckLegacyState(std::string_view input);
+// The JSON form of old records: the text read as a conflict summary, a saved blob, a random
+// generator, a player profile and a time-skip storage; what reads writes, and its text comes back
+// through a second read.
+void CheckLegacyJson(std::string_view input);
 
 }  // namespace Fuzz

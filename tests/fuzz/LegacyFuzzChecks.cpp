@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "FuzzChecks.h"
+#include "GeneratedSerializer/TypeRegistry.h"
 #include "Logic/Game/GameState.h"
 #include "Logic/Models/Base/ModelDatabase.h"
 #include "Protobuf/ProtoSerializer.h"
 #include "Protobuf/ProtoReader.h"
 #include "errors/Error.h"
+#include "json/Parse.h"
 #include "support/LegacyStateWorld.h"
 #include "text/Base64.h"
 
@@ -66,6 +68,34 @@ void CheckStateRoundTrip(const std::string& what, std::span<const std::uint8_t> 
     if (model.Serialize(again) != first) throw Finding("LegacyState: a " + what + " does not come back to its bytes");
 }
 
+// The JSON tree read as `key` over the world's models, written, read and written again: a value
+// that reads must write, and its text must read back to the same text.
+void CheckJsonRoundTrip(const std::string& what, const Platform::Json::Document& tree, std::int32_t key, LegacyTests::LegacyWorld& world) {
+    const auto& serializer = Protobuf::ProtoSerializer::Instance();
+    const Protobuf::TypeRow* row = Protobuf::TypeRegistry::Find(key);
+    Protobuf::ProtoValue read;
+    try {
+        auto context = LegacyTests::WorldContext(world);
+        read = serializer.DeserializerFromJsonTree(tree, Protobuf::ProtoValue(), row, context.get());
+    } catch (const Platform::Error&) {
+        return;  // the answer to a text that is no such object
+    }
+    std::string first;
+    try {
+        first = serializer.SerializeAsJson(read, nullptr);
+    } catch (const Platform::Error& e) {
+        throw Finding("LegacyJson: a " + what + " that was read cannot be written: " + e.what());
+    }
+    Protobuf::ProtoValue again;
+    try {
+        auto context = LegacyTests::WorldContext(world);
+        again = serializer.DeserializerFromJson(std::string_view(first), Protobuf::ProtoValue(), row, context.get());
+    } catch (const Platform::Error& e) {
+        throw Finding("LegacyJson: a written " + what + " cannot be read back: " + e.what() + " (" + first + ")");
+    }
+    if (serializer.SerializeAsJson(again, nullptr) != first) throw Finding("LegacyJson: a " + what + " does not come back to its text: " + first);
+}
+
 }  // namespace
 
 void CheckLegacyWire(std::string_view input) {
@@ -117,6 +147,21 @@ void CheckLegacyState(std::string_view input) {
     CheckStateRoundTrip("game state", bytes, 3, world);
     CheckStateRoundTrip("saved blob", bytes, 7, world);
     CheckStateRoundTrip("conflict summary", bytes, 1001, world);
+}
+
+void CheckLegacyJson(std::string_view input) {
+    static LegacyTests::LegacyWorld world;
+    Platform::Json::Document tree;
+    try {
+        tree = Platform::Json::Parse(input, Protobuf::ProtoSerializer::JsonReadOptions());
+    } catch (const Platform::Error&) {
+        return;  // the answer to text that is no JSON
+    }
+    CheckJsonRoundTrip("conflict summary", tree, 1001, world);
+    CheckJsonRoundTrip("saved blob", tree, 7, world);
+    CheckJsonRoundTrip("random generator", tree, 1, world);
+    CheckJsonRoundTrip("player profile", tree, 12, world);
+    CheckJsonRoundTrip("time-skip storage", tree, 370, world);
 }
 
 }  // namespace Fuzz
