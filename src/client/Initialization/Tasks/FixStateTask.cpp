@@ -46,7 +46,7 @@ struct OldSave {
 }  // namespace
 
 std::optional<Platform::DateTime> FixStateTask::ParseOldSaveTime(std::string_view text) {
-    // The old saves' JSON form reads its dates; one piece of code reads them.
+    // Old dates have one reader: the date parser of the old saves' JSON form.
     return Protobuf::JsonProtoReader::ParseDate(text);
 }
 
