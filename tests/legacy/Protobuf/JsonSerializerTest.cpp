@@ -221,6 +221,18 @@ TEST(JsonSerializerTest, ReadingLoopRules) {
     EXPECT_EQ(read->Child->Id, 0);
     read = ReadHolder("{}", context);
     EXPECT_EQ(HookLog(), (std::vector<std::string>{"Holder"}));
+    // A tag naming a subtype keeps a given instance of it, and replaces one that is not.
+    given = std::make_shared<Holder>();
+    auto unit = std::make_shared<Unit>();
+    given->Child = unit;
+    read = ReadHolder(R"({"Child":{"__classType":"Test.Storage","Id":"3"}})", context, given);
+    EXPECT_NE(read->Child, unit);
+    EXPECT_EQ(unit->Id, 0);
+    auto storage = std::make_shared<Storage>();
+    given->Child = storage;
+    read = ReadHolder(R"({"Child":{"__classType":"Test.Storage","Id":"3"}})", context, given);
+    EXPECT_EQ(read->Child, storage);
+    EXPECT_EQ(storage->Id, 3);
 }
 
 TEST(JsonSerializerTest, TextAfterTheRootIsIgnoredWithOneWarning) {
