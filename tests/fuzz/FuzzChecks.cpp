@@ -117,6 +117,7 @@ constexpr Target TargetList[] = {
     {"Notifications", CheckNotifications}, {"StoreBilling", CheckStoreBilling},
     {"LegacyWire", CheckLegacyWire}, {"LegacyModelPackage", CheckLegacyModelPackage}, {"LegacyState", CheckLegacyState},
     {"LegacyBlob", CheckLegacyBlob},
+    {"LegacyJson", CheckLegacyJson},
 };
 
 }  // namespace

@@ -102,5 +102,9 @@ void CheckLegacyState(std::string_view input);
 // Old player blobs: the bytes imported as a player context's blob, plain and as gzip (inflating
 // at most 1 MiB); a player that imports exports and imports again to the same bytes.
 void CheckLegacyBlob(std::string_view input);
+// The JSON form of old records: the text read as a conflict summary, a saved blob, a random
+// generator, a player profile and a time-skip storage; what reads writes, and its text comes back
+// through a second read.
+void CheckLegacyJson(std::string_view input);
 
 }  // namespace Fuzz

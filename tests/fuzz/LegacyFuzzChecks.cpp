@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "FuzzChecks.h"
+#include "GeneratedSerializer/TypeRegistry.h"
 #include "Logic/Game/GameState.h"
 #include "Logic/Models/Base/ModelDatabase.h"
 #include "Logic/Player/PlayerContext.h"
 #include "Protobuf/ProtoSerializer.h"
 #include "Protobuf/ProtoReader.h"
 #include "errors/Error.h"
+#include "json/Parse.h"
 #include "support/LegacyStateWorld.h"
 #include "text/Base64.h"
 
@@ -65,6 +67,34 @@ void CheckStateRoundTrip(const std::string& what, std::span<const std::uint8_t> 
         throw Finding("LegacyState: a written " + what + " cannot be read back: " + e.what());
     }
     if (model.Serialize(again) != first) throw Finding("LegacyState: a " + what + " does not come back to its bytes");
+}
+
+// The JSON tree read as `key` over the world's models, written, read and written again: a value
+// that reads must write, and its text must read back to the same text.
+void CheckJsonRoundTrip(const std::string& what, const Platform::Json::Document& tree, std::int32_t key, LegacyTests::LegacyWorld& world) {
+    const auto& serializer = Protobuf::ProtoSerializer::Instance();
+    const Protobuf::TypeRow* row = Protobuf::TypeRegistry::Find(key);
+    Protobuf::ProtoValue read;
+    try {
+        auto context = LegacyTests::WorldContext(world);
+        read = serializer.DeserializerFromJsonTree(tree, Protobuf::ProtoValue(), row, context.get());
+    } catch (const Platform::Error&) {
+        return;  // the answer to a text that is no such object
+    }
+    std::string first;
+    try {
+        first = serializer.SerializeAsJson(read, nullptr);
+    } catch (const Platform::Error& e) {
+        throw Finding("LegacyJson: a " + what + " that was read cannot be written: " + e.what());
+    }
+    Protobuf::ProtoValue again;
+    try {
+        auto context = LegacyTests::WorldContext(world);
+        again = serializer.DeserializerFromJson(std::string_view(first), Protobuf::ProtoValue(), row, context.get());
+    } catch (const Platform::Error& e) {
+        throw Finding("LegacyJson: a written " + what + " cannot be read back: " + e.what() + " (" + first + ")");
+    }
+    if (serializer.SerializeAsJson(again, nullptr) != first) throw Finding("LegacyJson: a " + what + " does not come back to its text: " + first);
 }
 
 }  // namespace
@@ -149,6 +179,21 @@ void CheckLegacyBlob(std::string_view input) {
             throw Finding("LegacyBlob: an exported " + kind + " player cannot be imported: " + e.what());
         }
     }
+}
+
+void CheckLegacyJson(std::string_view input) {
+    static LegacyTests::LegacyWorld world;
+    Platform::Json::Document tree;
+    try {
+        tree = Platform::Json::Parse(input, Protobuf::ProtoSerializer::JsonReadOptions());
+    } catch (const Platform::Error&) {
+        return;  // the answer to text that is no JSON
+    }
+    CheckJsonRoundTrip("conflict summary", tree, 1001, world);
+    CheckJsonRoundTrip("saved blob", tree, 7, world);
+    CheckJsonRoundTrip("random generator", tree, 1, world);
+    CheckJsonRoundTrip("player profile", tree, 12, world);
+    CheckJsonRoundTrip("time-skip storage", tree, 370, world);
 }
 
 }  // namespace Fuzz

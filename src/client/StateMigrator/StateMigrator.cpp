@@ -275,6 +275,9 @@ std::string Amount(BigDouble value) { return Formatter::Format(value, 4); }
 Document StateMigrator::ParseOldSave(std::string_view text) {
     Platform::Json::ReadOptions options;
     options.MaxTextBytes = MaxOldSaveBytes;
+    // The old game read its saves leniently (text after the root, a member given twice): a save it
+    // read must still be read.
+    options.Tolerant = true;
     return Platform::Json::Parse(text, options);
 }
 

@@ -33,6 +33,7 @@
 #include "Logic/Player/SavedBlob.h"
 #include "Logic/Player/ShopState.h"
 #include "Logic/StateConflict/SmallState.h"
+#include "Protobuf/JsonMessageCodec.h"
 #include "Protobuf/MemberTable.h"
 
 namespace Protobuf {
@@ -99,10 +100,14 @@ ContextRequest UnitState() {
     return {"GameState", Row(3), [](ProtoObject& unit, const ObjectPtr& value) { static_cast<GameStateUnit&>(unit).SetGameState(DeliveredState(value)); }};
 }
 
-// The unit's id: stored through SetId, which registers the unit in its state.
+// The unit's id ("Id" in the JSON form): stored through SetId, which registers the unit in its state.
 Member UnitId() {
-    Member row = Members::Field(1, "_id", &GameStateUnit::_id);
+    Member row = Members::Field(1, "Id", &GameStateUnit::_id);
     row.Read = [](ReadCall& call) {
+        auto& unit = static_cast<GameStateUnit&>(call.Instance());
+        unit.SetId(call.Reader.ReadInt64());
+    };
+    row.ReadJson = [](JsonReadCall& call) {
         auto& unit = static_cast<GameStateUnit&>(call.Instance());
         unit.SetId(call.Reader.ReadInt64());
     };
@@ -137,6 +142,11 @@ struct StateMessages {
             auto& owner = static_cast<T&>(call.Instance());
             owner.*member = std::static_pointer_cast<BigNumber>(
                 MessageCodec::ReadNested(*type, call.Reader, nullptr, Members::IsA<BigNumber>, "Logic.Game.BigNumber"));
+        };
+        row.ReadJson = [member, type = &BigNumberType](JsonReadCall& call) {
+            auto& owner = static_cast<T&>(call.Instance());
+            owner.*member = std::static_pointer_cast<BigNumber>(
+                JsonMessageCodec::ReadNested(*type, call.Reader, nullptr, Members::IsA<BigNumber>, "Logic.Game.BigNumber"));
         };
         return row;
     }

@@ -79,34 +79,47 @@ void KeyedTypeModel::Check(const TypeRow& row, const TypeBinding& binding, const
     if (!fits) throw ::Platform::InvalidCastError(wrong);
 }
 
-void KeyedTypeModel::Serialize(std::int32_t key, const ProtoValue& value, ProtoWriter& writer) const {
-    const TypeRow& row = RowOrFail(key);
-    const TypeBinding& binding = BindingOrFail(row);
-    Check(row, binding, value, true);
-    if (row.Kind == TypeKind::Value) {
-        binding.WriteValue(value, writer);
-        return;
-    }
-    const auto* object = std::get_if<ObjectPtr>(&value);
-    if (!object || !*object) throw ::Platform::NullReferenceError("Serializing protobuf object is null.");
-    MessageCodec::Write(*BindingOrFail(RootOf(row)).Message, **object, writer);
-}
-
-ProtoValue KeyedTypeModel::Deserialize(std::int32_t key, ProtoValue value, ProtoReader& reader) const {
+KeyedTypeModel::Dispatch KeyedTypeModel::Prepare(std::int32_t key, const ProtoValue& value, bool writing) const {
     // An unknown key is refused: handing back a number in place of an object would pass for a read.
     const TypeRow& row = RowOrFail(key);
     const TypeBinding& binding = BindingOrFail(row);
-    Check(row, binding, value, false);
-    if (row.Kind == TypeKind::Value) {
-        return binding.ReadValue(reader, std::holds_alternative<std::monostate>(value) ? binding.DefaultValue : std::move(value));
-    }
-    const TypeRow& root = RootOf(row);
+    Check(row, binding, value, writing);
+    return {row, binding, row.Kind == TypeKind::Value ? nullptr : BindingOrFail(RootOf(row)).Message};
+}
+
+const ProtoObject& KeyedTypeModel::ObjectToWrite(const ProtoValue& value) {
+    const auto* object = std::get_if<ObjectPtr>(&value);
+    if (!object || !*object) throw ::Platform::NullReferenceError("Serializing protobuf object is null.");
+    return **object;
+}
+
+ObjectPtr KeyedTypeModel::GivenObject(ProtoValue& value) {
     auto* given = std::get_if<ObjectPtr>(&value);
-    ObjectPtr result = MessageCodec::Read(*BindingOrFail(root).Message, reader, given ? std::move(*given) : nullptr);
-    if (&root != &row && result && !binding.Message->IsInstance(*result)) {
-        throw ::Platform::InvalidCastError("The object read is not a " + std::string(row.FullName) + ".");
+    return given ? std::move(*given) : nullptr;
+}
+
+ProtoValue KeyedTypeModel::CheckedResult(const Dispatch& dispatch, ObjectPtr result) {
+    if (dispatch.Root != dispatch.Binding.Message && result && !dispatch.Binding.Message->IsInstance(*result)) {
+        throw ::Platform::InvalidCastError("The object read is not a " + std::string(dispatch.Row.FullName) + ".");
     }
     return ProtoValue(std::move(result));
+}
+
+void KeyedTypeModel::Serialize(std::int32_t key, const ProtoValue& value, ProtoWriter& writer) const {
+    const Dispatch dispatch = Prepare(key, value, true);
+    if (!dispatch.Root) {
+        dispatch.Binding.WriteValue(value, writer);
+        return;
+    }
+    MessageCodec::Write(*dispatch.Root, ObjectToWrite(value), writer);
+}
+
+ProtoValue KeyedTypeModel::Deserialize(std::int32_t key, ProtoValue value, ProtoReader& reader) const {
+    const Dispatch dispatch = Prepare(key, value, false);
+    if (!dispatch.Root) {
+        return dispatch.Binding.ReadValue(reader, std::holds_alternative<std::monostate>(value) ? dispatch.Binding.DefaultValue : std::move(value));
+    }
+    return CheckedResult(dispatch, MessageCodec::Read(*dispatch.Root, reader, GivenObject(value)));
 }
 
 }  // namespace Protobuf

@@ -39,11 +39,27 @@ public:
     void Serialize(std::int32_t key, const ProtoValue& value, ProtoWriter& writer) const override;
     ProtoValue Deserialize(std::int32_t key, ProtoValue value, ProtoReader& reader) const override;
     const TypeRow& ResolveType(std::string_view typeName) const override;
+    void SerializeJson(std::int32_t key, const ProtoValue& value, JsonProtoWriter& writer) const override;
+    ProtoValue DeserializeJson(std::int32_t key, ProtoValue value, JsonProtoReader& reader) const override;
 
     const TypeRow* FindRow(std::int32_t key) const;
     std::span<const TypeRow> Rows() const { return _rows; }
 
 private:
+    // What both forms check before writing or reading `key`: its row and binding, the value against
+    // them, and for a class row the message of its family's root (nullptr for a value row).
+    struct Dispatch {
+        const TypeRow& Row;
+        const TypeBinding& Binding;
+        const MessageType* Root;
+    };
+    Dispatch Prepare(std::int32_t key, const ProtoValue& value, bool writing) const;
+    // The object to write (NullReferenceError for none).
+    static const ProtoObject& ObjectToWrite(const ProtoValue& value);
+    // The object a read fills, or nullptr.
+    static ObjectPtr GivenObject(ProtoValue& value);
+    // A read result of a class row, checked to be of the row's class.
+    static ProtoValue CheckedResult(const Dispatch& dispatch, ObjectPtr result);
     const TypeRow& RowOrFail(std::int32_t key) const;
     const TypeBinding& BindingOrFail(const TypeRow& row) const;
     const TypeRow& RootOf(const TypeRow& row) const;

@@ -4,7 +4,8 @@
 // Field (numbers, enums, bools, doubles, strings, bytes, date-times, time-spans, each optionally
 // nullable), Repeated (a list of those), MessageMember/RepeatedMessages (objects of a tree, through
 // the tree's root), ValueMember (a value type), ReferenceMember/RepeatedReferences (config models
-// by Name, through the reading context).
+// by Name, through the reading context). Each builder also gives the row its JSON side
+// (JsonMembers.h).
 
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "Protobuf/IProtoContext.h"
+#include "Protobuf/JsonMembers.h"
 #include "Protobuf/MessageCodec.h"
 #include "Protobuf/MessageType.h"
 #include "Protobuf/ProtoReader.h"
@@ -154,6 +156,7 @@ Member Field(std::int32_t field, std::string_view name, M T::*member) {
         auto& owner = static_cast<T&>(call.Instance());
         owner.*member = W::Get(call.Reader);
     };
+    JsonField(row, member);
     return row;
 }
 
@@ -178,6 +181,7 @@ Member Repeated(std::int32_t field, std::string_view name, std::optional<std::ve
         } while (call.Reader.TryReadFieldHeader(field));
         static_cast<T&>(call.Instance()).*member = std::move(run);
     };
+    JsonRepeated(row, member);
     return row;
 }
 
@@ -200,6 +204,7 @@ Member MessageMember(std::int32_t field, std::string_view name, std::shared_ptr<
         ObjectPtr read = MessageCodec::ReadNested(root, call.Reader, owner.*member, IsA<M>, declared);
         owner.*member = std::static_pointer_cast<M>(read);
     };
+    JsonMessage(row, member, root);
     return row;
 }
 
@@ -224,6 +229,7 @@ Member RepeatedMessages(std::int32_t field, std::string_view name, std::optional
         } while (call.Reader.TryReadFieldHeader(field));
         static_cast<T&>(call.Instance()).*member = std::move(run);
     };
+    JsonMessages(row, member, root);
     return row;
 }
 
@@ -323,6 +329,7 @@ Member ReferenceMember(std::int32_t field, std::string_view name, P T::*member, 
             if (auto instance = cell->Current.lock()) static_cast<T&>(*instance).*member = RefPointer<P>::From(value);
         });
     };
+    JsonReference(row, member, type);
     return row;
 }
 
@@ -372,6 +379,7 @@ Member RepeatedReferences(std::int32_t field, std::string_view name, std::option
         run->Ended = true;
         run->StoreWhenComplete(member);
     };
+    JsonReferences(row, member, type);
     return row;
 }
 
@@ -394,6 +402,7 @@ Member UnitReferenceMember(std::int32_t field, std::string_view name, R T::*memb
             if (auto instance = cell->Current.lock()) static_cast<T&>(*instance).*member = build(id, gameState);
         });
     };
+    JsonUnitReference(row, member, idOf, build, gameStateType);
     return row;
 }
 

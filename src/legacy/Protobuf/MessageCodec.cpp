@@ -34,22 +34,9 @@ namespace {
 // Makes the reader's instance when it has none (a class, not an abstract base) and runs what comes
 // before the fields: the before-read hook and the context requests.
 void Begin(ReadCall& call, bool create) {
-    const MessageType& type = call.Type;
-    ProtoReader& reader = call.Reader;
-    if (create) call.Current = type.Create();
+    if (create) call.Current = call.Type.Create();
     call.Cell->Current = call.Current;
-    if (!call.Current) return;
-    if (type.BeforeRead) {
-        if (!reader.Context()) throw ::Platform::NullReferenceError("Reading " + std::string(type.Name) + " needs a context.");
-        type.BeforeRead(call.Current, *reader.Context());
-        if (!type.PublishedKey.empty()) reader.PublishedKeys().push_back(type.PublishedKey);
-    }
-    for (const ContextRequest& request : type.Requests) {
-        if (!reader.Context()) throw ::Platform::NullReferenceError("Reading " + std::string(type.Name) + " needs a context.");
-        reader.Context()->GetReference(request.Type, request.Key, [cell = call.Cell, store = request.Store](const ObjectPtr& value) {
-            if (auto instance = cell->Current.lock()) store(*instance, value);
-        });
-    }
+    if (call.Current) BeginInstance(call.Type, call.Current, call.Cell, call.Reader.Context(), call.Reader.PublishedKeys());
 }
 
 }  // namespace

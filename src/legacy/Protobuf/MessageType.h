@@ -20,6 +20,8 @@ namespace Protobuf {
 
 class ProtoReader;
 class ProtoWriter;
+class JsonProtoWriter;
+struct JsonReadCall;
 struct MessageType;
 
 // The value vocabulary of the member tables.
@@ -57,6 +59,10 @@ struct Member {
     std::function<void(const ProtoObject&, ProtoWriter&)> Write;
     // Reads the member after its first header (a whole run for a repeated member).
     std::function<void(ReadCall&)> Read;
+    // The JSON form (JsonMessageCodec): writes the property when the member's kind says so; reads
+    // the value the reader stands on. Empty where the JSON form of the kind is not built.
+    std::function<void(const ProtoObject&, JsonProtoWriter&)> WriteJson = {};
+    std::function<void(JsonReadCall&)> ReadJson = {};
 };
 
 struct Include {
@@ -86,5 +92,11 @@ struct MessageType {
     std::function<void(ProtoObject&, IProtoContext*)> AfterRead;
     std::vector<ContextRequest> Requests;
 };
+
+// What both forms run before a message's fields, for the reader's current instance: the
+// before-read hook (its key added to `published`) and the context requests, whose setters store
+// through `cell`. A type that needs the context without one is a NullReferenceError.
+void BeginInstance(const MessageType& type, const ObjectPtr& instance, const std::shared_ptr<InstanceCell>& cell, IProtoContext* context,
+                   std::vector<std::string>& published);
 
 }  // namespace Protobuf

@@ -19,6 +19,8 @@
 #include "Protobuf/TypeModel.h"
 #include "Protobuf/TypeRow.h"
 #include "errors/Error.h"
+#include "json/Document.h"
+#include "json/Reader.h"
 
 namespace Protobuf {
 
@@ -50,6 +52,28 @@ public:
 
     const TypeRow& ResolveType(std::string_view typeName) const { return _model->ResolveType(typeName); }
 
+    // The JSON form (ProtoSerializerJson.cpp). Text is parsed with JsonReadOptions(): the binary
+    // form's size limit, the platform's other limits, and the old reader's tolerance (text after the
+    // root object ignored with a warning, a property given twice taking the later value). Empty or
+    // truncated text is a FormatError.
+    static ::Platform::Json::ReadOptions JsonReadOptions();
+    void SerializeAsJson(const ProtoValue& val, JsonTextWriter* writer, IProtoContext* context) const;
+    // The compact JSON text of `val`.
+    std::string SerializeAsJson(const ProtoValue& val, IProtoContext* context) const;
+    ProtoValue DeserializerFromJson(JsonTokenReader* reader, ProtoValue obj, const TypeRow* type, IProtoContext* context) const;
+    ProtoValue DeserializerFromJson(std::string_view json, ProtoValue obj, const TypeRow* type, IProtoContext* context) const;
+    // An already parsed tree (an old save kept by the start-up), read without parsing again.
+    ProtoValue DeserializerFromJsonTree(const ::Platform::Json::Document& tree, ProtoValue obj, const TypeRow* type, IProtoContext* context) const;
+
+    template <typename T>
+    std::shared_ptr<T> DeserializerFromJson(std::string_view json, std::shared_ptr<T> obj, IProtoContext* context) const {
+        return DeserializerFromJsonTree<T>(ParseJson(json), std::move(obj), context);
+    }
+    template <typename T>
+    std::shared_ptr<T> DeserializerFromJsonTree(const ::Platform::Json::Document& tree, std::shared_ptr<T> obj, IProtoContext* context) const {
+        return Typed<T>(ReadJsonTree(tree, ProtoValue(ObjectPtr(std::move(obj))), _model->GetKeyImpl(typeid(T)), context));
+    }
+
     // The name of a type as generated code spells it (declared for the model's generator; the
     // codec never calls it at run time).
     static std::string GetFullName(const std::type_info& fieldType, bool includeGlobal);
@@ -66,6 +90,8 @@ public:
     }
 
 private:
+    static ::Platform::Json::Document ParseJson(std::string_view json);
+    ProtoValue ReadJsonTree(const ::Platform::Json::Document& tree, ProtoValue obj, std::int32_t key, IProtoContext* context) const;
     static void CheckValue(const ProtoValue& val);
     static void CheckBuffer(const std::vector<std::uint8_t>* buffer);
 

@@ -42,13 +42,18 @@ std::vector<std::uint8_t> TypeModel::Serialize(const ProtoValue& value) const {
 
 ProtoValue TypeModel::Deserialize(std::span<const std::uint8_t> input, ProtoValue value, std::int32_t key, IProtoContext* context) const {
     ProtoReader reader(input, context);
+    return ReadAndFinish([&] { return Deserialize(key, std::move(value), reader); }, reader.DeserializedCallbacks(), reader.PublishedKeys(),
+                         context);
+}
+
+ProtoValue TypeModel::ReadAndFinish(const std::function<ProtoValue()>& read, const std::vector<std::function<void()>>& callbacks,
+                                    const std::vector<std::string>& published, IProtoContext* context) {
     try {
-        ProtoValue result = Deserialize(key, std::move(value), reader);
-        for (const auto& callback : reader.DeserializedCallbacks()) callback();
+        ProtoValue result = read();
+        for (const auto& callback : callbacks) callback();
         return result;
     } catch (...) {
-        // What a before-read hook published would otherwise point at a half-read object.
-        for (const std::string& key : reader.PublishedKeys()) context->SetReference(key, nullptr);
+        for (const std::string& key : published) context->SetReference(key, nullptr);
         throw;
     }
 }

@@ -4,6 +4,7 @@
 // a model says which key a type has and dispatches a key to its writer and reader.
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +19,10 @@ namespace Protobuf {
 
 class ProtoReader;
 class ProtoWriter;
+class JsonProtoReader;
+class JsonProtoWriter;
+class JsonTextWriter;
+class JsonTokenReader;
 
 class TypeModel {
 public:
@@ -38,6 +43,21 @@ public:
     // One object of `type` from `input`, its after-read callbacks run. A failed read withdraws
     // what before-read hooks published in the context.
     ProtoValue Deserialize(std::span<const std::uint8_t> input, ProtoValue value, std::int32_t key, IProtoContext* context) const;
+
+    // The JSON form (TypeModelJson.cpp): the key switch (NotSupportedError unless the model
+    // provides it) and the two pipelines, which behave as the binary ones.
+    virtual void SerializeJson(std::int32_t key, const ProtoValue& value, JsonProtoWriter& writer) const;
+    virtual ProtoValue DeserializeJson(std::int32_t key, ProtoValue value, JsonProtoReader& reader) const;
+    // One JSON object for `value`, at the writer's position.
+    void SerializeAsJson(JsonTextWriter& writer, const ProtoValue& value, IProtoContext* context) const;
+    // One object of `key` from the reader where it stands; it is left on the object's last token.
+    ProtoValue DeserializeFromJson(JsonTokenReader& reader, ProtoValue value, std::int32_t key, IProtoContext* context) const;
+
+protected:
+    // Both read pipelines: `read`, then the callbacks it queued, in order. On any failure the keys
+    // that before-read hooks published are withdrawn, so that none points at a half-read object.
+    static ProtoValue ReadAndFinish(const std::function<ProtoValue()>& read, const std::vector<std::function<void()>>& callbacks,
+                                    const std::vector<std::string>& published, IProtoContext* context);
 };
 
 }  // namespace Protobuf

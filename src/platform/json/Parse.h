@@ -4,7 +4,7 @@
 // checks: syntax errors, a NUL byte, text after the document, nesting deeper than MaxDepth arrays
 // and objects, over-long strings, too many entries and member names given twice are FormatError.
 // The nesting limit means no later recursive reader or writer can run out of stack. A UTF-8 byte
-// order mark is skipped.
+// order mark is skipped. ReadOptions::Tolerant relaxes two checks for old saves (json/Reader.h).
 
 #include <string_view>
 

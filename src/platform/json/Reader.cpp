@@ -6,6 +6,7 @@
 
 #include "errors/Error.h"
 #include "json/TextParser.h"
+#include "log/Log.h"
 
 namespace Platform::Json::Detail {
 namespace {
@@ -52,13 +53,13 @@ Slot Frame::Element(Reader&) { Path.Fail("unexpected element"); }
 
 // --- NameSet ---
 
-bool NameSet::Insert(const Mark& object, std::string_view name) {
+std::size_t NameSet::Insert(const Mark& object, std::string_view name) {
     const std::size_t first = object.Entries;
     const std::size_t count = _entries.size() - first;
     Index* index = !_indexes.empty() && _indexes.back().Object == object.Object ? &_indexes.back() : nullptr;
     if (index == nullptr) {
         for (std::size_t i = first; i < _entries.size(); ++i) {
-            if (NameAt(i) == name) return false;
+            if (NameAt(i) == name) return i - first;
         }
         if (count + 1 >= Scanned) {
             _indexes.push_back({object.Object, {}});
@@ -68,7 +69,7 @@ bool NameSet::Insert(const Mark& object, std::string_view name) {
     } else {
         const std::size_t mask = index->Slots.size() - 1;
         for (std::size_t i = std::hash<std::string_view>{}(name) & mask; index->Slots[i] != 0; i = (i + 1) & mask) {
-            if (NameAt(index->Slots[i] - 1) == name) return false;
+            if (NameAt(index->Slots[i] - 1) == name) return index->Slots[i] - 1 - first;
         }
     }
     _entries.push_back({_text.size(), name.size()});
@@ -80,7 +81,7 @@ bool NameSet::Insert(const Mark& object, std::string_view name) {
             Place(*index, _entries.size() - 1);
         }
     }
-    return true;
+    return New;
 }
 
 void NameSet::Place(Index& index, std::size_t entry) const {
@@ -112,8 +113,15 @@ DocumentFrame::DocumentFrame(Document& target, bool object, const JsonPath& path
 }
 
 Slot DocumentFrame::Member(const std::string& name, Reader& reader) {
-    reader.CheckName(*this, name);
+    const std::size_t earlier = reader.CheckName(*this, name);
     auto& members = *_target.get_ptr<Document::object_t*>();
+    if (earlier != NameSet::New) {
+        // Tolerant mode: the later value replaces the earlier one where it stands.
+        auto& member = *(members.begin() + static_cast<std::ptrdiff_t>(earlier));
+        member.second = Document();
+        Child.SetKey(member.first);
+        return {&DocumentOps, &member.second, &Child};
+    }
     // The name is known to be new, so the ordered map's own search is skipped.
     auto& member = members.emplace_back(name, Document());
     Child.SetKey(member.first);
@@ -166,10 +174,27 @@ void Reader::ReadText(std::string_view text) {
     // Refused by its offset before parsing (nlohmann's parser, which words the syntax errors, takes a
     // NUL byte for the end of the text).
     if (const void* nul = std::memchr(text.data(), '\0', text.size())) {
-        const auto offset = static_cast<const char*>(nul) - text.data();
-        throw FormatError("Invalid JSON: NUL byte at offset " + std::to_string(offset));
+        const auto offset = static_cast<std::size_t>(static_cast<const char*>(nul) - text.data());
+        const std::string refusal = "Invalid JSON: NUL byte at offset " + std::to_string(offset);
+        if (!_options.Tolerant) throw FormatError(refusal);
+        // Tolerant mode: a NUL after the document is part of the ignored tail, so the text before
+        // it must hold the whole document; when it does not, the NUL is inside it.
+        try {
+            ReadTail(text.substr(0, offset), true);
+        } catch (const FormatError&) {
+            throw FormatError(refusal);
+        }
+        return;
     }
-    ParseText(text, *this);
+    ReadTail(text, false);
+}
+
+void Reader::ReadTail(std::string_view text, bool cut) {
+    std::size_t documentEnd = text.size();
+    ParseText(text, *this, _options.Tolerant ? &documentEnd : nullptr);
+    if (cut || documentEnd < text.size()) {
+        Log::Warning("Text after the end of a JSON document is ignored (from offset " + std::to_string(documentEnd) + ")");
+    }
 }
 
 void Reader::ReadDocument(const Document& document) { Walk(document); }
@@ -261,8 +286,10 @@ void Reader::Open(bool object) {
     slot.Ops->Open(slot.Target, object, *slot.Path, *this);
 }
 
-void Reader::CheckName(const Frame& object, std::string_view name) {
-    if (!_names.Insert(object.NameMark, name)) object.Path.Fail("duplicate member " + Quoted(name));
+std::size_t Reader::CheckName(const Frame& object, std::string_view name) {
+    const std::size_t earlier = _names.Insert(object.NameMark, name);
+    if (earlier != NameSet::New && !_options.Tolerant) object.Path.Fail("duplicate member " + Quoted(name));
+    return earlier;
 }
 
 void Reader::Close() {

@@ -15,6 +15,10 @@
 //   and an array with more than MaxEntries elements;
 // - a member name given twice in one object, exactly (names differing only in case are distinct).
 // Every check is linear in the text, so that no text can make the reader slow.
+//
+// ReadOptions::Tolerant is for old saves only, which the previous game read leniently: text after
+// the document is ignored with one warning, and a member given twice takes its later value (in the
+// place of the first). Every other check stays; a NUL byte inside the document is still refused.
 
 #include <cstddef>
 #include <cstdint>
@@ -38,6 +42,8 @@ struct ReadOptions {
     std::size_t MaxStringBytes = std::size_t{1} << 20;
     // The most members of one object and the most elements of one array.
     std::size_t MaxEntries = 1'000'000;
+    // Old saves: text after the document and members given twice are accepted (see above).
+    bool Tolerant = false;
 };
 
 namespace Detail {
@@ -85,9 +91,12 @@ public:
         std::uint32_t Object = 0;
     };
 
+    static constexpr std::size_t New = static_cast<std::size_t>(-1);
+
     Mark Open() { return {_entries.size(), _text.size(), ++_objects}; }
-    // False when the object that began at `object` already has a member `name`.
-    bool Insert(const Mark& object, std::string_view name);
+    // New when `name` is new to the object that began at `object` (it is then noted), else the
+    // position among the object's names of the member that already has it.
+    std::size_t Insert(const Mark& object, std::string_view name);
     void Close(const Mark& object);
 
 private:
@@ -161,8 +170,10 @@ public:
         return *frame;
     }
 
-    // Notes the member `name` of `object`, refusing a name the object has already given.
-    void CheckName(const Frame& object, std::string_view name);
+    // Notes the member `name` of `object`, refusing a name the object has already given. In the
+    // tolerant mode a repeated name is accepted: the result is then the position of the member
+    // that first had it, else NameSet::New.
+    std::size_t CheckName(const Frame& object, std::string_view name);
 
     // Reads `document` into `slot` as if it came next in the text: a member an open object kept as
     // a document and reads later. Only while an object's frame is on top (in its ValueDone or End).
@@ -200,6 +211,9 @@ private:
     };
 
     void* Allocate(std::size_t size);
+    // Parses `text`; in the tolerant mode text after the document is ignored with one warning, as
+    // is the rest of a text that was `cut` at a NUL byte.
+    void ReadTail(std::string_view text, bool cut);
     Slot Next();
     void Value(Scalar& value);
     void Open(bool object);

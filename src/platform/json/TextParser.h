@@ -38,14 +38,16 @@
 
 #include "json/Document.h"
 #include "text/NumberText.h"
+#include "text/Utf8.h"
 
 namespace Platform::Json::Detail {
 
 template <typename Handler>
 class TextParser {
 public:
-    TextParser(std::string_view text, Handler& handler)
-        : _begin(text.data()), _p(text.data()), _end(text.data() + text.size()), _handler(handler) {}
+    // With `documentEnd`, text after the document is no error: its offset is put there instead.
+    TextParser(std::string_view text, Handler& handler, std::size_t* documentEnd = nullptr)
+        : _begin(text.data()), _p(text.data()), _end(text.data() + text.size()), _handler(handler), _documentEnd(documentEnd) {}
 
     // False when a handler call returned false or a syntax error was handed to parse_error.
     bool Parse() {
@@ -94,7 +96,13 @@ public:
             // A value ended: close containers until the next value starts, or the text ends.
             for (;;) {
                 SkipSpace();
-                if (_open.empty()) return _p == _end || Fail();
+                if (_open.empty()) {
+                    if (_p != _end && _documentEnd) {
+                        *_documentEnd = static_cast<std::size_t>(_p - _begin);
+                        return true;
+                    }
+                    return _p == _end || Fail();
+                }
                 if (_p == _end) return Fail();
                 const char c = *_p++;
                 if (c == ',') {
@@ -177,25 +185,8 @@ private:
         }
     }
 
-    // The length of the UTF-8 sequence at _p (its first byte at least 0x80), 0 when it is ill-formed:
-    // the well-formed sequences of RFC 3629.
-    std::size_t Utf8Length() const {
-        const std::size_t left = static_cast<std::size_t>(_end - _p);
-        const unsigned char first = Byte(_p[0]);
-        const auto in = [&](std::size_t i, unsigned lo, unsigned hi) { return i < left && Byte(_p[i]) >= lo && Byte(_p[i]) <= hi; };
-        if (first >= 0xC2 && first <= 0xDF) return in(1, 0x80, 0xBF) ? 2 : 0;
-        if (first >= 0xE0 && first <= 0xEF) {
-            const unsigned lo = first == 0xE0 ? 0xA0 : 0x80;
-            const unsigned hi = first == 0xED ? 0x9F : 0xBF;
-            return in(1, lo, hi) && in(2, 0x80, 0xBF) ? 3 : 0;
-        }
-        if (first >= 0xF0 && first <= 0xF4) {
-            const unsigned lo = first == 0xF0 ? 0x90 : 0x80;
-            const unsigned hi = first == 0xF4 ? 0x8F : 0xBF;
-            return in(1, lo, hi) && in(2, 0x80, 0xBF) && in(3, 0x80, 0xBF) ? 4 : 0;
-        }
-        return 0;
-    }
+    // The length of the UTF-8 sequence at _p (its first byte at least 0x80), 0 when it is ill-formed.
+    std::size_t Utf8Length() const { return Text::Utf8SequenceLength(std::string_view(_p, static_cast<std::size_t>(_end - _p)), 0); }
 
     // The escape at _p (at its backslash), appended to _text.
     bool Escape() {
@@ -376,12 +367,14 @@ private:
     std::string _text;        // the last string, member name or float's text
     std::vector<bool> _open;  // the open containers, innermost last: true for an array
     bool _stopped = false;    // the handler refused a name or number
+    std::size_t* _documentEnd;
 };
 
 // Parses `text` into `handler`'s events; false when it stopped early (see TextParser::Parse).
+// With `documentEnd`, text after the document is left unread and its offset put there.
 template <typename Handler>
-bool ParseText(std::string_view text, Handler& handler) {
-    return TextParser<Handler>(text, handler).Parse();
+bool ParseText(std::string_view text, Handler& handler, std::size_t* documentEnd = nullptr) {
+    return TextParser<Handler>(text, handler, documentEnd).Parse();
 }
 
 }  // namespace Platform::Json::Detail

@@ -10,6 +10,7 @@
 #include "errors/Error.h"
 #include "json/Json.h"
 #include "log/EngineLog.h"
+#include "log/Log.h"
 #include "support/MemoryResourceFolder.h"
 #include "time/ManualClock.h"
 
@@ -295,6 +296,18 @@ TEST_F(StateMigratorTest, IsOldSaveOnlyForTheOldLayout) {
     EXPECT_FALSE(StateMigrator::IsOldSave(StateMigrator::ParseOldSave(GameLogic::StateFactory::CreateNewState(balance, clock).ToJson())));
     EXPECT_TRUE(StateMigrator::IsOldSave(StateMigrator::ParseOldSave(OldSave().dump())));
     EXPECT_THROW(StateMigrator::ParseOldSave("{\"MainState\":"), Platform::FormatError);
+}
+
+// The old game read its saves leniently; what it read is read here too, with one warning for a
+// tail after the root, while new-save readers stay strict.
+TEST_F(StateMigratorTest, ParseOldSaveIgnoresATailAndTakesARepeatedMemberLater) {
+    Platform::ScopedLogCapture log;
+    const Document tree = StateMigrator::ParseOldSave(R"({"MainState":{},"GoldStorage":{},"PaymentsCount":1,"PaymentsCount":2} ...)");
+    EXPECT_TRUE(StateMigrator::IsOldSave(tree));
+    EXPECT_EQ(tree.at("PaymentsCount"), 2);
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_THROW(Platform::Json::Parse(R"({"a":1} ...)"), Platform::FormatError);
+    EXPECT_THROW(Platform::Json::Parse(R"({"a":1,"a":2})"), Platform::FormatError);
 }
 
 }  // namespace

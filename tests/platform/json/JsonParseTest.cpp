@@ -6,6 +6,7 @@
 
 #include "errors/Error.h"
 #include "json/Parse.h"
+#include "log/Log.h"
 
 namespace Platform::Json {
 namespace {
@@ -85,6 +86,39 @@ TEST(JsonParseTest, RefusesAMemberNameGivenTwiceInOneObject) {
     }
 }
 
+// Old saves: the tail after the document is ignored with one warning, a repeated member takes its
+// later value in the first one's place; a NUL inside the document and every limit still refuse.
+TEST(JsonParseTest, TolerantModeAcceptsATailAndRepeatedMembersOnly) {
+    using namespace std::string_literals;
+    const ReadOptions tolerant{.MaxTextBytes = 64, .Tolerant = true};
+    struct Case {
+        std::string Text;
+        const char* Read;     // the document, or nullptr when refused
+        std::size_t Warnings;
+    };
+    const Case cases[] = {
+        {R"({"a":1} trailing {")", R"({"a":1})", 1},
+        {"{\"a\":1}\0tail"s, R"({"a":1})", 1},
+        {R"({"a":1,"b":2,"a":[3]})", R"({"a":[3],"b":2})", 0},
+        {R"({"x":{"k":1,"k":{"z":0}}})", R"({"x":{"k":{"z":0}}})", 0},
+        {"{\"a\":\"x\0\"}"s, nullptr, 0},
+        {"{\"a\":\0}"s, nullptr, 0},
+        {R"({"a":)", nullptr, 0},
+        {"", nullptr, 0},
+        {std::string(65, ' '), nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        ScopedLogCapture log;
+        if (c.Read) {
+            EXPECT_EQ(Parse(c.Text, tolerant).dump(), c.Read) << c.Text;
+        } else {
+            EXPECT_THROW(Parse(c.Text, tolerant), FormatError) << c.Text;
+        }
+        EXPECT_EQ(log.Lines().size(), c.Warnings) << c.Text;
+    }
+    EXPECT_EQ(ParseError("{\"a\":\"x\0\"}"s, tolerant), "Invalid JSON: NUL byte at offset 7");
+}
+
 TEST(JsonParseTest, ObjectsWithManyMembersKeepOrderAndFindARepeatedName) {
     constexpr int count = 100'000;
     std::string text = "{";
@@ -96,6 +130,11 @@ TEST(JsonParseTest, ObjectsWithManyMembersKeepOrderAndFindARepeatedName) {
     EXPECT_EQ(document.begin().key(), "k0");
     EXPECT_EQ(document.at("k99999"), 99999);
     EXPECT_EQ(ParseError(text + "\"k77\":1}"), R"(duplicate member "k77")");
+    // Past the names compared one by one, the tolerant mode still finds the first member's place.
+    const Document repeated = Parse(text + "\"k77\":\"later\"}", ReadOptions{.Tolerant = true});
+    ASSERT_EQ(repeated.size(), std::size_t{count});
+    EXPECT_EQ(repeated.at("k77"), "later");
+    EXPECT_EQ(std::next(repeated.begin(), 77).key(), "k77");
 }
 
 TEST(JsonParseTest, LimitsTextStringsAndEntries) {

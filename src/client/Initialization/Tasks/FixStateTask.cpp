@@ -12,6 +12,7 @@
 #include "Initialization/IWorldReloader.h"
 #include "Initialization/Tasks/ResolveStateTask.h"
 #include "PluginsIntegration/Analytics/GameParamsFetcher.h"
+#include "Protobuf/JsonProtoReader.h"
 #include "PluginsIntegration/CrashReporting/ICrashReporter.h"
 #include "Settings/GameSettingsData.h"
 #include "StateLogic/FileStateSaver.h"
@@ -25,7 +26,6 @@
 #include "log/EngineLog.h"
 #include "resources/IResourceFolder.h"
 #include "services/IDeviceInfo.h"
-#include "text/NumberText.h"
 #include "time/IClock.h"
 
 namespace Initialization::Tasks {
@@ -43,33 +43,11 @@ struct OldSave {
     std::optional<Platform::DateTime> LastUpdate;  // none: earliest
 };
 
-// The text's three numbers split at ':', or none.
-std::optional<std::array<int, 3>> ThreeNumbers(std::string_view text) {
-    std::array<int, 3> numbers{};
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        const std::size_t end = i + 1 < numbers.size() ? text.find(':') : text.size();
-        if (end == std::string_view::npos) return std::nullopt;
-        const auto number = Platform::Text::TryParseInt32(text.substr(0, end));
-        if (!number) return std::nullopt;
-        numbers[i] = *number;
-        text.remove_prefix(std::min(text.size(), end + 1));
-    }
-    return numbers;
-}
-
 }  // namespace
 
 std::optional<Platform::DateTime> FixStateTask::ParseOldSaveTime(std::string_view text) {
-    const std::size_t space = text.find(' ');
-    if (space == std::string_view::npos) return std::nullopt;
-    const auto date = ThreeNumbers(text.substr(0, space));
-    const auto time = ThreeNumbers(text.substr(space + 1));
-    if (!date || !time) return std::nullopt;
-    try {
-        return Platform::DateTime((*date)[2], (*date)[1], (*date)[0], (*time)[0], (*time)[1], (*time)[2]);
-    } catch (const Platform::Error&) {
-        return std::nullopt;  // not a real date
-    }
+    // Old dates have one reader: the date parser of the old saves' JSON form.
+    return Protobuf::JsonProtoReader::ParseDate(text);
 }
 
 void FixStateTask::OnExecute() {

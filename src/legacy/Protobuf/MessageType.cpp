@@ -1,0 +1,22 @@
+#include "Protobuf/MessageType.h"
+
+#include "errors/Error.h"
+
+namespace Protobuf {
+
+void BeginInstance(const MessageType& type, const ObjectPtr& instance, const std::shared_ptr<InstanceCell>& cell, IProtoContext* context,
+                   std::vector<std::string>& published) {
+    if (type.BeforeRead) {
+        if (!context) throw ::Platform::NullReferenceError("Reading " + std::string(type.Name) + " needs a context.");
+        type.BeforeRead(instance, *context);
+        if (!type.PublishedKey.empty()) published.push_back(type.PublishedKey);
+    }
+    for (const ContextRequest& request : type.Requests) {
+        if (!context) throw ::Platform::NullReferenceError("Reading " + std::string(type.Name) + " needs a context.");
+        context->GetReference(request.Type, request.Key, [cell, store = request.Store](const ObjectPtr& value) {
+            if (auto held = cell->Current.lock()) store(*held, value);
+        });
+    }
+}
+
+}  // namespace Protobuf
