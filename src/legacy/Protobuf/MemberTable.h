@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "Protobuf/IProtoContext.h"
@@ -183,7 +184,8 @@ Member Repeated(std::int32_t field, std::string_view name, std::optional<std::ve
 
 template <typename M>
 bool IsA(const ProtoObject& object) {
-    return dynamic_cast<const M*>(&object) != nullptr;
+    // Most members hold exactly their declared class: a type compare spares the cast's walk.
+    return typeid(object) == typeid(M) || dynamic_cast<const M*>(&object) != nullptr;
 }
 
 // A single message member of class M, written and read through `root`, its tree's root.
