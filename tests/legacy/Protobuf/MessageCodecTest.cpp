@@ -167,6 +167,20 @@ TEST(MessageCodecTest, AbstractBaseNeedsAnInclude) {
     }
 }
 
+TEST(MessageCodecTest, AnEmptyAbstractElementOfAListIsRefused) {
+    // An empty abstract message reads as nothing; in a list it would be a null that cannot be
+    // written back, so the read refuses it. A single member may be nothing.
+    Context context;
+    const auto holder = std::static_pointer_cast<Holder>(Read(Messages().HolderType, {0x22, 0x00}, context));
+    EXPECT_EQ(holder->Task, nullptr);
+    try {
+        Read(Messages().HolderType, {0x6A, 0x03, 0xA2, 0x06, 0x00, 0x6A, 0x00}, context);  // a Collect, then nothing
+        ADD_FAILURE();
+    } catch (const Platform::FormatError& error) {
+        EXPECT_EQ(std::string(error.what()), "Invalid binary data at byte 6: an element of the list Tasks is empty (no include names its class)");
+    }
+}
+
 TEST(MessageCodecTest, AMemberOfAnotherClassIsRefused) {
     // A member declared Storage, whose message reads as a plain Unit.
     Context context;
