@@ -32,7 +32,7 @@ using namespace Platform::Ui;
 // a text's lines.
 float TouchAll(const RectTransform& node) {
     float sum = node.WorldRect().Width;
-    if (const auto* text = dynamic_cast<const Text*>(node.GetGraphic())) sum += text->Lines().Size.Y;
+    if (const auto* text = GraphicAs<const Text>(node)) sum += text->Lines().Size.Y;
     for (const RectTransform* child : node.Children()) sum += TouchAll(*child);
     return sum;
 }
@@ -129,7 +129,7 @@ void BM_FullRelayout(benchmark::State& state) {
 BENCHMARK(BM_FullRelayout);
 
 void CollectTexts(RectTransform& node, std::vector<Text*>& texts) {
-    if (auto* text = dynamic_cast<Text*>(node.GetGraphic())) texts.push_back(text);
+    if (auto* text = GraphicAs<Text>(node)) texts.push_back(text);
     for (RectTransform* child : node.Children()) CollectTexts(*child, texts);
 }
 

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "Protobuf/IProtoContext.h"
@@ -187,7 +188,8 @@ Member Repeated(std::int32_t field, std::string_view name, std::optional<std::ve
 
 template <typename M>
 bool IsA(const ProtoObject& object) {
-    return dynamic_cast<const M*>(&object) != nullptr;
+    // Most members hold exactly their declared class: a type compare spares the cast's walk.
+    return typeid(object) == typeid(M) || dynamic_cast<const M*>(&object) != nullptr;
 }
 
 // A single message member of class M, written and read through `root`, its tree's root.
@@ -208,7 +210,8 @@ Member MessageMember(std::int32_t field, std::string_view name, std::shared_ptr<
     return row;
 }
 
-// A repeated message member; each element is read from nothing.
+// A repeated message member; each element is read from nothing. An element that reads as nothing
+// (an empty message of an abstract base) is a FormatError: a list cannot hold or write a null.
 template <typename T, typename M>
 Member RepeatedMessages(std::int32_t field, std::string_view name, std::optional<std::vector<std::shared_ptr<M>>> T::*member,
                         const MessageType& root, std::string_view declared) {
@@ -222,10 +225,13 @@ Member RepeatedMessages(std::int32_t field, std::string_view name, std::optional
             MessageCodec::WriteNested(field, root, *element, writer);
         }
     };
-    row.Read = [field, member, &root, declared](ReadCall& call) {
+    row.Read = [field, name, member, &root, declared](ReadCall& call) {
         std::vector<std::shared_ptr<M>> run;
         do {
-            run.push_back(std::static_pointer_cast<M>(MessageCodec::ReadNested(root, call.Reader, nullptr, IsA<M>, declared)));
+            const int at = call.Reader.Position();
+            auto element = std::static_pointer_cast<M>(MessageCodec::ReadNested(root, call.Reader, nullptr, IsA<M>, declared));
+            if (!element) ProtoReader::Fail(at, "an element of the list " + std::string(name) + " is empty (no include names its class)");
+            run.push_back(std::move(element));
         } while (call.Reader.TryReadFieldHeader(field));
         static_cast<T&>(call.Instance()).*member = std::move(run);
     };

@@ -1,5 +1,8 @@
 #include "Protobuf/MessageCodec.h"
 
+#include <algorithm>
+#include <cassert>
+
 #include "Protobuf/ProtoReader.h"
 #include "Protobuf/ProtoWriter.h"
 #include "errors/Error.h"
@@ -39,11 +42,19 @@ void Begin(ReadCall& call, bool create) {
     if (call.Current) BeginInstance(call.Type, call.Current, call.Cell, call.Reader.Context(), call.Reader.PublishedKeys());
 }
 
+// The row of `field` in a list in ascending order of `number`, or null.
+template <typename Row, typename Number>
+const Row* Find(const std::vector<Row>& rows, Number Row::*number, std::int32_t field) {
+    assert(std::adjacent_find(rows.begin(), rows.end(), [&](const Row& a, const Row& b) { return !(a.*number < b.*number); }) == rows.end());
+    auto it = std::lower_bound(rows.begin(), rows.end(), field, [&](const Row& row, std::int32_t value) { return row.*number < value; });
+    return it != rows.end() && (*it).*number == field ? &*it : nullptr;
+}
+
 }  // namespace
 
 ObjectPtr MessageCodec::Read(const MessageType& type, ProtoReader& reader, ObjectPtr given) {
     std::int32_t field = reader.ReadFieldHeader();
-    ReadCall call{reader, type, std::move(given), std::make_shared<InstanceCell>()};
+    ReadCall call{reader, type, std::move(given), reader.NewCell()};
     // A class read from nothing is made when its first field that is not an include comes (or at
     // its end): a message that starts with its subtype's include gets the subtype's instance
     // only, so no stand-in is made and thrown away; this level's requests then go to that
@@ -55,14 +66,8 @@ ObjectPtr MessageCodec::Read(const MessageType& type, ProtoReader& reader, Objec
     }
 
     while (field > 0) {
-        const Member* member = nullptr;
-        for (const Member& candidate : type.Members) {
-            if (candidate.Field == field) member = &candidate;
-        }
-        const Include* include = nullptr;
-        for (const Include& candidate : type.Includes) {
-            if (candidate.Number == field) include = &candidate;
-        }
+        const Member* member = Find(type.Members, &Member::Field, field);
+        const Include* include = member ? nullptr : Find(type.Includes, &Include::Number, field);
         if (include && !member) {
             const SubItemToken token = reader.StartSubItem();
             ObjectPtr into = call.Current && include->Type->IsInstance(*call.Current) ? call.Current : nullptr;
@@ -87,9 +92,7 @@ ObjectPtr MessageCodec::Read(const MessageType& type, ProtoReader& reader, Objec
     if (!begun) Begin(call, !type.Abstract);
 
     if (type.AfterRead && call.Current) {
-        reader.DeserializedCallbacks().push_back([cell = call.Cell, hook = type.AfterRead, context = reader.Context()] {
-            if (auto instance = cell->Current.lock()) hook(*instance, context);
-        });
+        reader.QueueAfterRead(call.Cell, type);
     }
     return call.Current;
 }

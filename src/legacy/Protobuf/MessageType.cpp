@@ -13,8 +13,10 @@ void BeginInstance(const MessageType& type, const ObjectPtr& instance, const std
     }
     for (const ContextRequest& request : type.Requests) {
         if (!context) throw ::Platform::NullReferenceError("Reading " + std::string(type.Name) + " needs a context.");
-        context->GetReference(request.Type, request.Key, [cell, store = request.Store](const ObjectPtr& value) {
-            if (auto held = cell->Current.lock()) store(*held, value);
+        // The request lives with its type, as long as the program: the setter points at it
+        // instead of copying its store function.
+        context->GetReference(request.Type, request.Key, [cell, request = &request](const ObjectPtr& value) {
+            if (auto held = cell->Current.lock()) request->Store(*held, value);
         });
     }
 }

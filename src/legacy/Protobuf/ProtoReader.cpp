@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "Protobuf/MessageType.h"
 #include "errors/Error.h"
 
 namespace Protobuf {
@@ -39,11 +40,17 @@ std::uint32_t ProtoReader::ReadTag(bool consume, bool& atEnd) {
     if (consume) {
         if (!_input.ReadVarint32(&tag)) Fail(at, "the input ends inside a field header");
     } else {
+        // Decoded in place, as ReadVarint32 would (up to 10 bytes, the low 32 bits kept), without
+        // a second coded stream.
         const void* data = nullptr;
         int size = 0;
         _input.GetDirectBufferPointer(&data, &size);
-        google::protobuf::io::CodedInputStream peek(static_cast<const std::uint8_t*>(data), size);
-        if (!peek.ReadVarint32(&tag)) Fail(at, "the input ends inside a field header");
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        for (int i = 0;; ++i) {
+            if (i >= size || i >= 10) Fail(at, "the input ends inside a field header");
+            if (i < 5) tag |= static_cast<std::uint32_t>(bytes[i] & 0x7Fu) << (7 * i);
+            if ((bytes[i] & 0x80u) == 0) break;
+        }
     }
     if ((tag >> 3) == 0) Fail(at, "field number 0 is not valid");
     const std::uint32_t wire = tag & 7u;
@@ -167,6 +174,23 @@ std::vector<std::uint8_t> ProtoReader::ReadBytes() {
     std::vector<std::uint8_t> value(length);
     if (length > 0) _input.ReadRaw(value.data(), static_cast<int>(length));
     return value;
+}
+
+std::shared_ptr<InstanceCell> ProtoReader::NewCell() {
+    constexpr std::size_t BlockCells = 64;
+    if (_cellsLeft == 0) {
+        _cells = std::make_shared<InstanceCell[]>(BlockCells);
+        _cellsLeft = BlockCells;
+    }
+    return std::shared_ptr<InstanceCell>(_cells, &_cells[BlockCells - _cellsLeft--]);
+}
+
+void ProtoReader::QueueAfterRead(std::shared_ptr<InstanceCell> cell, const MessageType& type) {
+    const QueuedHook& hook = _hooks.emplace_back(QueuedHook{std::move(cell), &type});
+    // Two pointers: the callback is kept inside the std::function, with no allocation.
+    _callbacks.push_back([hook = &hook, context = _context] {
+        if (auto instance = hook->Cell->Current.lock()) hook->Type->AfterRead(*instance, context);
+    });
 }
 
 SubItemToken ProtoReader::StartSubItem() {

@@ -16,7 +16,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <memory>
 #include <limits>
 #include <span>
 #include <string>
@@ -27,6 +29,8 @@
 namespace Protobuf {
 
 class IProtoContext;
+struct InstanceCell;
+struct MessageType;
 
 class ProtoReader final {
 public:
@@ -70,7 +74,17 @@ public:
     int Position() const { return _input.CurrentPosition(); }
     int Depth() const { return _depth; }
     IProtoContext* Context() const { return _context; }
-    std::vector<std::function<void()>>& DeserializedCallbacks() { return _callbacks; }
+    // The after-read callbacks in queue order; run them while the reader lives (a queued hook
+    // refers to the reader's own record of it).
+    std::deque<std::function<void()>>& DeserializedCallbacks() { return _callbacks; }
+
+    // A new cell for one message's current instance. Cells are made 64 at a time and share their
+    // block's lifetime, so reading makes one allocation per 64 messages; a block lives while a
+    // setter that the context kept holds one of its cells.
+    std::shared_ptr<InstanceCell> NewCell();
+    // Queues `type`'s after-read hook for the instance the cell ends with, as a callback that
+    // makes no allocation of its own.
+    void QueueAfterRead(std::shared_ptr<InstanceCell> cell, const MessageType& type);
 
     // Context keys that before-read hooks published during this read (restored if it fails).
     std::vector<std::string>& PublishedKeys() { return _published; }
@@ -88,7 +102,14 @@ private:
     int _size;
     std::int32_t _blockEnd = NoBlockEnd;
     IProtoContext* _context;
-    std::vector<std::function<void()>> _callbacks;
+    std::deque<std::function<void()>> _callbacks;  // a deque: a large state's queue grows without copies
+    struct QueuedHook {
+        std::shared_ptr<InstanceCell> Cell;
+        const MessageType* Type;
+    };
+    std::deque<QueuedHook> _hooks;  // a deque: the callbacks point at its elements
+    std::shared_ptr<InstanceCell[]> _cells;
+    std::size_t _cellsLeft = 0;
     std::vector<std::string> _published;
     std::int32_t _fieldNumber = 0;
     std::uint32_t _lastTag = 0;

@@ -21,7 +21,7 @@ std::int64_t LengthTicks(const AnimatorState& state) { return Engine::Detail::Se
 
 float Read(const RectTransform& node, const AnimationTrack& track) {
     Graphic* graphic = node.GetGraphic();
-    auto* image = dynamic_cast<Image*>(graphic);
+    auto* image = graphic ? graphic->As<Image>() : nullptr;
     switch (track.Property) {
         case AnimatedProperty::PositionX: return node.AnchoredPosition().X;
         case AnimatedProperty::PositionY: return node.AnchoredPosition().Y;
@@ -44,7 +44,7 @@ float Read(const RectTransform& node, const AnimationTrack& track) {
 
 void Write(RectTransform& node, const AnimationTrack& track, float value) {
     Graphic* graphic = node.GetGraphic();
-    auto* image = dynamic_cast<Image*>(graphic);
+    auto* image = graphic ? graphic->As<Image>() : nullptr;
     auto channel = [&](float Color::*member) {
         if (!graphic) return;
         Color color = graphic->Color();

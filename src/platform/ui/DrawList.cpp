@@ -53,10 +53,10 @@ void WalkNode(Walk& walk, const RectTransform& node, bool isRoot, float alpha, b
     bool masks = ActiveMask(node);
     if (const Graphic* graphic = node.GetGraphic(); graphic && graphic->IsActive() && !(masks && !node.GetMask()->ShowMaskGraphic())) {
         DrawItem item;
-        if (const auto* image = dynamic_cast<const Image*>(graphic)) {
+        if (const auto* image = graphic->As<Image>()) {
             item.Kind = DrawKind::Image;
             item.Image = image;
-        } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
+        } else if (const auto* text = graphic->As<Text>()) {
             item.Kind = DrawKind::Text;
             item.Text = text;
         }

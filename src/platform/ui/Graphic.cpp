@@ -2,7 +2,7 @@
 
 namespace Platform::Ui {
 
-Graphic::Graphic(PointerEvents handledEvents) : UiBehaviour(handledEvents) {
+Graphic::Graphic(GraphicKind kind, PointerEvents handledEvents) : UiBehaviour(handledEvents), _kind(kind) {
     Node().SetPart(Node()._graphic, this, "a graphic");
 }
 

@@ -6,6 +6,10 @@
 // ColorIsSet tells a colour given by SetColor (a template's, an animation's) from the white a
 // graphic starts with: a generated placeholder sprite shows its own colour only where none was set.
 //
+// Kind() tells the concrete graphic without a dynamic_cast (the draw list, layout and readers ask
+// it of every node): As<Text>() is the text or null, and GraphicAs<Text>(node) the same for a
+// node's graphic, if any.
+//
 // GraphicSetters<T> gives the graphics (Image, Text) setters that return the graphic itself, so a
 // builder can chain them: node.Add<Text>("Buy").SetFontSize(40).SetColor(gold).
 
@@ -14,6 +18,8 @@
 #include "ui/UiBehaviour.h"
 
 namespace Platform::Ui {
+
+enum class GraphicKind { Image, Text };
 
 class Graphic : public UiBehaviour {
 public:
@@ -36,12 +42,24 @@ public:
     // What the graphic asks of a layout group (nothing unless overridden).
     virtual LayoutSizes LayoutInput(Axis axis) const;
 
+    GraphicKind Kind() const { return _kind; }
+    // This graphic as a T (Image, Text), or null when it is another kind.
+    template <typename T>
+    T* As() {
+        return _kind == T::ClassKind ? static_cast<T*>(this) : nullptr;
+    }
+    template <typename T>
+    const T* As() const {
+        return _kind == T::ClassKind ? static_cast<const T*>(this) : nullptr;
+    }
+
 protected:
     // Throws InvalidOperationError when the object has a graphic already.
-    explicit Graphic(PointerEvents handledEvents = PointerEvents::None);
+    explicit Graphic(GraphicKind kind, PointerEvents handledEvents = PointerEvents::None);
     ~Graphic() override;
 
 private:
+    GraphicKind _kind;
     Ui::Color _color = Ui::Color::White();
     Ui::Color _tint = Ui::Color::White();
     bool _raycastTarget = true;
@@ -67,5 +85,12 @@ public:
 protected:
     using Graphic::Graphic;
 };
+
+// The node's graphic as a T, or null when it has none or another kind.
+template <typename T>
+T* GraphicAs(const RectTransform& node) {
+    Graphic* graphic = node.GetGraphic();
+    return graphic ? graphic->As<T>() : nullptr;
+}
 
 }  // namespace Platform::Ui

@@ -30,8 +30,10 @@ enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
 class Image final : public GraphicSetters<Image> {
 public:
-    Image() = default;
-    explicit Image(std::string sprite) : _sprite(std::move(sprite)) {}
+    static constexpr GraphicKind ClassKind = GraphicKind::Image;
+
+    Image() : GraphicSetters(ClassKind) {}
+    explicit Image(std::string sprite) : GraphicSetters(ClassKind), _sprite(std::move(sprite)) {}
 
     const std::string& Sprite() const { return _sprite; }
     Image& SetSprite(std::string sprite);

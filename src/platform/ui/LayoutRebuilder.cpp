@@ -34,7 +34,7 @@ bool ControlsLayout(const RectTransform& node) { return ActiveGroup(node) || Act
 [[maybe_unused]] bool ShowsSomething(const RectTransform& node) {
     const Graphic* graphic = node.GetGraphic();
     if (!graphic || !graphic->IsActive() || !(graphic->Color().A > 0.0f)) return false;
-    if (const auto* text = dynamic_cast<const Text*>(graphic)) return !text->String().empty();
+    if (const auto* text = graphic->As<Text>()) return !text->String().empty();
     return true;
 }
 

@@ -75,9 +75,9 @@ ParsedTag ReadTag(std::string_view text, std::size_t at) {
 
 }  // namespace
 
-Text::Text() { SetRaycastTarget(false); }
+Text::Text() : GraphicSetters(ClassKind) { SetRaycastTarget(false); }
 
-Text::Text(std::string text) : _text(std::move(text)) { SetRaycastTarget(false); }
+Text::Text(std::string text) : GraphicSetters(ClassKind), _text(std::move(text)) { SetRaycastTarget(false); }
 
 template <typename T>
 Text& Text::Change(T& setting, T value) {
@@ -196,38 +196,51 @@ float Text::Measure(std::size_t begin, std::size_t end, float fontSize) const {
     return width;
 }
 
-TextLine Text::MakeLine(std::size_t begin, std::size_t end, float width, float fontSize) const {
+void Text::FillLine(TextLine& line, std::size_t begin, std::size_t end, float width, float fontSize) const {
     std::string_view plain = Plain();
-    TextLine line{std::string(plain.substr(begin, end - begin)), width, {}};
-    if (_marks.empty()) return line;
+    line.Text.assign(plain.substr(begin, end - begin));
+    line.Width = width;
+    std::size_t runs = 0;
     float x = 0.0f;
     for (std::size_t i = 0; i < _marks.size(); ++i) {
         std::size_t from = std::max(begin, _marks[i].At);
         std::size_t to = std::min(end, i + 1 < _marks.size() ? _marks[i + 1].At : plain.size());
         if (from >= to) continue;
         float pieceWidth = Measure(from, to, fontSize);
-        line.Runs.push_back({std::string(plain.substr(from, to - from)), x, pieceWidth, _marks[i].Color, _marks[i].Em * fontSize});
+        if (runs == line.Runs.size()) line.Runs.emplace_back();
+        TextRun& run = line.Runs[runs++];
+        run.Text.assign(plain.substr(from, to - from));
+        run.X = x;
+        run.Width = pieceWidth;
+        run.Color = _marks[i].Color;
+        run.Cell = _marks[i].Em * fontSize;
         x += pieceWidth;
     }
-    return line;
+    line.Runs.resize(runs);
 }
 
-TextLayout Text::Arrange(float fontSize, float width, Ranges* ranges) const {
+void Text::Arrange(TextLayout& layout, float fontSize, float width, Ranges* ranges) const {
     Parse();
-    TextLayout layout;
     layout.FontSize = fontSize;
     float lineHeight = App().Video().MeasureText("", _font, fontSize).Height;
     layout.LineHeight = (lineHeight > 0.0f ? lineHeight : fontSize) * _lineSpacing;
+    layout.Size = {};
+    layout.BrokeWord = false;
+    if (ranges) ranges->clear();
     std::string_view plain = Plain();
-    if (plain.empty()) return layout;
+    if (plain.empty()) {
+        layout.Lines.clear();
+        return;
+    }
 
     bool wrap = _wrap && width > 0.0f;
     bool breakWords = _overflow != TextOverflow::Ellipsis;
+    std::size_t lines = 0;
     auto push = [&](std::size_t begin, std::size_t end, float lineWidth) {
-        layout.Lines.push_back(MakeLine(begin, end, lineWidth, fontSize));
+        if (lines == layout.Lines.size()) layout.Lines.emplace_back();
+        FillLine(layout.Lines[lines++], begin, end, lineWidth, fontSize);
         if (ranges) ranges->emplace_back(begin, end);
     };
-    if (ranges) ranges->clear();
     for (std::size_t paragraph = 0;;) {
         std::size_t newline = plain.find('\n', paragraph);
         std::size_t end = newline == std::string_view::npos ? plain.size() : newline;
@@ -277,16 +290,16 @@ TextLayout Text::Arrange(float fontSize, float width, Ranges* ranges) const {
         if (newline == std::string_view::npos) break;
         paragraph = newline + 1;
     }
+    layout.Lines.resize(lines);
     for (const TextLine& line : layout.Lines) layout.Size.X = std::max(layout.Size.X, line.Width);
     layout.Size.Y = layout.LineHeight * static_cast<float>(layout.Lines.size());
-    return layout;
 }
 
 const Text::Arrangement& Text::ArrangedAt(float width) const {
     float key = _wrap && width > 0.0f ? width : -1.0f;
     if (!_arrangedValid || key != _arrangedFor) {
         if (_linesArranged) _layoutDirty = true;  // the lines were this arrangement
-        _arranged.Layout = Arrange(_fontSize, width, &_arranged.Lines);
+        Arrange(_arranged.Layout, _fontSize, width, &_arranged.Lines);
         _arrangedFor = key;
         _arrangedValid = true;
     }
@@ -328,7 +341,7 @@ void Text::Ellipsize(TextLayout& layout, const Ranges& ranges, Vector2 size) con
         end = low < ends.size() ? ends[low] : begin;
         while (end > begin && plain[end - 1] == ' ') --end;
         float width = Measure(begin, end, layout.FontSize);
-        line = MakeLine(begin, end, width + ellipsis, layout.FontSize);
+        FillLine(line, begin, end, width + ellipsis, layout.FontSize);
         line.Text += Ellipsis;
         if (!line.Runs.empty()) {
             line.Runs.back().Text += Ellipsis;
@@ -369,19 +382,18 @@ const TextLayout& Text::Lines() const {
         };
         int low = static_cast<int>(std::ceil(_minSize));
         int high = static_cast<int>(std::floor(MaxSize()));
-        TextLayout best = Arrange(_minSize, size.X);
-        // The largest whole size that fits, by halving the range.
+        Arrange(_layout, _minSize, size.X);
+        // The largest whole size that fits, by halving the range; the two buffers trade places.
         while (low <= high) {
             int middle = low + (high - low) / 2;
-            TextLayout candidate = Arrange(static_cast<float>(middle), size.X);
-            if (fits(candidate)) {
-                best = std::move(candidate);
+            Arrange(_candidate, static_cast<float>(middle), size.X);
+            if (fits(_candidate)) {
+                std::swap(_layout, _candidate);
                 low = middle + 1;
             } else {
                 high = middle - 1;
             }
         }
-        _layout = std::move(best);
     }
     _layoutFor = key;
     _layoutDirty = false;
@@ -390,8 +402,14 @@ const TextLayout& Text::Lines() const {
 
 LayoutSizes Text::LayoutInput(Axis axis) const {
     if (axis == Axis::Horizontal) {
-        if (_preferredWidth < 0.0f)
-            _preferredWidth = BestFit() ? Arrange(MaxSize(), 0.0f).Size.X : ArrangedAt(0.0f).Layout.Size.X;
+        if (_preferredWidth < 0.0f) {
+            if (BestFit()) {
+                Arrange(_candidate, MaxSize(), 0.0f);
+                _preferredWidth = _candidate.Size.X;
+            } else {
+                _preferredWidth = ArrangedAt(0.0f).Layout.Size.X;
+            }
+        }
         return {0.0f, _preferredWidth, 0.0f};
     }
     return {0.0f, Lines().Size.Y, 0.0f};

@@ -65,6 +65,7 @@ struct TextLayout final {
 class Text final : public GraphicSetters<Text> {
 public:
     static constexpr std::string_view Ellipsis = "\u2026";
+    static constexpr GraphicKind ClassKind = GraphicKind::Text;
 
     Text();
     explicit Text(std::string text);
@@ -116,9 +117,10 @@ private:
     // The text without its tags: the text itself when it has none it understands.
     std::string_view Plain() const { return _marks.empty() ? std::string_view(_text) : std::string_view(_plain); }
     using Ranges = std::vector<std::pair<std::size_t, std::size_t>>;
-    // The lines at a font size, wrapped to `width` (not wrapped when it is not positive), and where
-    // each starts and ends in the text without tags.
-    TextLayout Arrange(float fontSize, float width, Ranges* ranges = nullptr) const;
+    // The lines at a font size, wrapped to `width` (not wrapped when it is not positive), into
+    // `layout` (its lines and their strings are reused, so a changed text allocates nothing once
+    // its buffers are large enough), and where each starts and ends in the text without tags.
+    void Arrange(TextLayout& layout, float fontSize, float width, Ranges* ranges = nullptr) const;
     // Arrange at the font size, kept while the width it depends on (none without wrapping) stays:
     // layout asks for the unwrapped width and then for the lines, often of the same arrangement.
     struct Arrangement {
@@ -128,7 +130,8 @@ private:
     const Arrangement& ArrangedAt(float width) const;
     // The width of the tag-free text from `begin` to `end`.
     float Measure(std::size_t begin, std::size_t end, float fontSize) const;
-    TextLine MakeLine(std::size_t begin, std::size_t end, float width, float fontSize) const;
+    // Fills `line` (reusing its buffers) with the text from `begin` to `end`.
+    void FillLine(TextLine& line, std::size_t begin, std::size_t end, float width, float fontSize) const;
     // Keeps the lines that fit `size` and ends a line cut short with an ellipsis.
     void Ellipsize(TextLayout& layout, const Ranges& ranges, Vector2 size) const;
     // The lines kept in a rectangle of `size` (at least one); whether any is cut or cut short.
@@ -154,6 +157,7 @@ private:
     mutable float _preferredWidth = -1.0f;  // unwrapped; negative until measured
     mutable Vector2 _layoutFor{-1.0f, -1.0f};  // the rectangle size the lines were made for
     mutable bool _layoutUsesHeight = false;    // false: any height gives the same lines
+    mutable TextLayout _candidate;  // a shrinking text's trial size, or the unwrapped width's
     mutable Arrangement _arranged;
     mutable float _arrangedFor = -1.0f;  // the wrapping width, -1 for none
     mutable bool _arrangedValid = false;

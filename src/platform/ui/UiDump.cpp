@@ -25,11 +25,11 @@ void DumpNode(const RectTransform& node, int depth, std::string& out) {
         out += " inactive\n";
         return;
     }
-    if (const auto* image = dynamic_cast<const Image*>(node.GetGraphic())) {
+    if (const auto* image = GraphicAs<const Image>(node)) {
         out += fmt::format(" image=\"{}\"", image->Sprite());
         if (image->Color() != Color::White()) out += " color=" + image->Color().ToHex();
         if (image->Type() == ImageType::Filled) out += " fill=" + FormatNumber(image->FillAmount());
-    } else if (const auto* text = dynamic_cast<const Text*>(node.GetGraphic())) {
+    } else if (const auto* text = GraphicAs<const Text>(node)) {
         out += fmt::format(" text=\"{}\"", text->String());
     }
     for (const UiBehaviour* behaviour : node.Behaviours()) {

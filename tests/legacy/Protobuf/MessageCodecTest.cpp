@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -166,6 +167,20 @@ TEST(MessageCodecTest, AbstractBaseNeedsAnInclude) {
     }
 }
 
+TEST(MessageCodecTest, AnEmptyAbstractElementOfAListIsRefused) {
+    // An empty abstract message reads as nothing; in a list it would be a null that cannot be
+    // written back, so the read refuses it. A single member may be nothing.
+    Context context;
+    const auto holder = std::static_pointer_cast<Holder>(Read(Messages().HolderType, {0x22, 0x00}, context));
+    EXPECT_EQ(holder->Task, nullptr);
+    try {
+        Read(Messages().HolderType, {0x6A, 0x03, 0xA2, 0x06, 0x00, 0x6A, 0x00}, context);  // a Collect, then nothing
+        ADD_FAILURE();
+    } catch (const Platform::FormatError& error) {
+        EXPECT_EQ(std::string(error.what()), "Invalid binary data at byte 6: an element of the list Tasks is empty (no include names its class)");
+    }
+}
+
 TEST(MessageCodecTest, AMemberOfAnotherClassIsRefused) {
     // A member declared Storage, whose message reads as a plain Unit.
     Context context;
@@ -182,6 +197,36 @@ TEST(MessageCodecTest, AContextRequestGoesToTheInstanceTheReaderEndsWith) {
     context.Deliver("Owner", owner);
     ASSERT_NE(dynamic_cast<Storage*>(read.get()), nullptr);
     EXPECT_EQ(static_cast<Unit&>(*read).Owner, owner);
+}
+
+TEST(MessageCodecTest, LateDeliveriesReachEveryInstanceOfALargeReadAfterTheReaderIsGone) {
+    // Enough messages to need several blocks of the reader's instance cells; the setters the
+    // context keeps must still reach their instances once the reader is gone.
+    Holder holder;
+    holder.Units.emplace();
+    for (int i = 0; i < 150; ++i) {
+        auto unit = i % 3 == 0 ? std::make_shared<Storage>() : std::make_shared<Unit>();
+        unit->Id = i + 1;
+        holder.Units->push_back(unit);
+    }
+    const Bytes bytes = Write(Messages().HolderType, holder);
+    Context context;
+    const auto read = std::static_pointer_cast<Holder>(Read(Messages().HolderType, bytes, context));
+    ASSERT_TRUE(read->Units.has_value());
+    ASSERT_EQ(read->Units->size(), 150u);
+    std::size_t storages = std::count(HookLog().begin(), HookLog().end(), "Storage");
+    EXPECT_EQ(storages, 50u);
+    EXPECT_EQ(std::count(HookLog().begin(), HookLog().end(), "Unit"), 150);
+    EXPECT_EQ(HookLog().front(), "Storage") << "a unit's own hook before its base's";
+
+    const auto owner = NamedModel("owner");
+    context.Deliver("Owner", owner);
+    for (std::size_t i = 0; i < read->Units->size(); ++i) {
+        const Unit& unit = *(*read->Units)[i];
+        EXPECT_EQ(unit.Id, static_cast<std::int64_t>(i + 1));
+        EXPECT_EQ(unit.Owner, owner) << "unit " << i;
+        EXPECT_EQ(dynamic_cast<const Storage*>(&unit) != nullptr, i % 3 == 0);
+    }
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ struct Holder : ProtoObject {
     std::optional<std::vector<std::shared_ptr<Unit>>> Units;
     std::optional<std::vector<TextId>> Titles;
     UnitLink Link;
+    std::optional<std::vector<std::shared_ptr<Mission>>> Tasks;
 };
 
 inline void WriteTextId(const TextId& value, ProtoWriter& writer) {
@@ -124,6 +125,7 @@ struct Types {
             Members::RepeatedMessages(10, "Units", &Holder::Units, UnitType, "Test.Unit"),
             Members::RepeatedValues(11, "Titles", &Holder::Titles, WriteTextId, ReadTextId, "Test.TextId"),
             Members::UnitReferenceMember(12, "Link", &Holder::Link, LinkId, BuildLink, nullptr, "Test.Unit"),
+            Members::RepeatedMessages(13, "Tasks", &Holder::Tasks, MissionType, "Test.Mission"),
         };
         HolderType.BeforeRead = [](const ObjectPtr& holder, IProtoContext& context) { context.SetReference("Holder", holder); };
         HolderType.PublishedKey = "Holder";

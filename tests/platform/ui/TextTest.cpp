@@ -178,5 +178,54 @@ TEST_F(TextTest, ColourAndMonospaceTagsAreMeasuredAndDrawnAsRunsAndOtherTagsStay
     }
 }
 
+struct RearrangeCase {
+    const char* Before;
+    const char* After;
+    TextOverflow Overflow;
+};
+
+TEST_F(TextTest, ArrangingAChangedTextAgainGivesTheLinesOfANewText) {
+    // A changed text reuses its line buffers: nothing of the earlier lines may be left behind.
+    const std::vector<RearrangeCase> cases = {
+        {"one two three four five six", "seven", TextOverflow::Overflow},
+        {"a\nb\nc", "longer words here", TextOverflow::Overflow},
+        {"<color=#FF0000>red</color> <mspace=1em>12</mspace> plain", "plain <color=#00FF00>green</color>", TextOverflow::Overflow},
+        {"<color=#FF0000>red</color> words", "no tags at all", TextOverflow::Overflow},
+        {"many words that will not fit at all", "fits", TextOverflow::Ellipsis},
+        {"short", "many words that will not fit at all", TextOverflow::Ellipsis},
+        {"many words that will not fit at all", "two words", TextOverflow::Shrink},
+        {"ab", "many words that will not fit at all", TextOverflow::Shrink},
+    };
+    for (const RearrangeCase& c : cases) {
+        Text& reused = Label(c.Before, {100, 60});
+        reused.SetOverflow(c.Overflow);
+        (void)reused.Lines();
+        (void)reused.LayoutInput(Axis::Horizontal);
+        reused.SetString(c.After);
+        (void)reused.LayoutInput(Axis::Horizontal);
+        Text& fresh = Label(c.After, {100, 60});
+        fresh.SetOverflow(c.Overflow);
+        (void)fresh.LayoutInput(Axis::Horizontal);
+        const TextLayout& got = reused.Lines();
+        const TextLayout& want = fresh.Lines();
+        SCOPED_TRACE(std::string(c.Before) + " -> " + c.After);
+        EXPECT_EQ(got.FontSize, want.FontSize);
+        EXPECT_EQ(got.Size, want.Size);
+        EXPECT_EQ(got.BrokeWord, want.BrokeWord);
+        ASSERT_EQ(got.Lines.size(), want.Lines.size());
+        for (std::size_t i = 0; i < got.Lines.size(); ++i) {
+            EXPECT_EQ(got.Lines[i].Text, want.Lines[i].Text);
+            EXPECT_EQ(got.Lines[i].Width, want.Lines[i].Width);
+            ASSERT_EQ(got.Lines[i].Runs.size(), want.Lines[i].Runs.size());
+            for (std::size_t r = 0; r < got.Lines[i].Runs.size(); ++r) {
+                EXPECT_EQ(got.Lines[i].Runs[r].Text, want.Lines[i].Runs[r].Text);
+                EXPECT_EQ(got.Lines[i].Runs[r].X, want.Lines[i].Runs[r].X);
+                EXPECT_EQ(got.Lines[i].Runs[r].Color, want.Lines[i].Runs[r].Color);
+                EXPECT_EQ(got.Lines[i].Runs[r].Cell, want.Lines[i].Runs[r].Cell);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Platform::Ui
