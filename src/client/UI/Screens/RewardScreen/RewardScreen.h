@@ -62,6 +62,10 @@ public:
 
     const std::shared_ptr<RewardScreenModel>& Model() const { return _model; }
 
+    // The template (RewardScreenTemplate.cpp): background, the four states, six rank-up preview
+    // slots and nine summary cells, in the dialog layer of the "Screens" set.
+    static void Register(Platform::Ui::TemplateRegistry& registry);
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
