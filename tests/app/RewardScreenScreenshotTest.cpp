@@ -1,0 +1,113 @@
+// The reward screen drawn by the SDL layer over the shipped main world: a researcher card granted
+// (the field's manager, level 2, one card short of level 3), then a chest's summary of five
+// items (three resources and two cards).
+
+#include <gtest/gtest.h>
+
+#include "GameLogic/Modules/Researchers/IResearchersModule.h"
+#include "GameLogic/Modules/Resource/IResourceModule.h"
+#include "Modules/Rewards/ChestReward.h"
+#include "UI/Models/Managers/ICardDataFactory.h"
+#include "UI/Screens/RewardScreen/RewardScreen.h"
+#include "support/ScreenTestWorld.h"
+#include "support/ShippedContent.h"
+#include "support/ShotScene.h"
+
+namespace UI::Screens::RewardScreen {
+namespace {
+
+using App::Testing::Count;
+using App::Testing::Light;
+using App::Testing::Near;
+using BigDouble = Scripts::Utils::MathUtils::BigDouble;
+using Modules::Rewards::ItemReward;
+using TypedEntities::ItemId;
+
+TEST(RewardScreenTest, Screenshot) {
+    App::Testing::ShotScene scene;
+    CoreTests::TestWorld world;
+    world.balance = CoreTests::ShippedBalance("Balance/main");
+    world.Build();
+    auto screens = world.world->CreateSubContainer();
+    Support::ScreenTestWorld::BindScreenServices(*screens, std::make_shared<Support::FakeScenarioFactory>());
+    auto resources = screens->Resolve<GameLogic::Modules::Resource::IResourceModule>();
+    auto researchers = screens->Resolve<GameLogic::Modules::Researchers::IResearchersModule>();
+    auto cards = screens->Resolve<Models::Managers::ICardDataFactory>();
+    resources->AddAmount(ItemId("rs0001"), BigDouble(4.0));  // level 1, then 2 with the cards it takes
+    researchers->GetResearcher(ItemId("rs0001"))->Upgrade();
+    resources->AddAmount(ItemId("rs0002"), BigDouble(1.0));
+
+    const auto card = [&](const char* id, double granted) {
+        auto researcher = researchers->GetResearcher(ItemId(id));
+        return std::make_shared<ItemReward>(Balance::ItemQuantity(ItemId(id), researcher->Amount().Value()),
+                                            Balance::ItemQuantity(ItemId(id), BigDouble(granted)), cards->Create(researcher),
+                                            researcher);
+    };
+    const auto resource = [](const char* id, double granted) {
+        return std::make_shared<ItemReward>(Balance::ItemQuantity(ItemId(id), BigDouble(0.0)),
+                                            Balance::ItemQuantity(ItemId(id), BigDouble(granted)));
+    };
+    Modules::Rewards::ItemRewards summary{resource("crowns", 2500.0), card("rs0001", 3.0), resource("grain", 40.0),
+                                          card("rs0002", 1.0), resource("timber", 12.0)};
+    auto queue = std::make_shared<Modules::Rewards::RewardQueue>(Modules::Rewards::RewardQueue{
+        card("rs0001", 3.0), std::make_shared<Modules::Rewards::ChestFinalRewards>([summary] { return summary; })});
+
+    RewardScreen::Register(scene.registry);
+    auto& root = scene.registry.Instantiate(RewardScreen::TemplateName, &scene.canvas);
+    auto& screen = *root.Owner().GetComponent<RewardScreen>();
+    screen.Bind(std::make_shared<RewardScreenModel>(queue, nullptr));
+    screen.Show();
+    scene.shot.Frames(60);
+    ASSERT_TRUE(scene.ui.Get(root, "Item/Continue").Owner().ActiveInHierarchy());
+    // No sprite provider here: the icons come from the icon table directly.
+    scene.Sprite(root, "Item/CardLayout/Card/Portrait", "rs0001");
+    scene.Sprite(root, "Item/CardLayout/Card/Stat", "GenManagerAndSpeedMult");
+    scene.Sprite(root, "Item/CardLayout/Card/Target", "field");
+    scene.Sprite(root, "Item/CardLayout/Stats/CurrentIcon", "field");
+    scene.Sprite(root, "Item/CardLayout/Stats/NextIcon", "field");
+    scene.shot.Frames(2);
+    const auto item = scene.shot.Capture(App::Testing::Screenshot::Folder() / "reward-card.png");
+    ASSERT_TRUE(item->IsLoaded());
+    const std::string itemTree = App::Testing::Screenshot::Tree(root);
+    EXPECT_NE(itemTree.find("text=\"x3\""), std::string::npos) << itemTree;
+
+    // The dim background around everything, the card's grey (common) frame and its inner panel in
+    // the middle, the green continue button near the bottom.
+    EXPECT_TRUE(Near(item->At(40, 1000), 0x10131C, 10)) << std::hex << item->At(40, 1000);
+    EXPECT_TRUE(Near(item->At(355, 700), 0x9E9E9E, 16)) << std::hex << item->At(355, 700);
+    EXPECT_TRUE(Near(item->At(540, 1660), 0x4CAF50, 16)) << std::hex << item->At(540, 1660);
+    // The rarity ribbon's and the name's texts, the amount under the card: light pixels.
+    EXPECT_GT(Count(*item, 340, 160, 400, 80, Light), 100);
+    EXPECT_GT(Count(*item, 340, 960, 400, 60, Light), 50);
+
+    scene.ui.Tap(scene.ui.Get(root, "Item/Continue"));
+    scene.shot.Frames(90);
+    ASSERT_TRUE(scene.ui.Get(root, "Summary/Continue").Owner().ActiveInHierarchy());
+    const char* icons[] = {"crowns", nullptr, "grain", nullptr, "timber"};
+    for (int i = 0; i < 5; ++i) {
+        const std::string cell = "Summary/Cells/Cell" + std::to_string(i);
+        if (icons[i]) scene.Sprite(root, (cell + "/Item/Icon").c_str(), icons[i]);
+    }
+    scene.Sprite(root, "Summary/Cells/Cell1/Card/Portrait", "rs0001");
+    scene.Sprite(root, "Summary/Cells/Cell1/Card/Stat", "GenManagerAndSpeedMult");
+    scene.Sprite(root, "Summary/Cells/Cell3/Card/Stat", "GenManagerAndSpeedMult");
+    scene.Sprite(root, "Summary/Cells/Cell1/Card/Target", "field");
+    scene.Sprite(root, "Summary/Cells/Cell3/Card/Portrait", "rs0002");
+    scene.Sprite(root, "Summary/Cells/Cell3/Card/Target", "farmstead");
+    scene.shot.Frames(2);
+    const auto cells = scene.shot.Capture(App::Testing::Screenshot::Folder() / "reward-summary.png");
+    ASSERT_TRUE(cells->IsLoaded());
+    const std::string tree = App::Testing::Screenshot::Tree(root);
+    EXPECT_NE(tree.find("text=\"x2,500\""), std::string::npos) << tree;
+    // Five cells in three columns (x 220, 540, 860) and two rows (y 660, 1060): the crowns'
+    // picture in the first, the second card's grey frame, the sixth place left empty.
+    EXPECT_GT(Count(*cells, 140, 550, 160, 160, [](std::uint32_t p) { return !Near(p, 0x10131C, 12); }), 2000);
+    EXPECT_TRUE(Near(cells->At(438, 630), 0x9E9E9E, 16)) << std::hex << cells->At(438, 630);
+    EXPECT_EQ(Count(*cells, 780, 950, 160, 200, [](std::uint32_t p) { return !Near(p, 0x10131C, 12); }), 0);
+    // The amounts under the cells.
+    EXPECT_GT(Count(*cells, 140, 775, 160, 50, Light), 50);
+    scene.shot.App().Shutdown();
+}
+
+}  // namespace
+}  // namespace UI::Screens::RewardScreen
