@@ -60,9 +60,12 @@ TEST(RewardScreenTest, Screenshot) {
     scene.shot.Frames(60);
     ASSERT_TRUE(scene.ui.Get(root, "Item/Continue").Owner().ActiveInHierarchy());
     // No sprite provider here: the icons come from the icon table directly.
-    scene.Sprite(root, "Item/CardLayout/Card/Portrait", "rs0001");
-    scene.Sprite(root, "Item/CardLayout/Card/Stat", "GenManagerAndSpeedMult");
-    scene.Sprite(root, "Item/CardLayout/Card/Target", "field");
+    const auto cardSprites = [&](const std::string& card, const char* portrait, const char* target) {
+        scene.Sprite(root, (card + "/Portrait").c_str(), portrait);
+        scene.Sprite(root, (card + "/Stat").c_str(), "GenManagerAndSpeedMult");
+        scene.Sprite(root, (card + "/Target").c_str(), target);
+    };
+    cardSprites("Item/CardLayout/Card", "rs0001", "field");
     scene.Sprite(root, "Item/CardLayout/Stats/CurrentIcon", "field");
     scene.Sprite(root, "Item/CardLayout/Stats/NextIcon", "field");
     scene.shot.Frames(2);
@@ -88,12 +91,8 @@ TEST(RewardScreenTest, Screenshot) {
         const std::string cell = "Summary/Cells/Cell" + std::to_string(i);
         if (icons[i]) scene.Sprite(root, (cell + "/Item/Icon").c_str(), icons[i]);
     }
-    scene.Sprite(root, "Summary/Cells/Cell1/Card/Portrait", "rs0001");
-    scene.Sprite(root, "Summary/Cells/Cell1/Card/Stat", "GenManagerAndSpeedMult");
-    scene.Sprite(root, "Summary/Cells/Cell3/Card/Stat", "GenManagerAndSpeedMult");
-    scene.Sprite(root, "Summary/Cells/Cell1/Card/Target", "field");
-    scene.Sprite(root, "Summary/Cells/Cell3/Card/Portrait", "rs0002");
-    scene.Sprite(root, "Summary/Cells/Cell3/Card/Target", "farmstead");
+    cardSprites("Summary/Cells/Cell1/Card", "rs0001", "field");
+    cardSprites("Summary/Cells/Cell3/Card", "rs0002", "farmstead");
     scene.shot.Frames(2);
     const auto cells = scene.shot.Capture(App::Testing::Screenshot::Folder() / "reward-summary.png");
     ASSERT_TRUE(cells->IsLoaded());

@@ -5,9 +5,11 @@
 // replaces the pending onDone. Shown and Hidden are raised at those ends as well.
 
 #include <functional>
+#include <string_view>
 
 #include "engine/Component.h"
 #include "rx/Event.h"
+#include "ui/Animator.h"
 
 namespace UI::Screens::RewardScreen {
 
@@ -24,6 +26,11 @@ public:
 protected:
     void CallShown() { _shown.Raise(); }
     void CallHidden() { _hidden.Raise(); }
+
+    // Throws InvalidOperationError naming this view when `animator` lacks "Show" or "Hide".
+    void RequireShowAndHide(const Platform::Ui::Animator& animator) const;
+    // The length in seconds of the animator's state `clip` (which must exist).
+    static double ClipLength(const Platform::Ui::Animator& animator, std::string_view clip);
 
 private:
     Platform::Rx::Event<> _shown{"Shown"};

@@ -13,9 +13,7 @@ namespace UI::Screens::RewardScreen {
 
 AnimatedRewardStateView::AnimatedRewardStateView(Platform::Ui::Animator& animator, bool hideOnDone)
     : _animator(&animator), _hideOnDone(hideOnDone) {
-    for (const char* clip : {ShowClip, HideClip})
-        if (!animator.Controller().FindState(clip))
-            throw Platform::InvalidOperationError("The animator of '" + Owner().Name() + "' has no state '" + clip + "'");
+    RequireShowAndHide(animator);
 }
 
 AnimatedRewardStateView& AnimatedRewardStateView::Build(Platform::Ui::RectTransform& node, float show, float hide,
@@ -38,8 +36,7 @@ void AnimatedRewardStateView::StartClip(const char* clip) {
     auto* animator = _animator.Get();
     if (!animator) throw Platform::InvalidOperationError("The animator of '" + Owner().Name() + "' is gone");
     animator->Play(clip);
-    const auto& states = animator->Controller().States();
-    _time = states[*animator->Controller().FindState(clip)].Length;
+    _time = ClipLength(*animator, clip);
     _timer = 0.0;
     _processing = true;
 }

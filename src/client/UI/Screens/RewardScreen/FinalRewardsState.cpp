@@ -69,12 +69,12 @@ void FinalRewardsState::StartState() {
 void FinalRewardsState::Show(bool isSpeedup, Done onDone) {
     _isSpeedup = isSpeedup;
     Owner().SetActive(true);
-    StartRoutine(Appear(std::move(onDone)));
+    StartRoutine(Fly(true, std::move(onDone)));
 }
 
 void FinalRewardsState::Hide(bool isSpeedup, Done onDone) {
     _isSpeedup = isSpeedup;
-    StartRoutine(Disappear(std::move(onDone)));
+    StartRoutine(Fly(false, std::move(onDone)));
 }
 
 void FinalRewardsState::Continue() {
@@ -83,50 +83,34 @@ void FinalRewardsState::Continue() {
     Hide(_isSpeedup, [this] { FinishEnd(); });
 }
 
-Routine FinalRewardsState::Appear(Done onDone) {
+Routine FinalRewardsState::Fly(bool appear, Done onDone) {
     // Shared with the tweens, which may outlive this routine.
     auto completed = std::make_shared<int>(0);
-    _activeCount = std::min(_activeCount, static_cast<int>(_itemViews.size()));
+    if (appear) _activeCount = std::min(_activeCount, static_cast<int>(_itemViews.size()));
     const DurationSettings timings = Timings();
+    const double duration = appear ? timings.AppearDuration : timings.DisappearDuration;
+    const double delay = appear ? timings.AppearDelay : timings.DisappearDelay;
     const int count = _activeCount;
     for (int i = 0; i < count; ++i) {
         auto* cell = _itemViews[static_cast<std::size_t>(i)].Get();
         auto* node = cell ? cell->Owner().GetComponent<RectTransform>() : nullptr;
-        auto* from = _fromPoint.Get();
-        if (!node || !from) {
+        auto* point = (appear ? _fromPoint : _toPoint).Get();
+        if (!node || !point) {
             ++*completed;
             continue;
         }
-        const Vector2 place = node->AnchoredPosition();
-        node->SetAnchoredPosition(from->AnchoredPosition());
-        node->Owner().SetActive(true);
-        Platform::Ui::Tween::AnchoredPosition(*node, place, timings.AppearDuration).OnComplete([completed] { ++*completed; });
-        co_await Platform::Engine::WaitForSeconds(timings.AppearDelay);
-    }
-    const auto allIn = [completed, count] { return *completed >= count; };
-    co_await Platform::Engine::WaitUntil(allIn);
-    if (onDone) onDone();
-}
-
-Routine FinalRewardsState::Disappear(Done onDone) {
-    auto completed = std::make_shared<int>(0);
-    const DurationSettings timings = Timings();
-    const int count = _activeCount;
-    for (int i = 0; i < count; ++i) {
-        auto* cell = _itemViews[static_cast<std::size_t>(i)].Get();
-        auto* node = cell ? cell->Owner().GetComponent<RectTransform>() : nullptr;
-        auto* to = _toPoint.Get();
-        if (!node || !to) {
-            ++*completed;
-            continue;
+        Vector2 target = point->AnchoredPosition();
+        if (appear) {
+            target = node->AnchoredPosition();  // where Setup placed it
+            node->SetAnchoredPosition(point->AnchoredPosition());
+            node->Owner().SetActive(true);
         }
-        Platform::Ui::Tween::AnchoredPosition(*node, to->AnchoredPosition(), timings.DisappearDuration)
-            .OnComplete([completed] { ++*completed; });
-        co_await Platform::Engine::WaitForSeconds(timings.DisappearDelay);
+        Platform::Ui::Tween::AnchoredPosition(*node, target, duration).OnComplete([completed] { ++*completed; });
+        co_await Platform::Engine::WaitForSeconds(delay);
     }
-    const auto allOut = [completed, count] { return *completed >= count; };
-    co_await Platform::Engine::WaitUntil(allOut);
-    Owner().SetActive(false);
+    const auto allDone = [completed, count] { return *completed >= count; };
+    co_await Platform::Engine::WaitUntil(allDone);
+    if (!appear) Owner().SetActive(false);
     if (onDone) onDone();
 }
 

@@ -67,8 +67,8 @@ protected:
 
 private:
     const DurationSettings& Timings() const { return _isSpeedup ? _speedup : _normal; }
-    Platform::Engine::Routine Appear(Done onDone);
-    Platform::Engine::Routine Disappear(Done onDone);
+    // The cells fly in from FromPoint to their places, or out to ToPoint (then the state goes).
+    Platform::Engine::Routine Fly(bool appear, Done onDone);
     void ShowContinue(bool shown);
 
     std::vector<Platform::Engine::WeakRef<ItemView>> _itemViews;

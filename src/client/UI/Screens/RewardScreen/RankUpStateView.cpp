@@ -12,16 +12,13 @@ using Platform::Engine::Routine;
 
 RankUpStateView::RankUpStateView(Platform::Ui::Animator& animation, std::vector<AbstractRewardStateView*> cards)
     : _animation(&animation) {
-    for (const char* clip : {ShowClip, HideClip})
-        if (!animation.Controller().FindState(clip))
-            throw Platform::InvalidOperationError("The animator of '" + Owner().Name() + "' has no state '" + clip + "'");
+    RequireShowAndHide(animation);
     for (auto* card : cards) _cards.emplace_back(card);
 }
 
 double RankUpStateView::Length(const char* clip) const {
     auto* animation = _animation.Get();
-    if (!animation) return 0.0;
-    return animation->Controller().States()[*animation->Controller().FindState(clip)].Length;
+    return animation ? ClipLength(*animation, clip) : 0.0;
 }
 
 void RankUpStateView::Show(bool isSpeedup, Done onDone) {

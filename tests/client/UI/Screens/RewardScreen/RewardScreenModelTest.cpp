@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "RewardScreenWorld.h"
+
 #include <string>
 #include <vector>
 
@@ -20,13 +22,9 @@ using Modules::Rewards::ItemReward;
 using Modules::Rewards::ItemRewards;
 using Modules::Rewards::RankReward;
 using Modules::Rewards::RewardQueue;
-using BigDouble = Scripts::Utils::MathUtils::BigDouble;
 using Call = Support::FakeUIManager::Call;
 
-std::shared_ptr<ItemReward> Item(const char* id) {
-    return std::make_shared<ItemReward>(Balance::ItemQuantity(TypedEntities::ItemId(id), BigDouble(0.0)),
-                                        Balance::ItemQuantity(TypedEntities::ItemId(id), BigDouble(1.0)));
-}
+std::shared_ptr<ItemReward> Item(const char* id) { return Testing::RewardScreenWorld::Resource(id, 1.0); }
 
 // Names what a presentation shows: item ids, "chest:<id>", "summary(<ids>)", "rank:<n>", "null".
 std::string Name(const std::shared_ptr<IRewardScreenItem>& item) {

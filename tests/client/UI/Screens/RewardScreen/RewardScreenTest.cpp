@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "RewardScreenWorld.h"
+
 #include <string>
 #include <vector>
 
@@ -20,12 +22,8 @@ using Modules::Rewards::IRewardScreenItem;
 using Modules::Rewards::ItemReward;
 using Modules::Rewards::ItemRewards;
 using Modules::Rewards::RewardQueue;
-using BigDouble = Scripts::Utils::MathUtils::BigDouble;
 
-std::shared_ptr<ItemReward> Item(const char* id) {
-    return std::make_shared<ItemReward>(Balance::ItemQuantity(TypedEntities::ItemId(id), BigDouble(0.0)),
-                                        Balance::ItemQuantity(TypedEntities::ItemId(id), BigDouble(1.0)));
-}
+std::shared_ptr<ItemReward> Item(const char* id) { return Testing::RewardScreenWorld::Resource(id, 1.0); }
 
 class DerivedReward final : public ItemReward {
 public:
