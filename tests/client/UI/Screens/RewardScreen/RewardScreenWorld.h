@@ -1,7 +1,7 @@
 #pragma once
 
 // RewardScreenWorld: the game's reward screen template over the production test world, with the
-// texts its states read, and the helpers its tests share: items made directly (no service), a
+// texts its states read, and what its tests share: items made directly (no service), a
 // presentation bound and shown through the screen manager, and lookups below the screen.
 
 #include <memory>
