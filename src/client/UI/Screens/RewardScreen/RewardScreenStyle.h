@@ -47,9 +47,10 @@ struct RewardScreenStyle {
                                                        false, Platform::Ui::TextOverflow::Shrink};
 
     // Chest
-    static constexpr Vector2 ChestHalf{520.0f, 320.0f};
+    // Each half is a 2:1 picture (its sprite keeps its proportions): the two meet at y 60.
+    static constexpr Vector2 ChestHalf{520.0f, 260.0f};
     static constexpr float ChestTopY = 190.0f;
-    static constexpr float ChestBottomY = -120.0f;
+    static constexpr float ChestBottomY = -70.0f;
 
     // Item
     static constexpr Vector2 Ribbon{620.0f, 96.0f};
