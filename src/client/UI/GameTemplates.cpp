@@ -6,6 +6,7 @@
 #include "UI/Screens/WorldPanel/WorldPanelScreen.h"
 #include "UI/Screens/ProductionInfo/ProductionInfoScreen.h"
 #include "UI/Screens/ProductionScreen/PriceTooltipContent.h"
+#include "UI/Screens/RewardScreen/RewardScreen.h"
 #include "UI/Views/ManagerCardView.h"
 #include "UI/Views/ManagerInfoView.h"
 #include "UI/Views/OfferCardView.h"
@@ -24,6 +25,7 @@ void GameTemplates::Register(Platform::Ui::TemplateRegistry& registry, Services 
     Screens::ProductionInfo::ProductionInfoScreen::Register(registry);
     Screens::ProductionScreen::PriceTooltipContent::Register(registry);
     Screens::BattlePass::BattlePassTemplates::Register(registry);
+    Screens::RewardScreen::RewardScreen::Register(registry);
 }
 
 }  // namespace UI

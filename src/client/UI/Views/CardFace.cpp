@@ -32,15 +32,14 @@ struct FaceStyle {
                                                        Color::Rgba(0x4CAF50FF)};
 };
 
-// The frame's colour per rarity, in the enumeration's order.
-const std::vector<Color>& FrameColors() {
+}  // namespace
+
+const std::vector<Color>& CardFace::FrameColors() {
     static const std::vector<Color> colors{Color::Rgba(0x9E9E9EFF), Color::Rgba(0x3D8BD9FF), Color::Rgba(0x9C4DCCFF),
                                            Color::Rgba(0xF2A900FF), Color::Rgba(0xE0533DFF), Color::Rgba(0x5FA86BFF),
                                            Color::Rgba(0x2FB5B0FF)};
     return colors;
 }
-
-}  // namespace
 
 CardFace::Parts CardFace::BuildFace(RectTransform& root) {
     using namespace Platform::Ui;

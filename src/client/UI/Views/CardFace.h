@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BigNumbers/BigDouble.h"
 #include "UI/Models/Managers/IManagerCardData.h"
@@ -17,6 +18,7 @@
 #include "UI/Views/Elements/ProgressBarView.h"
 #include "rx/Subscription.h"
 #include "ui/Builders.h"
+#include "ui/Color.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
 #include "ui/Text.h"
@@ -41,6 +43,8 @@ struct CardFace final {
         Platform::Ui::Text& BarLabel;
     };
     static Parts BuildFace(Platform::Ui::RectTransform& root);
+    // The frame's colour per rarity, in the enumeration's order (also the reward screen's ribbon).
+    static const std::vector<Platform::Ui::Color>& FrameColors();
 
     // The frame's state of the card's rarity; a rarity outside the states shows the first one and
     // is one engine-log error.
