@@ -22,6 +22,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <deque>
 #include <vector>
 
 #include "Protobuf/IProtoContext.h"
@@ -103,7 +104,7 @@ public:
     // Fails the read: FormatError "Invalid JSON value of "<property>": <what>".
     [[noreturn]] void Fail(std::string_view what) const;
 
-    std::vector<std::function<void()>>& DeserializedCallbacks() { return _callbacks; }
+    std::deque<std::function<void()>>& DeserializedCallbacks() { return _callbacks; }
     std::vector<std::string>& PublishedKeys() { return _published; }
     int& Depth() { return _depth; }
 
@@ -115,7 +116,7 @@ private:
 
     JsonTokenReader& _reader;
     IProtoContext* _context;
-    std::vector<std::function<void()>> _callbacks;
+    std::deque<std::function<void()>> _callbacks;
     std::vector<std::string> _published;
     int _depth = 0;
 };

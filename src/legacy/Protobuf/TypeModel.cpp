@@ -46,7 +46,7 @@ ProtoValue TypeModel::Deserialize(std::span<const std::uint8_t> input, ProtoValu
                          context);
 }
 
-ProtoValue TypeModel::ReadAndFinish(const std::function<ProtoValue()>& read, const std::vector<std::function<void()>>& callbacks,
+ProtoValue TypeModel::ReadAndFinish(const std::function<ProtoValue()>& read, const std::deque<std::function<void()>>& callbacks,
                                     const std::vector<std::string>& published, IProtoContext* context) {
     try {
         ProtoValue result = read();

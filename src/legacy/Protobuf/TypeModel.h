@@ -4,6 +4,7 @@
 // a model says which key a type has and dispatches a key to its writer and reader.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <span>
 #include <string>
@@ -56,7 +57,7 @@ public:
 protected:
     // Both read pipelines: `read`, then the callbacks it queued, in order. On any failure the keys
     // that before-read hooks published are withdrawn, so that none points at a half-read object.
-    static ProtoValue ReadAndFinish(const std::function<ProtoValue()>& read, const std::vector<std::function<void()>>& callbacks,
+    static ProtoValue ReadAndFinish(const std::function<ProtoValue()>& read, const std::deque<std::function<void()>>& callbacks,
                                     const std::vector<std::string>& published, IProtoContext* context);
 };
 
