@@ -13,12 +13,12 @@ using Style = BattlePassScreenStyle;
 
 namespace {
 
-// A dim over the cell with a mark in its middle, hidden until its state comes.
+// A dim over the cell with a mark at its right, hidden until its state comes.
 Platform::Engine::GameObject& Cover(RectTransform& root, const char* name, const char* sprite) {
     auto& cover = Platform::Ui::Child(name, root).Stretch();
     cover.Add<Platform::Ui::Image>("dialog_panel").SetColor(Style::Cover).SetRaycastTarget(false);
     auto& mark = Platform::Ui::Icon("Mark", cover, sprite);
-    mark.Node().Pin({0.5f, 0.5f}, {0.0f, 0.0f}, Style::MarkSize);
+    mark.Node().Pin({1.0f, 0.5f}, {-24.0f, 0.0f}, Style::MarkSize);
     mark.SetRaycastTarget(false);
     cover.Owner().SetActive(false);
     return cover.Owner();

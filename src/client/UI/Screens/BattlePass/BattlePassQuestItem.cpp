@@ -33,7 +33,8 @@ Platform::Ui::Text& KeyLabel(const char* name, RectTransform& parent, const Plat
 }
 
 Platform::Ui::Button& KeyButton(const char* name, RectTransform& parent, Platform::Ui::Color color, const char* key) {
-    auto& button = Platform::Ui::TextButton(name, parent, {"button", color, Style::Centered, Platform::Ui::Padding::All(10.0f)}, "");
+    const auto& label = color == Style::Gold ? Style::OnGold : Style::Centered;
+    auto& button = Platform::Ui::TextButton(name, parent, {"button", color, label, Platform::Ui::Padding::All(10.0f)}, "");
     button.Owner().FindChild("Label")->AddComponent<Localization::LText>(key);
     return button;
 }
@@ -97,9 +98,11 @@ void BattlePassQuestItem::Init(std::shared_ptr<IBattlePassQuestData> data, std::
     listen(_btnReplace.Get(), &IBattlePassQuestData::Replace);
     listen(_btnUnlockNow.Get(), &IBattlePassQuestData::UnlockNow);
 
-    // The unlock price: its item's icon and its amount, both following the price.
+    // The unlock price: its item's icon and its amount, both following the price. A price without
+    // an item (no unlock cost yet) shows no icon.
     _disposableList += quest.UnlockPrice().Subscribe([this](const Balance::ItemQuantity& price) {
-        ShowIcon(_unlockItemIcon.Get(), Game::Assets::IconsManager::GetItemIcon(price.Resource()));
+        const auto& item = price.Resource();
+        ShowIcon(_unlockItemIcon.Get(), item.IsEmpty() ? std::nullopt : Game::Assets::IconsManager::GetItemIcon(item));
         if (auto* label = _lblUnlockCost.Get()) label->SetString(Text::Formatter::Format(price));
     });
 }
@@ -120,39 +123,39 @@ BattlePassQuestItem& BattlePassQuestItem::Build(RectTransform& root) {
     // An unlocked quest.
     auto& unlocked = Platform::Ui::Child("Unlocked", root).Stretch();
     auto& desc = Platform::Ui::Label("Desc", unlocked, Style::Body);
-    desc.Node().Pin({0.0f, 1.0f}, {30.0f, -16.0f}, {580.0f, 110.0f});
+    desc.Node().Pin({0.0f, 1.0f}, {30.0f, -12.0f}, {580.0f, 80.0f});
     auto& progressFill = Platform::Ui::ProgressBar("Progress", unlocked, {"bar_back", Style::Background, "bar_fill", Style::Green});
     auto& progressNode = *RectTransform::Of(*progressFill.Owner().Parent());
-    progressNode.Pin({0.0f, 0.0f}, {30.0f, 30.0f}, {560.0f, 64.0f});
+    progressNode.Pin({0.0f, 0.0f}, {30.0f, 24.0f}, {560.0f, 52.0f});
     auto& progress = progressNode.Owner().AddComponent<Views::Elements::ProgressBarView>(progressFill);
     auto& progressText = Platform::Ui::Label("Text", progressNode, Style::Small);
     progressText.Node().Stretch();
     auto& complete = KeyLabel("Complete", unlocked, {48.0f, Style::Gold, Platform::Ui::Alignment::MiddleLeft, false,
                                                      Platform::Ui::TextOverflow::Shrink}, "bp.quest.complete");
-    complete.Node().Pin({0.0f, 0.0f}, {30.0f, 30.0f}, {560.0f, 64.0f});
+    complete.Node().Pin({0.0f, 0.0f}, {30.0f, 24.0f}, {560.0f, 52.0f});
     complete.Owner().SetActive(false);
-    auto& rewardIcon = SmallIcon("RewardIcon", unlocked, {0.0f, 1.0f}, {640.0f, -24.0f});
+    auto& rewardIcon = SmallIcon("RewardIcon", unlocked, {0.0f, 1.0f}, {640.0f, -16.0f});
     auto& rewardLabel = Platform::Ui::Label("Reward", unlocked, Style::Amount);
-    rewardLabel.Node().Pin({0.0f, 1.0f}, {710.0f, -24.0f}, {120.0f, Style::SlotIcon});
-    auto& pointsIcon = SmallIcon("PointsIcon", unlocked, {0.0f, 1.0f}, {840.0f, -24.0f});
+    rewardLabel.Node().Pin({0.0f, 1.0f}, {704.0f, -16.0f}, {126.0f, Style::SlotIcon});
+    auto& pointsIcon = SmallIcon("PointsIcon", unlocked, {0.0f, 1.0f}, {840.0f, -16.0f});
     auto& pointsLabel = Platform::Ui::Label("Points", unlocked, Style::Amount);
-    pointsLabel.Node().Pin({0.0f, 1.0f}, {910.0f, -24.0f}, {110.0f, Style::SlotIcon});
+    pointsLabel.Node().Pin({0.0f, 1.0f}, {904.0f, -16.0f}, {116.0f, Style::SlotIcon});
     auto& replace = KeyButton("Replace", unlocked, Style::Grey, "bp.quest.replace");
-    replace.Node().Pin({1.0f, 0.0f}, {-250.0f, 24.0f}, {170.0f, Style::SlotButtonSize.Y});
+    replace.Node().Pin({1.0f, 0.0f}, {-250.0f, 16.0f}, {170.0f, Style::SlotButtonSize.Y});
     auto& pickUp = KeyButton("PickUp", unlocked, Style::Green, "bp.quest.collect");
-    pickUp.Node().Pin({1.0f, 0.0f}, {-20.0f, 24.0f}, {210.0f, Style::SlotButtonSize.Y});
+    pickUp.Node().Pin({1.0f, 0.0f}, {-20.0f, 16.0f}, {210.0f, Style::SlotButtonSize.Y});
     pickUp.Owner().SetActive(false);
     unlocked.Owner().SetActive(false);
 
     // A quest waiting for its time: the timer and the price of unlocking it now.
     auto& locked = Platform::Ui::Child("Locked", root).Stretch();
     auto& caption = KeyLabel("Caption", locked, Style::Body, "bp.quest.waiting");
-    caption.Node().Pin({0.0f, 1.0f}, {30.0f, -30.0f}, {580.0f, 70.0f});
+    caption.Node().Pin({0.0f, 1.0f}, {30.0f, -16.0f}, {580.0f, 64.0f});
     auto& timerLabel = Platform::Ui::Label("Timer", locked, {56.0f, Style::Gold, Platform::Ui::Alignment::MiddleLeft, false,
                                                               Platform::Ui::TextOverflow::Shrink});
-    timerLabel.Node().Pin({0.0f, 0.0f}, {30.0f, 36.0f}, {580.0f, 90.0f});
+    timerLabel.Node().Pin({0.0f, 0.0f}, {30.0f, 20.0f}, {580.0f, 80.0f});
     auto& lockTimer = timerLabel.Owner().AddComponent<Views::Elements::TimerView>(&timerLabel);
-    auto& unlockNode = Platform::Ui::Child("UnlockNow", locked).Pin({1.0f, 0.5f}, {-20.0f, 0.0f}, {300.0f, 110.0f});
+    auto& unlockNode = Platform::Ui::Child("UnlockNow", locked).Pin({1.0f, 0.5f}, {-20.0f, 0.0f}, {300.0f, 100.0f});
     unlockNode.Add<Platform::Ui::Image>("button").SetColor(Style::Green);
     auto& unlockNow = unlockNode.Add<Platform::Ui::Button>();
     auto& unlockIcon = SmallIcon("Icon", unlockNode, {0.0f, 0.5f}, {24.0f, 0.0f});
@@ -164,9 +167,9 @@ BattlePassQuestItem& BattlePassQuestItem::Build(RectTransform& root) {
     auto& slotLocked = Platform::Ui::Child("SlotLocked", root).Stretch();
     slotLocked.Add<Platform::Ui::Image>("dialog_panel").SetColor(Style::Cover);
     auto& slotCaption = KeyLabel("Label", slotLocked, Style::Body, "bp.quest.premiumslot");
-    slotCaption.Node().Pin({0.0f, 0.5f}, {30.0f, 0.0f}, {580.0f, 110.0f});
+    slotCaption.Node().Pin({0.0f, 0.5f}, {30.0f, 0.0f}, {580.0f, 100.0f});
     auto& premium = KeyButton("Premium", slotLocked, Style::Gold, "bp.replace.premium");
-    premium.Node().Pin({1.0f, 0.5f}, {-20.0f, 0.0f}, {300.0f, 110.0f});
+    premium.Node().Pin({1.0f, 0.5f}, {-20.0f, 0.0f}, {300.0f, 100.0f});
 
     return root.Owner().AddComponent<BattlePassQuestItem>(
         Parts{locked.Owner(), unlocked.Owner(), complete.Owner(), slotLocked.Owner(), lockTimer, desc, progressText, unlockIcon,

@@ -42,7 +42,8 @@ void Clicky(RectTransform& node, Sound::SfxId sfx) {
 
 Platform::Ui::Button& KeyButton(const char* name, RectTransform& parent, Platform::Ui::Color color, const char* key,
                                 Sound::SfxId sfx = Sound::SfxId::ButtonDefault) {
-    auto& button = Platform::Ui::TextButton(name, parent, {"button", color, Style::Centered, Platform::Ui::Padding::All(10.0f)}, "");
+    const auto& label = color == Style::Gold ? Style::OnGold : Style::Centered;
+    auto& button = Platform::Ui::TextButton(name, parent, {"button", color, label, Platform::Ui::Padding::All(10.0f)}, "");
     button.Owner().FindChild("Label")->AddComponent<Localization::LText>(key);
     Clicky(button.Node(), sfx);
     return button;
@@ -283,10 +284,10 @@ void BattlePassScreen::Register(Platform::Ui::TemplateRegistry& registry) {
         // Page tabs: the selected one is not interactable and drawn bright, the other one dimmed.
         auto& tabs = Child("Tabs", root).Pin({0.5f, 1.0f}, {0.0f, Style::TabsY}, {1040.0f, Style::TabSize.Y});
         const ColorBlock tabColors{Color::Rgba(0x8A8FA0FF), Color::Rgba(0x9AA0B0FF), Color::Rgba(0x7A7F90FF), Color::White()};
-        auto& btnRewards = KeyButton("Rewards", tabs, Style::Gold, "bp.tab.rewards", Sound::SfxId::UpperTabs);
+        auto& btnRewards = KeyButton("Rewards", tabs, Style::Tab, "bp.tab.rewards", Sound::SfxId::UpperTabs);
         btnRewards.Node().Pin({0.0f, 0.5f}, {0.0f, 0.0f}, Style::TabSize);
         btnRewards.SetColors(tabColors);
-        auto& btnQuests = KeyButton("Quests", tabs, Style::Gold, "bp.tab.quests", Sound::SfxId::UpperTabs);
+        auto& btnQuests = KeyButton("Quests", tabs, Style::Tab, "bp.tab.quests", Sound::SfxId::UpperTabs);
         btnQuests.Node().Pin({1.0f, 0.5f}, {0.0f, 0.0f}, Style::TabSize);
         btnQuests.SetColors(tabColors);
 
@@ -324,7 +325,7 @@ void BattlePassScreen::Register(Platform::Ui::TemplateRegistry& registry) {
 
         // The quests: the daily gifts, then the quest slots.
         auto& quests = Child("QuestsPage", root).Stretch(Padding::Top(Style::PageTop));
-        auto list = ScrollList("List", quests, {Axis::Vertical, Style::SlotSpacing, Padding::All(20.0f)});
+        auto list = ScrollList("List", quests, {Axis::Vertical, Style::SlotSpacing, Padding::All(10.0f)});
         list.Viewport.Stretch();
         auto& giftsNode = Child("DailyGifts", list.Content);
         auto& gifts = DailyGiftsBlockView::Build(giftsNode);

@@ -32,28 +32,31 @@ struct BattlePassScreenStyle {
     static constexpr LabelStyle Badge{72.0f, DarkText, Alignment::MiddleCenter, false, TextOverflow::Shrink};
     static constexpr LabelStyle Body{40.0f, TextColor, Alignment::MiddleLeft, true, TextOverflow::Shrink};
     static constexpr LabelStyle Centered{44.0f, Color::White(), Alignment::MiddleCenter, false, TextOverflow::Shrink};
+    // Text on gold: dark, for contrast.
+    static constexpr LabelStyle OnGold{44.0f, DarkText, Alignment::MiddleCenter, false, TextOverflow::Shrink};
+    static constexpr Color Tab = Color::Rgba(0x4A5A8AFF);
     static constexpr LabelStyle Small{34.0f, TextColor, Alignment::MiddleCenter, false, TextOverflow::Shrink};
     static constexpr LabelStyle Amount{44.0f, Color::White(), Alignment::MiddleLeft, false, TextOverflow::Shrink};
 
     // Header: title, season timer, level badge, progress, next-level button and the premium block.
-    static constexpr float HeaderHeight = 420.0f;
+    static constexpr float HeaderHeight = 340.0f;
     static constexpr float Margin = 40.0f;
-    static constexpr Vector2 TitleSize{600.0f, 90.0f};
-    static constexpr Vector2 TimerSize{360.0f, 90.0f};
-    static constexpr Vector2 LevelBadgeSize{160.0f, 160.0f};
-    static constexpr float LevelBadgeY = -140.0f;
-    static constexpr Vector2 ProgressSize{620.0f, 70.0f};
-    static constexpr float ProgressX = 230.0f;
-    static constexpr float ProgressY = -185.0f;
-    static constexpr Vector2 NextLevelSize{130.0f, 100.0f};
-    static constexpr float NextLevelY = -170.0f;
-    static constexpr Vector2 EliteSize{760.0f, 110.0f};
-    static constexpr float EliteBottom = 24.0f;
+    static constexpr Vector2 TitleSize{600.0f, 80.0f};
+    static constexpr Vector2 TimerSize{360.0f, 80.0f};
+    static constexpr Vector2 LevelBadgeSize{130.0f, 130.0f};
+    static constexpr float LevelBadgeY = -100.0f;
+    static constexpr Vector2 ProgressSize{650.0f, 64.0f};
+    static constexpr float ProgressX = 200.0f;
+    static constexpr float ProgressY = -133.0f;
+    static constexpr Vector2 NextLevelSize{130.0f, 90.0f};
+    static constexpr float NextLevelY = -120.0f;
+    static constexpr Vector2 EliteSize{760.0f, 90.0f};
+    static constexpr float EliteBottom = 18.0f;
 
     // Page tabs under the header.
-    static constexpr float TabsY = -440.0f;
-    static constexpr Vector2 TabSize{510.0f, 110.0f};
-    static constexpr float PageTop = 570.0f;
+    static constexpr float TabsY = -352.0f;
+    static constexpr Vector2 TabSize{510.0f, 96.0f};
+    static constexpr float PageTop = 460.0f;
 
     // Reward track page: column captions, the scrolled track and the extra reward at the bottom.
     static constexpr float CaptionHeight = 60.0f;
@@ -72,10 +75,10 @@ struct BattlePassScreenStyle {
     static constexpr Vector2 MarkSize{90.0f, 90.0f};
 
     // One quest slot.
-    static constexpr float SlotHeight = 240.0f;
-    static constexpr float SlotSpacing = 14.0f;
-    static constexpr Vector2 SlotButtonSize{220.0f, 90.0f};
-    static constexpr float SlotIcon = 64.0f;
+    static constexpr float SlotHeight = 180.0f;
+    static constexpr float SlotSpacing = 10.0f;
+    static constexpr Vector2 SlotButtonSize{220.0f, 76.0f};
+    static constexpr float SlotIcon = 56.0f;
 
     // Buy-a-level dialog.
     static constexpr Vector2 LevelDialogBadge{200.0f, 200.0f};
