@@ -108,16 +108,8 @@ struct ScreenShot {
         std::make_shared<UI::Models::Factories::RewardsDataFactory>(researchers);
     std::shared_ptr<NewLogic::Analytics::AnalyticsService> analytics =
         std::make_shared<NewLogic::Analytics::AnalyticsService>(std::make_shared<CoreTests::FakeCrashReporter>());
-    Balance::BattlepassConfigData config = [] {
-        Balance::BattlepassConfigData data;
-        data.PremiumSpecOpsBonusSlots = 2;
-        return data;
-    }();
-    Balance::SpecOpsSystemData specOps = [] {
-        Balance::SpecOpsSystemData data;
-        data.NormalSpecOpsSlots = 3;
-        return data;
-    }();
+    Balance::BattlepassConfigData config = Support::PassConfig();
+    Balance::SpecOpsSystemData specOps = Support::PassSpecOps();
     std::shared_ptr<BattlePassScreenModel> model;
     BattlePassScreen& screen = registry.Instantiate<BattlePassScreen>(BattlePassScreen::TemplateName, &canvas);
     RectTransform& root = *RectTransform::Of(screen.Owner());

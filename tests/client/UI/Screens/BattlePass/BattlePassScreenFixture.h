@@ -70,16 +70,8 @@ public:
     std::shared_ptr<UI::Models::Factories::RewardsDataFactory> rows =
         std::make_shared<UI::Models::Factories::RewardsDataFactory>(researchers);
     std::shared_ptr<FakeRewardViewService> rewardView = std::make_shared<FakeRewardViewService>();
-    Balance::BattlepassConfigData config = [] {
-        Balance::BattlepassConfigData data;
-        data.PremiumSpecOpsBonusSlots = 2;
-        return data;
-    }();
-    Balance::SpecOpsSystemData specOps = [] {
-        Balance::SpecOpsSystemData data;
-        data.NormalSpecOpsSlots = 3;
-        return data;
-    }();
+    Balance::BattlepassConfigData config = Support::PassConfig();
+    Balance::SpecOpsSystemData specOps = Support::PassSpecOps();
     std::shared_ptr<UI::Screens::BattlePass::BattlePassScreenModel> model;
 };
 
