@@ -31,6 +31,7 @@
 #include "UI/Models/Factories/RewardsDataFactory.h"
 #include "UI/Screens/BattlePass/BattlePassScreen.h"
 #include "UI/Screens/BattlePass/BattlePassTemplates.h"
+#include "engine/Application.h"
 #include "engine/HeadlessApplication.h"
 #include "errors/Error.h"
 #include "resources/ResourceFolder.h"
@@ -64,7 +65,7 @@ std::shared_ptr<Localization::Localization> English(std::shared_ptr<const Platfo
 
 // A main world of the shipped balance with the battle-pass screen bound to it, on `app`.
 struct TrackScreen {
-    explicit TrackScreen(const Platform::IResourceFolder& folder) {
+    TrackScreen(const Platform::IResourceFolder& folder, Platform::Engine::Application& app) {
         auto text = folder.LoadText("Balance/main");
         if (!text) throw Platform::Error("No shipped balance");
         balance = std::make_shared<Balance::GameBalance>(Balance::GameBalance::FromJson(*text));
@@ -72,11 +73,17 @@ struct TrackScreen {
             std::make_shared<NewLogic::Analytics::AnalyticsService>(std::make_shared<SilentCrashReporter>()));
         parent->BindInstance<Platform::IClock>(std::shared_ptr<Platform::IClock>(clock));
         state = std::make_shared<PlayerState::State>(GameLogic::StateFactory::CreateNewState(*balance, *clock));
+        // A player who has reached the battle pass.
+        state->Common->ActiveFeatures = NewLogic::TypedEntities::Features::BattlePass;
+        state->MainWorld->Rank = balance->BattlepassConfig->UnlockRank;
         world = std::make_unique<M::GameModules>(parent, balance, state, std::make_shared<Balance::Events::EventsConfig>(),
                                                  state->MainWorld, GameLogic::Common::Updater::FrameUpdater::Create());
         world->Start();
+        // The pass turns on in the modules' first updates, which choose its track.
+        for (int i = 0; i < 3; ++i) app.Frame(1.0 / 60);
         auto& c = *world->Container();
         bp = c.Resolve<M::BattlePass::IBattlePassModule>();
+        if (bp->Rewards().LockedRewards().Count() == 0) throw Platform::Error("The shipped battle-pass track has no level to reach");
         auto researchers = c.Resolve<M::Researchers::IResearchersModule>();
         model = std::make_shared<BattlePassScreenModel>(
             bp, researchers, *c.Resolve<Balance::BattlepassConfigData>(), *c.Resolve<Balance::SpecOpsSystemData>(),
@@ -116,7 +123,7 @@ void BM_ScrollTrackPage(benchmark::State& state) {
     auto folder = Resources();
     Localization::ScopedLocalizationFacade facade{English(folder)};
     RenderSdl::SdlApplicationHost host{BenchScreens::OffscreenOptions(), folder.get()};
-    TrackScreen track(*folder);
+    TrackScreen track(*folder, host.App());
     for (int i = 0; i < 3; ++i) host.App().Frame(1.0 / 60);
     Platform::Ui::UiSystem::Current().FlushLayout();
     const auto levels = static_cast<double>(track.bp->Rewards().UnlockedRewards().Count() + track.bp->Rewards().LockedRewards().Count());
@@ -149,7 +156,7 @@ void BM_ReachLevel(benchmark::State& state) {
         if (!track || track->bp->Rewards().LockedRewards().Count() == 0) {
             state.PauseTiming();
             track.reset();
-            track = std::make_unique<TrackScreen>(*folder);
+            track = std::make_unique<TrackScreen>(*folder, app);
             app.Frame(1.0 / 60);
             state.ResumeTiming();
         }

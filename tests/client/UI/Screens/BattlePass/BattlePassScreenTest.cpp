@@ -61,10 +61,10 @@ TEST(BattlePassScreenTest, ReachingALevelMovesOneRowFromTheTopOfTheClosedListToT
     EXPECT_EQ(s.Rows("Closed"), (Strings{"2", "3", "4"}));
     auto* third = &s.Node("RewardsPage/Track/Content/Closed").Owner().Child(1);
 
-    // The track's order of events: the level leaves the locked list, then joins the unlocked one.
+    // The track's order of events: the level joins the unlocked list, then leaves the locked one.
     const auto level = s.module->locked.At(0);
-    s.module->locked.RemoveAt(0);
     s.module->unlocked.Add(level);
+    s.module->locked.RemoveAt(0);
     EXPECT_EQ(s.Rows("Opened"), (Strings{"1", "2"}));
     EXPECT_EQ(s.Rows("Closed"), (Strings{"3", "4"}));
     s.world.ui.Frame();
