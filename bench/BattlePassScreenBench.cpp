@@ -26,6 +26,7 @@
 #include "Localization/LocalizationFacade.h"
 #include "Localization/ResourcesLocalesProvider.h"
 #include "OffscreenHost.h"
+#include "ShippedResources.h"
 #include "PluginsIntegration/CrashReporting/ICrashReporter.h"
 #include "SdlApplicationHost.h"
 #include "UI/Models/Factories/RewardsDataFactory.h"
@@ -51,17 +52,8 @@ public:
     void ReportNonFatal(const std::string&, std::exception_ptr) override {}
 };
 
-std::shared_ptr<const Platform::ResourceFolder> Resources() {
-    static const char* none[] = {"bench"};
-    return std::make_shared<Platform::ResourceFolder>(*Platform::ResourceFolder::FindRoot(1, none));
-}
-
-std::shared_ptr<Localization::Localization> English(std::shared_ptr<const Platform::IResourceFolder> resources) {
-    auto store = std::make_shared<Localization::Localization>(
-        std::make_shared<Localization::ResourcesLocalesProvider>(std::move(resources), nullptr));
-    store->SetLanguage(Localization::SystemLanguage::English);
-    return store;
-}
+using BenchScreens::ShippedEnglish;
+using BenchScreens::ShippedResources;
 
 // A main world of the shipped balance with the battle-pass screen bound to it, on `app`.
 struct TrackScreen {
@@ -120,8 +112,8 @@ struct TrackScreen {
 };
 
 void BM_ScrollTrackPage(benchmark::State& state) {
-    auto folder = Resources();
-    Localization::ScopedLocalizationFacade facade{English(folder)};
+    auto folder = ShippedResources();
+    Localization::ScopedLocalizationFacade facade{ShippedEnglish(folder)};
     RenderSdl::SdlApplicationHost host{BenchScreens::OffscreenOptions(), folder.get()};
     TrackScreen track(*folder, host.App());
     for (int i = 0; i < 3; ++i) host.App().Frame(1.0 / 60);
@@ -148,8 +140,8 @@ void BM_ScrollTrackPage(benchmark::State& state) {
 BENCHMARK(BM_ScrollTrackPage)->Unit(benchmark::kMillisecond);
 
 void BM_ReachLevel(benchmark::State& state) {
-    auto folder = Resources();
-    Localization::ScopedLocalizationFacade facade{English(folder)};
+    auto folder = ShippedResources();
+    Localization::ScopedLocalizationFacade facade{ShippedEnglish(folder)};
     Platform::Engine::HeadlessApplication app;
     std::unique_ptr<TrackScreen> track;
     for (auto _ : state) {
