@@ -1,6 +1,7 @@
 #include "UI/Screens/BattlePass/BattlePassItem.h"
 
 #include "Tutorial/TutorialUiIds.h"
+#include "UI/Screens/BattlePass/BattlePassScreenParts.h"
 #include "UI/Screens/BattlePass/BattlePassScreenStyle.h"
 #include "UI/Screens/BattlePass/BattlePassTemplates.h"
 #include "Util/ObservableExtension.h"
@@ -23,6 +24,7 @@ void ShowInfo(IBattlePassItemData* data, bool elite, Platform::Ui::Button* butto
 Platform::Ui::Button& InfoButton(RectTransform& cell) {
     auto& info = Platform::Ui::TextButton("Info", cell, {"button", Style::Gold, Style::Centered, Platform::Ui::Padding::All(4.0f)}, "i");
     info.Node().Pin({1.0f, 1.0f}, {-10.0f, -10.0f}, Style::InfoSize);
+    BattlePassScreenParts::Clicky(info.Node());
     info.Owner().SetActive(false);
     return info;
 }

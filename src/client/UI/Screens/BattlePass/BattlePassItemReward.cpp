@@ -1,5 +1,6 @@
 #include "UI/Screens/BattlePass/BattlePassItemReward.h"
 
+#include "UI/Screens/BattlePass/BattlePassScreenParts.h"
 #include "UI/Screens/BattlePass/BattlePassScreenStyle.h"
 #include "UI/Text/LocaleKeyExt.h"
 #include "UI/Views/KeepLocale.h"
@@ -69,6 +70,7 @@ void BattlePassItemReward::Dispose() {
 BattlePassItemReward& BattlePassItemReward::Build(RectTransform& root, Platform::Ui::Color color) {
     root.Add<Platform::Ui::Image>("dialog_panel").SetColor(color);
     auto& button = root.Add<Platform::Ui::Button>();
+    BattlePassScreenParts::Clicky(root);
     auto& icon = Platform::Ui::Icon("Icon", root, "");
     icon.Node().Pin({0.0f, 0.5f}, {20.0f, 10.0f}, {Style::RewardIcon, Style::RewardIcon});
     icon.SetRaycastTarget(false);

@@ -1,7 +1,7 @@
 #include "UI/Screens/BattlePass/BattlePassQuestItem.h"
 
 #include "Game/Assets/IconsManager.h"
-#include "Localization/LText.h"
+#include "UI/Screens/BattlePass/BattlePassScreenParts.h"
 #include "UI/Screens/BattlePass/BattlePassScreenStyle.h"
 #include "UI/Screens/BattlePass/BattlePassTemplates.h"
 #include "UI/Text/Formatter.h"
@@ -13,6 +13,7 @@ namespace UI::Screens::BattlePass {
 
 using Platform::Ui::RectTransform;
 using Style = BattlePassScreenStyle;
+using Shared = BattlePassScreenParts;
 
 namespace {
 
@@ -24,19 +25,6 @@ void ShowIcon(Platform::Ui::Image* image, const std::optional<std::string>& spri
 
 void SetActive(Platform::Engine::GameObject* object, bool active) {
     if (object) object->SetActive(active);
-}
-
-Platform::Ui::Text& KeyLabel(const char* name, RectTransform& parent, const Platform::Ui::LabelStyle& style, const char* key) {
-    auto& label = Platform::Ui::Label(name, parent, style);
-    label.Owner().AddComponent<Localization::LText>(key);
-    return label;
-}
-
-Platform::Ui::Button& KeyButton(const char* name, RectTransform& parent, Platform::Ui::Color color, const char* key) {
-    const auto& label = color == Style::Gold ? Style::OnGold : Style::Centered;
-    auto& button = Platform::Ui::TextButton(name, parent, {"button", color, label, Platform::Ui::Padding::All(10.0f)}, "");
-    button.Owner().FindChild("Label")->AddComponent<Localization::LText>(key);
-    return button;
 }
 
 Platform::Ui::Image& SmallIcon(const char* name, RectTransform& parent, Platform::Ui::Vector2 anchor, Platform::Ui::Vector2 position) {
@@ -130,7 +118,7 @@ BattlePassQuestItem& BattlePassQuestItem::Build(RectTransform& root) {
     auto& progress = progressNode.Owner().AddComponent<Views::Elements::ProgressBarView>(progressFill);
     auto& progressText = Platform::Ui::Label("Text", progressNode, Style::Small);
     progressText.Node().Stretch();
-    auto& complete = KeyLabel("Complete", unlocked, {48.0f, Style::Gold, Platform::Ui::Alignment::MiddleLeft, false,
+    auto& complete = Shared::KeyLabel("Complete", unlocked, {48.0f, Style::Gold, Platform::Ui::Alignment::MiddleLeft, false,
                                                      Platform::Ui::TextOverflow::Shrink}, "bp.quest.complete");
     complete.Node().Pin({0.0f, 0.0f}, {30.0f, 24.0f}, {560.0f, 52.0f});
     complete.Owner().SetActive(false);
@@ -140,16 +128,16 @@ BattlePassQuestItem& BattlePassQuestItem::Build(RectTransform& root) {
     auto& pointsIcon = SmallIcon("PointsIcon", unlocked, {0.0f, 1.0f}, {840.0f, -16.0f});
     auto& pointsLabel = Platform::Ui::Label("Points", unlocked, Style::Amount);
     pointsLabel.Node().Pin({0.0f, 1.0f}, {904.0f, -16.0f}, {116.0f, Style::SlotIcon});
-    auto& replace = KeyButton("Replace", unlocked, Style::Grey, "bp.quest.replace");
+    auto& replace = Shared::KeyButton("Replace", unlocked, Style::Grey, "bp.quest.replace");
     replace.Node().Pin({1.0f, 0.0f}, {-250.0f, 16.0f}, {170.0f, Style::SlotButtonSize.Y});
-    auto& pickUp = KeyButton("PickUp", unlocked, Style::Green, "bp.quest.collect");
+    auto& pickUp = Shared::KeyButton("PickUp", unlocked, Style::Green, "bp.quest.collect");
     pickUp.Node().Pin({1.0f, 0.0f}, {-20.0f, 16.0f}, {210.0f, Style::SlotButtonSize.Y});
     pickUp.Owner().SetActive(false);
     unlocked.Owner().SetActive(false);
 
     // A quest waiting for its time: the timer and the price of unlocking it now.
     auto& locked = Platform::Ui::Child("Locked", root).Stretch();
-    auto& caption = KeyLabel("Caption", locked, Style::Body, "bp.quest.waiting");
+    auto& caption = Shared::KeyLabel("Caption", locked, Style::Body, "bp.quest.waiting");
     caption.Node().Pin({0.0f, 1.0f}, {30.0f, -16.0f}, {580.0f, 64.0f});
     auto& timerLabel = Platform::Ui::Label("Timer", locked, {56.0f, Style::Gold, Platform::Ui::Alignment::MiddleLeft, false,
                                                               Platform::Ui::TextOverflow::Shrink});
@@ -158,6 +146,7 @@ BattlePassQuestItem& BattlePassQuestItem::Build(RectTransform& root) {
     auto& unlockNode = Platform::Ui::Child("UnlockNow", locked).Pin({1.0f, 0.5f}, {-20.0f, 0.0f}, {300.0f, 100.0f});
     unlockNode.Add<Platform::Ui::Image>("button").SetColor(Style::Green);
     auto& unlockNow = unlockNode.Add<Platform::Ui::Button>();
+    Shared::Clicky(unlockNode);
     auto& unlockIcon = SmallIcon("Icon", unlockNode, {0.0f, 0.5f}, {24.0f, 0.0f});
     auto& unlockCost = Platform::Ui::Label("Cost", unlockNode, Style::Centered);
     unlockCost.Node().Stretch(Padding::Left(24.0f + Style::SlotIcon) + Padding::Right(16.0f));
@@ -166,9 +155,9 @@ BattlePassQuestItem& BattlePassQuestItem::Build(RectTransform& root) {
     // No quest: the premium pass's extra slot.
     auto& slotLocked = Platform::Ui::Child("SlotLocked", root).Stretch();
     slotLocked.Add<Platform::Ui::Image>("dialog_panel").SetColor(Style::Cover);
-    auto& slotCaption = KeyLabel("Label", slotLocked, Style::Body, "bp.quest.premiumslot");
+    auto& slotCaption = Shared::KeyLabel("Label", slotLocked, Style::Body, "bp.quest.premiumslot");
     slotCaption.Node().Pin({0.0f, 0.5f}, {30.0f, 0.0f}, {580.0f, 100.0f});
-    auto& premium = KeyButton("Premium", slotLocked, Style::Gold, "bp.replace.premium");
+    auto& premium = Shared::KeyButton("Premium", slotLocked, Style::Gold, "bp.replace.premium");
     premium.Node().Pin({1.0f, 0.5f}, {-20.0f, 0.0f}, {300.0f, 100.0f});
 
     return root.Owner().AddComponent<BattlePassQuestItem>(

@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "Game/Assets/IconsManager.h"
-#include "Localization/LText.h"
 #include "Sound/SfxId.h"
-#include "UI/Animations/ClickAnimation.h"
 #include "UI/Core/UIManager.h"
+#include "UI/Screens/BattlePass/BattlePassScreenParts.h"
 #include "UI/Screens/BattlePass/BattlePassScreenStyle.h"
 #include "UI/Screens/BattlePass/BpQuestsView.h"
 #include "UI/Text/Formatter.h"
@@ -15,8 +14,6 @@
 #include "UI/Views/KeepLocale.h"
 #include "Util/ObservableExtension.h"
 #include "log/EngineLog.h"
-#include "ui/Animator.h"
-#include "ui/AnimatorController.h"
 #include "ui/Builders.h"
 #include "ui/HorizontalOrVerticalLayoutGroup.h"
 #include "ui/LayoutElement.h"
@@ -25,34 +22,12 @@ namespace UI::Screens::BattlePass {
 
 using Platform::Ui::RectTransform;
 using Style = BattlePassScreenStyle;
+using Shared = BattlePassScreenParts;
 
 namespace {
 
 void SetActive(Platform::Engine::GameObject* object, bool active) {
     if (object) object->SetActive(active);
-}
-
-// The pressed look and click sound of a control.
-void Clicky(RectTransform& node, Sound::SfxId sfx) {
-    auto controller = std::make_shared<Platform::Ui::AnimatorController>();
-    controller->AddState({"Idle", 0.0f, true, 1.0f, {}})
-        .AddParameter(Animations::ClickAnimation::Pressed, Platform::Ui::ParameterType::Bool);
-    node.Owner().AddComponent<Animations::ClickAnimation>(node.Add<Platform::Ui::Animator>(controller), sfx);
-}
-
-Platform::Ui::Button& KeyButton(const char* name, RectTransform& parent, Platform::Ui::Color color, const char* key,
-                                Sound::SfxId sfx = Sound::SfxId::ButtonDefault) {
-    const auto& label = color == Style::Gold ? Style::OnGold : Style::Centered;
-    auto& button = Platform::Ui::TextButton(name, parent, {"button", color, label, Platform::Ui::Padding::All(10.0f)}, "");
-    button.Owner().FindChild("Label")->AddComponent<Localization::LText>(key);
-    Clicky(button.Node(), sfx);
-    return button;
-}
-
-Platform::Ui::Text& KeyLabel(const char* name, RectTransform& parent, const Platform::Ui::LabelStyle& style, const char* key) {
-    auto& label = Platform::Ui::Label(name, parent, style);
-    label.Owner().AddComponent<Localization::LText>(key);
-    return label;
 }
 
 // A column of level rows, as tall as its rows.
@@ -250,7 +225,7 @@ void BattlePassScreen::Register(Platform::Ui::TemplateRegistry& registry) {
         // Header: title and season timer, level badge, progress and next level, the premium block.
         auto& header = Child("Header", root).Pin({0.5f, 1.0f}, {0.0f, 0.0f}, {1080.0f, Style::HeaderHeight});
         header.Add<Image>("dialog_panel").SetColor(Style::Panel);
-        auto& title = KeyLabel("Title", header, Style::Title, "bp.title");
+        auto& title = Shared::KeyLabel("Title", header, Style::Title, "bp.title");
         title.Node().Pin({0.0f, 1.0f}, {Style::Margin, -20.0f}, Style::TitleSize);
         auto& timerLabel = Label("Timer", header, Style::Timer);
         timerLabel.Node().Pin({1.0f, 1.0f}, {-Style::Margin, -20.0f}, Style::TimerSize);
@@ -269,14 +244,14 @@ void BattlePassScreen::Register(Platform::Ui::TemplateRegistry& registry) {
         progressText.Node().Stretch();
         auto& nextLevel = TextButton("NextLevel", header, {"button", Style::Green, Style::Centered, Padding::All(8.0f)}, "+1");
         nextLevel.Node().Pin({1.0f, 1.0f}, {-Style::Margin, Style::NextLevelY}, Style::NextLevelSize);
-        Clicky(nextLevel.Node(), Sound::SfxId::ButtonDefault);
+        Shared::Clicky(nextLevel.Node(), Sound::SfxId::ButtonDefault);
 
         auto& elite = Child("Elite", header).Pin({0.5f, 0.0f}, {0.0f, Style::EliteBottom}, Style::EliteSize);
-        auto& elitePass = KeyButton("ElitePass", elite, Style::Gold, "bp.premium.get");
+        auto& elitePass = Shared::KeyButton("ElitePass", elite, Style::Gold, "bp.premium.get");
         elitePass.Node().Stretch();
         auto& activated = Child("Activated", elite).Stretch();
         activated.Add<Image>("dialog_panel").SetColor(Style::EliteCell);
-        KeyLabel("Label", activated, {48.0f, Style::Gold, Alignment::MiddleCenter, false, TextOverflow::Shrink}, "bp.premium.active")
+        Shared::KeyLabel("Label", activated, {48.0f, Style::Gold, Alignment::MiddleCenter, false, TextOverflow::Shrink}, "bp.premium.active")
             .Node()
             .Stretch(Padding::All(10.0f));
         activated.Owner().SetActive(false);
@@ -284,19 +259,19 @@ void BattlePassScreen::Register(Platform::Ui::TemplateRegistry& registry) {
         // Page tabs: the selected one is not interactable and drawn bright, the other one dimmed.
         auto& tabs = Child("Tabs", root).Pin({0.5f, 1.0f}, {0.0f, Style::TabsY}, {1040.0f, Style::TabSize.Y});
         const ColorBlock tabColors{Color::Rgba(0x8A8FA0FF), Color::Rgba(0x9AA0B0FF), Color::Rgba(0x7A7F90FF), Color::White()};
-        auto& btnRewards = KeyButton("Rewards", tabs, Style::Tab, "bp.tab.rewards", Sound::SfxId::UpperTabs);
+        auto& btnRewards = Shared::KeyButton("Rewards", tabs, Style::Tab, "bp.tab.rewards", Sound::SfxId::UpperTabs);
         btnRewards.Node().Pin({0.0f, 0.5f}, {0.0f, 0.0f}, Style::TabSize);
         btnRewards.SetColors(tabColors);
-        auto& btnQuests = KeyButton("Quests", tabs, Style::Tab, "bp.tab.quests", Sound::SfxId::UpperTabs);
+        auto& btnQuests = Shared::KeyButton("Quests", tabs, Style::Tab, "bp.tab.quests", Sound::SfxId::UpperTabs);
         btnQuests.Node().Pin({1.0f, 0.5f}, {0.0f, 0.0f}, Style::TabSize);
         btnQuests.SetColors(tabColors);
 
         // The reward track.
         auto& rewards = Child("RewardsPage", root).Stretch(Padding::Top(Style::PageTop));
         auto& captions = Child("Captions", rewards).Pin({0.5f, 1.0f}, {0.0f, 0.0f}, {1080.0f, Style::CaptionHeight});
-        KeyLabel("Free", captions, Style::Small, "bp.track.free").Node().Pin({1.0f, 0.5f}, {-30.0f - Style::CellWidth, 0.0f},
+        Shared::KeyLabel("Free", captions, Style::Small, "bp.track.free").Node().Pin({1.0f, 0.5f}, {-30.0f - Style::CellWidth, 0.0f},
                                                                           {Style::CellWidth, Style::CaptionHeight});
-        KeyLabel("Premium", captions, {34.0f, Style::Gold, Alignment::MiddleCenter, false, TextOverflow::Shrink}, "bp.track.premium")
+        Shared::KeyLabel("Premium", captions, {34.0f, Style::Gold, Alignment::MiddleCenter, false, TextOverflow::Shrink}, "bp.track.premium")
             .Node()
             .Pin({1.0f, 0.5f}, {-10.0f, 0.0f}, {Style::CellWidth, Style::CaptionHeight});
         auto track = ScrollList("Track", rewards, {Axis::Vertical, Style::TrackSpacing, Padding::Vertical(10.0f)});
@@ -320,8 +295,8 @@ void BattlePassScreen::Register(Platform::Ui::TemplateRegistry& registry) {
         auto& extraTake = extraTakeNode.Add<Views::Elements::StateColorView>(
             extraTakeBack, std::vector<Color>{Style::Grey, Style::Green});
         extraTake.SetState(ExtraNotTakeable);
-        KeyLabel("Label", extraTakeNode, Style::Centered, "bp.extra.take").Node().Stretch(Padding::All(10.0f));
-        Clicky(extraTakeNode, Sound::SfxId::ButtonDefault);
+        Shared::KeyLabel("Label", extraTakeNode, Style::Centered, "bp.extra.take").Node().Stretch(Padding::All(10.0f));
+        Shared::Clicky(extraTakeNode, Sound::SfxId::ButtonDefault);
 
         // The quests: the daily gifts, then the quest slots.
         auto& quests = Child("QuestsPage", root).Stretch(Padding::Top(Style::PageTop));
