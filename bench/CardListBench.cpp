@@ -14,6 +14,7 @@
 #include "Localization/LocalizationFacade.h"
 #include "Localization/ResourcesLocalesProvider.h"
 #include "OffscreenHost.h"
+#include "ShippedResources.h"
 #include "SdlApplicationHost.h"
 #include "SdlRenderer.h"
 #include "UI/Models/Managers/ManagerCardData.h"
@@ -34,21 +35,12 @@ using BigDouble = Scripts::Utils::MathUtils::BigDouble;
 constexpr int Cards = 40;
 constexpr int PerRow = 3;
 
-// The source tree's resources (a copy of the program elsewhere finds them too).
-std::shared_ptr<const Platform::ResourceFolder> Resources() {
-    return std::make_shared<Platform::ResourceFolder>(BRINDLEMOOR_BENCH_RESOURCES);
-}
-
-std::shared_ptr<Localization::Localization> English(std::shared_ptr<const Platform::IResourceFolder> resources) {
-    auto store = std::make_shared<Localization::Localization>(
-        std::make_shared<Localization::ResourcesLocalesProvider>(std::move(resources), nullptr));
-    store->SetLanguage(Localization::SystemLanguage::English);
-    return store;
-}
+using BenchScreens::ShippedEnglish;
+using BenchScreens::ShippedResources;
 
 struct CardList {
-    std::shared_ptr<const Platform::ResourceFolder> Folder = Resources();
-    Localization::ScopedLocalizationFacade Facade{English(Folder)};
+    std::shared_ptr<const Platform::ResourceFolder> Folder = ShippedResources();
+    Localization::ScopedLocalizationFacade Facade{ShippedEnglish(Folder)};
     RenderSdl::SdlApplicationHost Host{BenchScreens::OffscreenOptions(), Folder.get()};
     TemplateRegistry Registry;
     std::vector<std::shared_ptr<Support::FakeResearcher>> Researchers;

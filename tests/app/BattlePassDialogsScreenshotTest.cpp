@@ -20,6 +20,7 @@
 #include "UI/Screens/BattlePass/ReplaceMissionDialog.h"
 #include "errors/Error.h"
 #include "resources/ResourceFolder.h"
+#include "support/PictureProbe.h"
 #include "support/Screenshot.h"
 #include "support/SpriteNames.h"
 #include "ui/Image.h"
@@ -46,24 +47,12 @@ struct DialogShot {
         shot.App().Shutdown();
         Game::Assets::IconsManager::Clear();
     }
-    // A node's rectangle in picture pixels (y down).
-    static Platform::Ui::Rect PictureRect(const RectTransform& node) {
-        const auto world = node.WorldRect();
-        return {world.X, App::Testing::Screenshot::Height - world.Y - world.Height, world.Width, world.Height};
-    }
-    // Pixels near white inside the rectangle: drawn text.
+    static Platform::Ui::Rect PictureRect(const RectTransform& node) { return App::Testing::PictureRect(node); }
     int LightPixels(const App::Testing::Picture& picture, const RectTransform& node) const {
-        const auto rect = PictureRect(node);
-        int light = 0;
-        for (int y = static_cast<int>(rect.Y); y < static_cast<int>(rect.Y + rect.Height); ++y)
-            for (int x = static_cast<int>(rect.X); x < static_cast<int>(rect.X + rect.Width); ++x)
-                if (const auto p = picture.At(x, y); (p & 0xFF) > 0xC0 && ((p >> 8) & 0xFF) > 0xC0 && ((p >> 16) & 0xFF) > 0xC0)
-                    ++light;
-        return light;
+        return App::Testing::LightPixels(picture, node);
     }
     std::uint32_t Centre(const App::Testing::Picture& picture, const RectTransform& node, float dx = 0.0f) const {
-        const auto rect = PictureRect(node);
-        return picture.At(static_cast<int>(rect.X + dx), static_cast<int>(rect.Y + rect.Height / 2));
+        return App::Testing::Centre(picture, node, dx);
     }
 
     Platform::ResourceFolder resources{BRINDLEMOOR_TEST_RESOURCES};

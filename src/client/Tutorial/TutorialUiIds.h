@@ -18,5 +18,7 @@ namespace Tutorial::TutorialUiIds {
 inline constexpr const char* NeverLock = "NEVER_LOCK";
 // A researcher card, by the researcher's id.
 inline constexpr const char* ManagerCardRule = "card_{0}";
+// A level row of the battle-pass track, by the level's id.
+inline constexpr const char* BattlePassLevelRule = "bp_level_{0}";
 
 }  // namespace Tutorial::TutorialUiIds

@@ -19,6 +19,9 @@
 #include "UI/Core/LoadingScreen.h"
 #include "UI/Core/UIRoot.h"
 #include "UI/GameTemplates.h"
+#include "UI/Screens/BattlePass/BattlePassItemReward.h"
+#include "UI/Screens/BattlePass/BattlePassScreen.h"
+#include "UI/Screens/BattlePass/BpLevelUpDialog.h"
 #include "UI/Text/Formatter.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessApplication.h"
@@ -151,6 +154,10 @@ TEST_F(LocalizationContentTest, EveryKeyTheCodeNamesHasAText) {
     for (const auto* key : {&UI::Text::Formatter::DayFormat, &UI::Text::Formatter::HourFormat,
                             &UI::Text::Formatter::MinuteFormat, &UI::Text::Formatter::SecondFormat})
         keys.insert(key->ToString());
+    using namespace UI::Screens::BattlePass;
+    for (const char* key : {BattlePassScreen::ExtraRewardKey, BattlePassItemReward::AmountKey, BpLevelUpDialog::HeaderLocale,
+                            BpLevelUpDialog::MessageLocale})
+        keys.insert(key);
     EXPECT_EQ(Missing(keys), "");
 
     for (const auto& key : UI::Core::LoadingScreen::DefaultTips()) keys.insert(key.ToString());

@@ -17,7 +17,7 @@ DialogFrame BattlePassDialogParts::Frame(RectTransform& root, const char* titleK
     panel.Add<Platform::Ui::Image>("dialog_panel").SetColor(Style::PanelColor);
     auto& title = Platform::Ui::Label("Title", panel, Style::Title);
     title.Node().Pin({0.5f, 1.0f}, {0.0f, Style::TitleY}, Style::TitleSize);
-    title.Owner().AddComponent<Localization::LText>(titleKey);
+    if (titleKey) title.Owner().AddComponent<Localization::LText>(titleKey);
     auto& close = RectTransform::Create("Close", &panel).Pin({1.0f, 1.0f}, {-20.0f, -20.0f}, Style::CloseSize);
     close.Add<Platform::Ui::Image>("button_close").SetColor(Style::CloseColor);
     return {panel, close.Add<Platform::Ui::Button>()};
@@ -26,7 +26,7 @@ DialogFrame BattlePassDialogParts::Frame(RectTransform& root, const char* titleK
 Platform::Ui::Text& BattlePassDialogParts::Body(RectTransform& parent, const char* name, const char* key, float y) {
     auto& body = Platform::Ui::Label(name, parent, Style::Body);
     body.Node().Pin({0.5f, 1.0f}, {0.0f, -y}, Style::BodySize);
-    body.Owner().AddComponent<Localization::LText>(key);
+    if (key) body.Owner().AddComponent<Localization::LText>(key);
     return body;
 }
 

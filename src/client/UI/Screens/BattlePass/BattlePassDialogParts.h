@@ -48,9 +48,10 @@ struct DialogFrame {
 
 class BattlePassDialogParts final {
 public:
-    // The panel with its title (the key's text) and close button, under a dialog's root.
+    // The panel with its title (the key's text; none: the dialog writes it) and close button,
+    // under a dialog's root.
     static DialogFrame Frame(Platform::Ui::RectTransform& root, const char* titleKey);
-    // Wrapped text of the key, its top `y` below the parent's top.
+    // Wrapped text of the key (none: the dialog writes it), its top `y` below the parent's top.
     static Platform::Ui::Text& Body(Platform::Ui::RectTransform& parent, const char* name, const char* key, float y);
     // A purchase button, its top `y` below the parent's top.
     static Views::Elements::ShopPurchaseButton& PriceButton(Platform::Ui::RectTransform& parent, const char* name, float y);

@@ -1,7 +1,8 @@
 #pragma once
 
-// BattlePassTemplates: the battle-pass dialogs' templates in the "Screens" set, and the pieces of
-// the battle-pass screen (the daily gifts block and its slot) in the "BattlePass" set.
+// BattlePassTemplates: the battle-pass screen and dialogs' templates in the "Screens" set, and the
+// pieces of the battle-pass screen (the daily gifts block and its slot, a level row, a quest slot)
+// in the "BattlePass" set.
 
 #include "ui/TemplateRegistry.h"
 

@@ -217,6 +217,18 @@ inline std::shared_ptr<GameLogic::Modules::Store::IStoreItem> PassItem() {
     return std::make_shared<GameLogic::Modules::Store::StaticStoreItem>(record);
 }
 
+// The quest slots the tests' battle pass has: three, and two more with premium.
+inline Balance::BattlepassConfigData PassConfig() {
+    Balance::BattlepassConfigData data;
+    data.PremiumSpecOpsBonusSlots = 2;
+    return data;
+}
+inline Balance::SpecOpsSystemData PassSpecOps() {
+    Balance::SpecOpsSystemData data;
+    data.NormalSpecOpsSlots = 3;
+    return data;
+}
+
 struct BattlePassTestWorld {
     using BigDouble = Scripts::Utils::MathUtils::BigDouble;
     using Estimation = GameLogic::Modules::Gacha::GachaRewardEstimation;
@@ -253,16 +265,8 @@ struct BattlePassTestWorld {
     std::shared_ptr<CoreTests::RecordingAnalyticsProvider> events = std::make_shared<CoreTests::RecordingAnalyticsProvider>();
     std::shared_ptr<NewLogic::Analytics::AnalyticsService> analytics =
         std::make_shared<NewLogic::Analytics::AnalyticsService>(std::make_shared<CoreTests::FakeCrashReporter>());
-    Balance::BattlepassConfigData config = [] {
-        Balance::BattlepassConfigData data;
-        data.PremiumSpecOpsBonusSlots = 2;
-        return data;
-    }();
-    Balance::SpecOpsSystemData specOps = [] {
-        Balance::SpecOpsSystemData data;
-        data.NormalSpecOpsSlots = 3;
-        return data;
-    }();
+    Balance::BattlepassConfigData config = PassConfig();
+    Balance::SpecOpsSystemData specOps = PassSpecOps();
 };
 
 }  // namespace Support
