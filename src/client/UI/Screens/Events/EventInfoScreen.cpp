@@ -140,6 +140,12 @@ void EventInfoScreen::Register(Platform::Ui::TemplateRegistry& registry) {
         btnProgress.Node().Pin({0.0f, 0.5f}, {0.0f, 0.0f}, Style::TabSize);
         auto& btnLeaders = EventParts::Button("Leaders", tabs, "event.info.leaderboard", Style::TabOther);
         btnLeaders.Node().Pin({1.0f, 0.5f}, {0.0f, 0.0f}, Style::TabSize);
+        // The open tab's button is not usable; it keeps its own (selected) colour.
+        for (auto* tab : {&btnProgress, &btnLeaders}) {
+            auto colors = tab->Colors();
+            colors.Disabled = Color::White();
+            tab->SetColors(colors);
+        }
 
         const ListStyle list{Axis::Vertical, Shared::RowSpacing, Padding{}, "", Style::TablesBack};
         // The rank table.

@@ -41,7 +41,7 @@ struct EventInfoStyle {
     static constexpr Vector2 ProgressBarSize{600.0f, 44.0f};
     static constexpr Vector2 CollectSize{520.0f, 140.0f};
     static constexpr float CollectBottom = 40.0f;
-    static constexpr Platform::Ui::Color TabSelected = Platform::Ui::Color::Rgba(0xF2C14EFF);
+    static constexpr Platform::Ui::Color TabSelected = Platform::Ui::Color::Rgba(0xB8862BFF);
     static constexpr Platform::Ui::Color TabOther = Platform::Ui::Color::Rgba(0x4A5064FF);
     static constexpr Platform::Ui::Color TablesBack = Platform::Ui::Color::Rgba(0x232733FF);
     static constexpr Platform::Ui::Color PlayerBar = Platform::Ui::Color::Rgba(0x3D5A80FF);

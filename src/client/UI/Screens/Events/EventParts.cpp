@@ -35,7 +35,10 @@ Platform::Ui::Button& EventParts::Button(const char* name, RectTransform& parent
 Platform::Ui::Button& EventParts::Cross(RectTransform& panel) {
     auto& close = Platform::Ui::Child("Close", panel).Pin({1.0f, 1.0f}, {-20.0f, -20.0f}, Style::CloseSize);
     close.Add<Platform::Ui::Image>("button_close").SetColor(Style::Close);
-    return close.Add<Platform::Ui::Button>();
+    auto& button = close.Add<Platform::Ui::Button>();
+    auto& cross = Platform::Ui::Label("Label", close, Style::CrossLabel, "\u00D7");
+    cross.Node().Stretch();
+    return button;
 }
 
 Views::EventListItem& EventParts::Row(RectTransform& container) {

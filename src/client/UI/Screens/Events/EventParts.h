@@ -26,6 +26,8 @@ struct EventStyle {
     static constexpr Color Grey = Color::Rgba(0x6B7080FF);
     static constexpr Color Close = Color::Rgba(0xB5483AFF);
     static constexpr Vector2 CloseSize{100.0f, 100.0f};
+    static constexpr Platform::Ui::LabelStyle CrossLabel{64.0f, Color::White(), Platform::Ui::Alignment::MiddleCenter, false,
+                                                         Platform::Ui::TextOverflow::Shrink};
     static constexpr Platform::Ui::LabelStyle Title{64.0f, Gold, Platform::Ui::Alignment::MiddleCenter, false,
                                                     Platform::Ui::TextOverflow::Shrink};
     static constexpr Platform::Ui::LabelStyle Body{40.0f, TextColor, Platform::Ui::Alignment::MiddleCenter, true,
