@@ -52,6 +52,16 @@ struct EventShot {
         return Count(picture, static_cast<int>(r.X), static_cast<int>(r.Y), static_cast<int>(r.Width), static_cast<int>(r.Height),
                      Light);
     }
+    // Makes the screen of the template, binds and shows it, steps `frames` and captures the file.
+    template <typename TScreen, typename TModel>
+    std::unique_ptr<App::Testing::Picture> Draw(const char* name, std::shared_ptr<TModel> model, const char* file, int frames) {
+        root = &scene.registry.Instantiate(name, &scene.canvas);
+        auto& screen = *root->Owner().GetComponent<TScreen>();
+        screen.Bind(std::move(model));
+        screen.Show();
+        scene.shot.Frames(frames);
+        return scene.shot.Capture(App::Testing::Screenshot::Folder() / file);
+    }
     // Pixels near a colour.
     static int Pixels(const App::Testing::Picture& picture, const RectTransform& node, std::uint32_t color) {
         const auto r = PictureRect(node);
@@ -65,6 +75,7 @@ struct EventShot {
 
     EventFakes fakes;
     App::Testing::ShotScene scene;
+    RectTransform* root = nullptr;
 };
 
 TEST(EventScreenTest, Screenshot) {
@@ -72,13 +83,9 @@ TEST(EventScreenTest, Screenshot) {
     s.fakes.schedule->haveActiveEvent.Set(true);
     auto model = std::make_shared<EventScreenModel>(s.fakes.state, s.fakes.schedule, std::make_shared<Support::FakeWorldReloader>(),
                                                     s.fakes.analyticsService);
-    auto& root = s.scene.registry.Instantiate(EventScreen::TemplateName, &s.scene.canvas);
-    auto& screen = *root.Owner().GetComponent<EventScreen>();
-    screen.Bind(model);
-    screen.Show();
-    s.scene.shot.Frames(20);
-    const auto picture = s.scene.shot.Capture(App::Testing::Screenshot::Folder() / "event-screen.png");
+    const auto picture = s.Draw<EventScreen>(EventScreen::TemplateName, model, "event-screen.png", 20);
     ASSERT_TRUE(picture->IsLoaded());
+    const auto& root = *s.root;
 
     const auto& ui = s.scene.ui;
     EXPECT_EQ(ui.TextOf(ui.Get(root, "Name")), "Orchard Fair");
@@ -116,13 +123,9 @@ TEST(EventInfoScreenTest, Screenshot) {
     auto model = std::make_shared<EventInfoModel>(s.fakes.schedule, s.fakes.leaderboards, s.fakes.resources, s.fakes.misc,
                                                   s.fakes.analyticsService, s.fakes.state, s.fakes.rewardView);
     model->SetTab(EventInfoModel::EventInfoTab::Leaders);
-    auto& root = s.scene.registry.Instantiate(EventInfoScreen::TemplateName, &s.scene.canvas);
-    auto& dialog = *root.Owner().GetComponent<EventInfoScreen>();
-    dialog.Bind(model);
-    dialog.Show();
-    s.scene.shot.Frames(40);
-    const auto picture = s.scene.shot.Capture(App::Testing::Screenshot::Folder() / "event-info-leaderboard.png");
+    const auto picture = s.Draw<EventInfoScreen>(EventInfoScreen::TemplateName, model, "event-info-leaderboard.png", 40);
     ASSERT_TRUE(picture->IsLoaded());
+    const auto& root = *s.root;
 
     const auto& ui = s.scene.ui;
     EXPECT_EQ(ui.TextOf(ui.Get(root, "Panel/Name")), "Orchard Fair");
