@@ -3,6 +3,7 @@
 #include "Initialization/NetErrorDialog.h"
 #include "UI/Core/UIRoot.h"
 #include "UI/Screens/BattlePass/BattlePassTemplates.h"
+#include "UI/Screens/Events/EventTemplates.h"
 #include "UI/Screens/WorldPanel/WorldPanelScreen.h"
 #include "UI/Screens/ProductionInfo/ProductionInfoScreen.h"
 #include "UI/Screens/ProductionScreen/PriceTooltipContent.h"
@@ -26,6 +27,7 @@ void GameTemplates::Register(Platform::Ui::TemplateRegistry& registry, Services 
     Screens::ProductionScreen::PriceTooltipContent::Register(registry);
     Screens::BattlePass::BattlePassTemplates::Register(registry);
     Screens::RewardScreen::RewardScreen::Register(registry);
+    Screens::Events::EventTemplates::Register(registry);
 }
 
 }  // namespace UI

@@ -26,6 +26,9 @@
 #include "log/EngineLog.h"
 #include "UI/Screens/BattlePass/BattlePassOfferModel.h"
 #include "UI/Screens/BattlePass/BattlePassScreenModel.h"
+#include "UI/Screens/Events/EventExitModel.h"
+#include "UI/Screens/Events/EventInfoModel.h"
+#include "UI/Screens/Events/EventScreenModel.h"
 #include "support/FakeRewardViewService.h"
 #include "support/FakeScenarioFactory.h"
 #include "support/TableLocalesProvider.h"
@@ -65,7 +68,8 @@ TEST_F(InitSceneTaskTest, BindsTheSceneServicesInItsOrderAndEachResolvesInTheScr
               (std::vector<std::string>{"UIManager", "AnalyticEventSender", "ScenarioExecutor", "SystemNotifications",
                                         "CardDataFactory", "DynamicModelsFactory", "RewardsDataFactory", "WorldPanelModel",
                                          "RateUsModel", "SettingsModel", "PlayerInfoModel", "ManagersScreenModel",
-                                         "BattlePassScreenModel", "BattlePassOfferModel"}));
+                                         "BattlePassScreenModel", "BattlePassOfferModel",
+                                         "EventScreenModel", "EventInfoModel", "EventExitModel"}));
     const auto ui = UiContainer();
     EXPECT_EQ(ui->Resolve<UI::Core::IUIManager>().get(), launch->screens);
     EXPECT_NE(ui->TryResolve<NewLogic::ClientServices::AnalyticEventSender>(), nullptr);
@@ -85,7 +89,9 @@ TEST_F(InitSceneTaskTest, BindsTheSceneServicesInItsOrderAndEachResolvesInTheScr
     EXPECT_EQ(bound, (std::vector<std::type_index>{typeid(UI::Screens::WorldPanel::WorldPanelModel),
                                                    typeid(UI::Models::Settings::SettingsModel),
                                                    typeid(UI::Models::PlayerInfo::PlayerInfoModel),
-                                                   typeid(UI::Models::Managers::ManagersScreenModel)}));
+                                                   typeid(UI::Models::Managers::ManagersScreenModel),
+                                                   typeid(UI::Screens::Events::EventScreenModel),
+                                                   typeid(UI::Screens::Events::EventExitModel)}));
 }
 
 TEST_F(InitSceneTaskTest, TheMainWorldHasNineTasksAnEventWorldEightAndAResetDropsThePerWorldObjects) {
@@ -136,6 +142,27 @@ TEST_F(InitSceneTaskBattlePassTest, OnlyAWorldWithABattlePassBindsItsScreenAndOf
     app.Frame(0.05);
     ASSERT_TRUE(Testing::StepUntil(app, services, [&] { return launch->worldsStarted == 2; }));
     EXPECT_TRUE(BattlePassBinds().empty());
+}
+
+// With the reward presentation bound, the event info dialog's model joins the event screen's and
+// the exit dialog's, in every world.
+TEST_F(InitSceneTaskBattlePassTest, TheEventInfoDialogIsBoundWithTheRewardPresentation) {
+    namespace Ev = UI::Screens::Events;
+    const auto eventBinds = [&] {
+        std::vector<std::type_index> bound;
+        for (const auto& call : launch->screens->Calls)
+            if (call.Name == "Bind" && (call.Type == typeid(Ev::EventScreenModel) || call.Type == typeid(Ev::EventInfoModel) ||
+                                        call.Type == typeid(Ev::EventExitModel)))
+                bound.push_back(call.Type);
+        return bound;
+    };
+    const std::vector<std::type_index> all{typeid(Ev::EventScreenModel), typeid(Ev::EventInfoModel), typeid(Ev::EventExitModel)};
+    EXPECT_EQ(eventBinds(), all);
+    launch->screens->Calls.clear();
+    launch->owner->LoadWorld(TypedEntities::WorldId("orchard_fair"));
+    app.Frame(0.05);
+    ASSERT_TRUE(Testing::StepUntil(app, services, [&] { return launch->worldsStarted == 2; }));
+    EXPECT_EQ(eventBinds(), all);
 }
 
 }  // namespace

@@ -17,13 +17,22 @@
 //     auto& researcher = *world.Researcher("m_farm2");
 //     world.Cards("m_farm2", 3);  // the first card gives level 1
 //
+// The event option adds the weekly fair to the events calendar: type "fair", every Monday at 10:00
+// for two hours (the world starts on Monday 2026-06-01 at 08:00, local time = UTC), in the worlds
+// "fair_a" then "fair_b"; ranks 1 to 4 pay 10, 20, 30, 40 "gold"; the places "bronze", "silver",
+// "gold" need 100, 500 and 2000 "eventtoken" at every time and pay 1, 2, 3 "hardcurrency". The
+// screen container also gets a FakeWorldReloader (`reloader`) and a FakeRewardViewService
+// (`rewardView`), and the world is started, so that its modules follow the frames. `Wait` moves the clock and runs a frame of the world's modules.
+//
 // Frames are 0.1 s long. Build it inside the test (a member of a fixture is fine). A test that runs
 // its own application (a Screenshot case) uses AddProduction and BindScreenServices on a TestWorld.
 
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -38,6 +47,11 @@
 #include "UI/Models/Managers/CardDataFactory.h"
 #include "di/Container.h"
 #include "engine/HeadlessApplication.h"
+#include "GameLogic/StateFactory.h"
+#include "support/FakeRewardViewService.h"
+#include "support/FakeWorldReloader.h"
+#include "support/RewardDataBuilder.h"
+#include "time/LocalTimeZone.h"
 #include "support/FakeScenarioFactory.h"
 #include "support/NamedIcons.h"
 #include "support/RecordingAnalyticsProvider.h"
@@ -56,12 +70,17 @@ public:
     using Locales = std::initializer_list<std::pair<const char*, const char*>>;
     // Registered after the root template, before the screens are loaded.
     using Templates = std::function<void(Platform::Ui::TemplateRegistry&)>;
-    enum class Kind { Plain, Production };
+    enum class Kind { Plain, Production, Event };
 
     explicit ScreenTestWorld(Kind kind = Kind::Plain, Locales texts = {}, const Templates& templates = {})
         : facade(LoadedStore(texts)) {
         if (kind == Kind::Production) AddProduction(*core.balance);
+        if (kind == Kind::Event) {
+            zone.emplace(core.clock);
+            AddEvents(*core.balance, *core.events);
+        }
         core.Build();
+        if (kind == Kind::Event) core.world->Start();  // the modules follow the frames
         auto analyticsService = core.parent->Resolve<NewLogic::Analytics::AnalyticsService>();
         analyticsService->AddProvider(analytics);
 
@@ -72,6 +91,7 @@ public:
 
         screens = core.world->CreateSubContainer();
         BindScreenServices(*screens, scenarios);
+        if (kind == Kind::Event) BindEventServices(*screens, reloader, rewardView);
         ui.Frame();
     }
     ~ScreenTestWorld() {
@@ -105,9 +125,18 @@ public:
         Cards(id, spare);
     }
 
+    // Moves the world's clock and runs one frame of its modules.
+    void Wait(double seconds) {
+        core.clock->Advance(Platform::TimeSpan(static_cast<int64_t>(seconds * 1e7)));
+        core.updater.Frame(0.1f);
+    }
+    // An event world in the save, as entering the event makes it.
+    void MakeEventWorld() { GameLogic::StateFactory::CreateEventState(*core.state, *core.balance, *core.clock); }
+
     ScopedNamedIcons icons;
     Localization::ScopedLocalizationFacade facade;
     CoreTests::TestWorld core;
+    std::optional<Platform::ScopedLocalTimeZone> zone;
     std::shared_ptr<CoreTests::RecordingAnalyticsProvider> analytics = std::make_shared<CoreTests::RecordingAnalyticsProvider>();
     Platform::Engine::HeadlessApplication app;
     Platform::Ui::UiTestDriver ui{app, 0.1};
@@ -115,7 +144,46 @@ public:
     std::shared_ptr<BreadcrumbRecorder> crash = std::make_shared<BreadcrumbRecorder>();
     UI::Core::UIManager* manager = nullptr;
     std::shared_ptr<FakeScenarioFactory> scenarios = std::make_shared<FakeScenarioFactory>();
+    std::shared_ptr<FakeWorldReloader> reloader = std::make_shared<FakeWorldReloader>();
+    std::shared_ptr<FakeRewardViewService> rewardView = std::make_shared<FakeRewardViewService>();
     std::shared_ptr<Platform::Di::Container> screens;
+
+    // The event option's world switch and reward presentation.
+    static void BindEventServices(Platform::Di::Container& container, const std::shared_ptr<FakeWorldReloader>& reloader,
+                                  const std::shared_ptr<FakeRewardViewService>& rewardView) {
+        container.BindInstance<FakeWorldReloader, Initialization::IWorldReloader>(reloader);
+        container.BindInstance<FakeRewardViewService, Modules::Rewards::IRewardViewService>(rewardView);
+    }
+
+    // The event option's fair (see above).
+    static void AddEvents(Balance::GameBalance& balance, Balance::Events::EventsConfig& events) {
+        using namespace Balance::Events;
+        using TypedEntities::EventTypeId;
+        balance.Resources->push_back(CoreTests::FixtureResource("eventtoken", 0));
+        EventScheduleData fair;
+        fair.EventType = EventTypeId("fair");
+        fair.StartDay = Weekday::Monday;
+        fair.StartTime = TypedEntities::TimeStamp(10 * 3600);
+        fair.Duration = TypedEntities::TimeStamp(2 * 3600);
+        fair.Events = {TypedEntities::WorldId("fair_a"), TypedEntities::WorldId("fair_b")};
+        events.EventsSchedule = std::vector{fair};
+        std::vector<EventRankRewardData> ranks;
+        for (int rank = 1; rank <= 4; ++rank)
+            ranks.push_back({EventTypeId("fair"), TypedEntities::Level(rank),
+                             {CoreTests::Reward(Balance::Rewards::RewardType::Resources, "gold", 10.0 * rank)}});
+        events.EventRankRewards = ranks;
+        std::vector<LeaderboardReward> places;
+        std::vector<LeaderboardTimeData> paces;
+        // Best place first, as the configuration lists them.
+        const std::tuple<const char*, double, double> slots[] = {{"gold", 2000, 3}, {"silver", 500, 2}, {"bronze", 100, 1}};
+        for (const auto& [slot, needed, pays] : slots) {
+            places.push_back({EventTypeId("fair"), TypedEntities::LeaderboardSlotId(slot), slot, ItemId("eventtoken"),
+                              {CoreTests::Reward(Balance::Rewards::RewardType::Resources, "hardcurrency", pays)}});
+            paces.push_back({EventTypeId("fair"), TypedEntities::LeaderboardSlotId(slot), {{TypedEntities::TimeStamp(0), BigDouble(needed)}}});
+        }
+        events.EventLeaderboardRewards = places;
+        events.EventLeaderboardTimes = paces;
+    }
 
     // What the dialog models resolve from the screen container, with `scenarios` as the scenario factory.
     static void BindScreenServices(Platform::Di::Container& container, const std::shared_ptr<FakeScenarioFactory>& scenarios) {

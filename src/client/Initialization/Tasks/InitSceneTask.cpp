@@ -36,6 +36,11 @@
 #include "UI/Screens/BattlePass/BattlePassOfferModel.h"
 #include "UI/Screens/BattlePass/BattlePassScreenModel.h"
 #include "Utils/MessageBus/IMessageBus.h"
+// Event screen models.
+#include "GameLogic/Modules/Events/IEventLeaderboardsModule.h"
+#include "UI/Screens/Events/EventExitModel.h"
+#include "UI/Screens/Events/EventInfoModel.h"
+#include "UI/Screens/Events/EventScreenModel.h"
 #include "engine/Application.h"
 #include "errors/NotNull.h"
 #include "services/IDeviceInfo.h"
@@ -63,7 +68,9 @@ std::vector<std::string> InitSceneTask::BindingOrder() {
             "CardDataFactory",    "DynamicModelsFactory", "RewardsDataFactory", "WorldPanelModel",
             "RateUsModel",        "SettingsModel",       "PlayerInfoModel",     "ManagersScreenModel",
             // The battle-pass screen and its premium offer.
-            "BattlePassScreenModel", "BattlePassOfferModel"};
+            "BattlePassScreenModel", "BattlePassOfferModel",
+            // The event screen, its info dialog and the event world's exit dialog.
+            "EventScreenModel", "EventInfoModel", "EventExitModel"};
 }
 
 void InitSceneTask::OnExecute() {
@@ -110,6 +117,7 @@ void InitSceneTask::OnExecute() {
 
     BindDialogModels(ui, *uiManager);
     BindBattlePassModels(ui, *uiManager);
+    BindEventModels(ui, *uiManager);
 }
 
 void InitSceneTask::BindDialogFactories(Container& ui) {
@@ -170,6 +178,33 @@ void InitSceneTask::BindBattlePassModels(Container& ui, UI::Core::IUIManager& ui
     });
     uiManager.Bind(ui.Resolve<BP::BattlePassScreenModel>());
     uiManager.Bind(ui.Resolve<BP::BattlePassOfferModel>());
+}
+
+
+// Every world binds the event screen and the exit dialog; the info dialog, which shows the paid
+// rewards, only when the reward presentation is bound.
+void InitSceneTask::BindEventModels(Container& ui, UI::Core::IUIManager& uiManager) {
+    namespace Ev = UI::Screens::Events;
+    ui.Bind<Ev::EventScreenModel>([](Container& c) {
+        return std::make_shared<Ev::EventScreenModel>(c.Resolve<PlayerState::State>(), c.Resolve<M::Events::IEventScheduleModule>(),
+                                                      c.Resolve<IWorldReloader>(), c.Resolve<NewLogic::Analytics::AnalyticsService>());
+    });
+    uiManager.Bind(ui.Resolve<Ev::EventScreenModel>());
+    if (ui.TryResolve<Modules::Rewards::IRewardViewService>()) {
+        ui.Bind<Ev::EventInfoModel>([](Container& c) {
+            return std::make_shared<Ev::EventInfoModel>(
+                c.Resolve<M::Events::IEventScheduleModule>(), c.Resolve<M::Events::IEventLeaderboardsModule>(),
+                c.Resolve<M::Resource::IResourceModule>(), c.Resolve<Balance::MiscData>(),
+                c.Resolve<NewLogic::Analytics::AnalyticsService>(), c.Resolve<PlayerState::State>(),
+                c.Resolve<Modules::Rewards::IRewardViewService>());
+        });
+        uiManager.Bind(ui.Resolve<Ev::EventInfoModel>());
+    }
+    ui.Bind<Ev::EventExitModel>([](Container& c) {
+        return std::make_shared<Ev::EventExitModel>(c.Resolve<M::Events::IEventScheduleModule>(), c.Resolve<IWorldReloader>(),
+                                                    c.Resolve<NewLogic::Analytics::AnalyticsService>());
+    });
+    uiManager.Bind(ui.Resolve<Ev::EventExitModel>());
 }
 
 }  // namespace Initialization::Tasks

@@ -20,6 +20,9 @@
 //      info dialog's model; last the managers tab's model (ManagersScreenModel, in the screen
 //      container). A model whose service is missing fails the task with the container's
 //      error.
+//   8. the event models, in the screen container and bound to the screen manager: the event
+//      screen's, the event info dialog's (only when IRewardViewService resolves) and the exit
+//      dialog's.
 // The two scene objects are destroyed when the world is reset (or the task goes without one).
 
 #include <memory>
@@ -70,6 +73,7 @@ private:
     static void BindDialogFactories(Platform::Di::Container& ui);
     static void BindDialogModels(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
     static void BindBattlePassModels(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
+    static void BindEventModels(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
 
     TypedEntities::WorldId _worldId;
     std::shared_ptr<::GameLogic::Modules::GameModules> _gameModules;
