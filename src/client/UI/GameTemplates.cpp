@@ -3,6 +3,7 @@
 #include "Initialization/NetErrorDialog.h"
 #include "UI/Core/UIRoot.h"
 #include "UI/Screens/BattlePass/BattlePassTemplates.h"
+#include "UI/Screens/Offers/OfferTemplates.h"
 #include "UI/Screens/WorldPanel/WorldPanelScreen.h"
 #include "UI/Screens/ProductionInfo/ProductionInfoScreen.h"
 #include "UI/Screens/ProductionScreen/PriceTooltipContent.h"
@@ -24,6 +25,7 @@ void GameTemplates::Register(Platform::Ui::TemplateRegistry& registry, Services 
     Screens::ProductionInfo::ProductionInfoScreen::Register(registry);
     Screens::ProductionScreen::PriceTooltipContent::Register(registry);
     Screens::BattlePass::BattlePassTemplates::Register(registry);
+    Screens::Offers::OfferTemplates::Register(registry);
 }
 
 }  // namespace UI

@@ -17,6 +17,13 @@
 //     auto& researcher = *world.Researcher("m_farm2");
 //     world.Cards("m_farm2", 3);  // the first card gives level 1
 //
+// The offers option adds one segment ("all"), two store items and their offer pools:
+// - "offer_bundle" (permanent, profit 300): 100 "gold" and 50 "cash" for 20 "hardcurrency";
+// - "weekday_deal" (a weekday offer of one day, shown on Tuesdays and Wednesdays): 10 "gold" for
+//   10 "hardcurrency".
+// TriggerOffers() shows the offers due now; the world clock starts on a Monday (see TestWorld).
+// `rewardView` is bound as the screen container's IRewardViewService.
+//
 // Frames are 0.1 s long. Build it inside the test (a member of a fixture is fine). A test that runs
 // its own application (a Screenshot case) uses AddProduction and BindScreenServices on a TestWorld.
 
@@ -29,6 +36,7 @@
 
 #include "Analytics/AnalyticsService.h"
 #include "GameLogic/Modules/Generators/GeneratorsModule.h"
+#include "GameLogic/Modules/Offers/IOfferModule.h"
 #include "GameLogic/Modules/Researchers/IResearchersModule.h"
 #include "GameLogic/Modules/Resource/IResourceModule.h"
 #include "Localization/LocalizationFacade.h"
@@ -38,6 +46,7 @@
 #include "UI/Models/Managers/CardDataFactory.h"
 #include "di/Container.h"
 #include "engine/HeadlessApplication.h"
+#include "support/FakeRewardViewService.h"
 #include "support/FakeScenarioFactory.h"
 #include "support/NamedIcons.h"
 #include "support/RecordingAnalyticsProvider.h"
@@ -56,11 +65,12 @@ public:
     using Locales = std::initializer_list<std::pair<const char*, const char*>>;
     // Registered after the root template, before the screens are loaded.
     using Templates = std::function<void(Platform::Ui::TemplateRegistry&)>;
-    enum class Kind { Plain, Production };
+    enum class Kind { Plain, Production, Offers };
 
     explicit ScreenTestWorld(Kind kind = Kind::Plain, Locales texts = {}, const Templates& templates = {})
         : facade(LoadedStore(texts)) {
         if (kind == Kind::Production) AddProduction(*core.balance);
+        if (kind == Kind::Offers) AddOffers(*core.balance);
         core.Build();
         auto analyticsService = core.parent->Resolve<NewLogic::Analytics::AnalyticsService>();
         analyticsService->AddProvider(analytics);
@@ -72,6 +82,7 @@ public:
 
         screens = core.world->CreateSubContainer();
         BindScreenServices(*screens, scenarios);
+        screens->BindInstance<FakeRewardViewService, Modules::Rewards::IRewardViewService>(rewardView);
         ui.Frame();
     }
     ~ScreenTestWorld() {
@@ -115,6 +126,7 @@ public:
     std::shared_ptr<BreadcrumbRecorder> crash = std::make_shared<BreadcrumbRecorder>();
     UI::Core::UIManager* manager = nullptr;
     std::shared_ptr<FakeScenarioFactory> scenarios = std::make_shared<FakeScenarioFactory>();
+    std::shared_ptr<FakeRewardViewService> rewardView = std::make_shared<FakeRewardViewService>();
     std::shared_ptr<Platform::Di::Container> screens;
 
     // What the dialog models resolve from the screen container, with `scenarios` as the scenario factory.
@@ -128,6 +140,33 @@ public:
             return std::make_shared<UI::Models::Factories::DynamicModelsFactory>(c.shared_from_this());
         });
     }
+
+    // The offers option's segment, store items and pools (see above).
+    static void AddOffers(Balance::GameBalance& balance) {
+        balance.MiscBalance->WorldId = TypedEntities::WorldId::Main();
+        balance.Segments = std::vector{Balance::Segmentation::SegmentData{TypedEntities::SegmentId("all"), 0, {}}};
+        const auto item = [](const char* id, double price, std::vector<Balance::Rewards::RewardData> rewards) {
+            Balance::Store::StoreData data;
+            data.InternalId = TypedEntities::StoreItemId(id);
+            data.ItemClass = Balance::Store::StoreItemType::VirtualCurrencyBundle;
+            data.Price = TypedEntities::Price(Balance::ItemQuantity(ItemId("hardcurrency"), BigDouble(price)), std::nullopt, std::nullopt);
+            data.Rewards = std::move(rewards);
+            return data;
+        };
+        using Balance::Rewards::RewardType;
+        if (!balance.Store) balance.Store.emplace();
+        balance.Store->push_back(item("offer_bundle", 20.0,
+                                      {{RewardType::Resources, "gold", BigDouble(100.0)}, {RewardType::Resources, "cash", BigDouble(50.0)}}));
+        balance.Store->push_back(item("weekday_deal", 10.0, {{RewardType::Resources, "gold", BigDouble(10.0)}}));
+        const auto pool = [](Balance::Offer::OfferType type, const char* id, TypedEntities::TimeStamp duration, std::optional<int> profit) {
+            return Balance::Offer::OfferData{type, TypedEntities::SegmentId("all"), std::nullopt, false,
+                                             {Balance::Offer::Offer{duration, TypedEntities::StoreItemId(id), profit}}};
+        };
+        balance.OfferPools = std::vector{pool(Balance::Offer::OfferType::Permanent, "offer_bundle", TypedEntities::TimeStamp::Zero(), 300),
+                                         pool(Balance::Offer::OfferType::Weekday, "weekday_deal", TypedEntities::TimeStamp::Day(), std::nullopt)};
+    }
+    std::shared_ptr<GameLogic::Modules::Offers::IOfferModule> Offers() { return Resolve<GameLogic::Modules::Offers::IOfferModule>(); }
+    void TriggerOffers() { Offers()->TriggerNewOffers(); }
 
     // The production option's industries, generators and managers (see above).
     static void AddProduction(Balance::GameBalance& balance) {
