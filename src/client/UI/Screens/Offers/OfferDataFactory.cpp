@@ -14,6 +14,7 @@
 namespace UI::Screens::Offers {
 
 using Balance::Rewards::RewardType;
+using BigDouble = Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 
 OfferDataFactory::OfferDataFactory(std::shared_ptr<const Balance::MiscData> miscData, std::shared_ptr<Core::IUIManager> uiManager,
@@ -86,7 +87,8 @@ std::shared_ptr<const Models::Offers::IOfferItem> OfferDataFactory::CreateOfferI
         case RewardType::Gacha: {
             auto item = std::make_shared<Items::GachaOfferItem>();
             item->Id = id;
-            item->Amount = reward.Value;
+            // A chest reward opens one chest whatever its value says (balances leave it empty).
+            item->Amount = BigDouble(1.0);
             std::shared_ptr<Models::ChestInfo::IChestContent> chest;
             try {
                 chest = std::make_shared<Models::ChestInfo::ChestContent>(id, _gachaModule, *_rewardsDataFactory);

@@ -5,8 +5,9 @@
 //   Resources, Experiment  ResourceOfferItem: IsHard for the world's hard currency, IsTime for a
 //                          time skip (Experiment), IsEvent outside the main world;
 //   Researcher             ManagerOfferItem with the researcher's card data;
-//   Gacha                  GachaOfferItem; the chest's content is built at once and its info
-//                          button shows it as a tooltip (tail at the bottom) through the manager.
+//   Gacha                  GachaOfferItem of one chest (a chest reward opens one chest, whatever
+//                          its value); the chest's content is built at once and its info button
+//                          shows it as a tooltip (tail at the bottom) through the manager.
 // A reward of another type (None, ResearcherByRarity), a researcher the world does not know, or a
 // chest without content makes no item (or, for the chest, no tooltip): one engine-log error per
 // offer names them. Such an offer then fits no panel layout; its name, timer and button still show.

@@ -24,10 +24,11 @@ struct OfferStyle {
     static constexpr Vector2 NameSize{640.0f, 100.0f};  // clear of a dialog's close button
     static constexpr float NameY = 40.0f;               // tops below the panel's top
     static constexpr float TimerY = 150.0f;
-    static constexpr Vector2 TimerSize{500.0f, 64.0f};
+    static constexpr Vector2 TimerSize{360.0f, 64.0f};  // between the badge and the panel's right edge
     static constexpr LabelStyle Timer{44.0f, TextColor, Alignment::MiddleCenter, false, TextOverflow::Shrink};
-    static constexpr Vector2 ProfitSize{220.0f, 90.0f};  // the badge, at the panel's top left
-    static constexpr Vector2 ProfitPosition{20.0f, -20.0f};
+    // The badge, at the left of the timer's row (clear of the name).
+    static constexpr Vector2 ProfitSize{220.0f, 90.0f};
+    static constexpr Vector2 ProfitPosition{20.0f, -140.0f};
     static constexpr Color ProfitBack = Color::Rgba(0xC0392BFF);
     static constexpr LabelStyle Profit{40.0f, Color::White(), Alignment::MiddleCenter, false, TextOverflow::Shrink};
     static constexpr float LayoutsY = 250.0f;

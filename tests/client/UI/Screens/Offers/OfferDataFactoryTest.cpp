@@ -78,7 +78,7 @@ TEST_F(OfferDataFactoryTest, EachRewardKindMakesItsItemInOrderAndTheOthersNoneWi
                                                         {RewardType::Researcher, "m1", BigDouble(3.0)},
                                                         {RewardType::ResearcherByRarity, "RareCard", BigDouble(1.0)},
                                                         {RewardType::Researcher, "nobody", BigDouble(1.0)},
-                                                        {RewardType::Gacha, "wooden", BigDouble(1.0)}}),
+                                                        {RewardType::Gacha, "wooden", BigDouble(0.0)}}),
                                                  nullptr);
     ASSERT_EQ(data->Content().size(), 4u);
     EXPECT_EQ(As<Items::ResourceOfferItem>(*data, 0).Id, ItemId("gold"));
@@ -87,6 +87,7 @@ TEST_F(OfferDataFactoryTest, EachRewardKindMakesItsItemInOrderAndTheOthersNoneWi
     EXPECT_EQ(As<Items::ManagerOfferItem>(*data, 2).Amount, BigDouble(3.0));
     ASSERT_NE(As<Items::ManagerOfferItem>(*data, 2).CardData, nullptr);
     EXPECT_EQ(As<Items::GachaOfferItem>(*data, 3).Id, ItemId("wooden"));
+    EXPECT_EQ(As<Items::GachaOfferItem>(*data, 3).Amount, BigDouble(1.0));  // one chest, not the empty value
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_NE(log.Lines()[0].Text.find("'spring_sale'"), std::string::npos) << log.Lines()[0].Text;
     EXPECT_NE(log.Lines()[0].Text.find("RareCard"), std::string::npos) << log.Lines()[0].Text;
