@@ -3,6 +3,8 @@
 #include "Initialization/NetErrorDialog.h"
 #include "UI/Core/UIRoot.h"
 #include "UI/Screens/BattlePass/BattlePassTemplates.h"
+#include "UI/Screens/Alerts/AlertTemplates.h"
+#include "UI/Screens/Boost/CommercialOfferDialog.h"
 #include "UI/Screens/Offers/OfferTemplates.h"
 #include "UI/Screens/WorldPanel/WorldPanelScreen.h"
 #include "UI/Screens/ProductionInfo/ProductionInfoScreen.h"
@@ -26,6 +28,8 @@ void GameTemplates::Register(Platform::Ui::TemplateRegistry& registry, Services 
     Screens::ProductionScreen::PriceTooltipContent::Register(registry);
     Screens::BattlePass::BattlePassTemplates::Register(registry);
     Screens::Offers::OfferTemplates::Register(registry);
+    Screens::Boost::CommercialOfferDialog::Register(registry);
+    Screens::Alerts::AlertTemplates::Register(registry);
 }
 
 }  // namespace UI

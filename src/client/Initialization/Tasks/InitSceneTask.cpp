@@ -35,6 +35,8 @@
 #include "Modules/Scenarios/IScenarioFactory.h"
 #include "UI/Screens/BattlePass/BattlePassOfferModel.h"
 #include "UI/Screens/BattlePass/BattlePassScreenModel.h"
+#include "UI/Screens/Boost/CommercialOfferModel.h"
+#include "GameLogic/Modules/Boost/IBoostModule.h"
 #include "Utils/MessageBus/IMessageBus.h"
 #include "engine/Application.h"
 #include "errors/NotNull.h"
@@ -63,7 +65,9 @@ std::vector<std::string> InitSceneTask::BindingOrder() {
             "CardDataFactory",    "DynamicModelsFactory", "RewardsDataFactory", "WorldPanelModel",
             "RateUsModel",        "SettingsModel",       "PlayerInfoModel",     "ManagersScreenModel",
             // The battle-pass screen and its premium offer.
-            "BattlePassScreenModel", "BattlePassOfferModel"};
+            "BattlePassScreenModel", "BattlePassOfferModel",
+            // The boost offer.
+            "CommercialOfferModel"};
 }
 
 void InitSceneTask::OnExecute() {
@@ -110,6 +114,7 @@ void InitSceneTask::OnExecute() {
 
     BindDialogModels(ui, *uiManager);
     BindBattlePassModels(ui, *uiManager);
+    BindBoostOffer(ui, *uiManager);
 }
 
 void InitSceneTask::BindDialogFactories(Container& ui) {
@@ -170,6 +175,19 @@ void InitSceneTask::BindBattlePassModels(Container& ui, UI::Core::IUIManager& ui
     });
     uiManager.Bind(ui.Resolve<BP::BattlePassScreenModel>());
     uiManager.Bind(ui.Resolve<BP::BattlePassOfferModel>());
+}
+
+// The boost offer pays with an ad through the purchase scenario; a world without a scenario
+// factory has no boost offer. Its battle-pass banner needs the battle pass (none in an event world).
+void InitSceneTask::BindBoostOffer(Container& ui, UI::Core::IUIManager& uiManager) {
+    using UI::Screens::Boost::CommercialOfferModel;
+    if (!ui.TryResolve<Modules::Scenarios::IScenarioFactory>()) return;
+    ui.Bind<CommercialOfferModel>([](Container& c) {
+        return std::make_shared<CommercialOfferModel>(c.Resolve<M::Boost::IBoostModule>(), c.TryResolve<M::BattlePass::IBattlePassModule>(),
+                                                      c.Resolve<Modules::Scenarios::IScenarioFactory>(),
+                                                      c.Resolve<NewLogic::Analytics::AnalyticsService>());
+    });
+    uiManager.Bind(ui.Resolve<CommercialOfferModel>());
 }
 
 }  // namespace Initialization::Tasks

@@ -18,8 +18,9 @@
 //      rate-us dialog's model when the world has a rate-us module; the settings dialog's model,
 //      made directly from the settings, the device info and the root's IUrlOpener; the player
 //      info dialog's model; last the managers tab's model (ManagersScreenModel, in the screen
-//      container). A model whose service is missing fails the task with the container's
-//      error.
+//      container); the battle pass's models when the world has one; the boost offer's model
+//      (UI::Screens::Boost::CommercialOfferModel) when a scenario factory is bound. A model whose
+//      service is missing fails the task with the container's error.
 // The two scene objects are destroyed when the world is reset (or the task goes without one).
 
 #include <memory>
@@ -70,6 +71,7 @@ private:
     static void BindDialogFactories(Platform::Di::Container& ui);
     static void BindDialogModels(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
     static void BindBattlePassModels(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
+    static void BindBoostOffer(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
 
     TypedEntities::WorldId _worldId;
     std::shared_ptr<::GameLogic::Modules::GameModules> _gameModules;
