@@ -7,8 +7,6 @@
 #include <string>
 
 #include "Analytics/AnalyticsService.h"
-#include "Game/Assets/IconsManager.h"
-#include "Game/Assets/SpriteProvider.h"
 #include "GameLogic/Common/Updater/IUpdatable.h"
 #include "GameLogic/Modules/BattlePass/IBattlePassModule.h"
 #include "GameLogic/Modules/Boost/IBoostModule.h"
@@ -19,10 +17,8 @@
 #include "UI/Screens/Alerts/InfoCrystalsDialog.h"
 #include "UI/Screens/Alerts/InfoManaDialog.h"
 #include "UI/Screens/Boost/CommercialOfferDialog.h"
-#include "support/ScreenTestWorld.h"
-#include "support/ShippedContent.h"
+#include "support/ShippedScreenWorld.h"
 #include "support/ShotScene.h"
-#include "support/SpriteNames.h"
 
 namespace UI::Screens::Alerts {
 namespace {
@@ -36,17 +32,9 @@ using TypedEntities::ItemId;
 // The shipped main world's screen container and the game's sprites.
 struct DialogScene {
     DialogScene() {
-        auto provider = std::make_shared<Game::Assets::SpriteProvider>();
-        provider->Inject(std::make_shared<App::Testing::NoIndustries>(), std::make_shared<App::Testing::SpriteNames>());
-        Game::Assets::IconsManager::InitWithProvider(provider);
-        world.balance = CoreTests::ShippedBalance("Balance/main");
-        world.Build();
-        screens = world.world->CreateSubContainer();
-        Support::ScreenTestWorld::BindScreenServices(*screens, scenarios);
         AlertTemplates::Register(scene.registry);
         Boost::CommercialOfferDialog::Register(scene.registry);
     }
-    ~DialogScene() { Game::Assets::IconsManager::Clear(); }
 
     template <typename Dialog, typename Model>
     std::unique_ptr<App::Testing::Picture> Shoot(const char* templateName, std::shared_ptr<Model> model, const char* file) {
@@ -64,9 +52,10 @@ struct DialogScene {
     bool Has(const std::string& text) const { return tree.find("text=\"" + text + "\"") != std::string::npos; }
 
     App::Testing::ShotScene scene;
-    CoreTests::TestWorld world;
-    std::shared_ptr<Platform::Di::Container> screens;
-    std::shared_ptr<Support::FakeScenarioFactory> scenarios = std::make_shared<Support::FakeScenarioFactory>();
+    App::Testing::ShippedScreenWorld shipped;
+    CoreTests::TestWorld& world = shipped.world;
+    std::shared_ptr<Platform::Di::Container>& screens = shipped.screens;
+    std::shared_ptr<Support::FakeScenarioFactory>& scenarios = shipped.scenarios;
     Platform::Ui::RectTransform* root = nullptr;
     std::string tree;
 };

@@ -4,18 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "Game/Assets/IconsManager.h"
-#include "Game/Assets/SpriteProvider.h"
 #include "GameLogic/Common/ITimeProvider.h"
 #include "GameLogic/Modules/Gacha/IGachaModule.h"
 #include "UI/Screens/Offers/OfferDataFactory.h"
 #include "UI/Screens/Offers/OfferDialogScreen.h"
 #include "UI/Screens/Offers/OfferTemplates.h"
 #include "support/FakeUIManager.h"
-#include "support/ScreenTestWorld.h"
-#include "support/ShippedContent.h"
+#include "support/ShippedScreenWorld.h"
 #include "support/ShotScene.h"
-#include "support/SpriteNames.h"
 
 namespace UI::Screens::Offers {
 namespace {
@@ -26,17 +22,10 @@ using App::Testing::Near;
 
 TEST(OfferViewTest, Screenshot) {
     App::Testing::ShotScene scene;
-    auto provider = std::make_shared<Game::Assets::SpriteProvider>();
-    provider->Inject(std::make_shared<App::Testing::NoIndustries>(), std::make_shared<App::Testing::SpriteNames>());
-    Game::Assets::IconsManager::InitWithProvider(provider);
+    App::Testing::ShippedScreenWorld shipped;
     Localization::LocalizationFacade::Instance()->SetIapLocale(TypedEntities::IapId("brindlemoor.bundle.starter"), "$2.99");
-
-    CoreTests::TestWorld world;
-    world.balance = CoreTests::ShippedBalance("Balance/main");
-    world.Build();
-    auto screens = world.world->CreateSubContainer();
-    auto scenarios = std::make_shared<Support::FakeScenarioFactory>();
-    Support::ScreenTestWorld::BindScreenServices(*screens, scenarios);
+    auto& world = shipped.world;
+    auto& screens = shipped.screens;
     screens->Bind<UI::Models::Factories::RewardsDataFactory>([](Platform::Di::Container& c) {
         return std::make_shared<UI::Models::Factories::RewardsDataFactory>(
             c.Resolve<GameLogic::Modules::Researchers::IResearchersModule>());
@@ -68,9 +57,7 @@ TEST(OfferViewTest, Screenshot) {
     const std::string tree = App::Testing::Screenshot::Tree(root);
     EXPECT_NE(tree.find("text=\"Starter bundle\""), std::string::npos) << tree;
     EXPECT_NE(tree.find("text=\"300x value\""), std::string::npos) << tree;
-    EXPECT_TRUE(scene.ui.Get(root, "Panel/Layouts/ChestThreeResource").Owner().ActiveSelf() ||
-                scene.ui.Get(root, "Panel/Layouts/ChestTwoResource").Owner().ActiveSelf())
-        << tree;
+    EXPECT_TRUE(scene.ui.Get(root, "Panel/Layouts/ChestTwoResource").Owner().ActiveSelf()) << tree;
 
     // The panel (900 x 1000) in the middle: x 90..990, y 460..1460; the dim around it.
     EXPECT_TRUE(Near(picture->At(540, 470), 0x2B3145, 10)) << std::hex << picture->At(540, 470);
@@ -85,7 +72,6 @@ TEST(OfferViewTest, Screenshot) {
     EXPECT_GT(Count(*picture, 370, 610, 340, 60, Light), 100);
     // The yellow purchase button (a store product) near the bottom.
     EXPECT_TRUE(Near(picture->At(360, 1305), 0xE8A317, 30)) << std::hex << picture->At(360, 1305);
-    Game::Assets::IconsManager::Clear();
 }
 
 }  // namespace
