@@ -4,6 +4,9 @@
 #include "UI/Core/UIRoot.h"
 #include "UI/Screens/BattlePass/BattlePassTemplates.h"
 #include "UI/Screens/Events/EventTemplates.h"
+#include "UI/Screens/Alerts/AlertTemplates.h"
+#include "UI/Screens/Boost/CommercialOfferDialog.h"
+#include "UI/Screens/Offers/OfferTemplates.h"
 #include "UI/Screens/WorldPanel/WorldPanelScreen.h"
 #include "UI/Screens/ProductionInfo/ProductionInfoScreen.h"
 #include "UI/Screens/ProductionScreen/PriceTooltipContent.h"
@@ -28,6 +31,9 @@ void GameTemplates::Register(Platform::Ui::TemplateRegistry& registry, Services 
     Screens::BattlePass::BattlePassTemplates::Register(registry);
     Screens::RewardScreen::RewardScreen::Register(registry);
     Screens::Events::EventTemplates::Register(registry);
+    Screens::Offers::OfferTemplates::Register(registry);
+    Screens::Boost::CommercialOfferDialog::Register(registry);
+    Screens::Alerts::AlertTemplates::Register(registry);
 }
 
 }  // namespace UI

@@ -25,6 +25,9 @@
 #include "engine/HeadlessApplication.h"
 #include "log/EngineLog.h"
 #include "UI/Screens/BattlePass/BattlePassOfferModel.h"
+#include "Modules/Offers/OfferPurchase.h"
+#include "UI/Screens/Boost/CommercialOfferModel.h"
+#include "UI/Screens/Offers/IOfferDataFactory.h"
 #include "UI/Screens/BattlePass/BattlePassScreenModel.h"
 #include "UI/Screens/Events/EventExitModel.h"
 #include "UI/Screens/Events/EventInfoModel.h"
@@ -69,7 +72,7 @@ TEST_F(InitSceneTaskTest, BindsTheSceneServicesInItsOrderAndEachResolvesInTheScr
                                         "CardDataFactory", "DynamicModelsFactory", "RewardsDataFactory", "WorldPanelModel",
                                          "RateUsModel", "SettingsModel", "PlayerInfoModel", "ManagersScreenModel",
                                          "BattlePassScreenModel", "BattlePassOfferModel",
-                                         "EventScreenModel", "EventInfoModel", "EventExitModel"}));
+                                         "EventScreenModel", "EventInfoModel", "EventExitModel", "CommercialOfferModel"}));
     const auto ui = UiContainer();
     EXPECT_EQ(ui->Resolve<UI::Core::IUIManager>().get(), launch->screens);
     EXPECT_NE(ui->TryResolve<NewLogic::ClientServices::AnalyticEventSender>(), nullptr);
@@ -80,6 +83,8 @@ TEST_F(InitSceneTaskTest, BindsTheSceneServicesInItsOrderAndEachResolvesInTheScr
     EXPECT_NE(ui->TryResolve<UI::Models::Managers::ICardDataFactory>(), nullptr);
     EXPECT_NE(ui->TryResolve<UI::Models::Factories::DynamicModelsFactory>(), nullptr);
     EXPECT_NE(ui->TryResolve<UI::Models::Factories::RewardsDataFactory>(), nullptr);
+    // Bound by the client systems task; every service it needs is there by now.
+    EXPECT_NE(ui->TryResolve<UI::Screens::Offers::IOfferDataFactory>(), nullptr);
     // The screen models come after the services, in their order; without a rate-us module the
     // world has no rate-us dialog, and without purchases and reward presentation no battle pass.
     std::vector<std::type_index> bound;
@@ -129,6 +134,21 @@ protected:
         return bound;
     }
 };
+
+TEST_F(InitSceneTaskBattlePassTest, EveryWorldWithPurchasesBindsTheBoostOfferAndTheOfferPurchase) {
+    const auto bound = [&] {
+        return std::count(launch->screens->Calls.begin(), launch->screens->Calls.end(),
+                          Support::FakeUIManager::Call{"Bind", typeid(UI::Screens::Boost::CommercialOfferModel)});
+    };
+    EXPECT_EQ(bound(), 1);
+    EXPECT_NE(UiContainer()->TryResolve<Modules::Offers::OfferPurchase>(), nullptr);
+    launch->screens->Calls.clear();
+    launch->owner->LoadWorld(TypedEntities::WorldId("orchard_fair"));
+    app.Frame(0.05);
+    ASSERT_TRUE(Testing::StepUntil(app, services, [&] { return launch->worldsStarted == 2; }));
+    EXPECT_EQ(bound(), 1);  // without a battle pass: its banner stays hidden
+    EXPECT_FALSE(UiContainer()->Resolve<UI::Screens::Boost::CommercialOfferModel>()->ShowBpBanner().Value());
+}
 
 TEST_F(InitSceneTaskBattlePassTest, OnlyAWorldWithABattlePassBindsItsScreenAndOffer) {
     const std::vector<std::type_index> both{typeid(UI::Screens::BattlePass::BattlePassScreenModel),

@@ -1,7 +1,8 @@
 #pragma once
 
 // FakeRewardViewService: records "StartRecording", "RankUp" and "Show" in call order; OnShow, when
-// set, runs inside Show (a test's stand-in for the reward screen).
+// set, runs inside Show (a test's stand-in for the reward screen), OnStartRecording inside
+// StartRecording.
 
 #include <functional>
 #include <string>
@@ -13,7 +14,10 @@ namespace Support {
 
 class FakeRewardViewService final : public Modules::Rewards::IRewardViewService {
 public:
-    void StartRecording() override { Calls.emplace_back("StartRecording"); }
+    void StartRecording() override {
+        Calls.emplace_back("StartRecording");
+        if (OnStartRecording) OnStartRecording();
+    }
     void RankUp() override { Calls.emplace_back("RankUp"); }
     void Show() override {
         Calls.emplace_back("Show");
@@ -22,6 +26,7 @@ public:
 
     std::vector<std::string> Calls;
     std::function<void()> OnShow;
+    std::function<void()> OnStartRecording;
 };
 
 }  // namespace Support

@@ -51,6 +51,12 @@ public:
     std::set<std::string> Shown;
     // The models given to ShowAndBind, in call order.
     std::vector<std::shared_ptr<UI::Core::IUIModel>> ShownModels;
+    // The tail and the data of every ShowTooltip, in call order.
+    struct Tooltip {
+        UI::Tooltips::TailLocation Tail;
+        std::any Data;
+    };
+    std::vector<Tooltip> Tooltips;
 
 protected:
     void BindModel(std::type_index type, std::shared_ptr<UI::Core::IUIModel>) override { Calls.push_back({"Bind", type}); }
@@ -63,8 +69,10 @@ protected:
     bool IsScreenShown(std::type_index) const override { return false; }
     UI::Core::AbstractScreen* FindScreenInstance(std::type_index) const override { return nullptr; }
     std::shared_ptr<UI::Core::IUIModel> FindModel(std::type_index) const override { return nullptr; }
-    void ShowTooltipData(Platform::Ui::RectTransform&, UI::Tooltips::TailLocation, const std::type_info& type, std::any) override {
+    void ShowTooltipData(Platform::Ui::RectTransform&, UI::Tooltips::TailLocation tail, const std::type_info& type,
+                         std::any data) override {
         Calls.push_back({"ShowTooltip", type});
+        Tooltips.push_back({tail, std::move(data)});
     }
 
 private:

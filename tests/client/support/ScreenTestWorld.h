@@ -21,8 +21,13 @@
 // for two hours (the world starts on Monday 2026-06-01 at 08:00, local time = UTC), in the worlds
 // "fair_a" then "fair_b"; ranks 1 to 4 pay 10, 20, 30, 40 "gold"; the places "bronze", "silver",
 // "gold" need 100, 500 and 2000 "eventtoken" at every time and pay 1, 2, 3 "hardcurrency". The
-// screen container also gets a FakeWorldReloader (`reloader`) and a FakeRewardViewService
-// (`rewardView`), and the world is started, so that its modules follow the frames. `Wait` moves the clock and runs a frame of the world's modules.
+// screen container also gets a FakeWorldReloader (`reloader`), and the world is started, so that its modules follow the frames. `Wait` moves the clock and runs a frame of the world's modules.
+// The offers option adds one segment ("all"), two store items and their offer pools:
+// - "offer_bundle" (permanent, profit 300): 100 "gold" and 50 "cash" for 20 "hardcurrency";
+// - "weekday_deal" (a weekday offer of one day, shown on Tuesdays and Wednesdays): 10 "gold" for
+//   10 "hardcurrency".
+// TriggerOffers() shows the offers due now; the world clock starts on a Monday (see TestWorld).
+// Every kind binds `rewardView` as the screen container's IRewardViewService.
 //
 // Frames are 0.1 s long. Build it inside the test (a member of a fixture is fine). A test that runs
 // its own application (a Screenshot case) uses AddProduction and BindScreenServices on a TestWorld.
@@ -38,6 +43,7 @@
 
 #include "Analytics/AnalyticsService.h"
 #include "GameLogic/Modules/Generators/GeneratorsModule.h"
+#include "GameLogic/Modules/Offers/IOfferModule.h"
 #include "GameLogic/Modules/Researchers/IResearchersModule.h"
 #include "GameLogic/Modules/Resource/IResourceModule.h"
 #include "Localization/LocalizationFacade.h"
@@ -70,7 +76,7 @@ public:
     using Locales = std::initializer_list<std::pair<const char*, const char*>>;
     // Registered after the root template, before the screens are loaded.
     using Templates = std::function<void(Platform::Ui::TemplateRegistry&)>;
-    enum class Kind { Plain, Production, Event };
+    enum class Kind { Plain, Production, Event, Offers };
 
     explicit ScreenTestWorld(Kind kind = Kind::Plain, Locales texts = {}, const Templates& templates = {})
         : facade(LoadedStore(texts)) {
@@ -79,6 +85,7 @@ public:
             zone.emplace(core.clock);
             AddEvents(*core.balance, *core.events);
         }
+        if (kind == Kind::Offers) AddOffers(*core.balance);
         core.Build();
         if (kind == Kind::Event) core.world->Start();  // the modules follow the frames
         auto analyticsService = core.parent->Resolve<NewLogic::Analytics::AnalyticsService>();
@@ -91,7 +98,8 @@ public:
 
         screens = core.world->CreateSubContainer();
         BindScreenServices(*screens, scenarios);
-        if (kind == Kind::Event) BindEventServices(*screens, reloader, rewardView);
+        if (kind == Kind::Event) BindEventServices(*screens, reloader);
+        screens->BindInstance<FakeRewardViewService, Modules::Rewards::IRewardViewService>(rewardView);
         ui.Frame();
     }
     ~ScreenTestWorld() {
@@ -149,10 +157,8 @@ public:
     std::shared_ptr<Platform::Di::Container> screens;
 
     // The event option's world switch and reward presentation.
-    static void BindEventServices(Platform::Di::Container& container, const std::shared_ptr<FakeWorldReloader>& reloader,
-                                  const std::shared_ptr<FakeRewardViewService>& rewardView) {
+    static void BindEventServices(Platform::Di::Container& container, const std::shared_ptr<FakeWorldReloader>& reloader) {
         container.BindInstance<FakeWorldReloader, Initialization::IWorldReloader>(reloader);
-        container.BindInstance<FakeRewardViewService, Modules::Rewards::IRewardViewService>(rewardView);
     }
 
     // The event option's fair (see above).
@@ -196,6 +202,33 @@ public:
             return std::make_shared<UI::Models::Factories::DynamicModelsFactory>(c.shared_from_this());
         });
     }
+
+    // The offers option's segment, store items and pools (see above).
+    static void AddOffers(Balance::GameBalance& balance) {
+        balance.MiscBalance->WorldId = TypedEntities::WorldId::Main();
+        balance.Segments = std::vector{Balance::Segmentation::SegmentData{TypedEntities::SegmentId("all"), 0, {}}};
+        const auto item = [](const char* id, double price, std::vector<Balance::Rewards::RewardData> rewards) {
+            Balance::Store::StoreData data;
+            data.InternalId = TypedEntities::StoreItemId(id);
+            data.ItemClass = Balance::Store::StoreItemType::VirtualCurrencyBundle;
+            data.Price = TypedEntities::Price(Balance::ItemQuantity(ItemId("hardcurrency"), BigDouble(price)), std::nullopt, std::nullopt);
+            data.Rewards = std::move(rewards);
+            return data;
+        };
+        using Balance::Rewards::RewardType;
+        if (!balance.Store) balance.Store.emplace();
+        balance.Store->push_back(item("offer_bundle", 20.0,
+                                      {{RewardType::Resources, "gold", BigDouble(100.0)}, {RewardType::Resources, "cash", BigDouble(50.0)}}));
+        balance.Store->push_back(item("weekday_deal", 10.0, {{RewardType::Resources, "gold", BigDouble(10.0)}}));
+        const auto pool = [](Balance::Offer::OfferType type, const char* id, TypedEntities::TimeStamp duration, std::optional<int> profit) {
+            return Balance::Offer::OfferData{type, TypedEntities::SegmentId("all"), std::nullopt, false,
+                                             {Balance::Offer::Offer{duration, TypedEntities::StoreItemId(id), profit}}};
+        };
+        balance.OfferPools = std::vector{pool(Balance::Offer::OfferType::Permanent, "offer_bundle", TypedEntities::TimeStamp::Zero(), 300),
+                                         pool(Balance::Offer::OfferType::Weekday, "weekday_deal", TypedEntities::TimeStamp::Day(), std::nullopt)};
+    }
+    std::shared_ptr<GameLogic::Modules::Offers::IOfferModule> Offers() { return Resolve<GameLogic::Modules::Offers::IOfferModule>(); }
+    void TriggerOffers() { Offers()->TriggerNewOffers(); }
 
     // The production option's industries, generators and managers (see above).
     static void AddProduction(Balance::GameBalance& balance) {

@@ -4,7 +4,16 @@
 
 #include "Analytics/AnalyticsService.h"
 #include "Balance/GameBalance.h"
+#include "GameLogic/Common/ITimeProvider.h"
+#include "GameLogic/Modules/Gacha/IGachaModule.h"
+#include "GameLogic/Modules/Offers/IOfferModule.h"
+#include "GameLogic/Modules/Researchers/IResearchersModule.h"
+#include "Modules/Offers/OfferPurchase.h"
 #include "PluginsIntegration/Payments/IapProvider.h"
+#include "UI/Core/IUIManager.h"
+#include "UI/Models/Factories/RewardsDataFactory.h"
+#include "UI/Models/Managers/ICardDataFactory.h"
+#include "UI/Screens/Offers/OfferDataFactory.h"
 #include "Localization/LocalizationFacade.h"
 #include "engine/Application.h"
 #include "errors/NotNull.h"
@@ -29,6 +38,25 @@ void InitClientSystemsTask::OnExecute() {
             });
     });
     (void)logic.Resolve<IapProvider>();
+    BindOfferServices(*Platform::NotNull(_uiContainer, "uiContainer"));
+}
+
+void InitClientSystemsTask::BindOfferServices(Platform::Di::Container& ui) {
+    using Platform::Di::Container;
+    namespace M = ::GameLogic::Modules;
+    // Made on first resolve: the screen manager, the card data and rewards data factories are
+    // bound by the scene task, which runs later.
+    ui.Bind<UI::Screens::Offers::OfferDataFactory, UI::Screens::Offers::IOfferDataFactory>([](Container& c) {
+        return std::make_shared<UI::Screens::Offers::OfferDataFactory>(
+            c.Resolve<Balance::MiscData>(), c.Resolve<UI::Core::IUIManager>(), c.Resolve<M::Gacha::IGachaModule>(),
+            c.Resolve<UI::Models::Factories::RewardsDataFactory>(), c.Resolve<UI::Models::Managers::ICardDataFactory>(),
+            c.Resolve<M::Researchers::IResearchersModule>(), c.Resolve<::GameLogic::Common::ITimeProvider>());
+    });
+    ui.Bind<Modules::Offers::OfferPurchase>([](Container& c) {
+        return std::make_shared<Modules::Offers::OfferPurchase>(c.Resolve<M::Offers::IOfferModule>(),
+                                                                c.Resolve<Modules::Scenarios::IScenarioFactory>(),
+                                                                c.Resolve<Modules::Rewards::IRewardViewService>());
+    });
 }
 
 }  // namespace Initialization::Tasks

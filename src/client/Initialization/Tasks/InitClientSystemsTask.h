@@ -7,6 +7,9 @@
 // which registers the products and starts the store's initialisation. The purchase module needs
 // it: the world's store installer binds PurchaseModule in the logic container, made on first use,
 // so it is not bound here a second time. The adapter is disposed with the logic container.
+// In the screen container it binds, each made on first resolve, UI::Screens::Offers::OfferDataFactory
+// (under its own type and IOfferDataFactory) and Modules::Offers::OfferPurchase, the one way to buy
+// an offer (it needs the scenario factory and the reward presentation when first resolved).
 
 #include <memory>
 
@@ -29,6 +32,8 @@ protected:
     void OnExecute() override;
 
 private:
+    static void BindOfferServices(Platform::Di::Container& ui);
+
     std::shared_ptr<::GameLogic::Modules::GameModules> _gameModules;
     std::shared_ptr<Platform::Di::Container> _uiContainer;
 };

@@ -35,6 +35,8 @@
 #include "Modules/Scenarios/IScenarioFactory.h"
 #include "UI/Screens/BattlePass/BattlePassOfferModel.h"
 #include "UI/Screens/BattlePass/BattlePassScreenModel.h"
+#include "UI/Screens/Boost/CommercialOfferModel.h"
+#include "GameLogic/Modules/Boost/IBoostModule.h"
 #include "Utils/MessageBus/IMessageBus.h"
 // Event screen models.
 #include "GameLogic/Modules/Events/IEventLeaderboardsModule.h"
@@ -70,7 +72,9 @@ std::vector<std::string> InitSceneTask::BindingOrder() {
             // The battle-pass screen and its premium offer.
             "BattlePassScreenModel", "BattlePassOfferModel",
             // The event screen, its info dialog and the event world's exit dialog.
-            "EventScreenModel", "EventInfoModel", "EventExitModel"};
+            "EventScreenModel", "EventInfoModel", "EventExitModel",
+            // The boost offer.
+            "CommercialOfferModel"};
 }
 
 void InitSceneTask::OnExecute() {
@@ -118,6 +122,7 @@ void InitSceneTask::OnExecute() {
     BindDialogModels(ui, *uiManager);
     BindBattlePassModels(ui, *uiManager);
     BindEventModels(ui, *uiManager);
+    BindBoostOffer(ui, *uiManager);
 }
 
 void InitSceneTask::BindDialogFactories(Container& ui) {
@@ -205,6 +210,19 @@ void InitSceneTask::BindEventModels(Container& ui, UI::Core::IUIManager& uiManag
                                                     c.Resolve<NewLogic::Analytics::AnalyticsService>());
     });
     uiManager.Bind(ui.Resolve<Ev::EventExitModel>());
+}
+
+// The boost offer pays with an ad through the purchase scenario; a world without a scenario
+// factory has no boost offer. Its battle-pass banner needs the battle pass (none in an event world).
+void InitSceneTask::BindBoostOffer(Container& ui, UI::Core::IUIManager& uiManager) {
+    using UI::Screens::Boost::CommercialOfferModel;
+    if (!ui.TryResolve<Modules::Scenarios::IScenarioFactory>()) return;
+    ui.Bind<CommercialOfferModel>([](Container& c) {
+        return std::make_shared<CommercialOfferModel>(c.Resolve<M::Boost::IBoostModule>(), c.TryResolve<M::BattlePass::IBattlePassModule>(),
+                                                      c.Resolve<Modules::Scenarios::IScenarioFactory>(),
+                                                      c.Resolve<NewLogic::Analytics::AnalyticsService>());
+    });
+    uiManager.Bind(ui.Resolve<CommercialOfferModel>());
 }
 
 }  // namespace Initialization::Tasks

@@ -23,6 +23,8 @@
 //   8. the event models, in the screen container and bound to the screen manager: the event
 //      screen's, the event info dialog's (only when IRewardViewService resolves) and the exit
 //      dialog's.
+//   9. the boost offer's model (UI::Screens::Boost::CommercialOfferModel) when a scenario factory
+//      is bound.
 // The two scene objects are destroyed when the world is reset (or the task goes without one).
 
 #include <memory>
@@ -74,6 +76,7 @@ private:
     static void BindDialogModels(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
     static void BindBattlePassModels(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
     static void BindEventModels(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
+    static void BindBoostOffer(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
 
     TypedEntities::WorldId _worldId;
     std::shared_ptr<::GameLogic::Modules::GameModules> _gameModules;

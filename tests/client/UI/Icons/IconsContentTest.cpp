@@ -19,6 +19,7 @@
 #include "UI/Core/UIRoot.h"
 #include "UI/GameTemplates.h"
 #include "UI/Screens/BattlePass/BattlePassTemplates.h"
+#include "UI/Screens/Offers/OfferView.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessApplication.h"
 #include "json/Json.h"
@@ -84,7 +85,7 @@ std::set<std::string> TemplateSprites() {
     UI::GameTemplates::Register(registry, {});  // the root with its network-error dialog, and the screens
     std::set<std::string> sprites;
     for (const char* set : {"Screens", "Tooltips", UI::Core::UIRoot::Set, UI::Core::UIRoot::ToastSet,
-                            UI::Screens::BattlePass::BattlePassTemplates::PartSet})
+                            UI::Screens::BattlePass::BattlePassTemplates::PartSet, UI::Screens::Offers::OfferView::TemplateSet})
         for (const auto& name : registry.Names(set)) {
             auto& root = registry.Instantiate(name, &canvas);
             std::vector<Platform::Engine::GameObject*> open{&root.Owner()};

@@ -5,7 +5,11 @@
 #include "UI/Models/ChestInfo/ChestMissionInfoModel.h"
 #include "UI/Models/Factories/RewardsDataFactory.h"
 #include "UI/Models/Managers/ManagerInfoModel.h"
+#include "UI/Screens/Alerts/InfoCrystalsModel.h"
+#include "UI/Screens/Alerts/NoSoftAlertModel.h"
 #include "UI/Screens/ProductionInfo/ProductionInfoScreenModel.h"
+#include "Analytics/AnalyticsService.h"
+#include "Balance/MiscData.h"
 #include "errors/Error.h"
 
 namespace UI::Models::Factories {
@@ -56,6 +60,23 @@ std::shared_ptr<Managers::ManagerInfoModel> DynamicModelsFactory::CreateManagerI
     auto container = Container();
     model->Inject(container->Resolve<Managers::ICardDataFactory>(), container->Resolve<Modules::Scenarios::IScenarioFactory>(),
                   container->Resolve<GameLogic::Modules::Resource::IResourceModule>());
+    return model;
+}
+
+std::shared_ptr<Screens::Alerts::NoSoftAlertModel> DynamicModelsFactory::CreateNoSoft(
+    Balance::ItemQuantity required, std::function<void(const Balance::ItemQuantity&)> onClick) {
+    auto container = Container();
+    auto model = std::make_shared<Screens::Alerts::NoSoftAlertModel>(std::move(required), std::move(onClick));
+    model->Inject(*container->Resolve<GameLogic::Modules::Resource::IResourceModule>(), *container->Resolve<Balance::MiscData>());
+    return model;
+}
+
+std::shared_ptr<Screens::Alerts::InfoCrystalsModel> DynamicModelsFactory::CreateNoHard(Balance::ItemQuantity required,
+                                                                                      std::function<void()> onClick) {
+    auto container = Container();
+    auto model = std::make_shared<Screens::Alerts::InfoCrystalsModel>(std::move(required), std::move(onClick));
+    model->Inject(*container->Resolve<GameLogic::Modules::Resource::IResourceModule>(),
+                  container->Resolve<NewLogic::Analytics::AnalyticsService>());
     return model;
 }
 

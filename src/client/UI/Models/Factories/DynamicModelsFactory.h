@@ -11,6 +11,7 @@
 
 #include "GameLogic/Modules/Missions/IMission.h"
 #include "TypedEntities/ItemId.h"
+#include "TypedEntities/ItemQuantity.h"
 #include "TypedEntities/Price.h"
 #include "di/Container.h"
 
@@ -22,6 +23,10 @@ class ManagerInfoModel;
 }
 namespace UI::Screens::ProductionInfo {
 class ProductionInfoScreenModel;
+}
+namespace UI::Screens::Alerts {
+class NoSoftAlertModel;
+class InfoCrystalsModel;
 }
 namespace GameLogic::Modules::Generators {
 class Generator;
@@ -51,6 +56,14 @@ public:
     // The manager info of one researcher.
     std::shared_ptr<Managers::ManagerInfoModel> CreateManagerInfo(
         std::shared_ptr<GameLogic::Modules::Researchers::IResearcher> researcher);
+    // The missing-soft-currency dialog of a failed purchase of `required`; confirming runs
+    // `onClick` with the hard-currency cost of what is missing.
+    std::shared_ptr<Screens::Alerts::NoSoftAlertModel> CreateNoSoft(
+        Balance::ItemQuantity required, std::function<void(const Balance::ItemQuantity&)> onClick);
+    // The missing-hard-currency dialog of a failed purchase of `required`; its shop button runs
+    // `onClick`.
+    std::shared_ptr<Screens::Alerts::InfoCrystalsModel> CreateNoHard(Balance::ItemQuantity required,
+                                                                    std::function<void()> onClick);
 
 private:
     std::shared_ptr<Platform::Di::Container> Container() const;
