@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "Balance/Events/EventsConfig.h"
 #include "Balance/GameBalance.h"
 #include "Game/Assets/ResourceGroupTypes.h"
 #include "Game/Assets/SpriteProvider.h"
@@ -64,7 +65,7 @@ std::string GameResourcesManager::SpriteKey(std::string_view objectName) {
     return first < last ? std::string(first, last) : std::string();
 }
 
-std::vector<std::string> GameResourcesManager::BalanceSpriteNames(std::string_view balanceJson, std::string_view worldId) {
+std::vector<std::string> GameResourcesManager::BalanceSpriteNames(std::string_view balanceJson) {
     const auto balance = Balance::GameBalance::FromJson(balanceJson);
     std::vector<std::string> names;
     auto add = [&names](const TypedEntities::ItemId& id) {
@@ -90,7 +91,6 @@ std::vector<std::string> GameResourcesManager::BalanceSpriteNames(std::string_vi
         names.push_back(chest.Id.ToString());
         for (const char* part : {"_closed", "_top", "_bottom"}) names.push_back(chest.Id.ToString() + part);
     }
-    names.push_back("banner_" + std::string(worldId));
     // A condition's icon is a world name too ("<industry>resource"); the researcher counts' icon
     // belongs to the "common" group.
     for (auto& name : ConditionSpriteNames(balanceJson))
@@ -116,6 +116,18 @@ void AddConditionIcons(const Platform::Json::Document& json, std::vector<std::st
 }
 
 }  // namespace
+
+std::vector<std::string> GameResourcesManager::BannerSpriteNames(std::string_view eventsConfigJson) {
+    std::vector<std::string> names{"banner_" + std::string(ResourceGroupTypes::main)};
+    const auto calendar = Balance::Events::EventsConfig::FromJson(eventsConfigJson);
+    for (const auto& schedule : calendar.EventsSchedule.value_or(std::vector<Balance::Events::EventScheduleData>{}))
+        for (const auto& world : schedule.Events) {
+            if (world.ToString().empty()) continue;
+            std::string name = "banner_" + world.ToString();
+            if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+        }
+    return names;
+}
 
 std::vector<std::string> GameResourcesManager::ConditionSpriteNames(std::string_view balanceJson) {
     std::vector<std::string> names;
@@ -147,10 +159,17 @@ Platform::Engine::Routine GameResourcesManager::Load(std::string groupName, std:
     } catch (const std::exception& error) {
         EngineLog::Error("Resource group " + groupName + ": " + error.what());
     }
+    if (common) {
+        try {
+            if (const auto calendar = _resources->LoadText("Balance/EventsConfig")) AddSprites(groupName, BannerSpriteNames(*calendar));
+        } catch (const std::exception& error) {
+            EngineLog::Error("Resource group " + groupName + ": " + error.what());
+        }
+    }
     if (!common) {
         try {
             if (const auto balance = _resources->LoadText("Balance/" + groupName))
-                AddSprites(groupName, BalanceSpriteNames(*balance, groupName));
+                AddSprites(groupName, BalanceSpriteNames(*balance));
         } catch (const std::exception& error) {
             EngineLog::Error("Resource group " + groupName + ": " + error.what());
         }

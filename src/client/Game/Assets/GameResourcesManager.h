@@ -8,8 +8,9 @@
 //     none), each name with "(Clone)" removed and then trimmed, as engine object names are;
 //   - the sprite names of the world's balance "Balance/L" when there is one: every resource,
 //     generator and researcher id (item icons), "crown_<n>" and "king_<n>" of each rank,
-//     "<chest>_closed", "<chest>_top" and "<chest>_bottom" of each gacha chest and
-//     "banner_<L>";
+//     "<chest>_closed", "<chest>_top" and "<chest>_bottom" of each gacha chest, and its
+//     condition icons;
+//   - for "common" also every world's banner (BannerSpriteNames over "Balance/EventsConfig");
 //   - the templates of the registry set L, named "L/<name>" (not for "common"): the group's
 //     GroupTemplates registers them as the group loads, and unloading forgets the set.
 // A sprite name is one sprite over all loaded groups: a name that a loaded group holds already is
@@ -63,10 +64,13 @@ public:
     // The key a sprite object's name is stored under: "(Clone)" removed, then trimmed.
     static std::string SpriteKey(std::string_view objectName);
     // The sprite names a world's balance asks for (see the top of this file).
-    static std::vector<std::string> BalanceSpriteNames(std::string_view balanceJson, std::string_view worldId);
+    static std::vector<std::string> BalanceSpriteNames(std::string_view balanceJson);
     // The icon names of every condition anywhere in a balance (an object with a "ConditionType"),
     // in text order, repeats included.
     static std::vector<std::string> ConditionSpriteNames(std::string_view balanceJson);
+    // Every world's banner ("banner_main" and one per world of the events calendar): the "common"
+    // group lists them, because the main world's event screen shows the coming event's banner.
+    static std::vector<std::string> BannerSpriteNames(std::string_view eventsConfigJson);
 
     bool IsLoaded(std::string_view groupName) const { return _spriteGroups.contains(std::string(groupName)); }
     std::size_t TemplateCount(std::string_view groupName) const;

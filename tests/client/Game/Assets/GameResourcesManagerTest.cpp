@@ -85,10 +85,23 @@ TEST_F(GameResourcesManagerTest, AMissingManifestLoadsNothingAndAnEmptyNameAsksN
     EXPECT_EQ(log.Lines().size(), before);
 }
 
+TEST_F(GameResourcesManagerTest, CommonHoldsEveryWorldsBannerSoTheMainWorldShowsTheComingEvents) {
+    resources->Add("Balance/EventsConfig.json",
+                   R"({"EventsSchedule": [{"EventType": "fair", "StartDay": "Monday", "StartTime": "10h", "Duration": "2h",
+                                           "Events": ["fair_a", "fair_b", "fair_a"]}]})");
+    ASSERT_TRUE(Load("common"));
+    EXPECT_EQ(manager.GetSprite("banner_fair_b"), "banner_fair_b");
+    EXPECT_EQ(manager.GetSprite("banner_main"), "banner_main");
+    EXPECT_FALSE(log.Contains("loaded already"));
+    const Platform::ResourceFolder shipped(BRINDLEMOOR_TEST_RESOURCES);
+    const auto banners = GameResourcesManager::BannerSpriteNames(*shipped.LoadText("Balance/EventsConfig"));
+    EXPECT_NE(std::find(banners.begin(), banners.end(), "banner_orchard_fair"), banners.end());
+}
+
 TEST_F(GameResourcesManagerTest, AShippedBalanceNamesItsItemsRanksChestsAndBanner) {
     const Platform::ResourceFolder shipped(BRINDLEMOOR_TEST_RESOURCES);
-    const auto names = GameResourcesManager::BalanceSpriteNames(*shipped.LoadText("Balance/main"), "main");
-    for (const char* name : {"crowns", "crown_1", "king_1", "banner_main"})
+    const auto names = GameResourcesManager::BalanceSpriteNames(*shipped.LoadText("Balance/main"));
+    for (const char* name : {"crowns", "crown_1", "king_1"})
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
     EXPECT_TRUE(std::any_of(names.begin(), names.end(), [](const std::string& n) { return n.ends_with("_closed"); }));
     // Every store item, time skip and industry of the balance has its picture in the group.
