@@ -12,7 +12,10 @@ std::string Once(const std::shared_ptr<Text::ILocale>& locale) {
 }
 
 std::string AmountText(const Scripts::Utils::MathUtils::BigDouble& amount) {
-    return "x" + Text::Formatter::Format(amount, 4);
+    // Appended, not "x" + text: GCC 12's -Wrestrict misreads that insert at -O3.
+    std::string text = "x";
+    text += Text::Formatter::Format(amount, 4);
+    return text;
 }
 
 }  // namespace UI::Screens::RewardScreen::RewardTexts

@@ -1,5 +1,7 @@
 #include "UI/Screens/Offers/Items/ManagerItem.h"
 
+#include <string>
+
 #include "Localization/LocalizationFacade.h"
 #include "UI/Screens/Offers/Items/SlotParts.h"
 #include "UI/Text/Formatter.h"
@@ -10,7 +12,12 @@ namespace UI::Screens::Offers::Items {
 
 void ManagerItem::OnInit(const std::shared_ptr<const ManagerOfferItem>& item) {
     Dispose();
-    if (auto* amount = _lblAmount.Get()) amount->SetString("x" + Text::Formatter::Format(item->Amount));
+    if (auto* amount = _lblAmount.Get()) {
+        // Appended, not "x" + text: GCC 12's -Wrestrict misreads that insert at -O3.
+        std::string text = "x";
+        text += Text::Formatter::Format(item->Amount);
+        amount->SetString(text);
+    }
     if (auto* name = _lblName.Get())
         _disposableList += Util::ObservableExtension::BindText(
             Views::KeepLocale(_disposableList, Localization::LocalizationFacade::Researchers().GetManagerName(item->Id)), *name);
