@@ -16,25 +16,7 @@
 #include "BigNumbers/BigDouble.h"
 #include "text/NumberText.h"
 
-namespace {
-
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-// The replaced global allocation functions count every allocation of the program. GCC takes the free()
-// inside the replaced delete for a mismatch with new; it is the matching pair here.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "AllocationCounter.h"
 
 namespace {
 
@@ -77,13 +59,13 @@ const Data& TheData() {
 // Runs body(i) per iteration and reports the heap allocations made per iteration.
 template <typename Body>
 void Run(benchmark::State& state, Body body) {
-    const long long before = allocations.load(std::memory_order_relaxed);
+    const long long before = BenchAllocations::Made();
     std::size_t i = 0;
     for (auto _ : state) {
         body(i & Mask);
         ++i;
     }
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations.load(std::memory_order_relaxed) - before),
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(BenchAllocations::Made() - before),
                                                   benchmark::Counter::kAvgIterations);
 }
 

@@ -20,19 +20,7 @@
 #include "rx/Subject.h"
 #include "rx/Subscription.h"
 
-namespace {
-std::atomic<std::size_t> allocations{0};
-}  // namespace
-
-// Every allocation of this program goes through here, so a benchmark can count its own. Not
-// inlined: GCC would take malloc() and free() seen through operator new and delete for a mismatch.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#include "AllocationCounter.h"
 
 namespace {
 
@@ -113,9 +101,9 @@ void BM_RaiseEventWithTenHandlers(benchmark::State& state) {
     long sum = 0;
     for (int i = 0; i < 10; ++i) subscriptions += event.Subscribe([&sum](int v) { sum += v; });
     event.Raise(0);
-    const std::size_t before = allocations.load(std::memory_order_relaxed);
+    const std::size_t before = static_cast<std::size_t>(BenchAllocations::Made());
     for (auto _ : state) event.Raise(1);
-    const std::size_t made = allocations.load(std::memory_order_relaxed) - before;
+    const std::size_t made = static_cast<std::size_t>(BenchAllocations::Made()) - before;
     benchmark::DoNotOptimize(sum);
     state.counters["allocs/raise"] = static_cast<double>(made) / static_cast<double>(state.iterations());
 }

@@ -23,22 +23,7 @@
 #include "Logic/Models/Game/Science/ScienceManagerConfig.h"
 #include "Logic/Models/Game/WorldModels.h"
 
-namespace {
-
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-// The replaced global allocation functions count every allocation of the program. GCC takes the free()
-// inside the replaced delete for a mismatch with new; it is the matching pair here.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "AllocationCounter.h"
 
 namespace {
 
@@ -169,12 +154,12 @@ void BM_LegacyWorldFrame(benchmark::State& bench) {
         state->CurrentTime = state->CurrentTime + frame;
         state->UpdateState(0.016);
     }
-    const long long before = allocations.load();
+    const long long before = BenchAllocations::Made();
     for (auto _ : bench) {
         state->CurrentTime = state->CurrentTime + frame;
         state->UpdateState(0.016);
     }
-    bench.counters["allocs"] = static_cast<double>(allocations.load() - before) / static_cast<double>(bench.iterations());
+    bench.counters["allocs"] = static_cast<double>(BenchAllocations::Made() - before) / static_cast<double>(bench.iterations());
 }
 BENCHMARK(BM_LegacyWorldFrame)->Unit(benchmark::kMicrosecond);
 
@@ -183,9 +168,9 @@ void BM_LegacyWorldFrameWithoutPayouts(benchmark::State& bench) {
     LateWorld config;
     auto state = config.Played();
     state->UpdateState(0.016);
-    const long long before = allocations.load();
+    const long long before = BenchAllocations::Made();
     for (auto _ : bench) state->UpdateState(0.0);
-    bench.counters["allocs"] = static_cast<double>(allocations.load() - before) / static_cast<double>(bench.iterations());
+    bench.counters["allocs"] = static_cast<double>(BenchAllocations::Made() - before) / static_cast<double>(bench.iterations());
 }
 BENCHMARK(BM_LegacyWorldFrameWithoutPayouts)->Unit(benchmark::kMicrosecond);
 
