@@ -5,8 +5,7 @@
 
 #include "GameLogic/Modules/Resource/IResourceModule.h"
 #include "UI/Screens/ProductionInfo/ProductionInfoScreen.h"
-#include "support/ScreenTestWorld.h"
-#include "support/ShippedContent.h"
+#include "support/ShippedScreenWorld.h"
 #include "support/ShotScene.h"
 
 namespace UI::Screens::ProductionInfo {
@@ -15,17 +14,14 @@ namespace {
 using App::Testing::Count;
 using App::Testing::Light;
 using App::Testing::Near;
+using App::Testing::ShippedScreenWorld;
 using BigDouble = Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 
 TEST(ProductionInfoScreenTest, Screenshot) {
     App::Testing::ShotScene scene;
-    CoreTests::TestWorld world;
-    world.balance = CoreTests::ShippedBalance("Balance/main");
-    world.Build();
-    auto screens = world.world->CreateSubContainer();
-    auto scenarios = std::make_shared<Support::FakeScenarioFactory>();
-    Support::ScreenTestWorld::BindScreenServices(*screens, scenarios);
+    ShippedScreenWorld shipped;
+    auto& screens = shipped.screens;
     auto resources = screens->Resolve<GameLogic::Modules::Resource::IResourceModule>();
     resources->SetAmount(ItemId("crowns"), BigDouble(5000.0));
     resources->SetAmount(ItemId("grain"), BigDouble(100.0));
@@ -41,7 +37,7 @@ TEST(ProductionInfoScreenTest, Screenshot) {
         screens->Resolve<GameLogic::Modules::Generators::GeneratorsModule>()->GetGenerator(ItemId("woodcutter")));
     dialog.Bind(model);
     dialog.Show();
-    // No sprite provider here: the icons come from the icon table directly.
+    // Each picture by the sprite name the game gives it.
     scene.Sprite(root, "Panel/TitleIcon", "woodcutter");
     scene.Sprite(root, "Panel/Upper/ResourceImage", "timber");
     scene.Sprite(root, "Panel/Upper/Prices/Price0/Icon", "crowns");
