@@ -144,4 +144,24 @@ void GameState::PurchaseBattlePass() {
     BattlePass->UpdatePremiumStatus.Raise();
 }
 
+void GameState::StartEvent() {
+    if (EventScheduler) EventScheduler->StartEvent();
+}
+
+void GameState::CollectBattlePassMission(BattlePass::BpMission* mission) {
+    if (BattlePass) BattlePass->CollectMission(mission);
+}
+
+std::optional<std::vector<GameState::SpecialReward>> GameState::GetEventReward() {
+    if (!EventScheduler) return std::nullopt;
+    const auto rewards = EventScheduler->GetEventRewards();
+    return ConvertReward(rewards ? &*rewards : nullptr, false, true);
+}
+
+std::optional<std::vector<GameState::SpecialReward>> GameState::GetEventLeaderboardReward() {
+    if (!EventScheduler) return std::nullopt;
+    const auto rewards = EventScheduler->GetLeaderBoardRewards();
+    return ConvertReward(rewards ? &*rewards : nullptr, false, true);
+}
+
 }  // namespace Logic::Game
