@@ -46,9 +46,7 @@ void GameState::FixState() {
     // Raised on every fix-up of such a state, as before.
     if (missionsStarted) UnlockFeature(LockFeatures::Missions);
     if (rank > BigDouble(3)) unlockOnce(LockFeatures::Industries);
-    // The battle pass is activated once it has reward steps.
-    const bool passActive = BattlePass && BattlePass->_rewards && !BattlePass->_rewards->empty();
-    if (rank >= BigDouble(5) && passActive &&
+    if (rank >= BigDouble(5) && BattlePass && BattlePass->Activated() &&
         std::any_of(BattlePass->_rewards->begin(), BattlePass->_rewards->end(),
                     [](const auto& step) { return step && step->Free && step->Free->IsCollected; }))
         UnlockFeature(LockFeatures::BattlePassDialog);

@@ -4,6 +4,7 @@
 #include "Logic/Game/Rank/RankManager.h"
 #include "Logic/Game/WorldState.h"
 #include "Logic/Models/Game/WorldModels.h"
+#include "errors/Error.h"
 
 namespace Logic::Game::BattlePass {
 
@@ -37,8 +38,12 @@ void BattlePassManager::Initialize() {
 
 void BattlePassManager::HandleUnlock() {
     const auto* config = Config();
-    auto* rank = MainRank(GameState());
+    auto* state = GameState();
+    auto* rank = MainRank(state);
     if (!config || !rank || rank->RankNumber() < config->UnlockAtRank) return;
+    // Steps and missions find their pass by its unit id: a pass outside the registry (destroyed,
+    // or read without an id) would make a season that no later read can link back.
+    if (IsDestroyed() || !state->HasUnit(*this)) return;
     _rankStarted = {};
     Activate();
 }
@@ -57,13 +62,18 @@ void BattlePassManager::Activate() {
             ++position;
             // The first three are due at once, each further one a cooldown after the one before.
             const std::int64_t cooldowns = position > 3 ? position - 3 : 0;
-            const auto due = now + ::Platform::TimeSpan(config->MissionCooldown.Ticks() * cooldowns);
+            std::int64_t ticks = 0;
+            if (__builtin_mul_overflow(config->MissionCooldown.Ticks(), cooldowns, &ticks))
+                throw ::Platform::ArgumentOutOfRangeError("The battle pass's mission cooldown is too long. (Parameter 'MissionCooldown')");
+            const auto due = now + ::Platform::TimeSpan(ticks);
             if (auto mission = BpMission::CreateMission(self, model, due)) _missions->push_back(std::move(mission));
         }
     }
     _rewards.emplace();
     if (const auto& models = config->RewardModels())
-        for (const auto* model : *models) _rewards->push_back(BpRewardContainer::Create(self, model));
+        for (const auto* model : *models)
+            // An empty slot of the config is no step: it would count as full with nothing to give.
+            if (model) _rewards->push_back(BpRewardContainer::Create(self, model));
     OnActivated.Raise();
 }
 
