@@ -63,6 +63,33 @@ TEST_F(BattlePassManagerTest, ALoadedPassNeverActivatedStartsDuringSetUpOnceTheP
     EXPECT_EQ(pass._timeOfReset, reset) << "it no longer waits for rank starts";
 }
 
+TEST_F(BattlePassManagerTest, APassOutsideItsStatesRegistryStartsNoSeasonThatCouldNotBeReadBack) {
+    AddStep(10);
+    for (const bool destroyed : {true, false}) {
+        State = World.Setup();
+        State->MainState->RankManager->ForceLevel(7);
+        if (destroyed)
+            State->BattlePass->_destroyed = true;
+        else
+            State->BattlePass->_id = 0;  // saved without an id: never registered
+        auto read = WrittenAndRead();
+        ASSERT_NE(read, nullptr);
+        EXPECT_FALSE(read->BattlePass->Activated()) << (destroyed ? "destroyed" : "no id");
+        State = read;
+        std::shared_ptr<Logic::Game::GameState> again;
+        ASSERT_NO_THROW(again = WrittenAndRead());
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(StateTests::Write(again), StateTests::Write(read));
+    }
+}
+
+TEST_F(BattlePassManagerTest, ACooldownTooLongForTheDueTimesIsRefused) {
+    for (int i = 0; i < 5; ++i) AddMission(BpMissionType::OpenChest, 1);
+    World.BattlePass.MissionCooldown = TimeSpan::MaxValue();
+    World.BattlePass.UnlockAtRank = 1;  // the season starts inside Setup, where errors are not swallowed
+    EXPECT_THROW(World.Setup(), Platform::ArgumentOutOfRangeError);
+}
+
 TEST_F(BattlePassManagerTest, MissionsFallDueOneCooldownApartAfterTheFirstThree) {
     for (int i = 0; i < 5; ++i) AddMission(BpMissionType::OpenChest, 1);
     auto& pass = Started();
