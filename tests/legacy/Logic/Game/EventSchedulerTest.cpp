@@ -154,6 +154,18 @@ TEST_F(EventSchedulerTest, AStartedEventKeepsItsFinishTimeAndBecomesFinishableOn
     EXPECT_FALSE(scheduler.EndTime().has_value());
 }
 
+TEST_F(EventSchedulerTest, StartingWhileAnEventRunsReplacesTheWorldAndLeavesTheOldOneRegistered) {
+    Started();
+    auto& scheduler = *State->EventScheduler;
+    const auto old = scheduler.CurrentEventWorld;
+    State->SwitchWorld();
+    scheduler.StartEvent();
+    ASSERT_NE(scheduler.CurrentEventWorld, old);
+    EXPECT_EQ(State->CurrentState, scheduler.CurrentEventWorld);
+    EXPECT_TRUE(State->HasUnit(*old));
+    EXPECT_FALSE(old->IsDestroyed());
+}
+
 TEST_F(EventSchedulerTest, EventRewardsPayOneModelPerRankAboveTheFirst) {
     for (int gold : {10, 20, 30, 40, 50}) AddReward(gold);
     auto& world = Started();
