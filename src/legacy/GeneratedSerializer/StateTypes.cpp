@@ -397,6 +397,7 @@ struct StateMessages {
         BpMissionType.Members = {Link(1, "_managerRef", &BpMission::_managerRef, Row(65)->FullName), Ref(2, "Config", &BpMission::Config, 66),
                                  Members::Field(3, "_timeOfActivation", &BpMission::_timeOfActivation),
                                  Members::Field(4, "_target", &BpMission::_target), Members::Field(5, "State", &BpMission::State)};
+        Hook<BpMission>(BpMissionType);
 
         Abstract<BpRewardContainer::BpReward>(BpRewardType, 91);
         Class<BpRewardContainer::BpFreeReward>(BpFreeType, 92);
@@ -408,6 +409,7 @@ struct StateMessages {
                                    Ref(2, "_model", &BpRewardContainer::_model, 89), Members::Field(3, "Tokens", &BpRewardContainer::Tokens),
                                    Members::MessageMember(4, "Free", &BpRewardContainer::Free, BpRewardType, Row(92)->FullName),
                                    Members::MessageMember(5, "Premium", &BpRewardContainer::Premium, BpRewardType, Row(93)->FullName)};
+        Hook<BpRewardContainer>(BpContainerType);
 
         UnitClass<BattlePassManager>(BattlePassType, 65);
         BattlePassType.Members = {Members::Field(1, "_timeOfReset", &BattlePassManager::_timeOfReset),
@@ -415,6 +417,7 @@ struct StateMessages {
                                   StateMembers::List(3, "_rewards", &BattlePassManager::_rewards, BpContainerType, Row(90)->FullName),
                                   Members::Field(4, "IsPremium", &BattlePassManager::IsPremium),
                                   Members::Field(5, "LastOfferShow", &BattlePassManager::LastOfferShow)};
+        Hook<BattlePassManager>(BattlePassType);
     }
 };
 

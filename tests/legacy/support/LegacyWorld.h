@@ -93,6 +93,10 @@ public:
         Schedule._events = std::vector<const Logic::Models::Game::WorldModel*>{&EventWorld};
 
         Name(BattlePass, "BattlePassConfig");
+        // Locked at the start (rank 1): a new game waits for rank 5.
+        BattlePass.UnlockAtRank = 5;
+        BattlePass.Duration = ::Platform::TimeSpan::FromDays(28);
+        BattlePass.MissionCooldown = ::Platform::TimeSpan::FromHours(1);
         Name(Game, "GameModel");
         Game.GoldConfig = &GoldConfig;
         Game.MainWorldConfig = &MainWorld;

@@ -73,6 +73,7 @@ void GameState::Deserialized(Protobuf::IProtoContext& context) {
 void GameState::StateLoaded() {
     CurrentTime = ::Platform::LocalTimeZone::Current().UtcNow();
     if (CurrentState) CurrentState->StateLoaded();
+    if (EventScheduler) EventScheduler->StateLoaded();
     FixState();
 }
 
@@ -82,9 +83,11 @@ std::shared_ptr<Industries::IItemStorage> GameState::GetStorage(const Models::Ga
 
 void GameState::UpdateState(double time) {
     if (CurrentState) CurrentState->UpdateState(time);
+    if (BattlePass) BattlePass->UpdateState();
     // Day of the year only: the same date a year later is no day change.
     if (LastUpdate.DayOfYear() != CurrentTime.DayOfYear()) {
         ForEachUnit([](IGameStateUnit& unit) { unit.DayChanged(); });
+        if (EventScheduler) EventScheduler->GetEventDates();
         DayChanged.Raise();
     }
     LogicUpdated.Raise();

@@ -68,6 +68,7 @@ class EventScheduler;
 }
 namespace Logic::Game::BattlePass {
 class BattlePassManager;
+class BpMission;
 }
 namespace Logic::Game::Rank {
 class RankManager;
@@ -134,10 +135,11 @@ public:
     // Clears the reference, keeps new ids above every registered one, creates what the save lacked.
     void Deserialized(Protobuf::IProtoContext& context);
 
-    // Resuming: the clock to the current universal time, the current world's load, then the
-    // feature fix-up by rank.
+    // Resuming: the clock to the current universal time, the current world's load, the event
+    // scheduler's load, then the feature fix-up by rank.
     void StateLoaded();
-    // One tick (the caller sets CurrentTime first): day change pass, LogicUpdated, LastUpdate.
+    // One tick (the caller sets CurrentTime first): the current world, the battle pass, on a day
+    // change the day pass and the event window, LogicUpdated, LastUpdate.
     void UpdateState(double time);
 
     ::Platform::TimeSpan GetTimeUntilDayChange() const;
@@ -232,6 +234,23 @@ public:
     bool UpgradeResearcher(Science::Researcher* researcher);
     void ConfirmUnlock(Industries::IndustryManager* manager);
     void PurchaseBattlePass();
+    // The scheduler's event start (nothing outside the window or while inactive).
+    void StartEvent();
+    // The mission's tokens, when it was Completed, credited to the battle pass's track.
+    void CollectBattlePassMission(BattlePass::BpMission* mission);
+    // The scheduler's rank and leaderboard rewards, converted and credited; none when there is
+    // nothing to compute.
+    std::optional<std::vector<SpecialReward>> GetEventReward();
+    std::optional<std::vector<SpecialReward>> GetEventLeaderboardReward();
+    // One half of a battle-pass step (BpRewardContainer::BpReward, which cannot be named before
+    // its header): none when the half refuses to be taken, else its item and amount converted and
+    // credited, chest callbacks on.
+    template <typename Reward>
+    std::optional<std::vector<SpecialReward>> CollectBattlePassReward(Reward* reward) {
+        if (!reward || !reward->Collect()) return std::nullopt;
+        const RawReward raw{{reward->Item(), reward->Amount()}};
+        return ConvertReward(&raw, false, false);
+    }
     void ReportTutorialStep(std::optional<std::string> step) { TutorialStep = std::move(step); }
 
     // Saved members, under these names.

@@ -46,9 +46,7 @@ void GameState::FixState() {
     // Raised on every fix-up of such a state, as before.
     if (missionsStarted) UnlockFeature(LockFeatures::Missions);
     if (rank > BigDouble(3)) unlockOnce(LockFeatures::Industries);
-    // The battle pass is activated once it has reward steps.
-    const bool passActive = BattlePass && BattlePass->_rewards && !BattlePass->_rewards->empty();
-    if (rank >= BigDouble(5) && passActive &&
+    if (rank >= BigDouble(5) && BattlePass && BattlePass->Activated() &&
         std::any_of(BattlePass->_rewards->begin(), BattlePass->_rewards->end(),
                     [](const auto& step) { return step && step->Free && step->Free->IsCollected; }))
         UnlockFeature(LockFeatures::BattlePassDialog);
@@ -142,6 +140,26 @@ void GameState::PurchaseBattlePass() {
     if (!BattlePass) return;
     BattlePass->IsPremium = true;
     BattlePass->UpdatePremiumStatus.Raise();
+}
+
+void GameState::StartEvent() {
+    if (EventScheduler) EventScheduler->StartEvent();
+}
+
+void GameState::CollectBattlePassMission(BattlePass::BpMission* mission) {
+    if (BattlePass) BattlePass->CollectMission(mission);
+}
+
+std::optional<std::vector<GameState::SpecialReward>> GameState::GetEventReward() {
+    if (!EventScheduler) return std::nullopt;
+    const auto rewards = EventScheduler->GetEventRewards();
+    return ConvertReward(rewards ? &*rewards : nullptr, false, true);
+}
+
+std::optional<std::vector<GameState::SpecialReward>> GameState::GetEventLeaderboardReward() {
+    if (!EventScheduler) return std::nullopt;
+    const auto rewards = EventScheduler->GetLeaderBoardRewards();
+    return ConvertReward(rewards ? &*rewards : nullptr, false, true);
 }
 
 }  // namespace Logic::Game
