@@ -10,12 +10,15 @@
 #include <string_view>
 #include <vector>
 
+#include "Logic/Models/Base/Model.h"  // before the package fixture, which uses it
 #include "../Logic/PackageFixture.h"
 #include "GeneratedSerializer/TypeRegistry.h"
 #include "Logic/Game/BattlePass/BattlePassConfig.h"
 #include "Logic/Game/BigNumber.h"
 #include "Logic/Game/ItemAmount.h"
+#include "Logic/Models/Base/ModelDatabase.h"
 #include "Logic/Models/Base/ModelPackage.h"
+#include "Logic/Models/Base/ModelProtoContext.h"
 #include "Logic/Models/Game/Caravan/CaravanModels.h"
 #include "Logic/Models/Game/ChestReward.h"
 #include "Logic/Models/Game/Events/EventModels.h"
@@ -261,6 +264,22 @@ private:
         model->Name = name;
         Models.push_back(model);
         return model;
+    }
+};
+
+// The package loaded from its binary form, and a context over it as JSON readers get one.
+struct LoadedConfig {
+    ConfigPackage Package;
+    std::shared_ptr<Logic::Models::Base::ModelDatabase> Database = Logic::Models::Base::ModelDatabase::FromBytes(Package.Bytes());
+    Logic::Models::Base::ModelProtoContext Context{Database};
+
+    template <typename T>
+    const T* Model(const std::string& name) const {
+        return &Database->GetModel<T>(name);
+    }
+    // The text read as `key` against the loaded models.
+    Protobuf::ObjectPtr Read(std::string_view json, std::int32_t key, Protobuf::ObjectPtr given = nullptr) {
+        return ObjectFromJson(json, key, std::move(given), &Context);
     }
 };
 
