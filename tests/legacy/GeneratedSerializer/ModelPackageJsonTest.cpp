@@ -110,26 +110,13 @@ TEST(ModelPackageJsonTest, OneStringRecordsAreObjectsReadFromTheGivenText) {
 }
 
 // Every model of the package, read from its binary form, written to JSON and read back against
-// the loaded database: the same binary bytes and the same text.
+// the loaded database: the same text and the same binary bytes.
 TEST(ModelPackageJsonTest, EveryModelReadBackFromJsonEqualsTheBinaryOne) {
     const ConfigPackage config;
     const auto database = ModelDatabase::FromBytes(config.Bytes());
     ASSERT_TRUE(database->LoadErrors().empty());
-    Logic::Models::Base::ModelProtoContext context(database);
-    const auto& serializer = Protobuf::ProtoSerializer::Instance();
-    for (const auto& original : config.Models) {
-        const auto& loaded = database->Models().at(*original->Name);
-        const Protobuf::ProtoObject& object = *loaded;
-        const std::string json = JsonOf(ObjectPtr(loaded));
-        const std::int32_t key = serializer.Model().GetKeyImpl(typeid(object));
-        ObjectPtr read;
-        ASSERT_NO_THROW(read = ObjectFromJson(json, key, nullptr, &context)) << json;
-        ASSERT_TRUE(read) << json;
-        const Protobuf::ProtoObject& readObject = *read;
-        EXPECT_EQ(typeid(readObject), typeid(object)) << json;
-        EXPECT_EQ(serializer.Serialize(read), serializer.Serialize(ObjectPtr(loaded))) << json;
-        EXPECT_EQ(JsonOf(read), json);
-    }
+    ASSERT_EQ(database->Models().size(), config.Models.size());
+    EXPECT_EQ(JsonParityFault(database, true), "");
 }
 
 TEST(ModelPackageJsonTest, HostilePackageTextsAreFormatErrors) {

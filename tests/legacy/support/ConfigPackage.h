@@ -29,6 +29,7 @@
 #include "Logic/Models/Game/Shop/ShopModels.h"
 #include "Logic/Models/Game/WorldModels.h"
 #include "Protobuf/ProtoSerializer.h"
+#include "errors/Error.h"
 #include "time/TimeSpan.h"
 
 namespace LegacyTests {
@@ -282,5 +283,36 @@ struct LoadedConfig {
         return ObjectFromJson(json, key, std::move(given), &Context);
     }
 };
+
+// Every model of the database written to JSON and read back against it (a context over the same
+// database): the JSON text must come back. `strict` also asks for the same binary bytes and for
+// every model to be written; otherwise a model whose text the JSON form cannot hold (a string that
+// is not UTF-8) is passed over, and a double's NaN payload may change. The first fault as a text;
+// empty when every model comes back.
+inline std::string JsonParityFault(const std::shared_ptr<Logic::Models::Base::ModelDatabase>& database, bool strict) {
+    const auto& serializer = Protobuf::ProtoSerializer::Instance();
+    Logic::Models::Base::ModelProtoContext context(database);
+    for (const auto& [name, model] : database->Models()) {
+        std::string json;
+        try {
+            json = JsonOf(Protobuf::ObjectPtr(model));
+        } catch (const Platform::FormatError& e) {
+            if (strict) return "model " + name + " cannot be written: " + e.what();
+            continue;
+        }
+        const Protobuf::ProtoObject& object = *model;
+        Protobuf::ObjectPtr read;
+        try {
+            read = ObjectFromJson(json, serializer.Model().GetKeyImpl(typeid(object)), nullptr, &context);
+        } catch (const Platform::Error& e) {
+            return "model " + name + " cannot be read back from " + json + ": " + e.what();
+        }
+        if (!read || JsonOf(read) != json) return "model " + name + " does not come back to its text " + json;
+        if (strict && serializer.Serialize(read) != serializer.Serialize(Protobuf::ObjectPtr(model))) {
+            return "model " + name + " read back from " + json + " differs from its binary form";
+        }
+    }
+    return "";
+}
 
 }  // namespace LegacyTests
