@@ -7,20 +7,15 @@
 #include <string>
 
 #include "errors/Error.h"
+#include "ConfigJsonFixture.h"
 #include "support/ConfigPackage.h"
 
 namespace {
 
+using namespace ConfigJsonFixture;
 using namespace LegacyTests;
 using namespace Logic::Models::Game::Events;
 using Protobuf::ObjectPtr;
-
-template <typename T>
-std::shared_ptr<T> Make(const std::function<void(T&)>& fill = {}) {
-    auto model = std::make_shared<T>();
-    if (fill) fill(*model);
-    return model;
-}
 
 TEST(EventConfigJsonTest, NewModelsWriteTheirAlwaysWrittenMembersAndReadBackAsThemselves) {
     const struct {
@@ -43,17 +38,7 @@ TEST(EventConfigJsonTest, NewModelsWriteTheirAlwaysWrittenMembersAndReadBackAsTh
          R"({"__classType":"Logic.Models.Game.Events.EventLeaderboardModel","Timings":[{"Time":0}],"TitleId":{},"RewardAmount":0})"},
         {Make<LeaderboardTimingModel>(), R"({"Time":0})"},
     };
-    for (const auto& c : cases) {
-        const std::string json = JsonOf(c.Model);
-        EXPECT_EQ(json, c.Json);
-        const Protobuf::ProtoObject& object = *c.Model;
-        const std::int32_t key = Protobuf::ProtoSerializer::Instance().Model().GetKeyImpl(typeid(object));
-        const ObjectPtr read = ObjectFromJson(json, key);
-        ASSERT_TRUE(read) << json;
-        const Protobuf::ProtoObject& readObject = *read;
-        EXPECT_EQ(typeid(readObject), typeid(object)) << json;
-        EXPECT_EQ(JsonOf(read), json);
-    }
+    for (const auto& c : cases) ExpectJsonBothWays(c.Model, c.Json);
 
     const auto leaderboard = std::dynamic_pointer_cast<EventLeaderboardModel>(
         ObjectFromJson(R"({"__classType":"Logic.Models.Game.Events.EventLeaderboardModel","Position":"1","Timings":[]})", 400));

@@ -7,31 +7,17 @@
 #include <string>
 
 #include "errors/Error.h"
+#include "ConfigJsonFixture.h"
 #include "support/ConfigPackage.h"
 
 namespace {
 
+using namespace ConfigJsonFixture;
 using namespace LegacyTests;
 using namespace Logic::Models::Game;
 using Logic::Models::Base::Ref::TextId;
 using Logic::Models::Game::TimeSkip::TimeSkipItem;
 using Protobuf::ObjectPtr;
-
-std::string FormatErrorOf(const std::function<void()>& run) {
-    try {
-        run();
-    } catch (const Platform::FormatError& e) {
-        return e.what();
-    }
-    return "no FormatError";
-}
-
-template <typename T>
-std::shared_ptr<T> Make(const std::function<void(T&)>& fill = {}) {
-    auto model = std::make_shared<T>();
-    if (fill) fill(*model);
-    return model;
-}
 
 TEST(ItemJsonTest, EachKindWritesItsMembersMergedWithTheItemsByNumber) {
     const struct {
@@ -66,17 +52,7 @@ TEST(ItemJsonTest, EachKindWritesItsMembersMergedWithTheItemsByNumber) {
         {Make<Science::UpgradeCost>([](auto& m) { m.CardAmount = std::make_shared<Logic::Game::BigNumber>(0); }),
          R"({"CardAmount":{"_mantissa":0.0,"_exponent":"0"}})"},
     };
-    for (const auto& c : cases) {
-        const std::string json = JsonOf(c.Model);
-        EXPECT_EQ(json, c.Json);
-        const Protobuf::ProtoObject& object = *c.Model;
-        const std::int32_t key = Protobuf::ProtoSerializer::Instance().Model().GetKeyImpl(typeid(object));
-        const ObjectPtr read = ObjectFromJson(json, key);
-        ASSERT_TRUE(read) << json;
-        const Protobuf::ProtoObject& readObject = *read;
-        EXPECT_EQ(typeid(readObject), typeid(object)) << json;
-        EXPECT_EQ(JsonOf(read), json);
-    }
+    for (const auto& c : cases) ExpectJsonBothWays(c.Model, c.Json);
 }
 
 TEST(ItemJsonTest, ATimeSkipWritesItsOwnTextIdsOnlyAndLeavesTheItemsEmpty) {

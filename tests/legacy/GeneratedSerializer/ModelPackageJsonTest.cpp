@@ -14,10 +14,12 @@
 #include "Logic/Models/Base/Ref/SpriteRef.h"
 #include "Logic/Models/Base/Ref/TextId.h"
 #include "errors/Error.h"
+#include "ConfigJsonFixture.h"
 #include "support/ConfigPackage.h"
 
 namespace {
 
+using namespace ConfigJsonFixture;
 using namespace LegacyTests;
 using Logic::Models::Base::ModelData;
 using Logic::Models::Base::ModelDatabase;
@@ -27,15 +29,6 @@ using Logic::Models::Base::Ref::SpriteRef;
 using Logic::Models::Base::Ref::TextId;
 using Protobuf::ObjectPtr;
 using Protobuf::ProtoValue;
-
-std::string FormatErrorOf(const std::function<void()>& run) {
-    try {
-        run();
-    } catch (const Platform::FormatError& e) {
-        return e.what();
-    }
-    return "no FormatError";
-}
 
 TEST(ModelPackageJsonTest, APackageRecordComesBackThroughItsJsonForm) {
     const ConfigPackage config;

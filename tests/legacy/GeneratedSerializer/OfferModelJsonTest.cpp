@@ -7,22 +7,17 @@
 #include <string>
 
 #include "errors/Error.h"
+#include "ConfigJsonFixture.h"
 #include "support/ConfigPackage.h"
 
 namespace {
 
+using namespace ConfigJsonFixture;
 using namespace LegacyTests;
 using namespace Logic::Models::Game::Offers;
 using Logic::Models::Base::Ref::SpriteRef;
 using Logic::Models::Base::Ref::TextId;
 using Protobuf::ObjectPtr;
-
-template <typename T>
-std::shared_ptr<T> Make(const std::function<void(T&)>& fill = {}) {
-    auto model = std::make_shared<T>();
-    if (fill) fill(*model);
-    return model;
-}
 
 // Every base member set, so that the kinds' own members show where they fall among them.
 void FillBase(BaseOfferModel& offer) {
@@ -80,17 +75,7 @@ TEST(OfferModelJsonTest, EachKindMergesItsOwnMembersWithTheBasesByNumber) {
         {Make<OfferReward>([](auto& m) { m.Item = nullptr; }), "{}"},
     };
     LoadedConfig config;
-    for (const auto& c : cases) {
-        const std::string json = JsonOf(c.Model);
-        EXPECT_EQ(json, c.Json);
-        const Protobuf::ProtoObject& object = *c.Model;
-        const std::int32_t key = Protobuf::ProtoSerializer::Instance().Model().GetKeyImpl(typeid(object));
-        const ObjectPtr read = config.Read(json, key);
-        ASSERT_TRUE(read) << json;
-        const Protobuf::ProtoObject& readObject = *read;
-        EXPECT_EQ(typeid(readObject), typeid(object)) << json;
-        EXPECT_EQ(JsonOf(read), json);
-    }
+    for (const auto& c : cases) ExpectJsonBothWays(c.Model, c.Json, &config);
 }
 
 TEST(OfferModelJsonTest, TheAbstractBaseReadsThroughItsKinds) {

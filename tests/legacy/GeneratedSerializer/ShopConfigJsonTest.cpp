@@ -7,10 +7,12 @@
 #include <string>
 
 #include "errors/Error.h"
+#include "ConfigJsonFixture.h"
 #include "support/ConfigPackage.h"
 
 namespace {
 
+using namespace ConfigJsonFixture;
 using namespace LegacyTests;
 using namespace Logic::Models::Game;
 using Logic::Models::Game::Caravan::CaravanReward;
@@ -18,22 +20,6 @@ using Logic::Models::Game::Caravan::CaravanSettings;
 using Logic::Models::Game::Caravan::CaravanTiming;
 using Protobuf::ObjectPtr;
 using Protobuf::ProtoValue;
-
-std::string FormatErrorOf(const std::function<void()>& run) {
-    try {
-        run();
-    } catch (const Platform::FormatError& e) {
-        return e.what();
-    }
-    return "no FormatError";
-}
-
-template <typename T>
-std::shared_ptr<T> Make(const std::function<void(T&)>& fill = {}) {
-    auto model = std::make_shared<T>();
-    if (fill) fill(*model);
-    return model;
-}
 
 TEST(ShopConfigJsonTest, NewAndSparseModelsWriteTheirAlwaysWrittenMembersAndReadBack) {
     Items::ChestItem namelessChest;
@@ -68,15 +54,7 @@ TEST(ShopConfigJsonTest, NewAndSparseModelsWriteTheirAlwaysWrittenMembersAndRead
          R"({"AdsTiming":{"Interval":0.0,"Variance":0.0},"NormalTiming":{"Interval":0.0,"Variance":0.0},)"
          R"("AddCountResetInterval":"00:00:00","Rewards":[],"ShowDuration":"00:00:00"})"},
     };
-    for (const auto& c : cases) {
-        const std::string json = JsonOf(c.Model);
-        EXPECT_EQ(json, c.Json);
-        const Protobuf::ProtoObject& object = *c.Model;
-        const std::int32_t key = Protobuf::ProtoSerializer::Instance().Model().GetKeyImpl(typeid(object));
-        const ObjectPtr read = ObjectFromJson(json, key);
-        ASSERT_TRUE(read) << json;
-        EXPECT_EQ(JsonOf(read), json);
-    }
+    for (const auto& c : cases) ExpectJsonBothWays(c.Model, c.Json);
 
     // Optional members come back as no value or as the value they held.
     const auto bare = std::dynamic_pointer_cast<Shop::ShopItem>(ObjectFromJson("{}", 300));

@@ -7,22 +7,15 @@
 #include <string>
 
 #include "errors/Error.h"
+#include "ConfigJsonFixture.h"
 #include "support/ConfigPackage.h"
 
 namespace {
 
+using namespace ConfigJsonFixture;
 using namespace LegacyTests;
 using namespace Logic::Models::Game;
 using Protobuf::ObjectPtr;
-
-std::string FormatErrorOf(const std::function<void()>& run) {
-    try {
-        run();
-    } catch (const Platform::FormatError& e) {
-        return e.what();
-    }
-    return "no FormatError";
-}
 
 template <typename T>
 std::shared_ptr<T> Named(const char* name) {
