@@ -115,7 +115,8 @@ void JsonMessageCodec::Write(const MessageType& root, const ProtoObject& value, 
     }
     // A member that a more derived level declares again under its name is hidden by it: the object
     // carries the name once, with the derived member's value (reading finds the derived one first).
-    const auto Hidden = [](const Entry& entry, const std::vector<Entry>& all) {
+    const auto hidden = [&levels](const Entry& entry, const std::vector<Entry>& all) {
+        if (entry.Level + 1 == levels.size()) return false;
         return std::any_of(all.begin(), all.end(), [&](const Entry& other) { return other.Level > entry.Level && other.Row->Name == entry.Row->Name; });
     };
     std::stable_sort(members.begin(), members.end(), [](const Entry& a, const Entry& b) {
@@ -128,7 +129,7 @@ void JsonMessageCodec::Write(const MessageType& root, const ProtoObject& value, 
         JsonProtoWriter::WriteString(TypeTag(*levels.back()), writer);
     }
     for (const Entry& entry : members) {
-        if (Hidden(entry, members)) continue;
+        if (hidden(entry, members)) continue;
         if (!entry.Row->WriteJson) NotBuilt(*entry.Type, *entry.Row);
         entry.Row->WriteJson(value, writer);
     }
