@@ -5,8 +5,9 @@
 // numbers, booleans, enums, dates and durations always (zero and false included); a nullable value
 // and a string or byte array when present; an object and a list when not null (an empty list as
 // []); a config reference when the model and its Name are there; a unit reference always (0 for
-// none). Lists are read by appending to the member's current list, objects into the member's
-// current object. A config-reference list keeps one slot per name: slots are stored when the array
+// none); a value record (a member of a value type with a JSON codec) always, read from the
+// member's current value. Lists are read by appending to the member's current list, objects into
+// the member's current object. A config-reference list keeps one slot per name: slots are stored when the array
 // ends, a model that arrives later fills its slot then, and a name never answered (or a JSON null)
 // leaves null, so the list keeps its length and order.
 
