@@ -106,5 +106,10 @@ void CheckLegacyBlob(std::string_view input);
 // generator, a player profile and a time-skip storage; what reads writes, and its text comes back
 // through a second read.
 void CheckLegacyJson(std::string_view input);
+// The JSON form of the old config: the text read as a package and as every config model kind
+// (each family reached through its "__classType") against a small loaded config; what reads writes
+// and its text comes back through a second read; a package read loads its entries' models, which
+// come back through their own JSON form.
+void CheckLegacyConfigJson(std::string_view input);
 
 }  // namespace Fuzz

@@ -14,6 +14,7 @@
 #include "Protobuf/ProtoReader.h"
 #include "errors/Error.h"
 #include "json/Parse.h"
+#include "support/ConfigPackage.h"
 #include "support/LegacyStateWorld.h"
 #include "text/Base64.h"
 
@@ -69,32 +70,42 @@ void CheckStateRoundTrip(const std::string& what, std::span<const std::uint8_t> 
     if (model.Serialize(again) != first) throw Finding("LegacyState: a " + what + " does not come back to its bytes");
 }
 
-// The JSON tree read as `key` over the world's models, written, read and written again: a value
-// that reads must write, and its text must read back to the same text.
-void CheckJsonRoundTrip(const std::string& what, const Platform::Json::Document& tree, std::int32_t key, LegacyTests::LegacyWorld& world) {
+// The JSON tree read as `key` with a context from `makeContext` (a new one for each read), written,
+// read and written again: a value that reads must write, and its text must read back to the same
+// text. Findings name `target`. The value read is returned (empty when the text is no such value).
+template <typename MakeContext>
+Protobuf::ProtoValue CheckJsonRoundTripWith(const std::string& target, const std::string& what, const Platform::Json::Document& tree,
+                                            std::int32_t key, const MakeContext& makeContext) {
     const auto& serializer = Protobuf::ProtoSerializer::Instance();
     const Protobuf::TypeRow* row = Protobuf::TypeRegistry::Find(key);
     Protobuf::ProtoValue read;
     try {
-        auto context = LegacyTests::WorldContext(world);
+        auto context = makeContext();
         read = serializer.DeserializerFromJsonTree(tree, Protobuf::ProtoValue(), row, context.get());
     } catch (const Platform::Error&) {
-        return;  // the answer to a text that is no such object
+        return {};  // the answer to a text that is no such object
     }
+    if (const auto* object = std::get_if<Protobuf::ObjectPtr>(&read); object && !*object) return {};  // an abstract base read as nothing
     std::string first;
     try {
         first = serializer.SerializeAsJson(read, nullptr);
     } catch (const Platform::Error& e) {
-        throw Finding("LegacyJson: a " + what + " that was read cannot be written: " + e.what());
+        throw Finding(target + ": a " + what + " that was read cannot be written: " + e.what());
     }
     Protobuf::ProtoValue again;
     try {
-        auto context = LegacyTests::WorldContext(world);
+        auto context = makeContext();
         again = serializer.DeserializerFromJson(std::string_view(first), Protobuf::ProtoValue(), row, context.get());
     } catch (const Platform::Error& e) {
-        throw Finding("LegacyJson: a written " + what + " cannot be read back: " + e.what() + " (" + first + ")");
+        throw Finding(target + ": a written " + what + " cannot be read back: " + e.what() + " (" + first + ")");
     }
-    if (serializer.SerializeAsJson(again, nullptr) != first) throw Finding("LegacyJson: a " + what + " does not come back to its text: " + first);
+    if (serializer.SerializeAsJson(again, nullptr) != first) throw Finding(target + ": a " + what + " does not come back to its text: " + first);
+    return read;
+}
+
+// The same over the world's models.
+void CheckJsonRoundTrip(const std::string& what, const Platform::Json::Document& tree, std::int32_t key, LegacyTests::LegacyWorld& world) {
+    CheckJsonRoundTripWith("LegacyJson", what, tree, key, [&] { return LegacyTests::WorldContext(world); });
 }
 
 }  // namespace
@@ -194,6 +205,43 @@ void CheckLegacyJson(std::string_view input) {
     CheckJsonRoundTrip("random generator", tree, 1, world);
     CheckJsonRoundTrip("player profile", tree, 12, world);
     CheckJsonRoundTrip("time-skip storage", tree, 370, world);
+}
+
+void CheckLegacyConfigJson(std::string_view input) {
+    static const auto database = Logic::Models::Base::ModelDatabase::FromBytes(LegacyTests::ConfigPackage().Bytes());
+    // Family roots read every kind by its "__classType"; the value records are read at top level too.
+    static constexpr std::pair<const char*, std::int32_t> Types[] = {
+        {"package", 9},          {"model entry", 10},      {"model assets", 8},       {"text id", 4},
+        {"sprite", 5},           {"asset", 6},             {"caravan timing", 311},   {"game model", 11},
+        {"item", 14},            {"requirement", 18},      {"industry model", 19},    {"mission model", 29},
+        {"manager config", 35},  {"chest reward", 40},     {"chest rule", 41},        {"rarity", 43},
+        {"upgrade cost", 53},    {"world model", 54},      {"event schedule", 60},    {"event rewards", 61},
+        {"battle pass", 64},     {"shop item", 300},       {"slot chance", 301},      {"shop config", 302},
+        {"rarity count", 303},   {"card price", 304},      {"caravan settings", 310}, {"caravan reward", 312},
+        {"offer", 350},          {"tier price", 357},      {"offer reward", 399},     {"event progress", 400},
+        {"leaderboard timing", 403},
+    };
+    Platform::Json::Document tree;
+    try {
+        tree = Platform::Json::Parse(input, Protobuf::ProtoSerializer::JsonReadOptions());
+    } catch (const Platform::Error&) {
+        return;  // the answer to text that is no JSON
+    }
+    const auto makeContext = [] { return std::make_unique<Logic::Models::Base::ModelProtoContext>(database); };
+    for (const auto& [what, key] : Types) {
+        const Protobuf::ProtoValue read = CheckJsonRoundTripWith("LegacyConfigJson", what, tree, key, makeContext);
+        if (key != 9) continue;
+        // A package's models, loaded from its entries' data, come back through their JSON form.
+        const auto* record = std::get_if<Protobuf::ObjectPtr>(&read);
+        if (!record || !*record) continue;
+        std::shared_ptr<Logic::Models::Base::ModelDatabase> models;
+        try {
+            models = Logic::Models::Base::ModelDatabase::FromBytes(Protobuf::ProtoSerializer::Instance().Serialize(*record));
+        } catch (const Platform::Error&) {
+            continue;  // the answer to a package that cannot be loaded
+        }
+        if (const std::string fault = LegacyTests::JsonParityFault(models, false); !fault.empty()) throw Finding("LegacyConfigJson: " + fault);
+    }
 }
 
 }  // namespace Fuzz

@@ -27,6 +27,8 @@
 #include "Logic/Models/Game/Items/Item.h"
 #include "Logic/Player/ShopState.h"
 #include "GeneratedSerializer/StateMembers.h"
+#include "Protobuf/JsonProtoReader.h"
+#include "Protobuf/JsonProtoWriter.h"
 #include "Protobuf/MemberTable.h"
 
 namespace Protobuf {
@@ -100,26 +102,103 @@ CaravanTiming ReadTiming(ProtoReader& reader, CaravanTiming value) {
     return value;
 }
 
+// The JSON form of the one-string records: an object holding the one property when the text is
+// there, {} when it is null; read from the given text, which {} keeps.
+constexpr char KeyProperty[] = "Key";
+constexpr char PathProperty[] = "Path";
+constexpr char TextIdTag[] = "Logic.Models.Base.Ref.TextId";
+constexpr char SpriteRefTag[] = "Logic.Models.Base.Ref.SpriteRef";
+constexpr char AssetRefTag[] = "Logic.Models.Base.Ref.AssetRef";
+
+template <typename V, std::optional<std::string> V::*M, const char* Property>
+void WriteOneStringJson(const V& value, JsonProtoWriter& writer) {
+    writer.WriteStartObject();
+    if (value.*M) {
+        writer.WritePropertyName(Property);
+        JsonProtoWriter::WriteString(std::string_view(*(value.*M)), writer);
+    }
+    writer.WriteEndObject();
+}
+template <typename V, std::optional<std::string> V::*M, const char* Property, const char* Tag>
+V ReadOneStringJson(JsonProtoReader& reader, V value) {
+    Members::ReadJsonRecord(reader, Tag, [&](std::string_view name) {
+        if (name != Property) return false;
+        value.*M = reader.ReadString();
+        return true;
+    });
+    return value;
+}
+
+void WriteTimingJson(const CaravanTiming& value, JsonProtoWriter& writer) {
+    writer.WriteStartObject();
+    writer.WritePropertyName("Interval");
+    JsonProtoWriter::WriteDouble(value.Interval, writer);
+    writer.WritePropertyName("Variance");
+    JsonProtoWriter::WriteDouble(value.Variance, writer);
+    writer.WriteEndObject();
+}
+// An absent property keeps the given value's number.
+CaravanTiming ReadTimingJson(JsonProtoReader& reader, CaravanTiming value) {
+    Members::ReadJsonRecord(reader, "Logic.Models.Game.Karavan.KaravanTiming", [&](std::string_view name) {
+        if (name == "Interval") value.Interval = reader.ReadDouble();
+        else if (name == "Variance") value.Variance = reader.ReadDouble();
+        else return false;
+        return true;
+    });
+    return value;
+}
+
+// The binary and JSON codecs of one value type.
+template <typename V>
+struct ValueCodec {
+    void (*Write)(const V&, ProtoWriter&);
+    V (*Read)(ProtoReader&, V);
+    void (*WriteJson)(const V&, JsonProtoWriter&);
+    V (*ReadJson)(JsonProtoReader&, V);
+};
+constexpr ValueCodec<TextId> TextIdCodec{WriteOneString<TextId, &TextId::Key>, ReadOneString<TextId, &TextId::Key>,
+                                         WriteOneStringJson<TextId, &TextId::Key, KeyProperty>,
+                                         ReadOneStringJson<TextId, &TextId::Key, KeyProperty, TextIdTag>};
+constexpr ValueCodec<SpriteRef> SpriteRefCodec{WriteOneString<SpriteRef, &SpriteRef::Path>, ReadOneString<SpriteRef, &SpriteRef::Path>,
+                                               WriteOneStringJson<SpriteRef, &SpriteRef::Path, PathProperty>,
+                                               ReadOneStringJson<SpriteRef, &SpriteRef::Path, PathProperty, SpriteRefTag>};
+constexpr ValueCodec<AssetRef> AssetRefCodec{WriteOneString<AssetRef, &AssetRef::Path>, ReadOneString<AssetRef, &AssetRef::Path>,
+                                             WriteOneStringJson<AssetRef, &AssetRef::Path, PathProperty>,
+                                             ReadOneStringJson<AssetRef, &AssetRef::Path, PathProperty, AssetRefTag>};
+constexpr ValueCodec<CaravanTiming> TimingCodec{WriteTiming, ReadTiming, WriteTimingJson, ReadTimingJson};
+
+template <typename T, typename V>
+Member Value(std::int32_t field, std::string_view name, V T::*member, const ValueCodec<V>& codec, std::string_view declared) {
+    return Members::ValueMember(field, name, member, codec.Write, codec.Read, declared, codec.WriteJson, codec.ReadJson);
+}
+template <typename T, typename V>
+Member Values(std::int32_t field, std::string_view name, std::optional<std::vector<V>> T::*member, const ValueCodec<V>& codec,
+              std::string_view declared) {
+    return Members::RepeatedValues(field, name, member, codec.Write, codec.Read, declared, codec.WriteJson, codec.ReadJson);
+}
 template <typename T>
 Member Text(std::int32_t field, std::string_view name, TextId T::*member) {
-    return Members::ValueMember(field, name, member, WriteOneString<TextId, &TextId::Key>, ReadOneString<TextId, &TextId::Key>,
-                                "Logic.Models.Base.Ref.TextId");
+    return Value(field, name, member, TextIdCodec, TextIdTag);
 }
 template <typename T>
 Member Sprite(std::int32_t field, std::string_view name, SpriteRef T::*member) {
-    return Members::ValueMember(field, name, member, WriteOneString<SpriteRef, &SpriteRef::Path>, ReadOneString<SpriteRef, &SpriteRef::Path>,
-                                "Logic.Models.Base.Ref.SpriteRef");
+    return Value(field, name, member, SpriteRefCodec, SpriteRefTag);
 }
 template <typename T>
 Member Asset(std::int32_t field, std::string_view name, AssetRef T::*member) {
-    return Members::ValueMember(field, name, member, WriteOneString<AssetRef, &AssetRef::Path>, ReadOneString<AssetRef, &AssetRef::Path>,
-                                "Logic.Models.Base.Ref.AssetRef");
+    return Value(field, name, member, AssetRefCodec, AssetRefTag);
 }
 
 template <typename V>
-TypeBinding ValueBinding(std::int32_t key, void (*write)(const V&, ProtoWriter&), V (*read)(ProtoReader&, V)) {
-    return {key, typeid(V), nullptr, false, [write](const ProtoValue& value, ProtoWriter& writer) { write(std::get<V>(value), writer); },
-            [read](ProtoReader& reader, ProtoValue value) { return ProtoValue(read(reader, std::get<V>(value))); }, V{}};
+TypeBinding ValueBinding(std::int32_t key, const ValueCodec<V>& codec) {
+    TypeBinding binding{key, typeid(V), nullptr, false,
+                        [write = codec.Write](const ProtoValue& value, ProtoWriter& writer) { write(std::get<V>(value), writer); },
+                        [read = codec.Read](ProtoReader& reader, ProtoValue value) { return ProtoValue(read(reader, std::get<V>(value))); }, V{}};
+    binding.WriteJsonValue = [write = codec.WriteJson](const ProtoValue& value, JsonProtoWriter& writer) { write(std::get<V>(value), writer); };
+    binding.ReadJsonValue = [read = codec.ReadJson](JsonProtoReader& reader, ProtoValue value) {
+        return ProtoValue(read(reader, std::get<V>(value)));
+    };
+    return binding;
 }
 
 }  // namespace
@@ -412,8 +491,8 @@ struct ModelMessages {
         Class<CaravanSettings>(CaravanSettingsType, "Logic.Models.Game.Karavan.KaravanSettings");
         CaravanSettingsType.Members = {
             Members::Field(1, "Name", &Model::Name),
-            Members::ValueMember(2, "AdsTiming", &CaravanSettings::AdsTiming, WriteTiming, ReadTiming, "Logic.Models.Game.Karavan.KaravanTiming"),
-            Members::ValueMember(3, "NormalTiming", &CaravanSettings::NormalTiming, WriteTiming, ReadTiming, "Logic.Models.Game.Karavan.KaravanTiming"),
+            Value(2, "AdsTiming", &CaravanSettings::AdsTiming, TimingCodec, "Logic.Models.Game.Karavan.KaravanTiming"),
+            Value(3, "NormalTiming", &CaravanSettings::NormalTiming, TimingCodec, "Logic.Models.Game.Karavan.KaravanTiming"),
             Members::Field(4, "AddCountResetInterval", &CaravanSettings::AddCountResetInterval), Refs(5, "Rewards", &CaravanSettings::Rewards, 312),
             Members::Field(6, "ShowDuration", &CaravanSettings::ShowDuration)};
 
@@ -455,10 +534,8 @@ struct ModelMessages {
                                     Members::Field(4, "Hash", &ModelPackage::Hash), Members::Field(5, "Schema", &ModelPackage::Schema)};
         Class<ModelAssets>(ModelAssetsType, "Logic.Models.Base.ModelAssets");
         ModelAssetsType.Members = {Members::Field(1, "Name", &ModelAssets::Name), Members::Field(2, "Version", &ModelAssets::Version),
-                                   Members::RepeatedValues(3, "Assets", &ModelAssets::Assets, WriteOneString<AssetRef, &AssetRef::Path>,
-                                                           ReadOneString<AssetRef, &AssetRef::Path>, "Logic.Models.Base.Ref.AssetRef"),
-                                   Members::RepeatedValues(4, "Sprites", &ModelAssets::Sprites, WriteOneString<SpriteRef, &SpriteRef::Path>,
-                                                           ReadOneString<SpriteRef, &SpriteRef::Path>, "Logic.Models.Base.Ref.SpriteRef")};
+                                   Values(3, "Assets", &ModelAssets::Assets, AssetRefCodec, AssetRefTag),
+                                   Values(4, "Sprites", &ModelAssets::Sprites, SpriteRefCodec, SpriteRefTag)};
 
         Class<BpMissionModel>(BpMissionModelType, "Logic.Game.BattlePass.BpMissionModel");
         BpMissionModelType.Members = {Members::Field(1, "Name", &Model::Name), Members::Field(2, "Type", &BpMissionModel::Type),
@@ -508,10 +585,10 @@ std::vector<TypeBinding> ModelBindings() {
     const ModelMessages& m = Models();
     auto bind = [](std::int32_t key, std::type_index type, const MessageType& message) { return TypeBinding{key, type, &message, false, {}, {}, {}}; };
     return {
-        ValueBinding<TextId>(4, WriteOneString<TextId, &TextId::Key>, ReadOneString<TextId, &TextId::Key>),
-        ValueBinding<SpriteRef>(5, WriteOneString<SpriteRef, &SpriteRef::Path>, ReadOneString<SpriteRef, &SpriteRef::Path>),
-        ValueBinding<AssetRef>(6, WriteOneString<AssetRef, &AssetRef::Path>, ReadOneString<AssetRef, &AssetRef::Path>),
-        ValueBinding<CaravanTiming>(311, WriteTiming, ReadTiming),
+        ValueBinding<TextId>(4, TextIdCodec),
+        ValueBinding<SpriteRef>(5, SpriteRefCodec),
+        ValueBinding<AssetRef>(6, AssetRefCodec),
+        ValueBinding<CaravanTiming>(311, TimingCodec),
         bind(8, typeid(ModelAssets), m.ModelAssetsType),
         bind(9, typeid(ModelPackage), m.ModelPackageType),
         bind(10, typeid(ModelData), m.ModelDataType),

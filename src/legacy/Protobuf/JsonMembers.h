@@ -5,12 +5,14 @@
 // numbers, booleans, enums, dates and durations always (zero and false included); a nullable value
 // and a string or byte array when present; an object and a list when not null (an empty list as
 // []); a config reference when the model and its Name are there; a unit reference always (0 for
-// none). Lists are read by appending to the member's current list, objects into the member's
-// current object. A config-reference list keeps one slot per name: slots are stored when the array
+// none); a value record (a member of a value type with a JSON codec) always, read from the
+// member's current value. Lists are read by appending to the member's current list, objects into
+// the member's current object. A config-reference list keeps one slot per name: slots are stored when the array
 // ends, a model that arrives later fills its slot then, and a name never answered (or a JSON null)
 // leaves null, so the list keeps its length and order.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -22,6 +24,9 @@
 #include "Protobuf/JsonMessageCodec.h"
 #include "Protobuf/MessageType.h"
 #include "errors/Error.h"
+#include "json/Fields.h"
+#include "json/WeekdayNames.h"
+#include "text/Format.h"
 #include "time/DateTime.h"
 #include "time/TimeSpan.h"
 
@@ -32,10 +37,23 @@ struct RefPointer;
 template <typename M>
 const std::optional<std::string>& NameOf(const M& model);
 
-// The member names of an enum for its JSON text; an enum without names is written as its number.
+// The member names of an enum for its JSON text: the enum's Platform::Json::EnumNames table (kept
+// beside the enum, so every reader and writer sees the same one); an enum without a table is
+// written as its number.
 template <typename E>
 struct EnumNames {
-    static std::span<const EnumName> Get() { return {}; }
+    static std::span<const EnumName> Get() {
+        if constexpr (::Platform::Json::NamedEnum<E>) {
+            static const std::vector<EnumName> names = [] {
+                std::vector<EnumName> all;
+                for (const auto& entry : ::Platform::Json::EnumNames<E>::List) all.push_back({entry.Name, static_cast<std::int32_t>(entry.Value)});
+                return all;
+            }();
+            return names;
+        } else {
+            return {};
+        }
+    }
 };
 
 // How one plain value is written and read in the JSON form.
@@ -266,6 +284,70 @@ void JsonReferences(Member& row, std::optional<std::vector<P>> T::*member, const
         list.insert(list.end(), run->Slots.begin(), run->Slots.end());
         owner.*member = std::move(list);
         run->Stored = true;
+    };
+}
+
+// Reads the object of a value record (a config model's text id, sprite, asset or caravan timing),
+// which is no message: the reader stands on its StartObject (or before the first token) and is left
+// on its EndObject. "__classType" must be `tag`; `property` reads the value of a name it knows and
+// returns true, false for a name to skip. A token where a property should be (a bare string in the
+// record's place, say) is "Unexpected token type: {0}"; the end of the input ends the record.
+inline void ReadJsonRecord(JsonProtoReader& reader, std::string_view tag, const std::function<bool(std::string_view)>& property) {
+    JsonTokenReader& tokens = reader.Reader();
+    bool more = true;
+    if (tokens.Token() == JsonToken::None) more = tokens.Read();
+    if (more && tokens.Token() == JsonToken::StartObject) more = tokens.Read();
+    while (more && tokens.Token() == JsonToken::PropertyName) {
+        const std::string name = tokens.PropertyName();
+        tokens.Read();
+        if (name == "__classType") {
+            const std::string text = reader.ReadString().value_or("");
+            if (text != tag) throw ::Platform::FormatError(::Platform::Text::Format("Invalid class type: {0}", text));
+        } else if (!property(name)) {
+            more = tokens.SkipValue();
+            continue;
+        }
+        more = tokens.Read();
+    }
+    if (more && tokens.Token() != JsonToken::EndObject) {
+        throw ::Platform::FormatError(::Platform::Text::Format("Unexpected token type: {0}", JsonTokenName(tokens.Token())));
+    }
+}
+
+// The JSON side of a value-type member: always written, read from the member's current value.
+template <typename T, typename V>
+void JsonValueMember(Member& row, V T::*member, void (*write)(const V&, JsonProtoWriter&), V (*read)(JsonProtoReader&, V)) {
+    if (!write || !read) return;
+    row.WriteJson = [name = row.Name, member, write](const ProtoObject& object, JsonProtoWriter& writer) {
+        writer.WritePropertyName(name);
+        write(static_cast<const T&>(object).*member, writer);
+    };
+    row.ReadJson = [member, read](JsonReadCall& call) {
+        auto& owner = static_cast<T&>(call.Instance());
+        owner.*member = read(call.Reader, owner.*member);
+    };
+}
+
+// A list of values, written when not null, one object per element; read by appending, each element
+// from the empty value.
+template <typename T, typename V>
+void JsonRepeatedValues(Member& row, std::optional<std::vector<V>> T::*member, void (*write)(const V&, JsonProtoWriter&),
+                        V (*read)(JsonProtoReader&, V)) {
+    if (!write || !read) return;
+    row.WriteJson = [name = row.Name, member, write](const ProtoObject& object, JsonProtoWriter& writer) {
+        const auto& list = static_cast<const T&>(object).*member;
+        if (!list) return;
+        writer.WritePropertyName(name);
+        writer.WriteStartArray();
+        for (const V& element : *list) write(element, writer);
+        writer.WriteEndArray();
+    };
+    row.ReadJson = [member, read](JsonReadCall& call) {
+        auto& owner = static_cast<T&>(call.Instance());
+        ExpectArray(call);
+        std::vector<V> list = (owner.*member).value_or(std::vector<V>{});
+        while (NextElement(call)) list.push_back(read(call.Reader, V{}));
+        owner.*member = std::move(list);
     };
 }
 

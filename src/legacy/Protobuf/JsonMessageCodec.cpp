@@ -113,6 +113,12 @@ void JsonMessageCodec::Write(const MessageType& root, const ProtoObject& value, 
     for (std::size_t level = 0; level < levels.size(); ++level) {
         for (const Member& member : levels[level]->Members) members.push_back({&member, levels[level], level});
     }
+    // A member that a more derived level declares again under its name is hidden by it: the object
+    // carries the name once, with the derived member's value (reading finds the derived one first).
+    const auto hidden = [&levels](const Entry& entry, const std::vector<Entry>& all) {
+        if (entry.Level + 1 == levels.size()) return false;
+        return std::any_of(all.begin(), all.end(), [&](const Entry& other) { return other.Level > entry.Level && other.Row->Name == entry.Row->Name; });
+    };
     std::stable_sort(members.begin(), members.end(), [](const Entry& a, const Entry& b) {
         return a.Row->Field != b.Row->Field ? a.Row->Field < b.Row->Field : a.Level > b.Level;
     });
@@ -123,6 +129,7 @@ void JsonMessageCodec::Write(const MessageType& root, const ProtoObject& value, 
         JsonProtoWriter::WriteString(TypeTag(*levels.back()), writer);
     }
     for (const Entry& entry : members) {
+        if (hidden(entry, members)) continue;
         if (!entry.Row->WriteJson) NotBuilt(*entry.Type, *entry.Row);
         entry.Row->WriteJson(value, writer);
     }

@@ -28,6 +28,9 @@ struct TypeBinding {
     std::function<void(const ProtoValue&, ProtoWriter&)> WriteValue;
     std::function<ProtoValue(ProtoReader&, ProtoValue)> ReadValue;
     ProtoValue DefaultValue;
+    // Its JSON codec; empty while the value's JSON form is not built.
+    std::function<void(const ProtoValue&, JsonProtoWriter&)> WriteJsonValue = {};
+    std::function<ProtoValue(JsonProtoReader&, ProtoValue)> ReadJsonValue = {};
 };
 
 class KeyedTypeModel : public TypeModel {

@@ -3,7 +3,8 @@
 // Functions that make the rows of a member table from pointers to members, one per value kind:
 // Field (numbers, enums, bools, doubles, strings, bytes, date-times, time-spans, each optionally
 // nullable), Repeated (a list of those), MessageMember/RepeatedMessages (objects of a tree, through
-// the tree's root), ValueMember (a value type), ReferenceMember/RepeatedReferences (config models
+// the tree's root), ValueMember/RepeatedValues (a value type, with its JSON
+// codec when given one), ReferenceMember/RepeatedReferences (config models
 // by Name, through the reading context). Each builder also gives the row its JSON side
 // (JsonMembers.h).
 
@@ -243,7 +244,8 @@ Member RepeatedMessages(std::int32_t field, std::string_view name, std::optional
 // member's current value.
 template <typename T, typename V>
 Member ValueMember(std::int32_t field, std::string_view name, V T::*member, void (*write)(const V&, ProtoWriter&),
-                   V (*read)(ProtoReader&, V), std::string_view declared) {
+                   V (*read)(ProtoReader&, V), std::string_view declared, void (*writeJson)(const V&, JsonProtoWriter&) = nullptr,
+                   V (*readJson)(JsonProtoReader&, V) = nullptr) {
     Member row{field, name, ValueKind::Message, false, false, declared, WrittenWhen::Always, {}, {}};
     row.Write = [field, member, write](const ProtoObject& object, ProtoWriter& writer) {
         ProtoWriter::WriteFieldHeader(field, WireType::String, writer);
@@ -257,13 +259,15 @@ Member ValueMember(std::int32_t field, std::string_view name, V T::*member, void
         owner.*member = read(call.Reader, owner.*member);
         call.Reader.EndSubItem(token);
     };
+    JsonValueMember(row, member, writeJson, readJson);
     return row;
 }
 
 // A repeated value-type member: each element always written, and read from the empty value.
 template <typename T, typename V>
 Member RepeatedValues(std::int32_t field, std::string_view name, std::optional<std::vector<V>> T::*member,
-                      void (*write)(const V&, ProtoWriter&), V (*read)(ProtoReader&, V), std::string_view declared) {
+                      void (*write)(const V&, ProtoWriter&), V (*read)(ProtoReader&, V), std::string_view declared,
+                      void (*writeJson)(const V&, JsonProtoWriter&) = nullptr, V (*readJson)(JsonProtoReader&, V) = nullptr) {
     Member row{field, name, ValueKind::Message, true, false, declared, WrittenWhen::NonNull, {}, {}};
     row.Write = [field, member, write](const ProtoObject& object, ProtoWriter& writer) {
         const auto& list = static_cast<const T&>(object).*member;
@@ -285,6 +289,7 @@ Member RepeatedValues(std::int32_t field, std::string_view name, std::optional<s
         } while (call.Reader.TryReadFieldHeader(field));
         static_cast<T&>(call.Instance()).*member = std::move(run);
     };
+    JsonRepeatedValues(row, member, writeJson, readJson);
     return row;
 }
 

@@ -32,13 +32,20 @@ ProtoValue TypeModel::DeserializeFromJson(JsonTokenReader& reader, ProtoValue va
 
 void KeyedTypeModel::SerializeJson(std::int32_t key, const ProtoValue& value, JsonProtoWriter& writer) const {
     const Dispatch dispatch = Prepare(key, value, true);
-    if (!dispatch.Root) throw ::Platform::NotImplementedError("The JSON form of " + std::string(dispatch.Row.FullName) + " is not built.");
+    if (!dispatch.Root) {
+        if (!dispatch.Binding.WriteJsonValue) throw ::Platform::NotImplementedError("The JSON form of " + std::string(dispatch.Row.FullName) + " is not built.");
+        dispatch.Binding.WriteJsonValue(value, writer);
+        return;
+    }
     JsonMessageCodec::Write(*dispatch.Root, ObjectToWrite(value), writer);
 }
 
 ProtoValue KeyedTypeModel::DeserializeJson(std::int32_t key, ProtoValue value, JsonProtoReader& reader) const {
     const Dispatch dispatch = Prepare(key, value, false);
-    if (!dispatch.Root) throw ::Platform::NotImplementedError("The JSON form of " + std::string(dispatch.Row.FullName) + " is not built.");
+    if (!dispatch.Root) {
+        if (!dispatch.Binding.ReadJsonValue) throw ::Platform::NotImplementedError("The JSON form of " + std::string(dispatch.Row.FullName) + " is not built.");
+        return dispatch.Binding.ReadJsonValue(reader, std::holds_alternative<std::monostate>(value) ? dispatch.Binding.DefaultValue : std::move(value));
+    }
     return CheckedResult(dispatch, JsonMessageCodec::Read(*dispatch.Root, reader, GivenObject(value)));
 }
 

@@ -10,6 +10,7 @@
 #include "Logic/Game/ItemAmount.h"
 #include "Logic/Models/Base/Model.h"
 #include "Protobuf/ProtoObject.h"
+#include "json/Fields.h"
 
 namespace Logic::Models::Game::Items {
 class ChestItem;
@@ -47,3 +48,14 @@ public:
 };
 
 }  // namespace Logic::Models::Game
+
+// The names of the enum's members, as the JSON form writes them.
+template <>
+struct Platform::Json::EnumNames<Logic::Models::Game::RuleMultiplier> {
+    static constexpr EnumName<Logic::Models::Game::RuleMultiplier> List[] = {
+        {Logic::Models::Game::RuleMultiplier::Normal, "Normal"},
+        {Logic::Models::Game::RuleMultiplier::Premium, "Premium"},
+        {Logic::Models::Game::RuleMultiplier::Epic, "Epic"},
+        {Logic::Models::Game::RuleMultiplier::Fixed, "Fixed"},
+    };
+};

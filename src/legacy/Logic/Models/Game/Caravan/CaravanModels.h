@@ -11,6 +11,7 @@
 #include "Logic/Models/Base/Ref/TextId.h"
 #include "Logic/Models/Game/Caravan/CaravanTiming.h"
 #include "time/TimeSpan.h"
+#include "json/Fields.h"
 
 namespace Logic::Models::Game::Caravan {
 
@@ -38,3 +39,14 @@ public:
 };
 
 }  // namespace Logic::Models::Game::Caravan
+
+// The names of the enum's members, as the JSON form writes them.
+template <>
+struct Platform::Json::EnumNames<Logic::Models::Game::Caravan::CaravanRewardType> {
+    static constexpr EnumName<Logic::Models::Game::Caravan::CaravanRewardType> List[] = {
+        {Logic::Models::Game::Caravan::CaravanRewardType::IndustryResource, "IndustryResource"},
+        {Logic::Models::Game::Caravan::CaravanRewardType::SoftCurrency, "SoftCurrency"},
+        {Logic::Models::Game::Caravan::CaravanRewardType::Mana, "Mana"},
+        {Logic::Models::Game::Caravan::CaravanRewardType::HardCurrency, "HardCurrency"},
+    };
+};

@@ -13,6 +13,7 @@
 #include "Logic/Models/Base/Model.h"
 #include "Logic/Models/Game/Science/Science.h"
 #include "PluginsIntegration/Payments/IapId.h"
+#include "json/Fields.h"
 
 namespace Logic::Models::Game::Offers {
 
@@ -74,3 +75,12 @@ public:
 };
 
 }  // namespace Logic::Models::Game::Offers
+
+// The names of the enum's members, as the JSON form writes them.
+template <>
+struct Platform::Json::EnumNames<Logic::Models::Game::Offers::OfferType> {
+    static constexpr EnumName<Logic::Models::Game::Offers::OfferType> List[] = {
+        {Logic::Models::Game::Offers::OfferType::Standard, "Standard"},
+        {Logic::Models::Game::Offers::OfferType::Timehack, "Timehack"},
+    };
+};

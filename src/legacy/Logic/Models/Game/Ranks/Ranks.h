@@ -13,6 +13,7 @@
 #include "Logic/Models/Game/ChestReward.h"
 #include "Logic/Models/Game/Items/Item.h"
 #include "Logic/Models/Game/WorldModels.h"
+#include "json/Fields.h"
 
 namespace Logic::Models::Game::Ranks {
 
@@ -93,3 +94,17 @@ public:
 };
 
 }  // namespace Logic::Models::Game::Requirements
+
+// The names of the enum's members, as the JSON form writes them.
+template <>
+struct Platform::Json::EnumNames<Logic::Models::Game::Ranks::MissionType> {
+    static constexpr EnumName<Logic::Models::Game::Ranks::MissionType> List[] = {
+        {Logic::Models::Game::Ranks::MissionType::Unknown, "Unknown"},
+        {Logic::Models::Game::Ranks::MissionType::Collect, "Collect"},
+        {Logic::Models::Game::Ranks::MissionType::Own, "Own"},
+        {Logic::Models::Game::Ranks::MissionType::Upgrade, "Upgrade"},
+        {Logic::Models::Game::Ranks::MissionType::Trade, "Trade"},
+        {Logic::Models::Game::Ranks::MissionType::Unlock, "Unlock"},
+        {Logic::Models::Game::Ranks::MissionType::Spend, "Spend"},
+    };
+};

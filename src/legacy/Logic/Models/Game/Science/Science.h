@@ -12,6 +12,7 @@
 #include "Logic/Models/Base/Model.h"
 #include "Logic/Models/Game/IntColor.h"
 #include "Logic/Models/Game/Items/Item.h"
+#include "json/Fields.h"
 
 namespace Logic::Models::Game::Science {
 
@@ -62,3 +63,14 @@ public:
 };
 
 }  // namespace Logic::Models::Game::Science
+
+// The names of the enum's members, as the JSON form writes them.
+template <>
+struct Platform::Json::EnumNames<Logic::Models::Game::Science::CardRarity> {
+    static constexpr EnumName<Logic::Models::Game::Science::CardRarity> List[] = {
+        {Logic::Models::Game::Science::CardRarity::Common, "Common"},
+        {Logic::Models::Game::Science::CardRarity::Rare, "Rare"},
+        {Logic::Models::Game::Science::CardRarity::Epic, "Epic"},
+        {Logic::Models::Game::Science::CardRarity::Supreme, "Supreme"},
+    };
+};
