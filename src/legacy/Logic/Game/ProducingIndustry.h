@@ -77,7 +77,7 @@ public:
     // The first unit of a newly unlocked generator is free.
     void HandleUnlock();
     // A rank-up: no units, no science, no cycle, visibility and unlock evaluated anew.
-    void Reset();
+    void Reset() override;
     // One payout: drawn for a cycle, the expected value for continuous production.
     BigDouble ProducedAmount(double elapsedSeconds, bool& isCrit, bool showProducing);
     void UpdateProductionAmount();
