@@ -8,7 +8,6 @@
 
 #include <SDL_pixels.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -180,43 +179,13 @@ struct Group {
     }
 };
 
-// A whole group whose store is held back until Flush: two overlapping groups both read the
-// window before either writes.
-template <class Ops>
-struct HeldGroup : Group<Ops, true> {
-    mutable std::uint32_t* At = nullptr;
-    mutable typename Ops::V Value{};
-
-    HeldGroup() : Group<Ops, true>{Ops::Pixels} {}
-    void Store(std::uint32_t* p, typename Ops::V v) const { At = p, Value = v; }
-    void Flush() const {
-        if (At) Ops::Store(At, Value);
-    }
-};
-
 // Runs `step(group, first)` over the groups of a row of `count` pixels, `first` the index of the
-// group's first pixel. A row that is not whole groups ends with a group that overlaps the one
-// before it: both read the window first, and every kernel works pixel by pixel, so the pixels
-// they share get the same value from both (partial stores are slow on some processors). A row
-// shorter than a group is one partial group.
+// group's first pixel.
 template <class Ops, class Step>
 void EachGroup(int count, Step step) {
-    if (count < Ops::Pixels) {
-        if (count > 0) step(Group<Ops, false>{count}, 0);
-        return;
-    }
-    const int last = count - Ops::Pixels;
     int i = 0;
-    for (; i + Ops::Pixels <= last; i += Ops::Pixels) step(Group<Ops, true>{Ops::Pixels}, i);
-    if (i == last) {
-        step(Group<Ops, true>{Ops::Pixels}, i);
-        return;
-    }
-    const HeldGroup<Ops> before, end;
-    step(before, i);
-    step(end, last);
-    before.Flush();
-    end.Flush();
+    for (; i + Ops::Pixels <= count; i += Ops::Pixels) step(Group<Ops, true>{Ops::Pixels}, i);
+    if (i < count) step(Group<Ops, false>{count - i}, i);
 }
 
 // The window's alpha byte of each packed pixel.
@@ -297,41 +266,26 @@ void CoverRow(std::uint32_t* row, const std::uint8_t* coverage, int count, SDL_C
 
 // Whole rectangles of the window (`pitch` pixels a row), so the colour's lanes are made once, not
 // once a row: a plain colour, straight-alpha pixels, coverage. `Row` is the loop of one row.
-// The window's rows a rectangle is drawn over are asked for this many rows ahead: a small
-// rectangle (a particle, a line of text) drawn late in the frame finds its rows out of the cache,
-// and asking for them early lets the memory fetch several at once.
-constexpr int RowsAhead = 8;
-
-inline void PrefetchRow(const std::uint32_t* row, int width) {
-    const auto* bytes = reinterpret_cast<const char*>(row);
-    for (std::ptrdiff_t at = 0; at < std::ptrdiff_t{width} * 4; at += 64) __builtin_prefetch(bytes + at, 1);
-    __builtin_prefetch(bytes + std::ptrdiff_t{width} * 4 - 1, 1);
-}
-
 template <class Row>
-void EachRow(std::uint32_t* window, std::ptrdiff_t pitch, int width, int height, Row row) {
-    for (int y = 0; y < std::min(RowsAhead, height); ++y) PrefetchRow(window + y * pitch, width);
-    for (int y = 0; y < height; ++y) {
-        if (y + RowsAhead < height) PrefetchRow(window + (y + RowsAhead) * pitch, width);
-        row(window + y * pitch, y);
-    }
+void EachRow(std::uint32_t* window, std::ptrdiff_t pitch, int height, Row row) {
+    for (int y = 0; y < height; ++y) row(window + y * pitch, y);
 }
 
 template <class Ops, bool Alpha>
 void BlendRect(std::uint32_t* window, std::ptrdiff_t pitch, int width, int height, SDL_Color colour) {
-    EachRow(window, pitch, width, height, [&](std::uint32_t* row, int) { BlendRow<Ops, Alpha>(row, width, colour); });
+    EachRow(window, pitch, height, [&](std::uint32_t* row, int) { BlendRow<Ops, Alpha>(row, width, colour); });
 }
 
 template <class Ops, bool Alpha>
 void CopyRect(std::uint32_t* window, std::ptrdiff_t pitch, const std::uint32_t* source, std::ptrdiff_t sourcePitch, int width, int height,
               SDL_Color m) {
-    EachRow(window, pitch, width, height, [&](std::uint32_t* row, int y) { CopyRow<Ops, Alpha>(row, source + y * sourcePitch, width, m); });
+    EachRow(window, pitch, height, [&](std::uint32_t* row, int y) { CopyRow<Ops, Alpha>(row, source + y * sourcePitch, width, m); });
 }
 
 template <class Ops, bool Alpha>
 void CoverRect(std::uint32_t* window, std::ptrdiff_t pitch, const std::uint8_t* coverage, std::ptrdiff_t coveragePitch, int width,
                int height, SDL_Color m) {
-    EachRow(window, pitch, width, height, [&](std::uint32_t* row, int y) { CoverRow<Ops, Alpha>(row, coverage + y * coveragePitch, width, m); });
+    EachRow(window, pitch, height, [&](std::uint32_t* row, int y) { CoverRow<Ops, Alpha>(row, coverage + y * coveragePitch, width, m); });
 }
 
 // The scalar loops, for a processor without SSE2.
@@ -354,19 +308,19 @@ void CoverRowScalar(std::uint32_t* row, const std::uint8_t* coverage, int count,
 
 template <bool Alpha>
 void BlendRectScalar(std::uint32_t* window, std::ptrdiff_t pitch, int width, int height, SDL_Color colour) {
-    EachRow(window, pitch, width, height, [&](std::uint32_t* row, int) { BlendRowScalar<Alpha>(row, width, colour); });
+    EachRow(window, pitch, height, [&](std::uint32_t* row, int) { BlendRowScalar<Alpha>(row, width, colour); });
 }
 
 template <bool Alpha>
 void CopyRectScalar(std::uint32_t* window, std::ptrdiff_t pitch, const std::uint32_t* source, std::ptrdiff_t sourcePitch, int width,
                     int height, SDL_Color m) {
-    EachRow(window, pitch, width, height, [&](std::uint32_t* row, int y) { CopyRowScalar<Alpha>(row, source + y * sourcePitch, width, m); });
+    EachRow(window, pitch, height, [&](std::uint32_t* row, int y) { CopyRowScalar<Alpha>(row, source + y * sourcePitch, width, m); });
 }
 
 template <bool Alpha>
 void CoverRectScalar(std::uint32_t* window, std::ptrdiff_t pitch, const std::uint8_t* coverage, std::ptrdiff_t coveragePitch, int width,
                      int height, SDL_Color m) {
-    EachRow(window, pitch, width, height, [&](std::uint32_t* row, int y) { CoverRowScalar<Alpha>(row, coverage + y * coveragePitch, width, m); });
+    EachRow(window, pitch, height, [&](std::uint32_t* row, int y) { CoverRowScalar<Alpha>(row, coverage + y * coveragePitch, width, m); });
 }
 
 }  // namespace
