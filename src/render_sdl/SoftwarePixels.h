@@ -1,10 +1,11 @@
 #pragma once
 
 // SoftwarePixels: draws the frame's commonest pixels straight into the window's pixels while SDL's
-// software renderer draws there: blended plain rectangles (particles, translucent panels) and
-// unscaled copies of straight-alpha ARGB pictures with a colour and alpha modulation (lines of
-// text, scaled sprite copies). SDL's own loops for these take 5 to 14 ns a pixel (its modulated
-// blend is a generic per-pixel loop); these are plain loops the compiler vectorises.
+// software renderer draws there: blended plain rectangles (particles, translucent panels),
+// unscaled copies of straight-alpha ARGB pictures with a colour and alpha modulation (scaled
+// sprite copies) and coverage masks in a colour (lines of text: what the copy of the white line
+// drew). SDL's own loops for these take 5 to 14 ns a pixel (its modulated blend is a generic
+// per-pixel loop); these are vector loops (PixelKernels.h).
 //
 // The arithmetic is SDL's: the colour multiplied by the modulation and premultiplied by the alpha,
 // then dst = src + dst * (255 - alpha) / 255, each division by 255 exact. What SDL has queued is
