@@ -3,15 +3,18 @@
 // GlyphCache: rendered lines of text as textures, one per string, font and pixel size, kept
 // while they are drawn. A line is rendered white and anti-aliased once; its colour and alpha are
 // applied when it is drawn (texture modulation), so a text that fades or changes colour is not
-// rendered again. With `keepPixels` (SDL's software renderer) each line keeps its rendered pixels
-// too, which SoftwarePixels copies into the window. Lines not drawn in the current frame are released, oldest first, once the
-// cache holds more than its budget of pixels.
+// rendered again. With `keepPixels` (SDL's software renderer) each line also keeps its coverage,
+// one byte a pixel (the white line's alpha), which SoftwarePixels blends into the window in the
+// text's colour: a quarter of the bytes of the rendered ARGB line. Lines not drawn in the current
+// frame are released, oldest first, once the cache holds more than its budget of pixels.
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -23,10 +26,16 @@ class FontLibrary;
 
 struct GlyphRun final {
     SDL_Texture* Texture = nullptr;
-    SDL_Surface* Pixels = nullptr;  // the white line, straight alpha (kept only when asked for)
+    // The line's coverage, Width bytes a row (kept only when asked for; empty otherwise).
+    std::vector<std::uint8_t> Coverage;
     int Width = 0;
     int Height = 0;
 };
+
+// The alpha of a rendered white line (ARGB8888, straight alpha), one byte a pixel, into
+// `coverage`; false (and `coverage` left empty) when a pixel that shows is not white, so the
+// line is not a coverage mask.
+bool CoverageOfWhiteLine(const SDL_Surface& line, std::vector<std::uint8_t>& coverage);
 
 class GlyphCache final {
 public:

@@ -8,7 +8,9 @@
 
 #include <SDL_pixels.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <immintrin.h>
@@ -42,6 +44,14 @@ std::uint32_t CopyOver(std::uint32_t d, std::uint32_t s, const SDL_Color& m) {
     return OverPixel<Alpha>(d, r, g, b, a);
 }
 
+// One pixel of a coverage mask (the alpha of a white line) in the colour `m`, over `d`: the same as
+// CopyOver of the white pixel of that alpha, since white times the modulation is the modulation.
+template <bool Alpha>
+std::uint32_t CoverOver(std::uint32_t d, std::uint32_t coverage, const SDL_Color& m) {
+    std::uint32_t a = Div255(coverage * m.a);
+    return OverPixel<Alpha>(d, Div255(m.r * a), Div255(m.g * a), Div255(m.b * a), a);
+}
+
 #if defined(__SSE2__)
 struct Sse2 {
     using V = __m128i;
@@ -55,6 +65,8 @@ struct Sse2 {
     static V Lanes(short b, short g, short r, short a) { return _mm_set_epi16(a, r, g, b, a, r, g, b); }
     static V Same(short x) { return _mm_set1_epi16(x); }
     static V Multiply(V a, V b) { return _mm_mullo_epi16(a, b); }
+    static V MultiplyHigh(V a, V b) { return _mm_mulhi_epu16(a, b); }
+    static V Each(std::uint32_t pixel) { return _mm_set1_epi32(static_cast<int>(pixel)); }
     static V Add(V a, V b) { return _mm_add_epi16(a, b); }
     static V Subtract(V a, V b) { return _mm_sub_epi16(a, b); }
     // x / 255 = x * 0x8081 >> 23, exact for every 16-bit x.
@@ -65,6 +77,23 @@ struct Sse2 {
     static bool Clear(V v) {
         V alphas = _mm_and_si128(v, _mm_set1_epi32(static_cast<int>(0xFF000000u)));
         return _mm_movemask_epi8(_mm_cmpeq_epi32(alphas, Zero())) == 0xFFFF;
+    }
+    // The first `n` (below 4) pixels at `p`, the rest zero; stored back.
+    static V LoadPart(const std::uint32_t* p, int n) {
+        return _mm_set_epi32(0, n > 2 ? static_cast<int>(p[2]) : 0, n > 1 ? static_cast<int>(p[1]) : 0, static_cast<int>(p[0]));
+    }
+    static void StorePart(std::uint32_t* p, V v, int n) {
+        p[0] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(v));
+        if (n > 1) p[1] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(v, 4)));
+        if (n > 2) p[2] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(v, 8)));
+    }
+    // The coverage of four pixels, a byte each.
+    using Bytes = std::uint32_t;
+    // Four bytes of coverage, each spread over its pixel's four channels.
+    static V Spread(Bytes bytes) {
+        V v = _mm_cvtsi32_si128(static_cast<int>(bytes));
+        v = _mm_unpacklo_epi8(v, v);
+        return _mm_unpacklo_epi16(v, v);
     }
 };
 #endif
@@ -85,6 +114,8 @@ struct Avx2 {
     }
     static V Same(short x) { return _mm256_set1_epi16(x); }
     static V Multiply(V a, V b) { return _mm256_mullo_epi16(a, b); }
+    static V MultiplyHigh(V a, V b) { return _mm256_mulhi_epu16(a, b); }
+    static V Each(std::uint32_t pixel) { return _mm256_set1_epi32(static_cast<int>(pixel)); }
     static V Add(V a, V b) { return _mm256_add_epi16(a, b); }
     static V Subtract(V a, V b) { return _mm256_sub_epi16(a, b); }
     static V Div255(V x) { return _mm256_srli_epi16(_mm256_mulhi_epu16(x, Same(static_cast<short>(0x8081))), 7); }
@@ -95,6 +126,16 @@ struct Avx2 {
     static bool Clear(V v) {
         V alphas = _mm256_and_si256(v, _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
         return _mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, Zero())) == -1;
+    }
+    static V PartMask(int n) { return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)); }
+    static V LoadPart(const std::uint32_t* p, int n) { return _mm256_maskload_epi32(reinterpret_cast<const int*>(p), PartMask(n)); }
+    static void StorePart(std::uint32_t* p, V v, int n) { _mm256_maskstore_epi32(reinterpret_cast<int*>(p), PartMask(n), v); }
+    using Bytes = std::uint64_t;
+    static V Spread(Bytes bytes) {
+        V v = _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(bytes)));
+        const V each = _mm256_set_epi8(12, 12, 12, 12, 8, 8, 8, 8, 4, 4, 4, 4, 0, 0, 0, 0, 12, 12, 12, 12, 8, 8, 8, 8, 4, 4, 4, 4, 0, 0,
+                                       0, 0);
+        return _mm256_shuffle_epi8(v, each);
     }
 };
 #endif
@@ -112,19 +153,64 @@ typename Ops::V Over(typename Ops::V d, typename Ops::V source, typename Ops::V 
     return Alpha ? out : Ops::Select(AlphaLanes<Ops>(), d, out);
 }
 
-// A row of the window under a plain colour of alpha below 255.
+// A group of Ops::Pixels pixels of a row, or (not Whole) the last `Count` of the row: partial
+// loads read zeros past the row and partial stores leave it alone, so a row's last few pixels take
+// one vector step too.
+template <class Ops, bool Whole>
+struct Group {
+    using V = typename Ops::V;
+    int Count;
+
+    V Load(const std::uint32_t* p) const {
+        if constexpr (Whole) return Ops::Load(p);
+        else return Ops::LoadPart(p, Count);
+    }
+    void Store(std::uint32_t* p, V v) const {
+        if constexpr (Whole) Ops::Store(p, v);
+        else Ops::StorePart(p, v, Count);
+    }
+    // The coverage bytes at `p` (zero past the row).
+    typename Ops::Bytes Coverage(const std::uint8_t* p) const {
+        typename Ops::Bytes bytes = 0;
+        if constexpr (Whole) std::memcpy(&bytes, p, sizeof bytes);
+        else
+            for (int k = 0; k < Count; ++k) bytes |= static_cast<typename Ops::Bytes>(p[k]) << (8 * k);
+        return bytes;
+    }
+};
+
+// Runs `step(group, first)` over the groups of a row of `count` pixels, `first` the index of the
+// group's first pixel.
+template <class Ops, class Step>
+void EachGroup(int count, Step step) {
+    int i = 0;
+    for (; i + Ops::Pixels <= count; i += Ops::Pixels) step(Group<Ops, true>{Ops::Pixels}, i);
+    if (i < count) step(Group<Ops, false>{count - i}, i);
+}
+
+// The window's alpha byte of each packed pixel.
+template <class Ops>
+typename Ops::V AlphaBytes() {
+    return Ops::Each(0xFF000000u);
+}
+
+// A row of the window under a plain colour of alpha below 255. The colour is the same for every
+// pixel, so d * (255 - a) / 255 is one high multiply: d * k >> 16 with k = ceil((255 - a) * 65536
+// / 255) gives the same whole number for every d up to 255 (the error, below 255 / 65536, never
+// reaches the next multiple of 1 / 255), and k fits 16 bits for every alpha above 0.
 template <class Ops, bool Alpha>
 void BlendRow(std::uint32_t* row, int count, SDL_Color colour) {
     std::uint32_t a = colour.a;
+    if (a == 0) return;
     std::uint32_t r = Div255(colour.r * a), g = Div255(colour.g * a), b = Div255(colour.b * a);
-    const auto source = Ops::Lanes(static_cast<short>(b), static_cast<short>(g), static_cast<short>(r), static_cast<short>(a));
-    const auto alpha = Ops::Same(static_cast<short>(a));
-    int i = 0;
-    for (; i + Ops::Pixels <= count; i += Ops::Pixels) {
-        auto d = Ops::Load(row + i);
-        Ops::Store(row + i, Ops::Pack(Over<Ops, Alpha>(Ops::Low(d), source, alpha), Over<Ops, Alpha>(Ops::High(d), source, alpha)));
-    }
-    for (; i < count; ++i) row[i] = OverPixel<Alpha>(row[i], r, g, b, a);
+    const auto source = Ops::Lanes(static_cast<short>(b), static_cast<short>(g), static_cast<short>(r), static_cast<short>(Alpha ? a : 0));
+    const auto factor = Ops::Same(static_cast<short>(((255 - a) * 65536 + 254) / 255));
+    const auto alphaBytes = AlphaBytes<Ops>();
+    EachGroup<Ops>(count, [&](const auto& group, int i) {
+        auto d = group.Load(row + i);
+        auto out = Ops::Pack(Ops::Add(source, Ops::MultiplyHigh(Ops::Low(d), factor)), Ops::Add(source, Ops::MultiplyHigh(Ops::High(d), factor)));
+        group.Store(row + i, Alpha ? out : Ops::Select(alphaBytes, d, out));
+    });
 }
 
 // A row of the window under a row of straight-alpha pixels times the modulation.
@@ -138,15 +224,68 @@ void CopyRow(std::uint32_t* row, const std::uint32_t* source, int count, SDL_Col
         auto premultiplied = Ops::Select(alphaLanes, modulated, Ops::Div255(Ops::Multiply(modulated, alpha)));
         return Over<Ops, Alpha>(d, premultiplied, alpha);
     };
-    int i = 0;
-    for (; i + Ops::Pixels <= count; i += Ops::Pixels) {
-        auto s = Ops::Load(source + i);
+    EachGroup<Ops>(count, [&](const auto& group, int i) {
+        auto s = group.Load(source + i);
         // Clear pixels (most of a line of text around its letters) leave the window as it is.
-        if (Ops::Clear(s)) continue;
-        auto d = Ops::Load(row + i);
-        Ops::Store(row + i, Ops::Pack(over(Ops::Low(s), Ops::Low(d)), over(Ops::High(s), Ops::High(d))));
-    }
-    for (; i < count; ++i) row[i] = CopyOver<Alpha>(row[i], source[i], m);
+        if (Ops::Clear(s)) return;
+        auto d = group.Load(row + i);
+        group.Store(row + i, Ops::Pack(over(Ops::Low(s), Ops::Low(d)), over(Ops::High(s), Ops::High(d))));
+    });
+}
+
+// A row of the window under a row of coverage (one byte a pixel) in the colour `m`.
+template <class Ops, bool Alpha>
+void CoverRow(std::uint32_t* row, const std::uint8_t* coverage, int count, SDL_Color m) {
+    const auto colour = Ops::Lanes(m.b, m.g, m.r, 0);
+    const auto opacity = Ops::Same(m.a);
+    const auto alphaLanes = AlphaLanes<Ops>();
+    const auto alphaBytes = AlphaBytes<Ops>();
+    // Fully covered pixels of an opaque colour are the colour.
+    const bool opaque = m.a == 255;
+    const auto solid = Ops::Each(0xFF000000u | std::uint32_t{m.r} << 16 | std::uint32_t{m.g} << 8 | m.b);
+    auto over = [&](typename Ops::V c, typename Ops::V d) {
+        auto alpha = Ops::Div255(Ops::Multiply(c, opacity));
+        auto premultiplied = Ops::Select(alphaLanes, alpha, Ops::Div255(Ops::Multiply(colour, alpha)));
+        return Over<Ops, Alpha>(d, premultiplied, alpha);
+    };
+    using Bytes = typename Ops::Bytes;
+    EachGroup<Ops>(count, [&](const auto& group, int i) {
+        Bytes bytes = group.Coverage(coverage + i);
+        // Most of a line of text around its letters is uncovered: the window stays as it is.
+        if (bytes == 0) return;
+        if (opaque && bytes == ~Bytes{0}) {
+            // Fully covered in an opaque colour (the insides of letters): the colour itself.
+            group.Store(row + i, Alpha ? solid : Ops::Select(alphaBytes, group.Load(row + i), solid));
+            return;
+        }
+        auto c = Ops::Spread(bytes);
+        auto d = group.Load(row + i);
+        group.Store(row + i, Ops::Pack(over(Ops::Low(c), Ops::Low(d)), over(Ops::High(c), Ops::High(d))));
+    });
+}
+
+// Whole rectangles of the window (`pitch` pixels a row), so the colour's lanes are made once, not
+// once a row: a plain colour, straight-alpha pixels, coverage. `Row` is the loop of one row.
+template <class Row>
+void EachRow(std::uint32_t* window, std::ptrdiff_t pitch, int height, Row row) {
+    for (int y = 0; y < height; ++y) row(window + y * pitch, y);
+}
+
+template <class Ops, bool Alpha>
+void BlendRect(std::uint32_t* window, std::ptrdiff_t pitch, int width, int height, SDL_Color colour) {
+    EachRow(window, pitch, height, [&](std::uint32_t* row, int) { BlendRow<Ops, Alpha>(row, width, colour); });
+}
+
+template <class Ops, bool Alpha>
+void CopyRect(std::uint32_t* window, std::ptrdiff_t pitch, const std::uint32_t* source, std::ptrdiff_t sourcePitch, int width, int height,
+              SDL_Color m) {
+    EachRow(window, pitch, height, [&](std::uint32_t* row, int y) { CopyRow<Ops, Alpha>(row, source + y * sourcePitch, width, m); });
+}
+
+template <class Ops, bool Alpha>
+void CoverRect(std::uint32_t* window, std::ptrdiff_t pitch, const std::uint8_t* coverage, std::ptrdiff_t coveragePitch, int width,
+               int height, SDL_Color m) {
+    EachRow(window, pitch, height, [&](std::uint32_t* row, int y) { CoverRow<Ops, Alpha>(row, coverage + y * coveragePitch, width, m); });
 }
 
 // The scalar loops, for a processor without SSE2.
@@ -160,6 +299,28 @@ void BlendRowScalar(std::uint32_t* row, int count, SDL_Color colour) {
 template <bool Alpha>
 void CopyRowScalar(std::uint32_t* row, const std::uint32_t* source, int count, SDL_Color m) {
     for (int i = 0; i < count; ++i) row[i] = CopyOver<Alpha>(row[i], source[i], m);
+}
+
+template <bool Alpha>
+void CoverRowScalar(std::uint32_t* row, const std::uint8_t* coverage, int count, SDL_Color m) {
+    for (int i = 0; i < count; ++i) row[i] = CoverOver<Alpha>(row[i], coverage[i], m);
+}
+
+template <bool Alpha>
+void BlendRectScalar(std::uint32_t* window, std::ptrdiff_t pitch, int width, int height, SDL_Color colour) {
+    EachRow(window, pitch, height, [&](std::uint32_t* row, int) { BlendRowScalar<Alpha>(row, width, colour); });
+}
+
+template <bool Alpha>
+void CopyRectScalar(std::uint32_t* window, std::ptrdiff_t pitch, const std::uint32_t* source, std::ptrdiff_t sourcePitch, int width,
+                    int height, SDL_Color m) {
+    EachRow(window, pitch, height, [&](std::uint32_t* row, int y) { CopyRowScalar<Alpha>(row, source + y * sourcePitch, width, m); });
+}
+
+template <bool Alpha>
+void CoverRectScalar(std::uint32_t* window, std::ptrdiff_t pitch, const std::uint8_t* coverage, std::ptrdiff_t coveragePitch, int width,
+                     int height, SDL_Color m) {
+    EachRow(window, pitch, height, [&](std::uint32_t* row, int y) { CoverRowScalar<Alpha>(row, coverage + y * coveragePitch, width, m); });
 }
 
 }  // namespace

@@ -548,7 +548,7 @@ void SdlRenderer::DrawLetter(const Look& look) {
 }
 
 void SdlRenderer::CopyRun(const GlyphRun& run, const SDL_Rect& destination, SDL_Color colour) {
-    if (run.Pixels && _direct.Copy(*run.Pixels, {destination.x, destination.y}, colour)) return;
+    if (!run.Coverage.empty() && _direct.Cover(run.Coverage.data(), run.Width, run.Height, {destination.x, destination.y}, colour)) return;
     SDL_SetTextureColorMod(run.Texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(run.Texture, colour.a);
     SDL_RenderCopy(_window.Renderer(), run.Texture, nullptr, &destination);

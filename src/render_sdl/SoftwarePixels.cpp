@@ -11,26 +11,33 @@ namespace RenderSdl {
 
 namespace {
 
-using Row = void (*)(std::uint32_t*, int, SDL_Color);
-using CopiedRow = void (*)(std::uint32_t*, const std::uint32_t*, int, SDL_Color);
+using Filled = void (*)(std::uint32_t*, std::ptrdiff_t, int, int, SDL_Color);
+using Copied = void (*)(std::uint32_t*, std::ptrdiff_t, const std::uint32_t*, std::ptrdiff_t, int, int, SDL_Color);
+using Covered = void (*)(std::uint32_t*, std::ptrdiff_t, const std::uint8_t*, std::ptrdiff_t, int, int, SDL_Color);
 
 // The loops for this processor: AVX2 where it has it, else SSE2 (every x86-64), else plain C++.
 struct Loops {
-    Row Blend[2];
-    CopiedRow Copy[2];  // [window has alpha]
+    Filled Blend[2];  // [window has alpha]
+    Copied Copy[2];
+    Covered Cover[2];
 };
 
 Loops Choose() {
 #if defined(BRINDLEMOOR_AVX2_PIXELS)
-    if (__builtin_cpu_supports("avx2")) return {{&BlendRowAvx2<false>, &BlendRowAvx2<true>}, {&CopyRowAvx2<false>, &CopyRowAvx2<true>}};
+    if (__builtin_cpu_supports("avx2"))
+        return {{&BlendRectAvx2<false>, &BlendRectAvx2<true>},
+                {&CopyRectAvx2<false>, &CopyRectAvx2<true>},
+                {&CoverRectAvx2<false>, &CoverRectAvx2<true>}};
 #endif
 #if defined(__SSE2__)
     using Ops = PixelKernels::Sse2;
-    return {{&PixelKernels::BlendRow<Ops, false>, &PixelKernels::BlendRow<Ops, true>},
-            {&PixelKernels::CopyRow<Ops, false>, &PixelKernels::CopyRow<Ops, true>}};
+    return {{&PixelKernels::BlendRect<Ops, false>, &PixelKernels::BlendRect<Ops, true>},
+            {&PixelKernels::CopyRect<Ops, false>, &PixelKernels::CopyRect<Ops, true>},
+            {&PixelKernels::CoverRect<Ops, false>, &PixelKernels::CoverRect<Ops, true>}};
 #else
-    return {{&PixelKernels::BlendRowScalar<false>, &PixelKernels::BlendRowScalar<true>},
-            {&PixelKernels::CopyRowScalar<false>, &PixelKernels::CopyRowScalar<true>}};
+    return {{&PixelKernels::BlendRectScalar<false>, &PixelKernels::BlendRectScalar<true>},
+            {&PixelKernels::CopyRectScalar<false>, &PixelKernels::CopyRectScalar<true>},
+            {&PixelKernels::CoverRectScalar<false>, &PixelKernels::CoverRectScalar<true>}};
 #endif
 }
 
@@ -59,7 +66,7 @@ void SoftwarePixels::BeginFrame(const SDL_Rect& viewport) {
     SDL_Surface* surface = SDL_GetWindowSurface(_window);
     if (!surface || !surface->format) return;
     Uint32 format = surface->format->format;
-    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return;
+    if ((format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) || surface->pitch % 4 != 0) return;
     _target = surface;
     _alpha = format == SDL_PIXELFORMAT_ARGB8888;
     _viewport = viewport;
@@ -84,36 +91,52 @@ bool SoftwarePixels::Fill(const SDL_Rect& destination, SDL_Color colour) {
     SDL_RenderFlush(_renderer);  // what SDL has queued lies under this
     ++_draws;
     if (SDL_MUSTLOCK(_target) && SDL_LockSurface(_target) != 0) return false;
-    auto* pixels = static_cast<std::uint8_t*>(_target->pixels);
-    Row blend = Chosen().Blend[_alpha ? 1 : 0];
-    Uint32 opaque = SDL_MapRGBA(_target->format, colour.r, colour.g, colour.b, 255);
-    for (int y = visible.y; y < visible.y + visible.h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * _target->pitch) + visible.x;
-        if (colour.a == 255) std::fill_n(row, visible.w, opaque);
-        else blend(row, visible.w, colour);
+    const std::ptrdiff_t pitch = _target->pitch / 4;
+    auto* first = static_cast<std::uint32_t*>(_target->pixels) + visible.y * pitch + visible.x;
+    if (colour.a == 255) {
+        Uint32 opaque = SDL_MapRGBA(_target->format, colour.r, colour.g, colour.b, 255);
+        for (int y = 0; y < visible.h; ++y) std::fill_n(first + y * pitch, visible.w, opaque);
+    } else {
+        Chosen().Blend[_alpha ? 1 : 0](first, pitch, visible.w, visible.h, colour);
     }
     if (SDL_MUSTLOCK(_target)) SDL_UnlockSurface(_target);
     return true;
 }
 
-bool SoftwarePixels::Copy(const SDL_Surface& source, SDL_Point at, SDL_Color modulation) {
-    if (!_target || !source.format || source.format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(&source)) return false;
+template <class Element, class Blend>
+bool SoftwarePixels::BlendRows(const Element* rows, std::ptrdiff_t stride, int width, int height, SDL_Point at, Blend blend) {
     SDL_Rect visible;
-    if (modulation.a == 0 || !Visible(SDL_Rect{at.x, at.y, source.w, source.h}, visible)) return true;
-    SDL_RenderFlush(_renderer);
+    if (!Visible(SDL_Rect{at.x, at.y, width, height}, visible)) return true;
+    SDL_RenderFlush(_renderer);  // what SDL has queued lies under this
     ++_draws;
     if (SDL_MUSTLOCK(_target) && SDL_LockSurface(_target) != 0) return false;
-    auto* pixels = static_cast<std::uint8_t*>(_target->pixels);
-    const auto* from = static_cast<const std::uint8_t*>(source.pixels);
-    CopiedRow copy = Chosen().Copy[_alpha ? 1 : 0];
+    const std::ptrdiff_t pitch = _target->pitch / 4;
     int sx = visible.x - (at.x + _viewport.x), sy = visible.y - (at.y + _viewport.y);
-    for (int y = 0; y < visible.h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(visible.y + y) * _target->pitch) + visible.x;
-        const auto* in = reinterpret_cast<const std::uint32_t*>(from + static_cast<std::ptrdiff_t>(sy + y) * source.pitch) + sx;
-        copy(row, in, visible.w, modulation);
-    }
+    blend(static_cast<std::uint32_t*>(_target->pixels) + visible.y * pitch + visible.x, pitch, rows + sy * stride + sx, visible.w, visible.h);
     if (SDL_MUSTLOCK(_target)) SDL_UnlockSurface(_target);
     return true;
+}
+
+bool SoftwarePixels::Copy(const SDL_Surface& source, SDL_Point at, SDL_Color modulation) {
+    if (!_target || !source.format || source.format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(&source) || source.pitch % 4 != 0)
+        return false;
+    if (modulation.a == 0) return true;
+    Copied copy = Chosen().Copy[_alpha ? 1 : 0];
+    const std::ptrdiff_t stride = source.pitch / 4;
+    return BlendRows(static_cast<const std::uint32_t*>(source.pixels), stride, source.w, source.h, at,
+                     [&](std::uint32_t* window, std::ptrdiff_t pitch, const std::uint32_t* from, int w, int h) {
+                         copy(window, pitch, from, stride, w, h, modulation);
+                     });
+}
+
+bool SoftwarePixels::Cover(const std::uint8_t* coverage, int width, int height, SDL_Point at, SDL_Color colour) {
+    if (!_target || !coverage) return false;
+    if (colour.a == 0) return true;
+    Covered cover = Chosen().Cover[_alpha ? 1 : 0];
+    return BlendRows(coverage, width, width, height, at,
+                     [&](std::uint32_t* window, std::ptrdiff_t pitch, const std::uint8_t* from, int w, int h) {
+                         cover(window, pitch, from, width, w, h, colour);
+                     });
 }
 
 }  // namespace RenderSdl

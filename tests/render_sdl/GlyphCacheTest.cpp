@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "FontLibrary.h"
 #include "GlyphCache.h"
 #include "SdlRenderer.h"
@@ -45,6 +51,33 @@ TEST(GlyphCacheTest, FramesKeepWhatTheyDrewAndReleaseTheRestBeyondTheBudget) {
     EXPECT_EQ(glyphs.Renders(), renders) << "kept";
     glyphs.Get("first", "", 20);
     EXPECT_EQ(glyphs.Renders(), renders + 1) << "released, rendered again";
+}
+
+// Under the software renderer a line keeps its coverage, the alpha of the white line SDL_ttf
+// rendered; a line that is not white everywhere it shows is no coverage mask and is drawn by SDL.
+TEST(GlyphCacheTest, ASoftwareLineKeepsTheAlphaOfItsWhitePixelsAsCoverage) {
+    Testing::TestHost test;
+    ASSERT_TRUE(test.Host.Window().IsSoftware());
+    const GlyphRun* run = test.Host.Renderer().Glyphs().Get("Planks +12", "", 40);
+    ASSERT_NE(run, nullptr);
+    ASSERT_EQ(run->Coverage.size(), static_cast<std::size_t>(run->Width) * static_cast<std::size_t>(run->Height));
+    EXPECT_NE(std::count(run->Coverage.begin(), run->Coverage.end(), std::uint8_t{255}), 0) << "the letters' insides";
+    EXPECT_NE(std::count(run->Coverage.begin(), run->Coverage.end(), std::uint8_t{0}), 0) << "around the letters";
+
+    SDL_Surface* line = SDL_CreateRGBSurfaceWithFormat(0, 5, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(line, nullptr);
+    auto* pixels = static_cast<std::uint32_t*>(line->pixels);
+    const std::uint32_t rows[2][5] = {{0x00000000, 0x80FFFFFF, 0xFFFFFFFF, 0x01FFFFFF, 0x00123456},
+                                      {0x40FFFFFF, 0x00FFFFFF, 0x00000000, 0xFFFFFFFF, 0x20FFFFFF}};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 5; ++x) pixels[y * line->pitch / 4 + x] = rows[y][x];
+    std::vector<std::uint8_t> coverage;
+    EXPECT_TRUE(CoverageOfWhiteLine(*line, coverage)) << "clear pixels may have any colour";
+    EXPECT_EQ(coverage, (std::vector<std::uint8_t>{0, 0x80, 0xFF, 0x01, 0, 0x40, 0, 0, 0xFF, 0x20}));
+    pixels[line->pitch / 4 + 4] = 0x20FFFFFE;
+    EXPECT_FALSE(CoverageOfWhiteLine(*line, coverage)) << "a coloured pixel that shows";
+    EXPECT_TRUE(coverage.empty());
+    SDL_FreeSurface(line);
 }
 
 TEST(GlyphCacheTest, TheFontsMeasureTheTextThatLayoutBreaks) {
