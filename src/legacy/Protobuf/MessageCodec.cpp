@@ -92,7 +92,7 @@ ObjectPtr MessageCodec::Read(const MessageType& type, ProtoReader& reader, Objec
     if (!begun) Begin(call, !type.Abstract);
 
     if (type.AfterRead && call.Current) {
-        reader.QueueAfterRead(call.Cell, type);
+        reader.QueueAfterRead(call.Current, type);
     }
     return call.Current;
 }

@@ -55,9 +55,10 @@ public:
     ProtoValue DeserializeFromJson(JsonTokenReader& reader, ProtoValue value, std::int32_t key, IProtoContext* context) const;
 
 protected:
-    // Both read pipelines: `read`, then the callbacks it queued, in order. On any failure the keys
-    // that before-read hooks published are withdrawn, so that none points at a half-read object.
-    static ProtoValue ReadAndFinish(const std::function<ProtoValue()>& read, const std::deque<std::function<void()>>& callbacks,
+    // Both read pipelines: `read`, then `finish`, which runs the callbacks it queued, in order. On
+    // any failure the keys that before-read hooks published are withdrawn, so that none points at a
+    // half-read object.
+    static ProtoValue ReadAndFinish(const std::function<ProtoValue()>& read, const std::function<void()>& finish,
                                     const std::vector<std::string>& published, IProtoContext* context);
 };
 
