@@ -46,6 +46,20 @@ ProtoValue TypeModel::Deserialize(std::span<const std::uint8_t> input, ProtoValu
                          context);
 }
 
+ProtoValue TypeModel::Deserialize(std::vector<std::uint8_t>&& input, ProtoValue value, std::int32_t key, IProtoContext* context) const {
+    std::vector<std::uint8_t> bytes = std::move(input);
+    ProtoReader reader(bytes, context);
+    return ReadAndFinish(
+        [&] {
+            ProtoValue read = Deserialize(key, std::move(value), reader);
+            // Nothing reads from the input after the root object: the callbacks only see the
+            // objects read and the context.
+            std::vector<std::uint8_t>().swap(bytes);
+            return read;
+        },
+        [&] { reader.RunAfterRead(); }, reader.PublishedKeys(), context);
+}
+
 ProtoValue TypeModel::ReadAndFinish(const std::function<ProtoValue()>& read, const std::function<void()>& finish,
                                     const std::vector<std::string>& published, IProtoContext* context) {
     try {

@@ -44,6 +44,10 @@ public:
     // One object of `type` from `input`, its after-read callbacks run. A failed read withdraws
     // what before-read hooks published in the context.
     ProtoValue Deserialize(std::span<const std::uint8_t> input, ProtoValue value, std::int32_t key, IProtoContext* context) const;
+    // As above, taking the bytes: they are freed once the root object is read, before its
+    // after-read callbacks run, so a large read does not keep its input while the callbacks build
+    // the object's links.
+    ProtoValue Deserialize(std::vector<std::uint8_t>&& input, ProtoValue value, std::int32_t key, IProtoContext* context) const;
 
     // The JSON form (TypeModelJson.cpp): the key switch (NotSupportedError unless the model
     // provides it) and the two pipelines, which behave as the binary ones.
