@@ -145,6 +145,13 @@ public:
     std::multimap<std::string, Setter> Waiting;
     std::vector<std::string> Asked;
 
+    bool TryGetReference(const TypeRow*, const std::string& key, ObjectPtr& value) override {
+        const auto it = Known.find(key);
+        if (it == Known.end()) return false;  // GetReference follows and records the request
+        Asked.push_back(key);
+        value = it->second;
+        return true;
+    }
     void GetReference(const TypeRow*, const std::string& key, Setter setter) override {
         Asked.push_back(key);
         if (const auto it = Known.find(key); it != Known.end()) {
