@@ -6,6 +6,7 @@
 // once or when told.
 
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -141,7 +142,7 @@ inline const Types& Messages() {
 // A context that answers from its table at once, or keeps the request until Deliver.
 class Context final : public IProtoContext {
 public:
-    std::map<std::string, ObjectPtr> Known;
+    std::unordered_map<std::string, ObjectPtr> Known;  // hashed: a large state asks once per unit
     std::multimap<std::string, Setter> Waiting;
     std::vector<std::string> Asked;
 
