@@ -340,7 +340,7 @@ Member ReferenceMember(std::int32_t field, std::string_view name, P T::*member, 
             static_cast<T&>(instance).*member = RefPointer<P>::From(known);
             return;
         }
-        ContextOf(call).GetReference(type, key, [cell = call.Cell, member](const ObjectPtr& value) {
+        ContextOf(call).GetReference(type, key, [cell = call.CellFor(), member](const ObjectPtr& value) {
             if (auto instance = cell->Current.lock()) static_cast<T&>(*instance).*member = RefPointer<P>::From(value);
         });
     };
@@ -374,7 +374,7 @@ Member RepeatedReferences(std::int32_t field, std::string_view name, std::option
             }
         };
         auto run = std::make_shared<Run>();
-        run->Cell = call.Cell;
+        run->Cell = call.CellFor();
         IProtoContext& context = ContextOf(call);
         do {
             const std::size_t position = run->Begun;
@@ -418,7 +418,7 @@ Member UnitReferenceMember(std::int32_t field, std::string_view name, R T::*memb
             static_cast<T&>(instance).*member = build(id, known);
             return;
         }
-        ContextOf(call).GetReference(gameStateType, key, [cell = call.Cell, member, build, id](const ObjectPtr& gameState) {
+        ContextOf(call).GetReference(gameStateType, key, [cell = call.CellFor(), member, build, id](const ObjectPtr& gameState) {
             if (auto instance = cell->Current.lock()) static_cast<T&>(*instance).*member = build(id, gameState);
         });
     };

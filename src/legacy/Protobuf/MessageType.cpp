@@ -4,7 +4,7 @@
 
 namespace Protobuf {
 
-void BeginInstance(const MessageType& type, const ObjectPtr& instance, const std::shared_ptr<InstanceCell>& cell, IProtoContext* context,
+void BeginInstance(const MessageType& type, const ObjectPtr& instance, const CellSource& cell, IProtoContext* context,
                    std::vector<std::string>& published) {
     if (type.BeforeRead) {
         if (!context) throw ::Platform::NullReferenceError("Reading " + std::string(type.Name) + " needs a context.");
@@ -20,7 +20,7 @@ void BeginInstance(const MessageType& type, const ObjectPtr& instance, const std
         }
         // The request lives with its type, as long as the program: the setter points at it
         // instead of copying its store function.
-        context->GetReference(request.Type, request.Key, [cell, request = &request](const ObjectPtr& value) {
+        context->GetReference(request.Type, request.Key, [cell = cell(), request = &request](const ObjectPtr& value) {
             if (auto held = cell->Current.lock()) request->Store(*held, value);
         });
     }
