@@ -179,6 +179,8 @@ TEST(StateBinaryFormTest, OneProducersHooksRunInnermostFirst) {
     EXPECT_EQ(producer->_storeItem->Amount->ToInt(), 7);
     ASSERT_TRUE(reader.RunNextAfterRead());
     EXPECT_EQ(target->GetUnit<ProducingIndustry>(producer->Id()), producer);
+    EXPECT_FALSE(reader.RunNextAfterRead());
+    EXPECT_EQ(reader.QueuedAfterRead(), 0u);
 }
 
 TEST(StateBinaryFormTest, UnitReadingRules) {
