@@ -92,7 +92,10 @@ Member Ref(std::int32_t field, std::string_view name, P T::*member, std::int32_t
     return Members::ReferenceMember(field, name, member, Row(key), Row(key)->FullName);
 }
 
-GameState* DeliveredState(const ObjectPtr& value) { return dynamic_cast<GameState*>(value.get()); }
+GameState* DeliveredState(const ObjectPtr& value) {
+    // GameState is final: its exact type is the whole check.
+    return value && typeid(*value) == typeid(GameState) ? static_cast<GameState*>(value.get()) : nullptr;
+}
 
 // Every unit reader asks for "GameState" for the instance it fills, so that the instance that
 // finally stands knows its state before its id (which registers it) is read.

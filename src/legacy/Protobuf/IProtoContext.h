@@ -21,6 +21,16 @@ public:
     // `type` is the expected type's registry row, or nullptr for one without a key (the config
     // model interface).
     virtual void GetReference(const TypeRow* type, const std::string& key, Setter setter) = 0;
+    // What GetReference(type, key) would hand over at once, into `value`, and true; false when the
+    // context would answer later or never (the reader then calls GetReference). Readers ask this
+    // first, which spares making a setter for an answer the context has. A context that answers
+    // only through setters keeps this default.
+    virtual bool TryGetReference(const TypeRow* type, const std::string& key, ObjectPtr& value) {
+        (void)type;
+        (void)key;
+        (void)value;
+        return false;
+    }
     // From now on GetReference(key) hands over `value` at once (nothing for an empty pointer).
     virtual void SetReference(const std::string& key, ObjectPtr value) = 0;
 };

@@ -150,7 +150,8 @@ ObjectPtr JsonMessageCodec::Read(const MessageType& root, JsonProtoReader& reade
     bool made = call.Current != nullptr;
     const auto beginLevels = [&] {
         if (!call.Current) return;
-        for (; begun < levels.size(); ++begun) BeginInstance(*levels[begun], call.Current, call.Cell, reader.Context(), reader.PublishedKeys());
+        const CellSource cell = [&call]() -> const std::shared_ptr<InstanceCell>& { return call.Cell; };
+        for (; begun < levels.size(); ++begun) BeginInstance(*levels[begun], call.Current, cell, reader.Context(), reader.PublishedKeys());
     };
     const auto make = [&] {
         if (made) return;

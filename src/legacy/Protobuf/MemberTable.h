@@ -310,12 +310,17 @@ struct RefPointer;
 template <typename M>
 struct RefPointer<std::shared_ptr<M>> {
     static const M* Get(const std::shared_ptr<M>& p) { return p.get(); }
-    static std::shared_ptr<M> From(const ObjectPtr& value) { return std::dynamic_pointer_cast<M>(value); }
+    static std::shared_ptr<M> From(const ObjectPtr& value) {
+        return value && typeid(*value) == typeid(M) ? std::static_pointer_cast<M>(value) : std::dynamic_pointer_cast<M>(value);
+    }
 };
 template <typename M>
 struct RefPointer<const M*> {
     static const M* Get(const M* p) { return p; }
-    static const M* From(const ObjectPtr& value) { return dynamic_cast<const M*>(value.get()); }
+    // A model of exactly the declared class spares the cast's walk.
+    static const M* From(const ObjectPtr& value) {
+        return value && typeid(*value) == typeid(M) ? static_cast<const M*>(value.get()) : dynamic_cast<const M*>(value.get());
+    }
 };
 
 template <typename P>
@@ -334,9 +339,13 @@ Member ReferenceMember(std::int32_t field, std::string_view name, P T::*member, 
         WriteModelName(field, static_cast<const T&>(object).*member, writer);
     };
     row.Read = [member, type](ReadCall& call) {
-        call.Instance();
+        ProtoObject& instance = call.Instance();
         const std::string key = call.Reader.ReadString();
-        ContextOf(call).GetReference(type, key, [cell = call.Cell, member](const ObjectPtr& value) {
+        if (ObjectPtr known; ContextOf(call).TryGetReference(type, key, known)) {
+            static_cast<T&>(instance).*member = RefPointer<P>::From(known);
+            return;
+        }
+        ContextOf(call).GetReference(type, key, [cell = call.CellFor(), member](const ObjectPtr& value) {
             if (auto instance = cell->Current.lock()) static_cast<T&>(*instance).*member = RefPointer<P>::From(value);
         });
     };
@@ -370,7 +379,7 @@ Member RepeatedReferences(std::int32_t field, std::string_view name, std::option
             }
         };
         auto run = std::make_shared<Run>();
-        run->Cell = call.Cell;
+        run->Cell = call.CellFor();
         IProtoContext& context = ContextOf(call);
         do {
             const std::size_t position = run->Begun;
@@ -407,9 +416,14 @@ Member UnitReferenceMember(std::int32_t field, std::string_view name, R T::*memb
         ProtoWriter::WriteInt64(id, writer);
     };
     row.Read = [member, build, gameStateType](ReadCall& call) {
-        call.Instance();
+        ProtoObject& instance = call.Instance();
         const std::int64_t id = call.Reader.ReadInt64();
-        ContextOf(call).GetReference(gameStateType, "GameState", [cell = call.Cell, member, build, id](const ObjectPtr& gameState) {
+        static const std::string key = "GameState";
+        if (ObjectPtr known; ContextOf(call).TryGetReference(gameStateType, key, known)) {
+            static_cast<T&>(instance).*member = build(id, known);
+            return;
+        }
+        ContextOf(call).GetReference(gameStateType, key, [cell = call.CellFor(), member, build, id](const ObjectPtr& gameState) {
             if (auto instance = cell->Current.lock()) static_cast<T&>(*instance).*member = build(id, gameState);
         });
     };

@@ -9,6 +9,19 @@
 
 namespace Protobuf {
 
+const std::shared_ptr<InstanceCell>& ReadCall::CellFor() {
+    if (!Cell) {
+        Cell = Reader.NewCell();
+        Cell->Current = Current;
+    }
+    return Cell;
+}
+
+void ReadCall::SetCurrent(ObjectPtr instance) {
+    Current = std::move(instance);
+    if (Cell) Cell->Current = Current;
+}
+
 ProtoObject& ReadCall::Instance() {
     if (!Current) {
         ProtoReader::Fail(Reader.Position(), "a field of " + std::string(Type.Name) + " has no instance (no include names its class)");
@@ -37,9 +50,12 @@ namespace {
 // Makes the reader's instance when it has none (a class, not an abstract base) and runs what comes
 // before the fields: the before-read hook and the context requests.
 void Begin(ReadCall& call, bool create) {
-    if (create) call.Current = call.Type.Create();
-    call.Cell->Current = call.Current;
-    if (call.Current) BeginInstance(call.Type, call.Current, call.Cell, call.Reader.Context(), call.Reader.PublishedKeys());
+    if (create) call.SetCurrent(call.Type.Create());
+    if (call.Current) {
+        BeginInstance(
+            call.Type, call.Current, [&call]() -> const std::shared_ptr<InstanceCell>& { return call.CellFor(); }, call.Reader.Context(),
+            call.Reader.PublishedKeys());
+    }
 }
 
 // The row of `field` in a list in ascending order of `number`, or null.
@@ -54,7 +70,7 @@ const Row* Find(const std::vector<Row>& rows, Number Row::*number, std::int32_t 
 
 ObjectPtr MessageCodec::Read(const MessageType& type, ProtoReader& reader, ObjectPtr given) {
     std::int32_t field = reader.ReadFieldHeader();
-    ReadCall call{reader, type, std::move(given), reader.NewCell()};
+    ReadCall call{reader, type, std::move(given), nullptr};
     // A class read from nothing is made when its first field that is not an include comes (or at
     // its end): a message that starts with its subtype's include gets the subtype's instance
     // only, so no stand-in is made and thrown away; this level's requests then go to that
@@ -71,8 +87,7 @@ ObjectPtr MessageCodec::Read(const MessageType& type, ProtoReader& reader, Objec
         if (include && !member) {
             const SubItemToken token = reader.StartSubItem();
             ObjectPtr into = call.Current && include->Type->IsInstance(*call.Current) ? call.Current : nullptr;
-            call.Current = Read(*include->Type, reader, std::move(into));
-            call.Cell->Current = call.Current;
+            call.SetCurrent(Read(*include->Type, reader, std::move(into)));
             reader.EndSubItem(token);
             // The include's reader made the instance; this level's hook and requests go to it.
             if (!begun) {
@@ -92,7 +107,7 @@ ObjectPtr MessageCodec::Read(const MessageType& type, ProtoReader& reader, Objec
     if (!begun) Begin(call, !type.Abstract);
 
     if (type.AfterRead && call.Current) {
-        reader.QueueAfterRead(call.Cell, type);
+        reader.QueueAfterRead(call.Current, type);
     }
     return call.Current;
 }

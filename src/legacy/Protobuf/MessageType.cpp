@@ -4,7 +4,7 @@
 
 namespace Protobuf {
 
-void BeginInstance(const MessageType& type, const ObjectPtr& instance, const std::shared_ptr<InstanceCell>& cell, IProtoContext* context,
+void BeginInstance(const MessageType& type, const ObjectPtr& instance, const CellSource& cell, IProtoContext* context,
                    std::vector<std::string>& published) {
     if (type.BeforeRead) {
         if (!context) throw ::Platform::NullReferenceError("Reading " + std::string(type.Name) + " needs a context.");
@@ -13,9 +13,14 @@ void BeginInstance(const MessageType& type, const ObjectPtr& instance, const std
     }
     for (const ContextRequest& request : type.Requests) {
         if (!context) throw ::Platform::NullReferenceError("Reading " + std::string(type.Name) + " needs a context.");
+        // An answer at once goes to the instance, which is the cell's current one now.
+        if (ObjectPtr known; instance && context->TryGetReference(request.Type, request.Key, known)) {
+            request.Store(*instance, known);
+            continue;
+        }
         // The request lives with its type, as long as the program: the setter points at it
         // instead of copying its store function.
-        context->GetReference(request.Type, request.Key, [cell, request = &request](const ObjectPtr& value) {
+        context->GetReference(request.Type, request.Key, [cell = cell(), request = &request](const ObjectPtr& value) {
             if (auto held = cell->Current.lock()) request->Store(*held, value);
         });
     }

@@ -42,10 +42,18 @@ struct ReadCall {
     ProtoReader& Reader;
     const MessageType& Type;
     ObjectPtr Current;
+    // Made by the first setter that needs one (CellFor): most answers come at once and need none.
     std::shared_ptr<InstanceCell> Cell;
     // The current instance, for a member field; FormatError when an abstract base has none.
     ProtoObject& Instance();
+    // The cell for a setter the context may keep, following Current from then on.
+    const std::shared_ptr<InstanceCell>& CellFor();
+    // Makes `instance` the current one (and the cell's, once there is a cell).
+    void SetCurrent(ObjectPtr instance);
 };
+
+// Where BeginInstance takes the cell from, when a request's answer does not come at once.
+using CellSource = std::function<const std::shared_ptr<InstanceCell>&()>;
 
 struct Member {
     std::int32_t Field;
@@ -94,9 +102,10 @@ struct MessageType {
 };
 
 // What both forms run before a message's fields, for the reader's current instance: the
-// before-read hook (its key added to `published`) and the context requests, whose setters store
-// through `cell`. A type that needs the context without one is a NullReferenceError.
-void BeginInstance(const MessageType& type, const ObjectPtr& instance, const std::shared_ptr<InstanceCell>& cell, IProtoContext* context,
+// before-read hook (its key added to `published`) and the context requests, answered at once into
+// the instance or else through setters that store through the cell `cell` gives. A type that
+// needs the context without one is a NullReferenceError.
+void BeginInstance(const MessageType& type, const ObjectPtr& instance, const CellSource& cell, IProtoContext* context,
                    std::vector<std::string>& published);
 
 }  // namespace Protobuf

@@ -177,7 +177,9 @@ std::vector<std::uint8_t> ProtoReader::ReadBytes() {
 }
 
 std::shared_ptr<InstanceCell> ProtoReader::NewCell() {
-    constexpr std::size_t BlockCells = 64;
+    // 56 cells and the block's counts stay under glibc's first large chunk size (1 kB): a request
+    // of that size consolidates the freed small chunks first, which cost more than the cells did.
+    constexpr std::size_t BlockCells = 56;
     if (_cellsLeft == 0) {
         _cells = std::make_shared<InstanceCell[]>(BlockCells);
         _cellsLeft = BlockCells;
@@ -185,12 +187,47 @@ std::shared_ptr<InstanceCell> ProtoReader::NewCell() {
     return std::shared_ptr<InstanceCell>(_cells, &_cells[BlockCells - _cellsLeft--]);
 }
 
-void ProtoReader::QueueAfterRead(std::shared_ptr<InstanceCell> cell, const MessageType& type) {
-    const QueuedHook& hook = _hooks.emplace_back(QueuedHook{std::move(cell), &type});
-    // Two pointers: the callback is kept inside the std::function, with no allocation.
-    _callbacks.push_back([hook = &hook, context = _context] {
-        if (auto instance = hook->Cell->Current.lock()) hook->Type->AfterRead(*instance, context);
-    });
+ProtoReader::~ProtoReader() {
+    // Block by block: a long chain would otherwise be destroyed recursively.
+    while (_firstHooks) _firstHooks = std::move(_firstHooks->Next);
+}
+
+void ProtoReader::QueueAfterRead(const ObjectPtr& instance, const MessageType& type) {
+    if (!_lastHooks || _lastHooks->Count == HookBlock::Size) {
+        auto block = std::make_unique<HookBlock>();
+        HookBlock* added = block.get();
+        if (_lastHooks) {
+            _lastHooks->Next = std::move(block);
+        } else {
+            _firstHooks = std::move(block);
+            _nextHook = 0;
+        }
+        _lastHooks = added;
+    }
+    _lastHooks->Hooks[_lastHooks->Count++] = QueuedHook{instance, &type};
+    ++_queuedHooks;
+}
+
+bool ProtoReader::RunNextAfterRead() {
+    if (_queuedHooks == 0) return false;
+    const QueuedHook hook = std::move(_firstHooks->Hooks[_nextHook++]);
+    --_queuedHooks;
+    if (_nextHook == _firstHooks->Count) {
+        // Every hook of the first block is taken: free it (a hook queued later makes a new block).
+        _firstHooks = std::move(_firstHooks->Next);
+        if (!_firstHooks) _lastHooks = nullptr;
+        _nextHook = 0;
+    }
+    if (auto instance = hook.Instance.lock()) hook.Type->AfterRead(*instance, _context);
+    return true;
+}
+
+void ProtoReader::RunAfterRead() {
+    // No message is read any more: the cells left in the current block are not needed.
+    _cells.reset();
+    _cellsLeft = 0;
+    while (RunNextAfterRead()) {
+    }
 }
 
 SubItemToken ProtoReader::StartSubItem() {

@@ -14,9 +14,9 @@
 
 #include <google/protobuf/io/coded_stream.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <limits>
@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "Protobuf/ProtoObject.h"
 #include "Protobuf/SubItemToken.h"
 
 namespace Protobuf {
@@ -43,6 +44,7 @@ public:
     ProtoReader(std::span<const std::uint8_t> input, IProtoContext* context);
     ProtoReader(const ProtoReader&) = delete;
     ProtoReader& operator=(const ProtoReader&) = delete;
+    ~ProtoReader();
 
     // The next field number, 0 at the block end or the end of the input.
     std::int32_t ReadFieldHeader();
@@ -74,17 +76,22 @@ public:
     int Position() const { return _input.CurrentPosition(); }
     int Depth() const { return _depth; }
     IProtoContext* Context() const { return _context; }
-    // The after-read callbacks in queue order; run them while the reader lives (a queued hook
-    // refers to the reader's own record of it).
-    std::deque<std::function<void()>>& DeserializedCallbacks() { return _callbacks; }
 
-    // A new cell for one message's current instance. Cells are made 64 at a time and share their
-    // block's lifetime, so reading makes one allocation per 64 messages; a block lives while a
-    // setter that the context kept holds one of its cells.
+    // A new cell for one message's current instance. Cells are made BlockCells at a time and share
+    // their block's lifetime, so reading makes one allocation per block; a block lives while a
+    // message of it is being read or a setter that the context kept holds one of its cells.
     std::shared_ptr<InstanceCell> NewCell();
-    // Queues `type`'s after-read hook for the instance the cell ends with, as a callback that
-    // makes no allocation of its own.
-    void QueueAfterRead(std::shared_ptr<InstanceCell> cell, const MessageType& type);
+    // Queues `type`'s after-read hook for `instance`, the final instance of a message that has
+    // ended (held weakly: a hook whose instance is gone does nothing).
+    void QueueAfterRead(const ObjectPtr& instance, const MessageType& type);
+    // The hooks queued and not yet run.
+    std::size_t QueuedAfterRead() const { return _queuedHooks; }
+    // Runs the first queued hook and drops it; false when none is queued.
+    bool RunNextAfterRead();
+    // Runs every queued hook in queue order (also those queued meanwhile), dropping each before it
+    // runs. The queue's blocks and the reader's cells go back while the hooks build the state's
+    // links, so the read's own memory is gone before the state has grown to its full size.
+    void RunAfterRead();
 
     // Context keys that before-read hooks published during this read (restored if it fails).
     std::vector<std::string>& PublishedKeys() { return _published; }
@@ -102,12 +109,22 @@ private:
     int _size;
     std::int32_t _blockEnd = NoBlockEnd;
     IProtoContext* _context;
-    std::deque<std::function<void()>> _callbacks;  // a deque: a large state's queue grows without copies
     struct QueuedHook {
-        std::shared_ptr<InstanceCell> Cell;
-        const MessageType* Type;
+        std::weak_ptr<ProtoObject> Instance;
+        const MessageType* Type = nullptr;
     };
-    std::deque<QueuedHook> _hooks;  // a deque: the callbacks point at its elements
+    // The queue: a chain of blocks, each freed once its hooks have run (no index that outlives
+    // them, as a deque's map would).
+    struct HookBlock {
+        static constexpr std::size_t Size = 40;  // 40 hooks and the link stay under 1 kB
+        std::array<QueuedHook, Size> Hooks;
+        std::size_t Count = 0;
+        std::unique_ptr<HookBlock> Next;
+    };
+    std::unique_ptr<HookBlock> _firstHooks;
+    HookBlock* _lastHooks = nullptr;
+    std::size_t _nextHook = 0;  // in the first block
+    std::size_t _queuedHooks = 0;
     std::shared_ptr<InstanceCell[]> _cells;
     std::size_t _cellsLeft = 0;
     std::vector<std::string> _published;

@@ -64,7 +64,8 @@ ProtoValue ProtoSerializer::Deserialize(std::istream* stream, ProtoValue obj, co
     while (bytes.size() <= ProtoReader::MaxMessageBytes && stream->read(chunk, sizeof chunk).gcount() > 0) {
         bytes.insert(bytes.end(), chunk, chunk + stream->gcount());
     }
-    return Deserialize(&bytes, std::move(obj), type, context);
+    CheckBuffer(&bytes);
+    return _model->Deserialize(std::move(bytes), std::move(obj), type->Key, context);
 }
 
 ProtoValue ProtoSerializer::Deserialize(const std::vector<std::uint8_t>* buffer, ProtoValue obj, const TypeRow* type, IProtoContext* context) const {

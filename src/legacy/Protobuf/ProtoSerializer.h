@@ -49,6 +49,12 @@ public:
         CheckBuffer(&buffer);
         return Typed<T>(_model->Deserialize(buffer, ProtoValue(ObjectPtr(std::move(obj))), _model->GetKeyImpl(typeid(T)), context));
     }
+    // As above, taking the bytes: they are freed before the after-read callbacks run.
+    template <typename T>
+    std::shared_ptr<T> Deserialize(std::vector<std::uint8_t>&& buffer, std::shared_ptr<T> obj, IProtoContext* context) const {
+        CheckBuffer(&buffer);
+        return Typed<T>(_model->Deserialize(std::move(buffer), ProtoValue(ObjectPtr(std::move(obj))), _model->GetKeyImpl(typeid(T)), context));
+    }
 
     const TypeRow& ResolveType(std::string_view typeName) const { return _model->ResolveType(typeName); }
 

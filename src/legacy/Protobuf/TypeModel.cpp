@@ -42,15 +42,29 @@ std::vector<std::uint8_t> TypeModel::Serialize(const ProtoValue& value) const {
 
 ProtoValue TypeModel::Deserialize(std::span<const std::uint8_t> input, ProtoValue value, std::int32_t key, IProtoContext* context) const {
     ProtoReader reader(input, context);
-    return ReadAndFinish([&] { return Deserialize(key, std::move(value), reader); }, reader.DeserializedCallbacks(), reader.PublishedKeys(),
+    return ReadAndFinish([&] { return Deserialize(key, std::move(value), reader); }, [&] { reader.RunAfterRead(); }, reader.PublishedKeys(),
                          context);
 }
 
-ProtoValue TypeModel::ReadAndFinish(const std::function<ProtoValue()>& read, const std::deque<std::function<void()>>& callbacks,
+ProtoValue TypeModel::Deserialize(std::vector<std::uint8_t>&& input, ProtoValue value, std::int32_t key, IProtoContext* context) const {
+    std::vector<std::uint8_t> bytes = std::move(input);
+    ProtoReader reader(bytes, context);
+    return ReadAndFinish(
+        [&] {
+            ProtoValue read = Deserialize(key, std::move(value), reader);
+            // Nothing reads from the input after the root object: the callbacks only see the
+            // objects read and the context.
+            std::vector<std::uint8_t>().swap(bytes);
+            return read;
+        },
+        [&] { reader.RunAfterRead(); }, reader.PublishedKeys(), context);
+}
+
+ProtoValue TypeModel::ReadAndFinish(const std::function<ProtoValue()>& read, const std::function<void()>& finish,
                                     const std::vector<std::string>& published, IProtoContext* context) {
     try {
         ProtoValue result = read();
-        for (const auto& callback : callbacks) callback();
+        finish();
         return result;
     } catch (...) {
         for (const std::string& key : published) context->SetReference(key, nullptr);

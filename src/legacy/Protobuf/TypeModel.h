@@ -44,6 +44,10 @@ public:
     // One object of `type` from `input`, its after-read callbacks run. A failed read withdraws
     // what before-read hooks published in the context.
     ProtoValue Deserialize(std::span<const std::uint8_t> input, ProtoValue value, std::int32_t key, IProtoContext* context) const;
+    // As above, taking the bytes: they are freed once the root object is read, before its
+    // after-read callbacks run, so a large read does not keep its input while the callbacks build
+    // the object's links.
+    ProtoValue Deserialize(std::vector<std::uint8_t>&& input, ProtoValue value, std::int32_t key, IProtoContext* context) const;
 
     // The JSON form (TypeModelJson.cpp): the key switch (NotSupportedError unless the model
     // provides it) and the two pipelines, which behave as the binary ones.
@@ -55,9 +59,10 @@ public:
     ProtoValue DeserializeFromJson(JsonTokenReader& reader, ProtoValue value, std::int32_t key, IProtoContext* context) const;
 
 protected:
-    // Both read pipelines: `read`, then the callbacks it queued, in order. On any failure the keys
-    // that before-read hooks published are withdrawn, so that none points at a half-read object.
-    static ProtoValue ReadAndFinish(const std::function<ProtoValue()>& read, const std::deque<std::function<void()>>& callbacks,
+    // Both read pipelines: `read`, then `finish`, which runs the callbacks it queued, in order. On
+    // any failure the keys that before-read hooks published are withdrawn, so that none points at a
+    // half-read object.
+    static ProtoValue ReadAndFinish(const std::function<ProtoValue()>& read, const std::function<void()>& finish,
                                     const std::vector<std::string>& published, IProtoContext* context);
 };
 

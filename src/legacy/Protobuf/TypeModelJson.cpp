@@ -26,7 +26,10 @@ void TypeModel::SerializeAsJson(JsonTextWriter& writer, const ProtoValue& value,
 
 ProtoValue TypeModel::DeserializeFromJson(JsonTokenReader& reader, ProtoValue value, std::int32_t key, IProtoContext* context) const {
     JsonProtoReader adapter(reader, context);
-    return ReadAndFinish([&] { return DeserializeJson(key, std::move(value), adapter); }, adapter.DeserializedCallbacks(),
+    return ReadAndFinish([&] { return DeserializeJson(key, std::move(value), adapter); },
+                         [&] {
+                             for (const auto& callback : adapter.DeserializedCallbacks()) callback();
+                         },
                          adapter.PublishedKeys(), context);
 }
 

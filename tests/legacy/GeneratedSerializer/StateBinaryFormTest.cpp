@@ -163,23 +163,24 @@ TEST(StateBinaryFormTest, OneProducersHooksRunInnermostFirst) {
     Protobuf::ProtoReader reader(bytes, context.get());
     auto producer = std::dynamic_pointer_cast<ProducingIndustry>(std::get<ObjectPtr>(Model().Deserialize(23, {}, reader)));
     ASSERT_NE(producer, nullptr);
-    auto& hooks = reader.DeserializedCallbacks();
-    ASSERT_EQ(hooks.size(), 5u);
+    ASSERT_EQ(reader.QueuedAfterRead(), 5u);
     // The remaining duration's number, the science objectives, the producer, its stored amount,
     // then the unit level.
-    hooks[0]();
+    ASSERT_TRUE(reader.RunNextAfterRead());
     EXPECT_EQ(producer->_produceRemainingDuration->ToInt(), 4);
     EXPECT_EQ(producer->ProducingScience->Parent(), nullptr);
-    hooks[1]();
+    ASSERT_TRUE(reader.RunNextAfterRead());
     EXPECT_EQ(producer->ProducingScience->Parent(), producer);
     EXPECT_EQ(producer->Config, nullptr);
-    hooks[2]();
+    ASSERT_TRUE(reader.RunNextAfterRead());
     EXPECT_EQ(producer->Config, &world.Producers[0][1]);
     EXPECT_EQ(producer->_storeItem->Amount->ToInt(), 0);
-    hooks[3]();
+    ASSERT_TRUE(reader.RunNextAfterRead());
     EXPECT_EQ(producer->_storeItem->Amount->ToInt(), 7);
-    hooks[4]();
+    ASSERT_TRUE(reader.RunNextAfterRead());
     EXPECT_EQ(target->GetUnit<ProducingIndustry>(producer->Id()), producer);
+    EXPECT_FALSE(reader.RunNextAfterRead());
+    EXPECT_EQ(reader.QueuedAfterRead(), 0u);
 }
 
 TEST(StateBinaryFormTest, UnitReadingRules) {

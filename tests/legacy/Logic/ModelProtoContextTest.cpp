@@ -63,4 +63,22 @@ TEST(ModelProtoContextTest, MismatchesAndUnknownNames) {
     EXPECT_THROW(ModelProtoContext(nullptr), Platform::ArgumentNullError);
 }
 
+// The readers ask TryGetReference first: it must answer what GetReference hands over at once, with
+// the same type check, and leave every model name to the database.
+TEST(ModelProtoContextTest, TryGetReferenceAnswersOnlyTheSetReferences) {
+    const auto database = Database();
+    ModelProtoContext context(database);
+    context.SetReference("Blank", nullptr);
+    ObjectPtr value = std::make_shared<Protobuf::ProtoObject>();
+    EXPECT_TRUE(context.TryGetReference(Row("Logic.Models.Game.Items.Item"), "Blank", value));
+    EXPECT_EQ(value, nullptr);
+    EXPECT_TRUE(context.TryGetReference(nullptr, "ModelDatabase", value));
+    EXPECT_EQ(value, database);
+    EXPECT_THROW(context.TryGetReference(Row("Logic.Models.Game.WorldModel"), "ModelDatabase", value), Platform::InvalidCastError);
+    value = nullptr;
+    EXPECT_FALSE(context.TryGetReference(Row("Logic.Models.Game.Items.Item"), "gold", value)) << "models come through a setter";
+    EXPECT_FALSE(context.TryGetReference(nullptr, "silver", value));
+    EXPECT_EQ(value, nullptr);
+}
+
 }  // namespace

@@ -32,7 +32,7 @@ ObjectPtr Read(const MessageType& type, const Bytes& bytes, Context& context, Ob
     HookLog().clear();
     ProtoReader reader(bytes, &context);
     ObjectPtr result = MessageCodec::Read(type, reader, std::move(given));
-    for (const auto& callback : reader.DeserializedCallbacks()) callback();
+    reader.RunAfterRead();
     return result;
 }
 

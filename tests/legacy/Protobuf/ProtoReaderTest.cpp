@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Protobuf/MessageType.h"
 #include "errors/Error.h"
 
 namespace {
@@ -171,6 +173,45 @@ TEST(ProtoReaderTest, RefusesInputLongerThan64MiBBeforeReading) {
     } catch (const Platform::FormatError& error) {
         EXPECT_EQ(std::string(error.what()), "Invalid binary data at byte 67108864: the input is longer than 67108864 bytes");
     }
+}
+
+// The after-read queue is kept in blocks that go as their hooks run: order must hold across
+// block ends, for hooks queued after part of the queue has run, and for hooks whose instance is
+// gone (they do nothing).
+TEST(ProtoReaderTest, AfterReadHooksRunOnceInQueueOrderAcrossBlocks) {
+    struct Tagged final : Protobuf::ProtoObject {
+        explicit Tagged(int n) : N(n) {}
+        int N;
+    };
+    std::vector<int> ran;
+    Protobuf::MessageType type;
+    type.AfterRead = [&ran](Protobuf::ProtoObject& object, Protobuf::IProtoContext*) { ran.push_back(static_cast<Tagged&>(object).N); };
+    std::vector<std::shared_ptr<Tagged>> kept;
+    ProtoReader reader(BigNumberRoot, nullptr);
+    const auto queue = [&](int from, int to) {
+        for (int n = from; n < to; ++n) {
+            kept.push_back(std::make_shared<Tagged>(n));
+            reader.QueueAfterRead(kept.back(), type);
+        }
+    };
+    queue(0, 95);
+    {
+        auto dropped = std::make_shared<Tagged>(-1);
+        reader.QueueAfterRead(dropped, type);
+    }
+    EXPECT_EQ(reader.QueuedAfterRead(), 96u);
+    for (int i = 0; i < 90; ++i) ASSERT_TRUE(reader.RunNextAfterRead());
+    queue(95, 130);
+    reader.RunAfterRead();
+    EXPECT_EQ(reader.QueuedAfterRead(), 0u);
+    EXPECT_FALSE(reader.RunNextAfterRead());
+    std::vector<int> expected;
+    for (int n = 0; n < 130; ++n) expected.push_back(n);
+    EXPECT_EQ(ran, expected);
+    // A queue that was run empty takes new hooks.
+    queue(130, 131);
+    reader.RunAfterRead();
+    EXPECT_EQ(ran.back(), 130);
 }
 
 }  // namespace

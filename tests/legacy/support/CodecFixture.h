@@ -6,6 +6,7 @@
 // once or when told.
 
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -141,10 +142,17 @@ inline const Types& Messages() {
 // A context that answers from its table at once, or keeps the request until Deliver.
 class Context final : public IProtoContext {
 public:
-    std::map<std::string, ObjectPtr> Known;
+    std::unordered_map<std::string, ObjectPtr> Known;  // hashed: a large state asks once per unit
     std::multimap<std::string, Setter> Waiting;
     std::vector<std::string> Asked;
 
+    bool TryGetReference(const TypeRow*, const std::string& key, ObjectPtr& value) override {
+        const auto it = Known.find(key);
+        if (it == Known.end()) return false;  // GetReference follows and records the request
+        Asked.push_back(key);
+        value = it->second;
+        return true;
+    }
     void GetReference(const TypeRow*, const std::string& key, Setter setter) override {
         Asked.push_back(key);
         if (const auto it = Known.find(key); it != Known.end()) {

@@ -38,8 +38,9 @@ public:
         static const std::vector<std::uint8_t> none;
         const std::vector<std::uint8_t>& data = blob.Data ? *blob.Data : none;
         if (!blob.IsCompressed) return Protobuf::ProtoSerializer::Instance().Deserialize<T>(data, std::move(target), _protoContext.get());
-        const auto inflated = Utilities::CompressionUtils::Decompress(data, _maxInflatedBytes);
-        return Protobuf::ProtoSerializer::Instance().Deserialize<T>(inflated, std::move(target), _protoContext.get());
+        // The inflated bytes go once the object is read, before its after-read hooks build the links.
+        return Protobuf::ProtoSerializer::Instance().Deserialize<T>(Utilities::CompressionUtils::Decompress(data, _maxInflatedBytes), std::move(target),
+                                                                    _protoContext.get());
     }
     // The object's binary form, gzip-compressed when asked, with the database's config version.
     // ExportContextException when the object writes no bytes.

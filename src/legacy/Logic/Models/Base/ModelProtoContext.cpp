@@ -12,12 +12,19 @@ ModelProtoContext::ModelProtoContext(std::shared_ptr<IModelDatabase> models) : _
     _references["IModelDatabase"] = _models;
 }
 
+bool ModelProtoContext::TryGetReference(const Protobuf::TypeRow* type, const std::string& key, Protobuf::ObjectPtr& value) {
+    const auto it = _references.find(key);
+    if (it == _references.end()) return false;  // a model: the database answers, through a setter
+    if (it->second && !ModelDatabase::IsOfType(*it->second, type)) {
+        throw ::Platform::InvalidCastError("The reference " + key + " is not a " + std::string(type->FullName) + ".");
+    }
+    value = it->second;
+    return true;
+}
+
 void ModelProtoContext::GetReference(const Protobuf::TypeRow* type, const std::string& key, Setter setter) {
-    if (const auto it = _references.find(key); it != _references.end()) {
-        if (it->second && !ModelDatabase::IsOfType(*it->second, type)) {
-            throw ::Platform::InvalidCastError("The reference " + key + " is not a " + std::string(type->FullName) + ".");
-        }
-        setter(it->second);
+    if (Protobuf::ObjectPtr value; TryGetReference(type, key, value)) {
+        setter(value);
         return;
     }
     _models->GetModel(key, type, [setter = std::move(setter)](const std::shared_ptr<Model>& model) { setter(model); });

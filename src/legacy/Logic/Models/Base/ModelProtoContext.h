@@ -22,6 +22,8 @@ public:
     // by registry keys, is an InvalidCastError); any other name goes to the database, which hands
     // over its model when the name is complete and never when it is not loaded.
     void GetReference(const Protobuf::TypeRow* type, const std::string& key, Setter setter) override;
+    // A set reference, with the same check; false for any other name.
+    bool TryGetReference(const Protobuf::TypeRow* type, const std::string& key, Protobuf::ObjectPtr& value) override;
     // Sets or replaces the named reference.
     void SetReference(const std::string& key, Protobuf::ObjectPtr value) override;
 
