@@ -14,6 +14,9 @@
 #include "UI/Views/ManagerCardView.h"
 #include "UI/Views/ManagerInfoView.h"
 #include "UI/Views/OfferCardView.h"
+#include "UI/Screens/Caravan/CaravanScreen.h"
+#include "UI/Screens/ChestMissionInfo/ChestMissionInfoTemplates.h"
+#include "UI/Screens/NewKingdom/NewKingdomScreen.h"
 
 namespace UI {
 
@@ -34,6 +37,9 @@ void GameTemplates::Register(Platform::Ui::TemplateRegistry& registry, Services 
     Screens::Offers::OfferTemplates::Register(registry);
     Screens::Boost::CommercialOfferDialog::Register(registry);
     Screens::Alerts::AlertTemplates::Register(registry);
+    Screens::ChestMissionInfo::ChestMissionInfoTemplates::Register(registry);
+    Screens::Caravan::CaravanScreen::Register(registry, services.Palette);
+    Screens::NewKingdom::NewKingdomScreen::Register(registry);
 }
 
 }  // namespace UI

@@ -13,6 +13,10 @@
 #include "services/ICrashReportingService.h"
 #include "ui/TemplateRegistry.h"
 
+namespace VisualHelper {
+class VisualHelper;
+}
+
 namespace UI {
 
 class GameTemplates final {
@@ -20,6 +24,8 @@ public:
     struct Services {
         std::shared_ptr<Platform::Services::ICrashReportingService> CrashReporting;
         Core::LoadingScreen::Services Loading;
+        // The world palette the game keeps on the current world (the air-drop dialog's colours).
+        std::shared_ptr<::VisualHelper::VisualHelper> Palette;
     };
 
     GameTemplates() = delete;
