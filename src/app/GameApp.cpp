@@ -95,8 +95,8 @@ void GameApp::BuildGameScene(Platform::Engine::Application&) {
     _templates = std::make_unique<Platform::Ui::TemplateRegistry>();
     auto palette = ::VisualHelper::VisualHelper::Load(*_resources);
     UI::GameTemplates::Register(*_templates, {root->Resolve<Platform::Services::ICrashReportingService>(),
-                                              {root->Resolve<Platform::Services::IDeviceInfo>()->Version(), settings, {}},
-                                              palette});
+                                              {root->Resolve<Platform::Services::IDeviceInfo>()->Version(), settings, {}}},
+                                palette);
     auto& screens = _templates->Instantiate<UI::Core::UIManager>(UI::Core::UIRoot::Name, nullptr);
 
     Initialization::InitBehaviour::Parts parts{screens, palette, _templates.get()};

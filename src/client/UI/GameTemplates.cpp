@@ -20,7 +20,8 @@
 
 namespace UI {
 
-void GameTemplates::Register(Platform::Ui::TemplateRegistry& registry, Services services) {
+void GameTemplates::Register(Platform::Ui::TemplateRegistry& registry, Services services,
+                             std::shared_ptr<::VisualHelper::VisualHelper> palette) {
     Core::UIRoot::Register(registry, {std::move(services.CrashReporting), std::move(services.Loading),
                                       [](Platform::Ui::RectTransform& slot) -> Core::INetErrorDialog& {
                                           return Initialization::NetErrorDialog::Build(slot);
@@ -38,7 +39,7 @@ void GameTemplates::Register(Platform::Ui::TemplateRegistry& registry, Services 
     Screens::Boost::CommercialOfferDialog::Register(registry);
     Screens::Alerts::AlertTemplates::Register(registry);
     Screens::ChestMissionInfo::ChestMissionInfoTemplates::Register(registry);
-    Screens::Caravan::CaravanScreen::Register(registry, services.Palette);
+    Screens::Caravan::CaravanScreen::Register(registry, std::move(palette));
     Screens::NewKingdom::NewKingdomScreen::Register(registry);
 }
 

@@ -24,13 +24,14 @@ public:
     struct Services {
         std::shared_ptr<Platform::Services::ICrashReportingService> CrashReporting;
         Core::LoadingScreen::Services Loading;
-        // The world palette the game keeps on the current world (the air-drop dialog's colours).
-        std::shared_ptr<::VisualHelper::VisualHelper> Palette;
     };
 
     GameTemplates() = delete;
     // The registry must outlive the instances of its templates.
-    static void Register(Platform::Ui::TemplateRegistry& registry, Services services);
+    // `palette`: the world palette the game keeps on the current world (the air-drop dialog's
+    // colours); may be empty.
+    static void Register(Platform::Ui::TemplateRegistry& registry, Services services,
+                         std::shared_ptr<::VisualHelper::VisualHelper> palette = {});
 };
 
 }  // namespace UI

@@ -3,7 +3,8 @@
 // FakeCaravanModule: an ICaravanModule whose drop a test offers by hand (Offer: a reward, free or
 // paid with the ad "airdrop_ad"). TakeReward pays as the game module does: only while a drop is on
 // offer, once; it records the payment in Paid, raises OnRewardMessage where the game module fires
-// CaravanRewardMessage, and ends the offer. CancelAirDrop counts and removes the drop.
+// CaravanRewardMessage, and ends the offer. CancelAirDrop counts and removes the drop;
+// SetPaused is recorded in Paused.
 
 #include <functional>
 #include <memory>
@@ -66,9 +67,11 @@ public:
         _caravan.Set(nullptr);
         _enable.Set(false);
     }
-    void SetPaused(bool) override {}
+    void SetPaused(bool isPaused) override { Paused.push_back(isPaused); }
+    bool IsPaused() const { return !Paused.empty() && Paused.back(); }
 
     std::vector<Balance::ItemQuantity> Paid;
+    std::vector<bool> Paused;
     int Cancels = 0;
     std::function<void()> OnRewardMessage;
 

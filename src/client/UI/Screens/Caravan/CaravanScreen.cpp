@@ -69,7 +69,7 @@ void CaravanScreen::Register(Platform::Ui::TemplateRegistry& registry, std::shar
         root.Stretch();
         auto& panel = Child("Panel", root).Pin({0.5f, 0.5f}, {0.0f, 0.0f}, Style::PanelSize);
         panel.Add<Image>("dialog_panel").SetColor(Style::Panel).SetRaycastTarget(true);
-        const auto top = [](RectTransform& node, float y, Vector2 size) { node.Pin({0.5f, 1.0f}, {0.0f, -y - size.Y / 2}, size); };
+        const auto top = [](RectTransform& node, float y, Vector2 size) { node.Pin({0.5f, 1.0f}, {0.0f, -y}, size); };
 
         top(BattlePassScreenParts::KeyLabel("Title", panel, Style::Title, TitleKey).Node(), Style::TitleY, Style::TitleSize);
         auto& close = TextButton("Close", panel, {"button_close", Style::CloseColor, Style::Close, Padding::All(4.0f)}, "\u00D7");

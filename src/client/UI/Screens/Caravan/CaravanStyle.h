@@ -2,6 +2,7 @@
 
 // CaravanStyle: the layout numbers and colours of the air-drop dialog (tops below the panel's top).
 
+#include "UI/Screens/Alerts/AlertStyle.h"
 #include "ui/Builders.h"
 #include "ui/Color.h"
 #include "ui/Geometry.h"
@@ -15,14 +16,15 @@ struct CaravanStyle {
     using Alignment = Platform::Ui::Alignment;
     using TextOverflow = Platform::Ui::TextOverflow;
 
-    static constexpr Color Dim = Color::Rgba(0x000000A0);
-    static constexpr Color Panel = Color::Rgba(0x2B3145FF);
-    static constexpr Color Gold = Color::Rgba(0xF2C14EFF);
-    static constexpr Color TextColor = Color::Rgba(0xF4E9D2FF);
+    // The dialog chrome the alerts set.
+    static constexpr Color Dim = Alerts::AlertStyle::Dim;
+    static constexpr Color Panel = Alerts::AlertStyle::Panel;
+    static constexpr Color Gold = Alerts::AlertStyle::Gold;
+    static constexpr Color TextColor = Alerts::AlertStyle::TextColor;
     static constexpr Vector2 PanelSize{860.0f, 1000.0f};
-    static constexpr Vector2 CloseSize{100.0f, 100.0f};
-    static constexpr Color CloseColor = Color::Rgba(0xB5483AFF);
-    static constexpr LabelStyle Close{56.0f, Color::White(), Alignment::MiddleCenter, false, TextOverflow::Shrink};
+    static constexpr Vector2 CloseSize = Alerts::AlertStyle::CloseSize;
+    static constexpr Color CloseColor = Alerts::AlertStyle::CloseColor;
+    static constexpr LabelStyle Close = Alerts::AlertStyle::Close;
     static constexpr Vector2 TitleSize{600.0f, 100.0f};
     static constexpr float TitleY = 40.0f;
     static constexpr LabelStyle Title{60.0f, Gold, Alignment::MiddleCenter, false, TextOverflow::Shrink};

@@ -40,20 +40,20 @@ ChestContentView& ChestContentView::Build(RectTransform& root) {
     std::vector<RewardItem*> rows;
     for (int i = 0; i < Style::RewardRows; ++i) {
         auto& row = Child("Reward" + std::to_string(i), root)
-                        .Pin({0.5f, 1.0f}, {0.0f, -Style::Gap - Style::RowSize.Y / 2 - i * (Style::RowSize.Y + Style::Gap)},
+                        .Pin({0.5f, 1.0f}, {0.0f, -Style::Gap - i * (Style::RowSize.Y + Style::Gap)},
                              Style::RowSize);
         rows.push_back(&RewardItem::Build(row));
     }
     const float cardsTop = Style::Gap + Style::RewardRows * (Style::RowSize.Y + Style::Gap) + Style::Gap;
     const Vector2 column{Style::CardSize.X, Style::CardCells * (Style::CardSize.Y + Style::Gap)};
     const float half = Style::CardSize.X / 2 + Style::Gap / 2;
-    auto& special = Child("Special", root).Pin({0.5f, 1.0f}, {-half, -cardsTop - column.Y / 2}, column);
-    auto& chances = Child("Chances", root).Pin({0.5f, 1.0f}, {half, -cardsTop - column.Y / 2}, column);
+    auto& special = Child("Special", root).Pin({0.5f, 1.0f}, {-half, -cardsTop}, column);
+    auto& chances = Child("Chances", root).Pin({0.5f, 1.0f}, {half, -cardsTop}, column);
     const auto cells = [](RectTransform& parent, const char* name) {
         std::vector<CardItemView*> views;
         for (int i = 0; i < Style::CardCells; ++i) {
             auto& cell = Child(name + std::to_string(i), parent)
-                             .Pin({0.5f, 1.0f}, {0.0f, -Style::CardSize.Y / 2 - i * (Style::CardSize.Y + Style::Gap)},
+                             .Pin({0.5f, 1.0f}, {0.0f, -i * (Style::CardSize.Y + Style::Gap)},
                                   Style::CardSize);
             views.push_back(&CardItemView::Build(cell));
         }

@@ -89,7 +89,7 @@ void ChestMissionInfoScreen::Register(Platform::Ui::TemplateRegistry& registry) 
         root.Stretch();
         auto& panel = Child("Panel", root).Pin({0.5f, 0.5f}, {0.0f, 0.0f}, Style::PanelSize);
         panel.Add<Image>("dialog_panel").SetColor(Style::Panel).SetRaycastTarget(true);
-        const auto top = [&](RectTransform& node, float y, Vector2 size) { node.Pin({0.5f, 1.0f}, {0.0f, -y - size.Y / 2}, size); };
+        const auto top = [&](RectTransform& node, float y, Vector2 size) { node.Pin({0.5f, 1.0f}, {0.0f, -y}, size); };
 
         auto& headerIcon = Icon("HeaderIcon", panel, "");
         headerIcon.SetPreserveAspect(true);
@@ -111,8 +111,8 @@ void ChestMissionInfoScreen::Register(Platform::Ui::TemplateRegistry& registry) 
         mission.Add<Image>().SetColor(Style::MissionBack);
         auto& icon = Icon("Icon", mission, "");
         icon.SetPreserveAspect(true);
-        icon.Node().Pin({0.0f, 0.5f}, {20.0f + Style::MissionIcon.X / 2, 0.0f}, Style::MissionIcon);
-        const float textX = 40.0f + Style::MissionIcon.X + Style::MissionTextSize.X / 2;
+        icon.Node().Pin({0.0f, 0.5f}, {20.0f, 0.0f}, Style::MissionIcon);
+        const float textX = 40.0f + Style::MissionIcon.X;
         auto& goal = Label("Goal", mission, Style::MissionText);
         goal.Node().Pin({0.0f, 0.5f}, {textX, Style::MissionTextSize.Y / 2}, Style::MissionTextSize);
         auto& progress = Label("Progress", mission, Style::MissionProgress);

@@ -4,6 +4,7 @@
 // content block (also a tooltip) and of the block's cells: the reward rows and the card cells.
 
 #include "UI/Screens/ChestMissionInfo/RewardColorData.h"
+#include "UI/Screens/Alerts/AlertStyle.h"
 #include "ui/Builders.h"
 #include "ui/Color.h"
 #include "ui/Geometry.h"
@@ -18,18 +19,19 @@ struct ChestMissionInfoStyle {
     using TextOverflow = Platform::Ui::TextOverflow;
     using RewardType = UI::Models::ChestInfo::RewardType;
 
-    static constexpr Color Dim = Color::Rgba(0x000000A0);
-    static constexpr Color Panel = Color::Rgba(0x2B3145FF);
-    static constexpr Color Gold = Color::Rgba(0xF2C14EFF);
-    static constexpr Color TextColor = Color::Rgba(0xF4E9D2FF);
+    // The dialog chrome the alerts set.
+    static constexpr Color Dim = Alerts::AlertStyle::Dim;
+    static constexpr Color Panel = Alerts::AlertStyle::Panel;
+    static constexpr Color Gold = Alerts::AlertStyle::Gold;
+    static constexpr Color TextColor = Alerts::AlertStyle::TextColor;
     static constexpr Color Green = Color::Rgba(0x3FA34DFF);
     static constexpr Color Gray = Color::Rgba(0x6B7080FF);
 
     // The dialog (tops below the panel's top).
     static constexpr Vector2 PanelSize{900.0f, 1400.0f};
-    static constexpr Vector2 CloseSize{100.0f, 100.0f};
-    static constexpr Color CloseColor = Color::Rgba(0xB5483AFF);
-    static constexpr LabelStyle Close{56.0f, Color::White(), Alignment::MiddleCenter, false, TextOverflow::Shrink};
+    static constexpr Vector2 CloseSize = Alerts::AlertStyle::CloseSize;
+    static constexpr Color CloseColor = Alerts::AlertStyle::CloseColor;
+    static constexpr LabelStyle Close = Alerts::AlertStyle::Close;
     static constexpr Vector2 HeaderIcon{200.0f, 200.0f};
     static constexpr float HeaderIconY = 40.0f;
     static constexpr Vector2 HeaderSize{760.0f, 90.0f};
@@ -38,10 +40,10 @@ struct ChestMissionInfoStyle {
     static constexpr Vector2 SubHeaderSize{760.0f, 60.0f};
     static constexpr float SubHeaderY = 340.0f;
     static constexpr LabelStyle SubHeader{40.0f, TextColor, Alignment::MiddleCenter, false, TextOverflow::Shrink};
-    static constexpr float ContentY = 420.0f;
+    static constexpr float ContentY = 400.0f;
     // The mission block: the target's icon, the goal and the progress.
     static constexpr Vector2 MissionSize{820.0f, 150.0f};
-    static constexpr float MissionY = 1020.0f;
+    static constexpr float MissionY = 1030.0f;
     static constexpr Color MissionBack = Color::Rgba(0x3A4159FF);
     static constexpr Vector2 MissionIcon{110.0f, 110.0f};
     static constexpr Vector2 MissionTextSize{640.0f, 70.0f};
@@ -60,7 +62,7 @@ struct ChestMissionInfoStyle {
     // The content block: reward rows, then the flat card counts (left) and the card chances (right).
     static constexpr int RewardRows = 5;
     static constexpr int CardCells = 3;
-    static constexpr Vector2 ContentSize{820.0f, 590.0f};
+    static constexpr Vector2 ContentSize{820.0f, 610.0f};
     static constexpr Color ContentBack = Color::Rgba(0x232838F0);
     static constexpr float Gap = 8.0f;
     static constexpr Vector2 RowSize{800.0f, 70.0f};

@@ -20,11 +20,11 @@ RewardItem& RewardItem::Build(Platform::Ui::RectTransform& root) {
     root.Add<Image>().SetColor(Style::RowBack);
     auto& icon = Icon("Icon", root, "");
     icon.SetPreserveAspect(true);
-    icon.Node().Pin({0.0f, 0.5f}, {Style::Gap + Style::RowIcon.X / 2, 0.0f}, Style::RowIcon);
+    icon.Node().Pin({0.0f, 0.5f}, {Style::Gap, 0.0f}, Style::RowIcon);
     auto& name = Label("Name", root, Style::RowName);
-    name.Node().Pin({0.0f, 0.5f}, {2 * Style::Gap + Style::RowIcon.X + Style::RowNameSize.X / 2, 0.0f}, Style::RowNameSize);
+    name.Node().Pin({0.0f, 0.5f}, {3 * Style::Gap + Style::RowIcon.X, 0.0f}, Style::RowNameSize);
     auto& amount = Label("Amount", root, Style::RowAmount);
-    amount.Node().Pin({1.0f, 0.5f}, {-Style::Gap - Style::RowAmountSize.X / 2, 0.0f}, Style::RowAmountSize);
+    amount.Node().Pin({1.0f, 0.5f}, {-2 * Style::Gap, 0.0f}, Style::RowAmountSize);
     return root.Add<RewardItem>(icon, amount, name, std::vector<RewardColorData>(std::begin(Style::RewardColors),
                                                                                 std::end(Style::RewardColors)));
 }

@@ -3,6 +3,7 @@
 // NewKingdomStyle: the layout numbers and colours of the new kingdom dialog (tops below the
 // panel's top).
 
+#include "UI/Screens/Alerts/AlertStyle.h"
 #include "ui/Builders.h"
 #include "ui/Color.h"
 #include "ui/Geometry.h"
@@ -16,10 +17,11 @@ struct NewKingdomStyle {
     using Alignment = Platform::Ui::Alignment;
     using TextOverflow = Platform::Ui::TextOverflow;
 
-    static constexpr Color Dim = Color::Rgba(0x000000C0);
-    static constexpr Color Panel = Color::Rgba(0x2B3145FF);
-    static constexpr Color Gold = Color::Rgba(0xF2C14EFF);
-    static constexpr Color TextColor = Color::Rgba(0xF4E9D2FF);
+    // The dialog chrome the alerts set.
+    static constexpr Color Dim = Color::Rgba(0x000000C0);  // darker: the rank-up is the way on
+    static constexpr Color Panel = Alerts::AlertStyle::Panel;
+    static constexpr Color Gold = Alerts::AlertStyle::Gold;
+    static constexpr Color TextColor = Alerts::AlertStyle::TextColor;
     static constexpr Vector2 PanelSize{900.0f, 1100.0f};
     static constexpr Vector2 TitleSize{780.0f, 100.0f};
     static constexpr float TitleY = 40.0f;
