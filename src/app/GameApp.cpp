@@ -93,11 +93,13 @@ void GameApp::BuildGameScene(Platform::Engine::Application&) {
 
     // The instances of the last game scene are gone by now: a new registry for the new scene.
     _templates = std::make_unique<Platform::Ui::TemplateRegistry>();
+    auto palette = ::VisualHelper::VisualHelper::Load(*_resources);
     UI::GameTemplates::Register(*_templates, {root->Resolve<Platform::Services::ICrashReportingService>(),
-                                              {root->Resolve<Platform::Services::IDeviceInfo>()->Version(), settings, {}}});
+                                              {root->Resolve<Platform::Services::IDeviceInfo>()->Version(), settings, {}}},
+                                palette);
     auto& screens = _templates->Instantiate<UI::Core::UIManager>(UI::Core::UIRoot::Name, nullptr);
 
-    Initialization::InitBehaviour::Parts parts{screens, ::VisualHelper::VisualHelper::Load(*_resources), _templates.get()};
+    Initialization::InitBehaviour::Parts parts{screens, palette, _templates.get()};
     Initialization::InitBehaviour::Services services{
         root, {settings, _resources, std::make_shared<Platform::EngineRandomSource>()}, {}};
     _behaviour = Platform::Engine::GameObject::Create("InitBehaviour")

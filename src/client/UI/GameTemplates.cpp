@@ -14,10 +14,14 @@
 #include "UI/Views/ManagerCardView.h"
 #include "UI/Views/ManagerInfoView.h"
 #include "UI/Views/OfferCardView.h"
+#include "UI/Screens/Caravan/CaravanScreen.h"
+#include "UI/Screens/ChestMissionInfo/ChestMissionInfoTemplates.h"
+#include "UI/Screens/NewKingdom/NewKingdomScreen.h"
 
 namespace UI {
 
-void GameTemplates::Register(Platform::Ui::TemplateRegistry& registry, Services services) {
+void GameTemplates::Register(Platform::Ui::TemplateRegistry& registry, Services services,
+                             std::shared_ptr<::VisualHelper::VisualHelper> palette) {
     Core::UIRoot::Register(registry, {std::move(services.CrashReporting), std::move(services.Loading),
                                       [](Platform::Ui::RectTransform& slot) -> Core::INetErrorDialog& {
                                           return Initialization::NetErrorDialog::Build(slot);
@@ -34,6 +38,9 @@ void GameTemplates::Register(Platform::Ui::TemplateRegistry& registry, Services 
     Screens::Offers::OfferTemplates::Register(registry);
     Screens::Boost::CommercialOfferDialog::Register(registry);
     Screens::Alerts::AlertTemplates::Register(registry);
+    Screens::ChestMissionInfo::ChestMissionInfoTemplates::Register(registry);
+    Screens::Caravan::CaravanScreen::Register(registry, std::move(palette));
+    Screens::NewKingdom::NewKingdomScreen::Register(registry);
 }
 
 }  // namespace UI

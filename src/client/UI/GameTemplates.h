@@ -13,6 +13,10 @@
 #include "services/ICrashReportingService.h"
 #include "ui/TemplateRegistry.h"
 
+namespace VisualHelper {
+class VisualHelper;
+}
+
 namespace UI {
 
 class GameTemplates final {
@@ -24,7 +28,10 @@ public:
 
     GameTemplates() = delete;
     // The registry must outlive the instances of its templates.
-    static void Register(Platform::Ui::TemplateRegistry& registry, Services services);
+    // `palette`: the world palette the game keeps on the current world (the air-drop dialog's
+    // colours); may be empty.
+    static void Register(Platform::Ui::TemplateRegistry& registry, Services services,
+                         std::shared_ptr<::VisualHelper::VisualHelper> palette = {});
 };
 
 }  // namespace UI

@@ -27,6 +27,7 @@
 #include "rx/Subscription.h"
 #include "support/FakeUIManager.h"
 #include "support/RecordingAnalyticsProvider.h"
+#include "support/FakeCaravanModule.h"
 #include "support/TableLocalesProvider.h"
 #include "support/TestWorld.h"
 #include "ui/Button.h"
@@ -36,32 +37,8 @@
 
 namespace Tutorial::Testing {
 
-// Records SetPaused; nothing else is used by the tutorial.
-class RecordingCaravanModule final : public GameLogic::Modules::Caravan::ICaravanModule {
-public:
-    std::vector<bool> Paused;
-    bool IsPaused() const { return !Paused.empty() && Paused.back(); }
-
-    const Platform::Rx::IReadOnlyReactiveProperty<float>& CaravanProgress() const override { return _progress; }
-    const Platform::Rx::IReadOnlyReactiveProperty<TypedEntities::TimeStamp>& EnableTime() const override { return _time; }
-    const Platform::Rx::IReadOnlyReactiveProperty<bool>& CaravanEnable() const override { return _enable; }
-    const Platform::Rx::IReadOnlyReactiveProperty<std::shared_ptr<GameLogic::Modules::Caravan::ICaravan>>& Caravan()
-        const override {
-        return _caravan;
-    }
-    const TypedEntities::Price& CaravanPrice() const override { return _price; }
-    std::shared_ptr<GameLogic::Modules::Caravan::ICaravan> GetAirDropReward(int) const override { return nullptr; }
-    void TakeReward(const Balance::ItemQuantity&) override {}
-    void CancelAirDrop() override {}
-    void SetPaused(bool isPaused) override { Paused.push_back(isPaused); }
-
-private:
-    Platform::Rx::ReactiveProperty<float> _progress{0.0f};
-    Platform::Rx::ReactiveProperty<TypedEntities::TimeStamp> _time{TypedEntities::TimeStamp::Zero()};
-    Platform::Rx::ReactiveProperty<bool> _enable{false};
-    Platform::Rx::ReactiveProperty<std::shared_ptr<GameLogic::Modules::Caravan::ICaravan>> _caravan{nullptr};
-    TypedEntities::Price _price;
-};
+// The tutorial only pauses and resumes the air drops (FakeCaravanModule records it).
+using RecordingCaravanModule = Support::FakeCaravanModule;
 
 // Records the categories asked for and the scenarios handed on.
 class RecordingShop final : public IShopScenarioFactory, public Scenarios::IScenarioExecutor {
