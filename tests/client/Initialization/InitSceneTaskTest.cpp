@@ -32,6 +32,7 @@
 #include "UI/Screens/Events/EventExitModel.h"
 #include "UI/Screens/Events/EventInfoModel.h"
 #include "UI/Screens/Events/EventScreenModel.h"
+#include "UI/Screens/NewKingdom/NewKingdomModel.h"
 #include "support/FakeRewardViewService.h"
 #include "support/FakeScenarioFactory.h"
 #include "support/TableLocalesProvider.h"
@@ -72,7 +73,8 @@ TEST_F(InitSceneTaskTest, BindsTheSceneServicesInItsOrderAndEachResolvesInTheScr
                                         "CardDataFactory", "DynamicModelsFactory", "RewardsDataFactory", "WorldPanelModel",
                                          "RateUsModel", "SettingsModel", "PlayerInfoModel", "ManagersScreenModel",
                                          "BattlePassScreenModel", "BattlePassOfferModel",
-                                         "EventScreenModel", "EventInfoModel", "EventExitModel", "CommercialOfferModel"}));
+                                         "EventScreenModel", "EventInfoModel", "EventExitModel", "CommercialOfferModel",
+                                         "NewKingdomModel"}));
     const auto ui = UiContainer();
     EXPECT_EQ(ui->Resolve<UI::Core::IUIManager>().get(), launch->screens);
     EXPECT_NE(ui->TryResolve<NewLogic::ClientServices::AnalyticEventSender>(), nullptr);
@@ -183,6 +185,22 @@ TEST_F(InitSceneTaskBattlePassTest, TheEventInfoDialogIsBoundWithTheRewardPresen
     app.Frame(0.05);
     ASSERT_TRUE(Testing::StepUntil(app, services, [&] { return launch->worldsStarted == 2; }));
     EXPECT_EQ(eventBinds(), all);
+}
+
+// The new kingdom dialog comes with the reward presentation, in every world, and shows by type.
+TEST_F(InitSceneTaskBattlePassTest, TheNewKingdomDialogIsBoundWithTheRewardPresentation) {
+    using UI::Screens::NewKingdom::NewKingdomModel;
+    const auto bound = [&] {
+        return std::count(launch->screens->Calls.begin(), launch->screens->Calls.end(),
+                          Support::FakeUIManager::Call{"Bind", typeid(NewKingdomModel)});
+    };
+    EXPECT_EQ(bound(), 1);
+    EXPECT_NE(UiContainer()->TryResolve<NewKingdomModel>(), nullptr);
+    launch->screens->Calls.clear();
+    launch->owner->LoadWorld(TypedEntities::WorldId("orchard_fair"));
+    app.Frame(0.05);
+    ASSERT_TRUE(Testing::StepUntil(app, services, [&] { return launch->worldsStarted == 2; }));
+    EXPECT_EQ(bound(), 1);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-// An IRankModule whose rank and mission limit a test sets by hand. RankUp moves one rank up and
+// An IRankModule whose rank, mission limit and next reward a test sets by hand. RankUp moves one rank up and
 // counts the calls; nothing is paid.
 
 #include <optional>
@@ -29,6 +29,8 @@ public:
     void SetRank(int rank) { _rank.Set(TypedEntities::Level(rank)); }
     void SetLimit(int limit) { _limit.Set(limit); }
     void SetTarget(std::optional<int> target) { _target.Set(target); }
+    // Always notifies, as a new reward does.
+    void SetReward(Balance::Rewards::RewardData reward) { _reward.SetValueAndForceNotify(std::move(reward)); }
 
     int rankUps = 0;
 

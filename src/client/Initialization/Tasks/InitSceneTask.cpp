@@ -43,6 +43,7 @@
 #include "UI/Screens/Events/EventExitModel.h"
 #include "UI/Screens/Events/EventInfoModel.h"
 #include "UI/Screens/Events/EventScreenModel.h"
+#include "UI/Screens/NewKingdom/NewKingdomModel.h"
 #include "engine/Application.h"
 #include "errors/NotNull.h"
 #include "services/IDeviceInfo.h"
@@ -74,7 +75,9 @@ std::vector<std::string> InitSceneTask::BindingOrder() {
             // The event screen, its info dialog and the event world's exit dialog.
             "EventScreenModel", "EventInfoModel", "EventExitModel",
             // The boost offer.
-            "CommercialOfferModel"};
+            "CommercialOfferModel",
+            // The new kingdom dialog.
+            "NewKingdomModel"};
 }
 
 void InitSceneTask::OnExecute() {
@@ -123,6 +126,7 @@ void InitSceneTask::OnExecute() {
     BindBattlePassModels(ui, *uiManager);
     BindEventModels(ui, *uiManager);
     BindBoostOffer(ui, *uiManager);
+    BindNewKingdomModel(ui, *uiManager);
 }
 
 void InitSceneTask::BindDialogFactories(Container& ui) {
@@ -223,6 +227,19 @@ void InitSceneTask::BindBoostOffer(Container& ui, UI::Core::IUIManager& uiManage
                                                       c.Resolve<NewLogic::Analytics::AnalyticsService>());
     });
     uiManager.Bind(ui.Resolve<CommercialOfferModel>());
+}
+
+// The new kingdom dialog hands the rank-up to the reward presentation; a world without one has no
+// such dialog.
+void InitSceneTask::BindNewKingdomModel(Container& ui, UI::Core::IUIManager& uiManager) {
+    using UI::Screens::NewKingdom::NewKingdomModel;
+    if (!ui.TryResolve<Modules::Rewards::IRewardViewService>()) return;
+    ui.Bind<NewKingdomModel>([](Container& c) {
+        return std::make_shared<NewKingdomModel>(c.Resolve<M::Gacha::IGachaModule>(), c.Resolve<M::Rank::IRankModule>(),
+                                                 c.Resolve<UI::Models::Factories::RewardsDataFactory>(),
+                                                 c.Resolve<Modules::Rewards::IRewardViewService>());
+    });
+    uiManager.Bind(ui.Resolve<NewKingdomModel>());
 }
 
 }  // namespace Initialization::Tasks

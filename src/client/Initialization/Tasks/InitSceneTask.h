@@ -25,6 +25,8 @@
 //      dialog's.
 //   9. the boost offer's model (UI::Screens::Boost::CommercialOfferModel) when a scenario factory
 //      is bound.
+//  10. the new kingdom dialog's model (UI::Screens::NewKingdom::NewKingdomModel, in the screen
+//      container) when IRewardViewService resolves.
 // The two scene objects are destroyed when the world is reset (or the task goes without one).
 
 #include <memory>
@@ -77,6 +79,7 @@ private:
     static void BindBattlePassModels(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
     static void BindEventModels(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
     static void BindBoostOffer(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
+    static void BindNewKingdomModel(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
 
     TypedEntities::WorldId _worldId;
     std::shared_ptr<::GameLogic::Modules::GameModules> _gameModules;

@@ -6,9 +6,12 @@
 #include "UI/Models/Factories/RewardsDataFactory.h"
 #include "UI/Models/Managers/ManagerInfoModel.h"
 #include "UI/Screens/Alerts/InfoCrystalsModel.h"
+#include "UI/Screens/Caravan/CaravanModel.h"
 #include "UI/Screens/Alerts/NoSoftAlertModel.h"
 #include "UI/Screens/ProductionInfo/ProductionInfoScreenModel.h"
 #include "Analytics/AnalyticsService.h"
+#include "GameLogic/Modules/Caravan/ICaravanModule.h"
+#include "Modules/Scenarios/IScenarioFactory.h"
 #include "Balance/MiscData.h"
 #include "errors/Error.h"
 
@@ -78,6 +81,14 @@ std::shared_ptr<Screens::Alerts::InfoCrystalsModel> DynamicModelsFactory::Create
     model->Inject(*container->Resolve<GameLogic::Modules::Resource::IResourceModule>(),
                   container->Resolve<NewLogic::Analytics::AnalyticsService>());
     return model;
+}
+
+std::shared_ptr<Screens::Caravan::CaravanModel> DynamicModelsFactory::CreateCaravanModel() {
+    auto container = Container();
+    auto caravans = container->Resolve<::GameLogic::Modules::Caravan::ICaravanModule>();
+    if (!caravans->Caravan().Value()) return nullptr;
+    return std::make_shared<Screens::Caravan::CaravanModel>(caravans, container->Resolve<::Modules::Scenarios::IScenarioFactory>(),
+                                                            container->Resolve<NewLogic::Analytics::AnalyticsService>());
 }
 
 }  // namespace UI::Models::Factories

@@ -28,6 +28,9 @@ namespace UI::Screens::Alerts {
 class NoSoftAlertModel;
 class InfoCrystalsModel;
 }
+namespace UI::Screens::Caravan {
+class CaravanModel;
+}
 namespace GameLogic::Modules::Generators {
 class Generator;
 }
@@ -64,6 +67,9 @@ public:
     // `onClick`.
     std::shared_ptr<Screens::Alerts::InfoCrystalsModel> CreateNoHard(Balance::ItemQuantity required,
                                                                     std::function<void()> onClick);
+    // The air-drop dialog of the drop on offer; empty when none is on offer (the caller opens
+    // nothing then).
+    std::shared_ptr<Screens::Caravan::CaravanModel> CreateCaravanModel();
 
 private:
     std::shared_ptr<Platform::Di::Container> Container() const;
