@@ -167,8 +167,13 @@ UnlockedProductionView& BuildProduction(RectTransform& block, Views::Elements::P
     auto& timer = Caption("Timer", bar, Style::Time, {0.5f, 0.5f}, {0.0f, 0.0f}, Style::BarSize);
     auto& timeLeft = Caption("TimeLeft", bar, Style::Time, {0.5f, 0.5f}, {0.0f, 0.0f}, Style::BarSize);
     timeLeft.Owner().SetActive(false);
-    auto& progressState = bar.Owner().AddComponent<Views::Elements::StateColorView>(
-        fill, std::vector<Platform::Ui::Color>{Style::NormalFill, Style::FastFill});
+    // A fast generator's cycle is too short to follow: its bar shows full, in its own colour.
+    auto& fast = Platform::Ui::Child("Fast", bar).Stretch().Add<Image>("bar_fill");
+    fast.SetColor(Style::FastFill).SetRaycastTarget(false);
+    fast.Owner().SetAsFirstSibling();
+    fast.Owner().SetActive(false);
+    auto& progressState = bar.Owner().AddComponent<StateObjectView>(
+        std::vector<ObjectState>{{"Normal", {&fill.Owner()}}, {"Fast", {&fast.Owner()}}});
 
     auto& buyNode = Placed("Buy", block, {0.5f, 0.0f}, {0.0f, 0.0f}, Style::BuySize);
     auto& buyImage = buyNode.Add<Image>("button");
@@ -182,7 +187,7 @@ UnlockedProductionView& BuildProduction(RectTransform& block, Views::Elements::P
 
     // The price tooltip, above the buy button with its tail at the bottom. It is not under the
     // button, so that a tap on it does not buy.
-    auto& frame = Placed("Tooltip", block, {0.5f, 0.0f}, {0.0f, Style::BuySize.Y + Style::TailSize}, Style::TooltipSize);
+    auto& frame = Placed("Tooltip", block, {0.5f, 0.0f}, {0.0f, Style::BuySize.Y + Style::TooltipLift}, Style::TooltipSize);
     auto& content = Placed("Content", frame, {0.5f, 0.5f}, {0.0f, 0.0f}, Style::TooltipSize);
     content.Add<Image>("tooltip_frame").SetColor(Style::TooltipColor).SetRaycastTarget(false);
     auto& tail = Platform::Ui::Child("Tail", frame).Stretch();
@@ -250,6 +255,7 @@ GeneratorView& GeneratorView::Build(RectTransform& root, const Platform::Ui::Tem
     auto& cardView = BuildCard(card);
 
     auto& locked = Platform::Ui::Child("Locked", root).Stretch();
+    locked.Add<Image>("dialog_panel").SetColor(Style::LockedRow);
     auto& lockedView = BuildLocked(locked);
     locked.Owner().SetActive(false);
 

@@ -45,8 +45,11 @@ struct GeneratorViewStyle {
     static constexpr Color CanBuy = Color::Rgba(0x4CAF50FF);
     static constexpr Color CannotBuy = Color::Rgba(0x5A6070FF);
     static constexpr Vector2 TooltipSize{480.0f, 140.0f};
-    static constexpr Color TooltipColor = Color::Rgba(0x15171DF0);
+    static constexpr Color TooltipColor = Color::Rgba(0x3D4456FF);
     static constexpr float TailSize = 28.0f;
+    // The tooltip's bottom above the buy button: it covers the whole cycle bar, its tail reaches
+    // down onto the button.
+    static constexpr float TooltipLift = 12.0f;
 
     // Right: the manager card.
     static constexpr Vector2 CardSize{180.0f, 240.0f};

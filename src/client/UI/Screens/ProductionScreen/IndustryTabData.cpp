@@ -1,14 +1,20 @@
 #include "UI/Screens/ProductionScreen/IndustryTabData.h"
 
+#include "errors/Error.h"
+#include "log/EngineLog.h"
+
 namespace UI::Screens::ProductionScreen {
 
 IndustryTabData::IndustryTabData(GameLogic::Modules::Science::IScienceCollectModule& scienceCollectModule,
                                  const std::vector<std::shared_ptr<GameLogic::Modules::Generators::Generator>>& generators,
                                  const GameLogic::Modules::Resource::IResourceModule& resourceModule,
                                  GameLogic::Modules::Industries::IIndustry& industry, std::function<void()> onSelect)
-    : _industry(&industry),
-      _onSelect(std::move(onSelect)),
-      _resourceAmount(&resourceModule.GetResource(industry.ProducingItem())) {
+    : _industry(&industry), _onSelect(std::move(onSelect)), _resourceAmount(&_noAmount) {
+    try {
+        _resourceAmount = &resourceModule.GetResource(industry.ProducingItem());
+    } catch (const Platform::Error& error) {
+        Platform::EngineLog::Error("The industry " + industry.Id().ToString() + " shows no amount: " + error.what());
+    }
     const auto& cost = industry.UnlockCost();
     if (!cost.Resource().ToString().empty()) _unlockItem = cost.Resource();
     _unlockPrice = cost.Qty();

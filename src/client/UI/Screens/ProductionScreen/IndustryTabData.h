@@ -40,7 +40,7 @@ public:
 
 class IndustryTabData final : public IIndustryTabData {
 public:
-    // An unknown produced item fails as IResourceModule::GetResource does.
+    // A produced item the world has no resource for is logged and reads 0.
     IndustryTabData(GameLogic::Modules::Science::IScienceCollectModule& scienceCollectModule,
                     const std::vector<std::shared_ptr<GameLogic::Modules::Generators::Generator>>& generators,
                     const GameLogic::Modules::Resource::IResourceModule& resourceModule,
@@ -71,6 +71,8 @@ private:
     GameLogic::Modules::Industries::IIndustry* _industry;
     std::function<void()> _onSelect;
     std::vector<GameLogic::Modules::Science::IGeneratorScienceCollector*> _collectors;
+    // 0 for an industry whose item the world has no resource for (logged).
+    Platform::Rx::ReactiveProperty<BigDouble> _noAmount{BigDouble(0.0)};
     const Platform::Rx::IReadOnlyReactiveProperty<BigDouble>* _resourceAmount;
     std::optional<TypedEntities::ItemId> _unlockItem;
     BigDouble _unlockPrice;

@@ -4,6 +4,7 @@
 
 #include "UI/Screens/ProductionScreen/GeneratorCardData.h"
 #include "UI/Screens/ProductionScreen/GeneratorData.h"
+#include "support/FakeScienceCollectors.h"
 #include "support/ScreenTestWorld.h"
 
 namespace UI::Screens::ProductionScreen {
@@ -12,24 +13,7 @@ namespace {
 using BigDouble = Scripts::Utils::MathUtils::BigDouble;
 using TypedEntities::ItemId;
 
-class FakeCollector final : public GameLogic::Modules::Science::IGeneratorScienceCollector {
-public:
-    const Platform::Rx::IReadOnlyReactiveProperty<std::optional<Balance::ItemQuantity>>& AmountToCollect() const override {
-        return reward;
-    }
-    const Platform::Rx::IReadOnlyReactiveProperty<float>& ProgressToNextReward() const override { return _progress; }
-    void Collect() override {
-        ++collected;
-        reward.Set(std::nullopt);
-    }
-    void Reset() override {}
-
-    Platform::Rx::ReactiveProperty<std::optional<Balance::ItemQuantity>> reward;
-    int collected = 0;
-
-private:
-    Platform::Rx::ReactiveProperty<float> _progress{0.0f};
-};
+using FakeCollector = Support::FakeScienceCollector;
 
 // farm1 is made manual here (the fixture's generators are automated); its cycle is 2 s.
 TEST(GeneratorControlBlockTest, ScienceWinsOverARunningCycleAndAnAutomatedGeneratorIsLeftAlone) {

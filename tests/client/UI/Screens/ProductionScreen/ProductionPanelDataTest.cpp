@@ -14,6 +14,7 @@
 #include "UI/Screens/ProductionScreen/UpperPanelData.h"
 #include "support/FakeMissionsModule.h"
 #include "support/FakeRankModule.h"
+#include "support/FakeScienceCollectors.h"
 #include "support/FakeTimeProvider.h"
 #include "support/ScreenTestWorld.h"
 
@@ -107,36 +108,11 @@ TEST(AdsDataTest, AnotherBoostFitsUnlessTheTimeLeftReachesTheCapAndALockedBoostI
     EXPECT_EQ(taps, 1);
 }
 
-// A science collector whose waiting reward the test sets.
-class FakeCollector final : public GameLogic::Modules::Science::IGeneratorScienceCollector {
-public:
-    const Platform::Rx::IReadOnlyReactiveProperty<std::optional<Balance::ItemQuantity>>& AmountToCollect() const override {
-        return reward;
-    }
-    const Platform::Rx::IReadOnlyReactiveProperty<float>& ProgressToNextReward() const override { return _progress; }
-    void Collect() override { reward.Set(std::nullopt); }
-    void Reset() override {}
-
-    Platform::Rx::ReactiveProperty<std::optional<Balance::ItemQuantity>> reward;
-
-private:
-    Platform::Rx::ReactiveProperty<float> _progress{0.0f};
-};
-
-class FakeCollectors final : public GameLogic::Modules::Science::IScienceCollectModule {
-public:
-    GameLogic::Modules::Science::IGeneratorScienceCollector& GetGeneratorCollector(const ItemId& id) override {
-        return collectors[id.ToString()];
-    }
-    void Reset() override {}
-    std::map<std::string, FakeCollector> collectors;
-};
-
 TEST(IndustryTabDataTest, CountsGeneratorsWithARewardWaitingAndReadsTheUnlockCost) {
     Support::ScreenTestWorld world(Support::ScreenTestWorld::Kind::Production);
     auto industries = world.Resolve<GameLogic::Modules::Industries::IIndustryModule>();
     auto generators = world.Resolve<GameLogic::Modules::Generators::GeneratorsModule>();
-    FakeCollectors collectors;
+    Support::FakeScienceCollectors collectors;
     int selects = 0;
     IndustryTabData tab(collectors, generators->GetGeneratorsForIndustry(ItemId("farmland")), *world.Resources(),
                         industries->GetIndustry(ItemId("farmland")), [&] { ++selects; });
