@@ -13,6 +13,7 @@
 
 #include "GameLogic/Common/ITimeProvider.h"
 #include "GameLogic/Modules/Conditions/IConditionModule.h"
+#include "HeldConditions.h"
 #include "GameLogic/Modules/Generators/GeneratorsModule.h"
 #include "GameLogic/Modules/Generators/Stats/ProductionStatsProcessor.h"
 #include "GameLogic/Modules/Resource/ResourceModule.h"
@@ -41,32 +42,7 @@ public:
     Platform::DateTime GetLastStartDay(Platform::DayOfWeek) const override { return Platform::DateTime(); }
 };
 
-// Every generator is visible and unlocked from the start.
-class HeldCondition final : public Conditions::ICondition {
-public:
-    BigDouble Target() const override { return BigDouble::Zero; }
-    const Platform::Rx::IReadOnlyReactiveProperty<bool>& IsSatisfied() const override { return _satisfied; }
-    const Platform::Rx::IReadOnlyReactiveProperty<BigDouble>& Counter() const override { return _counter; }
-    Balance::ConditionType Type() const override { return Balance::ConditionType::None; }
-    void Dispose() override {}
-
-private:
-    Platform::Rx::ReactiveProperty<bool> _satisfied{true};
-    Platform::Rx::ReactiveProperty<BigDouble> _counter;
-};
-
-class HeldConditions final : public Conditions::IConditionModule {
-public:
-    std::shared_ptr<Conditions::ICondition> CreateCondition(const std::optional<Balance::ConditionData>&) override {
-        return std::make_shared<HeldCondition>();
-    }
-    std::shared_ptr<Conditions::ICondition> CreateCondition(const std::optional<Balance::ConditionData>&, BigDouble) override {
-        return std::make_shared<HeldCondition>();
-    }
-    std::shared_ptr<Conditions::ICondition> CreateCondition(std::span<const std::optional<Balance::ConditionData>>) override {
-        return std::make_shared<HeldCondition>();
-    }
-};
+using BenchWorlds::HeldConditions;
 
 struct Rows {
     std::shared_ptr<Utils::MessageBus::MessageBus> bus = std::make_shared<Utils::MessageBus::MessageBus>();
@@ -92,6 +68,7 @@ struct Rows {
             row.IndustryId = industry.Id;
             row.Generate = ItemQuantity(ItemId("wood"), BigDouble(1.5, i));
             row.BaseCompletionTime = TimeStamp(1.0 + i);
+            row.Crit = Balance::CritData{BigDouble(5.0), BigDouble(3.0)};
             row.Cost = {ItemQuantity(ItemId("gold"), BigDouble(2.0, i + 1)), ItemQuantity(ItemId("wood"), BigDouble(5.0, i)),
                         ItemQuantity(name(i == 0 ? 1 : i - 1), BigDouble(3.0))};
             (*storage)[row.Id] = BigDouble(250.0);

@@ -2,7 +2,7 @@
 
 #include "Sound/SfxId.h"
 #include "Tutorial/TutorialUiIds.h"
-#include "UI/Animations/ClickAnimation.h"
+#include "UI/Screens/BattlePass/BattlePassScreenParts.h"
 #include "UI/Screens/ProductionScreen/GeneratorViewStyle.h"
 #include "UI/Tooltips/TooltipHideTimer.h"
 #include "UI/Views/Elements/StateColorView.h"
@@ -82,13 +82,8 @@ Text& Caption(const char* name, RectTransform& parent, const Platform::Ui::Label
     return label;
 }
 
-// The pressed look and the click sound of a control.
-void Clicky(RectTransform& node, Sound::SfxId sfx) {
-    auto controller = std::make_shared<Platform::Ui::AnimatorController>();
-    controller->AddState({"Idle", 0.0f, true, 1.0f, {}})
-        .AddParameter(Animations::ClickAnimation::Pressed, Platform::Ui::ParameterType::Bool);
-    node.Owner().AddComponent<Animations::ClickAnimation>(node.Add<Platform::Ui::Animator>(controller), sfx);
-}
+// The pressed look and the click sound of a control (the battle-pass screen's, shared).
+void Clicky(RectTransform& node, Sound::SfxId sfx) { BattlePass::BattlePassScreenParts::Clicky(node, sfx); }
 
 Tutorial::RuleUiIdFiller& IdFiller(RectTransform& node, const char* rule) {
     auto& marker = node.Add<Tutorial::UiIdMarker>();
