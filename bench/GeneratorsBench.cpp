@@ -12,6 +12,7 @@
 
 #include "GameLogic/Common/ITimeProvider.h"
 #include "GameLogic/Modules/Conditions/IConditionModule.h"
+#include "HeldConditions.h"
 #include "GameLogic/Modules/Generators/GeneratorAmountChange.h"
 #include "GameLogic/Modules/Generators/GeneratorsModule.h"
 #include "GameLogic/Modules/Generators/Stats/ProductionStatsProcessor.h"
@@ -42,32 +43,7 @@ private:
     TimeStamp _now;
 };
 
-// Every generator is visible and unlocked from the start: conditions cost nothing per frame.
-class HeldCondition final : public Conditions::ICondition {
-public:
-    BigDouble Target() const override { return BigDouble::Zero; }
-    const Platform::Rx::IReadOnlyReactiveProperty<bool>& IsSatisfied() const override { return _satisfied; }
-    const Platform::Rx::IReadOnlyReactiveProperty<BigDouble>& Counter() const override { return _counter; }
-    Balance::ConditionType Type() const override { return Balance::ConditionType::None; }
-    void Dispose() override {}
-
-private:
-    Platform::Rx::ReactiveProperty<bool> _satisfied{true};
-    Platform::Rx::ReactiveProperty<BigDouble> _counter;
-};
-
-class HeldConditions final : public Conditions::IConditionModule {
-public:
-    std::shared_ptr<Conditions::ICondition> CreateCondition(const std::optional<Balance::ConditionData>&) override {
-        return std::make_shared<HeldCondition>();
-    }
-    std::shared_ptr<Conditions::ICondition> CreateCondition(const std::optional<Balance::ConditionData>&, BigDouble) override {
-        return std::make_shared<HeldCondition>();
-    }
-    std::shared_ptr<Conditions::ICondition> CreateCondition(std::span<const std::optional<Balance::ConditionData>>) override {
-        return std::make_shared<HeldCondition>();
-    }
-};
+using BenchWorlds::HeldConditions;
 
 struct World {
     std::shared_ptr<BenchClock> clock = std::make_shared<BenchClock>();

@@ -21,4 +21,10 @@ inline constexpr const char* ManagerCardRule = "card_{0}";
 // A level row of the battle-pass track, by the level's id.
 inline constexpr const char* BattlePassLevelRule = "bp_level_{0}";
 
+// A generator row of the production screen, its buy button and its produce button, by the
+// generator's id.
+inline constexpr const char* GeneratorRowRule = "generator_{0}";
+inline constexpr const char* GeneratorBuyRule = "generator_buy_{0}";
+inline constexpr const char* GeneratorProduceRule = "generator_produce_{0}";
+
 }  // namespace Tutorial::TutorialUiIds

@@ -10,6 +10,7 @@
 #include "UI/Screens/WorldPanel/WorldPanelScreen.h"
 #include "UI/Screens/ProductionInfo/ProductionInfoScreen.h"
 #include "UI/Screens/ProductionScreen/PriceTooltipContent.h"
+#include "UI/Screens/ProductionScreen/ProductionScreenTemplates.h"
 #include "UI/Screens/RewardScreen/RewardScreen.h"
 #include "UI/Views/ManagerCardView.h"
 #include "UI/Views/ManagerInfoView.h"
@@ -41,6 +42,7 @@ void GameTemplates::Register(Platform::Ui::TemplateRegistry& registry, Services 
     Screens::ChestMissionInfo::ChestMissionInfoTemplates::Register(registry);
     Screens::Caravan::CaravanScreen::Register(registry, std::move(palette));
     Screens::NewKingdom::NewKingdomScreen::Register(registry);
+    Screens::ProductionScreen::ProductionScreenTemplates::Register(registry);
 }
 
 }  // namespace UI

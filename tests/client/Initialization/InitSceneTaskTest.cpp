@@ -74,7 +74,7 @@ TEST_F(InitSceneTaskTest, BindsTheSceneServicesInItsOrderAndEachResolvesInTheScr
                                          "RateUsModel", "SettingsModel", "PlayerInfoModel", "ManagersScreenModel",
                                          "BattlePassScreenModel", "BattlePassOfferModel",
                                          "EventScreenModel", "EventInfoModel", "EventExitModel", "CommercialOfferModel",
-                                         "NewKingdomModel"}));
+                                         "NewKingdomModel", "ProductionScreenModel"}));
     const auto ui = UiContainer();
     EXPECT_EQ(ui->Resolve<UI::Core::IUIManager>().get(), launch->screens);
     EXPECT_NE(ui->TryResolve<NewLogic::ClientServices::AnalyticEventSender>(), nullptr);

@@ -27,6 +27,8 @@
 //      is bound.
 //  10. the new kingdom dialog's model (UI::Screens::NewKingdom::NewKingdomModel, in the screen
 //      container) when IRewardViewService resolves.
+//  11. the production screen's model (UI::Screens::ProductionScreen::ProductionScreenModel, in the
+//      screen container) when IRewardViewService resolves.
 // The two scene objects are destroyed when the world is reset (or the task goes without one).
 
 #include <memory>
@@ -80,6 +82,7 @@ private:
     static void BindEventModels(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
     static void BindBoostOffer(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
     static void BindNewKingdomModel(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
+    static void BindProductionScreenModel(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
 
     TypedEntities::WorldId _worldId;
     std::shared_ptr<::GameLogic::Modules::GameModules> _gameModules;

@@ -1,0 +1,13 @@
+#include "UI/Screens/ProductionScreen/ProductionScreenTemplates.h"
+
+#include "UI/Screens/ProductionScreen/GeneratorView.h"
+#include "ui/TemplateRegistry.h"
+
+namespace UI::Screens::ProductionScreen {
+
+void ProductionScreenTemplates::Register(Platform::Ui::TemplateRegistry& registry) {
+    registry.Register(GeneratorView::TemplateSet, GeneratorView::TemplateName,
+                      [&registry](Platform::Ui::RectTransform& root) { GeneratorView::Build(root, registry); });
+}
+
+}  // namespace UI::Screens::ProductionScreen
