@@ -14,6 +14,8 @@
 #include "UI/Views/ManagerCardView.h"
 #include "UI/Views/ManagerInfoView.h"
 #include "UI/Views/OfferCardView.h"
+#include "UI/Screens/Managers/ManagerInfoScreen.h"
+#include "UI/Screens/Managers/ManagersScreen.h"
 
 namespace UI {
 
@@ -34,6 +36,8 @@ void GameTemplates::Register(Platform::Ui::TemplateRegistry& registry, Services 
     Screens::Offers::OfferTemplates::Register(registry);
     Screens::Boost::CommercialOfferDialog::Register(registry);
     Screens::Alerts::AlertTemplates::Register(registry);
+    Screens::Managers::ManagersScreen::Register(registry);
+    Screens::Managers::ManagerInfoScreen::Register(registry);
 }
 
 }  // namespace UI
