@@ -33,7 +33,7 @@ struct ManagerInfoStyle {
     using Color = Platform::Ui::Color;
     using Vector2 = Platform::Ui::Vector2;
     static constexpr Color Dim = Color::Rgba(0x000000A0);
-    static constexpr Vector2 PanelSize{1000.0f, 1400.0f};
+    static constexpr Vector2 PanelSize{1000.0f, 1320.0f};
     static constexpr Color Panel = Color::Rgba(0x2B3040FF);
     static constexpr Color Section = Color::Rgba(0x232733FF);
     static constexpr float Margin = 30.0f;
@@ -44,7 +44,7 @@ struct ManagerInfoStyle {
     static constexpr Color Close = Color::Rgba(0xB5483AFF);
     static constexpr float TapeHeight = 16.0f;
     // The card and the texts beside it.
-    static constexpr float CardTop = 160.0f;
+    static constexpr float CardTop = 185.0f;
     static constexpr float SideX = 360.0f;  // from the panel's left edge
     static constexpr float LevelFont = 48.0f;
     static constexpr float QuoteFont = 34.0f;
@@ -54,17 +54,17 @@ struct ManagerInfoStyle {
     static constexpr Color AutomateColor = Color::Rgba(0x8BE08FFF);
     // The description, under the card.
     static constexpr float DescriptionTop = 620.0f;
-    static constexpr float DescriptionHeight = 240.0f;
+    static constexpr float DescriptionHeight = 160.0f;
     static constexpr float DescriptionFont = 34.0f;
     // The stat row: now, an arrow, at the next level.
-    static constexpr float StatTop = 890.0f;
+    static constexpr float StatTop = 810.0f;
     static constexpr float StatHeight = 120.0f;
     static constexpr Vector2 StatIcon{80.0f, 80.0f};
     static constexpr float StatFont = 44.0f;
     static constexpr Color StatNext = Color::Rgba(0x8BE08FFF);
     static constexpr Color StatUp = Color::Rgba(0x2F4A36FF);
     // Cards held and the buttons.
-    static constexpr float CardsTop = 1040.0f;
+    static constexpr float CardsTop = 960.0f;
     static constexpr float CardsFont = 48.0f;
     static constexpr Vector2 ButtonSize{520.0f, 140.0f};
     static constexpr float ButtonBottom = 50.0f;

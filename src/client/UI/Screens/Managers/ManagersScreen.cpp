@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "Localization/LText.h"
 #include "UI/Core/UIManager.h"
 #include "UI/Text/LocaleKeyExt.h"
 #include "UI/Views/KeepLocale.h"
@@ -14,6 +15,7 @@
 #include "ui/ContentSizeFitter.h"
 #include "ui/GridLayoutGroup.h"
 #include "ui/Image.h"
+#include "ui/LayoutElement.h"
 #include "ui/TemplateRegistry.h"
 
 namespace UI::Screens::Managers {
@@ -167,20 +169,24 @@ void ManagersScreen::Register(Platform::Ui::TemplateRegistry& registry) {
         auto& sortLabel = *sort.Node().Find("Label")->Owner().GetComponent<Platform::Ui::Text>();
 
         // The sections, one under the other in a scroll list.
-        auto list = ScrollList("List", root, {Axis::Vertical, Style::SectionSpacing, Padding::All(Style::ListPadding)});
+        auto list = ScrollList("List", root, {Axis::Vertical, Style::SectionSpacing, Padding{Style::ListPadding, Style::ListPadding, 20.0f, Style::ListPadding}});
         list.Viewport.Stretch(Padding::Top(Style::HeaderHeight));
-        const auto section = [&](const char* name) -> RectTransform& {
+        // Each section: its heading, then its cards from the left, three a row.
+        const auto section = [&](const char* name, const char* heading) -> RectTransform& {
+            auto& title = Label(std::string(name) + "Title", list.Content, {Style::HeadingFont, Style::Heading, Alignment::MiddleLeft});
+            title.Node().Add<LayoutElement>().SetPreferredHeight(Style::HeadingHeight);
+            title.Owner().AddComponent<Localization::LText>(heading);
             auto& container = Child(name, list.Content);
             auto& grid = container.Add<GridLayoutGroup>();
             grid.SetCellSize(Views::CardFace::Size);
             grid.SetSpacing(Style::CardSpacing);
             grid.SetConstraint(GridConstraint::FixedColumnCount, Style::Columns);
-            grid.SetChildAlignment(Alignment::UpperCenter);
+            grid.SetChildAlignment(Alignment::UpperLeft);
             return container;
         };
-        auto& owned = section("Owned");
-        auto& notOwned = section("NotOwned");
-        auto& locked = section("Locked");
+        auto& owned = section("Owned", "managers.section.owned");
+        auto& notOwned = section("NotOwned", "managers.section.available");
+        auto& locked = section("Locked", "managers.section.locked");
 
         root.Add<ManagersScreen>(Parts{[](RectTransform& container) -> Views::ManagerCardView& {
                                            return Views::ManagerCardView::Build(Child("Card", container));

@@ -43,11 +43,14 @@ struct ManagersStyle {
     static constexpr Vector2 SortSize{420.0f, 100.0f};
     static constexpr Color Sort = Color::Rgba(0x3C6E9EFF);
     static constexpr float SortFont = 42.0f;
-    // The sections: three cards a row.
+    // The sections: a heading, then three cards a row (3 x 300 + 2 x 30 = 960 of the 1080).
+    static constexpr float HeadingHeight = 70.0f;
+    static constexpr float HeadingFont = 44.0f;
+    static constexpr Color Heading = Color::Rgba(0xC9CED8FF);
     static constexpr int Columns = 3;
     static constexpr Vector2 CardSpacing{30.0f, 30.0f};
-    static constexpr float SectionSpacing = 60.0f;
-    static constexpr float ListPadding = 30.0f;
+    static constexpr float SectionSpacing = 24.0f;
+    static constexpr float ListPadding = 60.0f;
 };
 
 class ManagersScreen final : public Core::SimpleScreen<Models::Managers::ManagersScreenModel> {
