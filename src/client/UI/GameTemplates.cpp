@@ -16,6 +16,7 @@
 #include "UI/Views/OfferCardView.h"
 #include "UI/Screens/Managers/ManagerInfoScreen.h"
 #include "UI/Screens/Managers/ManagersScreen.h"
+#include "UI/Screens/Settings/SettingsScreen.h"
 
 namespace UI {
 
@@ -38,6 +39,7 @@ void GameTemplates::Register(Platform::Ui::TemplateRegistry& registry, Services 
     Screens::Alerts::AlertTemplates::Register(registry);
     Screens::Managers::ManagersScreen::Register(registry);
     Screens::Managers::ManagerInfoScreen::Register(registry);
+    Screens::Settings::SettingsScreen::Register(registry);
 }
 
 }  // namespace UI
