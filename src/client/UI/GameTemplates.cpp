@@ -17,6 +17,7 @@
 #include "UI/Screens/Managers/ManagerInfoScreen.h"
 #include "UI/Screens/Managers/ManagersScreen.h"
 #include "UI/Screens/Settings/SettingsScreen.h"
+#include "UI/Screens/PlayerInfo/PlayerInfoScreen.h"
 
 namespace UI {
 
@@ -40,6 +41,7 @@ void GameTemplates::Register(Platform::Ui::TemplateRegistry& registry, Services 
     Screens::Managers::ManagersScreen::Register(registry);
     Screens::Managers::ManagerInfoScreen::Register(registry);
     Screens::Settings::SettingsScreen::Register(registry);
+    Screens::PlayerInfo::PlayerInfoScreen::Register(registry);
 }
 
 }  // namespace UI
