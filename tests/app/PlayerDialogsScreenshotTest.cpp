@@ -1,9 +1,16 @@
-// The player's dialogs drawn by the SDL layer with the shipped texts: settings.
+// The player's dialogs drawn by the SDL layer with the shipped texts and icons: settings, the
+// offline reward and the player info.
 
 #include <gtest/gtest.h>
 
 #include "Settings/GameSettingsData.h"
+#include "GameLogic/Modules/Missions/IMissionsModule.h"
+#include "GameLogic/Modules/Rank/IRankModule.h"
+#include "UI/Screens/PlayerInfo/PlayerInfoScreen.h"
+#include "UI/Screens/Rewards/SimpleRewardScreen.h"
 #include "UI/Screens/Settings/SettingsScreen.h"
+#include "support/FakeWorldReloader.h"
+#include "support/ShippedScreenWorld.h"
 #include "services/FakeDeviceInfo.h"
 #include "services/FakeKeyValueStore.h"
 #include "services/FakeUrlOpener.h"
@@ -42,6 +49,63 @@ TEST(SettingsScreenTest, Screenshot) {
     // Notifications on: its check mark green; vibration off: no green in its box.
     EXPECT_TRUE(Near(picture->At(880, 505 + 146 * 2), 0x4CAF50, 16)) << std::hex << picture->At(880, 505 + 146 * 2);
     EXPECT_FALSE(Near(picture->At(880, 505 + 146 * 3), 0x4CAF50, 16));
+    scene.shot.App().Shutdown();
+}
+
+TEST(SimpleRewardScreenTest, Screenshot) {
+    App::Testing::ShotScene scene;
+    App::Testing::ShippedScreenWorld shipped;
+    Rewards::SimpleRewardScreen::Register(scene.registry);
+    auto& root = scene.registry.Instantiate(Rewards::SimpleRewardScreen::OfflineTemplate, &scene.canvas);
+    auto& dialog = *root.Owner().GetComponent<Rewards::SimpleRewardScreen>();
+    auto model = std::make_shared<Models::SimpleReward::SimpleRewardInfoModel>(
+        Balance::ItemQuantity(TypedEntities::ItemId("crowns"), Scripts::Utils::MathUtils::BigDouble(1.5e6)),
+        TypedEntities::TimeStamp(2 * 3600 + 5 * 60), false);
+    model->Inject(shipped.screens->Resolve<GameLogic::Modules::Rank::IRankModule>());
+    dialog.Bind(model);
+    dialog.Show();
+    scene.Sprite(root, "Panel/Icon", "crowns");
+    scene.Sprite(root, "Panel/RankAvatar", "king_1");
+    scene.shot.Frames(40);
+    const auto picture = scene.shot.Capture(App::Testing::Screenshot::Folder() / "offline-reward.png");
+    ASSERT_TRUE(picture->IsLoaded());
+    const std::string tree = App::Testing::Screenshot::Tree(root);
+    EXPECT_NE(tree.find("text=\"1.50 M\""), std::string::npos) << tree;
+    EXPECT_NE(tree.find("text=\"2h 5m\""), std::string::npos) << tree;
+
+    // The panel (900 x 1100): x 90..990, y 410..1510; the green collect button at its bottom.
+    EXPECT_TRUE(Near(picture->At(540, 420), 0x2B3040, 8)) << std::hex << picture->At(540, 420);
+    EXPECT_TRUE(Near(picture->At(400, 1400), 0x4CAF50, 12)) << std::hex << picture->At(400, 1400);
+    // The avatar drawn (not the panel's colour) and the amount's yellow text.
+    EXPECT_FALSE(Near(picture->At(540, 650), 0x2B3040, 8));
+    EXPECT_GT(Count(*picture, 240, 1140, 600, 110, [](std::uint32_t p) { return Near(p, 0xF2C14E, 40); }), 200);
+    scene.shot.App().Shutdown();
+}
+
+TEST(PlayerInfoScreenTest, Screenshot) {
+    App::Testing::ShotScene scene;
+    App::Testing::ShippedScreenWorld shipped;
+    PlayerInfo::PlayerInfoScreen::Register(scene.registry);
+    auto& root = scene.registry.Instantiate(PlayerInfo::PlayerInfoScreen::TemplateName, &scene.canvas);
+    auto& dialog = *root.Owner().GetComponent<PlayerInfo::PlayerInfoScreen>();
+    auto reloader = std::make_shared<Support::FakeWorldReloader>();
+    reloader->Current = TypedEntities::WorldId("main");
+    auto& screens = *shipped.screens;
+    dialog.Bind(std::make_shared<Models::PlayerInfo::PlayerInfoModel>(
+        screens.Resolve<GameLogic::Modules::Rank::IRankModule>(), screens.Resolve<GameLogic::Modules::Missions::IMissionsModule>(),
+        reloader));
+    dialog.Show();
+    scene.Sprite(root, "Panel/Avatar", "king_1");
+    scene.shot.Frames(40);
+    const auto picture = scene.shot.Capture(App::Testing::Screenshot::Folder() / "player-info.png");
+    ASSERT_TRUE(picture->IsLoaded());
+    const std::string tree = App::Testing::Screenshot::Tree(root);
+
+    // The panel (1000 x 1000): x 40..1040, y 460..1460; the rank's name in light text.
+    EXPECT_TRUE(Near(picture->At(540, 470), 0x2B3040, 8)) << std::hex << picture->At(540, 470);
+    EXPECT_GT(Count(*picture, 140, 825, 800, 80, Light), 200) << tree;
+    // The bar's left end, open (no mission done at the start).
+    EXPECT_TRUE(Near(picture->At(160, 1045), 0x4A5162, 12)) << std::hex << picture->At(160, 1045);
     scene.shot.App().Shutdown();
 }
 

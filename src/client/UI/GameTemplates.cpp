@@ -18,6 +18,7 @@
 #include "UI/Screens/Managers/ManagersScreen.h"
 #include "UI/Screens/Settings/SettingsScreen.h"
 #include "UI/Screens/PlayerInfo/PlayerInfoScreen.h"
+#include "UI/Screens/Rewards/SimpleRewardScreen.h"
 
 namespace UI {
 
@@ -42,6 +43,7 @@ void GameTemplates::Register(Platform::Ui::TemplateRegistry& registry, Services 
     Screens::Managers::ManagerInfoScreen::Register(registry);
     Screens::Settings::SettingsScreen::Register(registry);
     Screens::PlayerInfo::PlayerInfoScreen::Register(registry);
+    Screens::Rewards::SimpleRewardScreen::Register(registry);
 }
 
 }  // namespace UI

@@ -29,7 +29,7 @@ namespace UI::Screens::ProductionScreen {
 struct RankProgressStyle {
     using Color = Platform::Ui::Color;
     // Segment colours by state: open, ready to collect, done.
-    static constexpr Color Open = Color::Rgba(0x3A404EFF);
+    static constexpr Color Open = Color::Rgba(0x4A5162FF);
     static constexpr Color Ready = Color::Rgba(0xF2C14EFF);
     static constexpr Color Done = Color::Rgba(0x4CAF50FF);
     static constexpr float Spacing = 8.0f;
