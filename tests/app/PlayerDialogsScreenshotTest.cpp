@@ -1,5 +1,5 @@
 // The player's dialogs drawn by the SDL layer with the shipped texts and icons: settings, the
-// offline reward and the player info.
+// offline reward, the player info and the rate-us dialog.
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,10 @@
 #include "GameLogic/Modules/Missions/IMissionsModule.h"
 #include "GameLogic/Modules/Rank/IRankModule.h"
 #include "UI/Screens/PlayerInfo/PlayerInfoScreen.h"
+#include "UI/Screens/RateUs/RateUsDialog.h"
 #include "UI/Screens/Rewards/SimpleRewardScreen.h"
 #include "UI/Screens/Settings/SettingsScreen.h"
+#include "support/FakeRateUsModule.h"
 #include "support/FakeWorldReloader.h"
 #include "support/ShippedScreenWorld.h"
 #include "services/FakeDeviceInfo.h"
@@ -106,6 +108,33 @@ TEST(PlayerInfoScreenTest, Screenshot) {
     EXPECT_GT(Count(*picture, 140, 825, 800, 80, Light), 200) << tree;
     // The bar's left end, open (no mission done at the start).
     EXPECT_TRUE(Near(picture->At(160, 1045), 0x4A5162, 12)) << std::hex << picture->At(160, 1045);
+    scene.shot.App().Shutdown();
+}
+
+TEST(RateUsDialogTest, Screenshot) {
+    App::Testing::ShotScene scene;
+    RateUs::RateUsDialog::Register(scene.registry);
+    auto& root = scene.registry.Instantiate(RateUs::RateUsDialog::TemplateName, &scene.canvas);
+    auto& dialog = *root.Owner().GetComponent<RateUs::RateUsDialog>();
+    dialog.Bind(std::make_shared<Models::RateUs::RateUsModel>(std::make_shared<Support::FakeRateUsModule>()));
+    dialog.Show();
+    scene.shot.Frames(20);
+    scene.ui.Tap(scene.ui.Get(root, "Panel/Star3"));  // four stars
+    scene.shot.Frames(20);
+    const auto picture = scene.shot.Capture(App::Testing::Screenshot::Folder() / "rate-us.png");
+    ASSERT_TRUE(picture->IsLoaded());
+    EXPECT_EQ(dialog.Rating(), 4);
+
+    // The panel (940 x 1000): x 70..1010, y 460..1460. The stars' row: 150 wide, 20 apart, centred,
+    // 560 below the panel's top; the first four lit (yellow), the fifth dimmed.
+    EXPECT_TRUE(Near(picture->At(540, 470), 0x2B3040, 8)) << std::hex << picture->At(540, 470);
+    const auto yellow = [](std::uint32_t p) { return ((p >> 16) & 0xFF) > 0xD0 && ((p >> 8) & 0xFF) > 0xA0 && (p & 0xFF) < 0x80; };
+    for (int star = 0; star < 5; ++star) {
+        const int x = 150 + star * 170;  // star centres at 200 + 170 i
+        EXPECT_EQ(Count(*picture, x, 1035, 100, 50, yellow) > 200, star < 4) << star;
+    }
+    // The green rate button, enabled.
+    EXPECT_TRUE(Near(picture->At(400, 1340), 0x4CAF50, 12)) << std::hex << picture->At(400, 1340);
     scene.shot.App().Shutdown();
 }
 

@@ -19,6 +19,7 @@
 #include "UI/Screens/Settings/SettingsScreen.h"
 #include "UI/Screens/PlayerInfo/PlayerInfoScreen.h"
 #include "UI/Screens/Rewards/SimpleRewardScreen.h"
+#include "UI/Screens/RateUs/RateUsDialog.h"
 
 namespace UI {
 
@@ -44,6 +45,7 @@ void GameTemplates::Register(Platform::Ui::TemplateRegistry& registry, Services 
     Screens::Settings::SettingsScreen::Register(registry);
     Screens::PlayerInfo::PlayerInfoScreen::Register(registry);
     Screens::Rewards::SimpleRewardScreen::Register(registry);
+    Screens::RateUs::RateUsDialog::Register(registry);
 }
 
 }  // namespace UI
