@@ -20,6 +20,7 @@
 #include "UI/Screens/PlayerInfo/PlayerInfoScreen.h"
 #include "UI/Screens/Rewards/SimpleRewardScreen.h"
 #include "UI/Screens/RateUs/RateUsDialog.h"
+#include "UI/Screens/Migration/MigrationScreen.h"
 
 namespace UI {
 
@@ -46,6 +47,7 @@ void GameTemplates::Register(Platform::Ui::TemplateRegistry& registry, Services 
     Screens::PlayerInfo::PlayerInfoScreen::Register(registry);
     Screens::Rewards::SimpleRewardScreen::Register(registry);
     Screens::RateUs::RateUsDialog::Register(registry);
+    Screens::Migration::MigrationScreen::Register(registry);
 }
 
 }  // namespace UI
