@@ -1,5 +1,5 @@
 // The player's dialogs drawn by the SDL layer with the shipped texts and icons: settings, the
-// offline reward, the player info and the rate-us dialog.
+// offline reward, the player info, the rate-us and the migration dialogs.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include "GameLogic/Modules/Missions/IMissionsModule.h"
 #include "GameLogic/Modules/Rank/IRankModule.h"
 #include "UI/Screens/PlayerInfo/PlayerInfoScreen.h"
+#include "UI/Screens/Migration/MigrationScreen.h"
 #include "UI/Screens/RateUs/RateUsDialog.h"
 #include "UI/Screens/Rewards/SimpleRewardScreen.h"
 #include "UI/Screens/Settings/SettingsScreen.h"
@@ -135,6 +136,29 @@ TEST(RateUsDialogTest, Screenshot) {
     }
     // The green rate button, enabled.
     EXPECT_TRUE(Near(picture->At(400, 1340), 0x4CAF50, 12)) << std::hex << picture->At(400, 1340);
+    scene.shot.App().Shutdown();
+}
+
+TEST(MigrationScreenTest, Screenshot) {
+    App::Testing::ShotScene scene;
+    App::Testing::ShippedScreenWorld shipped;  // the game's sprites
+    Migration::MigrationScreen::Register(scene.registry);
+    auto& root = scene.registry.Instantiate(Migration::MigrationScreen::TemplateName, &scene.canvas);
+    auto& dialog = *root.Owner().GetComponent<Migration::MigrationScreen>();
+    dialog.Bind(std::make_shared<Migration::MigrationModel>(Migration::MigrationModel::BigDouble(1.5e6)));
+    dialog.Show();
+    scene.shot.Frames(40);
+    const auto picture = scene.shot.Capture(App::Testing::Screenshot::Folder() / "migration.png");
+    ASSERT_TRUE(picture->IsLoaded());
+    const std::string tree = App::Testing::Screenshot::Tree(root);
+    EXPECT_NE(tree.find("text=\"1.50 M\""), std::string::npos) << tree;
+
+    // The panel (900 x 900): x 90..990, y 510..1410; the currency picture, the yellow amount and
+    // the green OK button.
+    EXPECT_TRUE(Near(picture->At(540, 520), 0x2B3040, 8)) << std::hex << picture->At(540, 520);
+    EXPECT_FALSE(Near(picture->At(540, 945), 0x2B3040, 8));
+    EXPECT_GT(Count(*picture, 240, 1040, 600, 110, [](std::uint32_t p) { return Near(p, 0xF2C14E, 40); }), 200);
+    EXPECT_TRUE(Near(picture->At(400, 1320), 0x4CAF50, 12)) << std::hex << picture->At(400, 1320);
     scene.shot.App().Shutdown();
 }
 
