@@ -4,17 +4,14 @@
 
 #include "Localization/LText.h"
 #include "Localization/ReservedLocales.h"
-#include "Sound/SfxId.h"
-#include "UI/Animations/ClickAnimation.h"
 #include "UI/Core/UIManager.h"
+#include "UI/Views/DialogCloseButton.h"
 #include "UI/Text/LocaleKeyExt.h"
 #include "UI/Views/CardBar.h"
 #include "UI/Views/CardFace.h"
 #include "UI/Views/Elements/StateColorView.h"
 #include "UI/Views/KeepLocale.h"
 #include "Util/ObservableExtension.h"
-#include "ui/Animator.h"
-#include "ui/AnimatorController.h"
 #include "ui/Builders.h"
 #include "ui/TemplateRegistry.h"
 
@@ -119,16 +116,7 @@ void ManagerInfoScreen::Register(Platform::Ui::TemplateRegistry& registry) {
         auto& header = Label("Header", panel, {Style::HeaderFont, Color::White(), Alignment::MiddleLeft, false, TextOverflow::Shrink});
         header.Node().Pin({0.0f, 1.0f}, {Style::Margin, -Style::Margin},
                           {inner - Style::CloseSize.X - Style::Margin, Style::HeaderHeight});
-        auto& close = TextButton("Close", panel,
-                                 {"card_frame", Style::Close,
-                                  {Style::HeaderFont, Color::White(), Alignment::MiddleCenter, false, TextOverflow::Shrink},
-                                  Padding::All(4.0f)},
-                                 "\u00D7");
-        close.Node().Pin({1.0f, 1.0f}, {-Style::Margin, -Style::Margin}, Style::CloseSize);
-        auto controller = std::make_shared<AnimatorController>();
-        controller->AddState({"Idle", 0.0f, true, 1.0f, {}}).AddParameter(Animations::ClickAnimation::Pressed, ParameterType::Bool);
-        close.Node().Owner().AddComponent<Animations::ClickAnimation>(close.Node().Add<Animator>(controller),
-                                                                      Sound::SfxId::ButtonDefault);
+        auto& close = Views::DialogCloseButton(panel, Style::Close, Style::CloseSize, Style::HeaderFont, Style::Margin);
         auto& tapeNode = Child("RareTape", panel).Pin({0.5f, 1.0f}, {0.0f, -(Style::HeaderHeight + Style::Margin + 6.0f)},
                                                        {inner, Style::TapeHeight});
         auto& tape = tapeNode.Owner().AddComponent<StateColorView>(tapeNode.Add<Image>(), Views::CardFace::FrameColors());

@@ -3,13 +3,10 @@
 #include <utility>
 
 #include "Localization/LText.h"
-#include "Sound/SfxId.h"
-#include "UI/Animations/ClickAnimation.h"
 #include "UI/Core/UIManager.h"
+#include "UI/Views/DialogCloseButton.h"
 #include "Util/ObservableExtension.h"
 #include "engine/GameObject.h"
-#include "ui/Animator.h"
-#include "ui/AnimatorController.h"
 #include "ui/Builders.h"
 #include "ui/TemplateRegistry.h"
 
@@ -61,16 +58,7 @@ void PlayerInfoScreen::Register(Platform::Ui::TemplateRegistry& registry) {
         panel.Add<Image>().SetColor(Style::Panel).SetRaycastTarget(true);
         const float inner = Style::PanelSize.X - 2 * Style::Margin;
 
-        auto& close = TextButton("Close", panel,
-                                 {"card_frame", Style::Close,
-                                  {Style::CloseFont, Color::White(), Alignment::MiddleCenter, false, TextOverflow::Shrink},
-                                  Padding::All(4.0f)},
-                                 "\u00D7");
-        close.Node().Pin({1.0f, 1.0f}, {-Style::Margin, -Style::Margin}, Style::CloseSize);
-        auto controller = std::make_shared<AnimatorController>();
-        controller->AddState({"Idle", 0.0f, true, 1.0f, {}}).AddParameter(Animations::ClickAnimation::Pressed, ParameterType::Bool);
-        close.Node().Owner().AddComponent<Animations::ClickAnimation>(close.Node().Add<Animator>(controller),
-                                                                      Sound::SfxId::ButtonDefault);
+        auto& close = Views::DialogCloseButton(panel, Style::Close, Style::CloseSize, Style::CloseFont, Style::Margin);
 
         // The rank: avatar, name, missions done and the segments.
         auto& avatar = Icon("Avatar", panel, "");

@@ -4,6 +4,7 @@
 
 #include "Localization/LText.h"
 #include "UI/Core/UIManager.h"
+#include "UI/Views/DialogCloseButton.h"
 #include "UI/Views/Elements/StateColorView.h"
 #include "UI/Views/Elements/StateObjectView.h"
 #include "engine/GameObject.h"
@@ -60,12 +61,7 @@ void RateUsDialog::Register(Platform::Ui::TemplateRegistry& registry) {
         auto& title = Label("Title", panel, {Style::TitleFont, Color::White(), Alignment::MiddleLeft, false, TextOverflow::Shrink});
         title.Node().Pin({0.0f, 1.0f}, {Style::Margin, -Style::Margin}, {inner - Style::CloseSize.X - Style::Margin, Style::CloseSize.Y});
         title.Owner().AddComponent<Localization::LText>("rateus.title");
-        auto& close = TextButton("Close", panel,
-                                 {"card_frame", Style::Close,
-                                  {Style::TitleFont, Color::White(), Alignment::MiddleCenter, false, TextOverflow::Shrink},
-                                  Padding::All(4.0f)},
-                                 "\u00D7");
-        close.Node().Pin({1.0f, 1.0f}, {-Style::Margin, -Style::Margin}, Style::CloseSize);
+        auto& close = Views::DialogCloseButton(panel, Style::Close, Style::CloseSize, Style::TitleFont, Style::Margin);
 
         // The face: waiting before a choice, smiling after.
         auto& face = Child("Face", panel).Pin({0.5f, 1.0f}, {0.0f, -Style::FaceTop}, Style::Face);

@@ -4,13 +4,10 @@
 #include <utility>
 
 #include "Localization/LText.h"
-#include "Sound/SfxId.h"
-#include "UI/Animations/ClickAnimation.h"
 #include "UI/Core/UIManager.h"
+#include "UI/Views/DialogCloseButton.h"
 #include "Util/ObservableExtension.h"
 #include "engine/GameObject.h"
-#include "ui/Animator.h"
-#include "ui/AnimatorController.h"
 #include "ui/Builders.h"
 #include "ui/Image.h"
 #include "ui/TemplateRegistry.h"
@@ -115,16 +112,7 @@ void SettingsScreen::Register(Platform::Ui::TemplateRegistry& registry) {
         keyed(Label("Title", panel, {Style::TitleFont, Color::White(), Alignment::MiddleLeft, false, TextOverflow::Shrink}), "settings.title")
             .Node()
             .Pin({0.0f, 1.0f}, {Style::Margin, -Style::Margin}, {inner - Style::CloseSize.X - Style::Margin, Style::TitleHeight});
-        auto& close = TextButton("Close", panel,
-                                 {"card_frame", Style::Close,
-                                  {Style::TitleFont, Color::White(), Alignment::MiddleCenter, false, TextOverflow::Shrink},
-                                  Padding::All(4.0f)},
-                                 "\u00D7");
-        close.Node().Pin({1.0f, 1.0f}, {-Style::Margin, -Style::Margin}, Style::CloseSize);
-        auto controller = std::make_shared<AnimatorController>();
-        controller->AddState({"Idle", 0.0f, true, 1.0f, {}}).AddParameter(Animations::ClickAnimation::Pressed, ParameterType::Bool);
-        close.Node().Owner().AddComponent<Animations::ClickAnimation>(close.Node().Add<Animator>(controller),
-                                                                      Sound::SfxId::ButtonDefault);
+        auto& close = Views::DialogCloseButton(panel, Style::Close, Style::CloseSize, Style::TitleFont, Style::Margin);
 
         // One row per switch: its name on the left, the switch on the right.
         int rowIndex = 0;
