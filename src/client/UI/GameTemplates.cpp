@@ -18,6 +18,13 @@
 #include "UI/Screens/Caravan/CaravanScreen.h"
 #include "UI/Screens/ChestMissionInfo/ChestMissionInfoTemplates.h"
 #include "UI/Screens/NewKingdom/NewKingdomScreen.h"
+#include "UI/Screens/Managers/ManagerInfoScreen.h"
+#include "UI/Screens/Managers/ManagersScreen.h"
+#include "UI/Screens/Settings/SettingsScreen.h"
+#include "UI/Screens/PlayerInfo/PlayerInfoScreen.h"
+#include "UI/Screens/Rewards/SimpleRewardScreen.h"
+#include "UI/Screens/RateUs/RateUsDialog.h"
+#include "UI/Screens/Migration/MigrationScreen.h"
 
 namespace UI {
 
@@ -43,6 +50,13 @@ void GameTemplates::Register(Platform::Ui::TemplateRegistry& registry, Services 
     Screens::Caravan::CaravanScreen::Register(registry, std::move(palette));
     Screens::NewKingdom::NewKingdomScreen::Register(registry);
     Screens::ProductionScreen::ProductionScreenTemplates::Register(registry);
+    Screens::Managers::ManagersScreen::Register(registry);
+    Screens::Managers::ManagerInfoScreen::Register(registry);
+    Screens::Settings::SettingsScreen::Register(registry);
+    Screens::PlayerInfo::PlayerInfoScreen::Register(registry);
+    Screens::Rewards::SimpleRewardScreen::Register(registry);
+    Screens::RateUs::RateUsDialog::Register(registry);
+    Screens::Migration::MigrationScreen::Register(registry);
 }
 
 }  // namespace UI

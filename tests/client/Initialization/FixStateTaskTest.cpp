@@ -27,9 +27,12 @@
 #include "services/FakeKeyValueStore.h"
 #include "support/FakeBackend.h"
 #include "support/FakeCrashReporter.h"
+#include "support/FakeUIManager.h"
 #include "support/FakeWorldReloader.h"
 #include "support/RecordingAnalyticsProvider.h"
 #include "time/ManualClock.h"
+#include "UI/Screens/Migration/MigrationModel.h"
+#include "engine/GameObject.h"
 
 namespace Initialization::Tasks {
 namespace {
@@ -293,6 +296,32 @@ TEST_F(FixStateTaskTest, AFailedMigrationIsLoggedKeepsTheOldTextAndUsesANewState
     EXPECT_TRUE(boot.log.Contains("[MIGRATION] failed: Illegal path _features"));
     EXPECT_EQ(boot.data->Files(), (std::map<std::string, std::string, std::less<>>{{"old-save.json", text}}));
     EXPECT_NE(boot.world->TryResolve<StateLogic::StateSaveScheduler>(), nullptr);
+}
+
+TEST_F(FixStateTaskTest, AMigrationShowsItsDialogOnceWithTheCompensationWhereAScreenManagerIsBound) {
+    auto failed = Platform::Json::Parse(OldSaveText(5, std::nullopt));
+    failed.erase("_features");
+    struct Case {
+        const char* Name;
+        std::optional<std::string> Local;
+        bool Shown;
+    };
+    const Case cases[] = {{"migrated", OldSaveText(3, std::nullopt), true},
+                          {"failed migration", failed.dump(), false},
+                          {"nothing to migrate", std::nullopt, false}};
+    for (const auto& c : cases) {
+        Boot boot(Folder(std::string("shown ") + c.Name));
+        auto& ui = Platform::Engine::GameObject::Create("Screens").AddComponent<Support::FakeUIManager>();
+        boot.root->BindInstance<UI::Core::IUIManager>(std::shared_ptr<UI::Core::IUIManager>(std::shared_ptr<void>(), &ui));
+        boot.Texts(std::nullopt, c.Local);
+        const auto task = boot.LoadWorld(WorldId::Main());
+        ASSERT_EQ(ui.ShownModels.size(), c.Shown ? 1u : 0u) << c.Name;
+        if (c.Shown) {
+            auto model = std::dynamic_pointer_cast<UI::Screens::Migration::MigrationModel>(ui.ShownModels[0]);
+            ASSERT_NE(model, nullptr);
+            EXPECT_EQ(model->Compensation(), *task->Compensation());
+        }
+    }
 }
 
 TEST_F(FixStateTaskTest, TheWorldContainersDisposeRunsTheSchedulersLastSaveOnce) {

@@ -22,6 +22,8 @@
 #include "StateMigrator/StateMigrator.h"
 #include "TypedEntities/Features.h"
 #include "TypedEntities/TutorialId.h"
+#include "UI/Core/IUIManager.h"
+#include "UI/Screens/Migration/MigrationModel.h"
 #include "errors/Error.h"
 #include "log/EngineLog.h"
 #include "resources/IResourceFolder.h"
@@ -66,6 +68,14 @@ void FixStateTask::OnExecute() {
         _state = FromTexts(*holder);
     }
     AttachSaving(*holder, worldId);
+    ShowMigration();
+}
+
+void FixStateTask::ShowMigration() const {
+    if (!_compensation) return;
+    // The screen manager is bound once the UI exists; a headless world owner has none.
+    if (auto ui = _context->TryResolve<UI::Core::IUIManager>())
+        ui->ShowAndBind(std::make_shared<UI::Screens::Migration::MigrationModel>(*_compensation));
 }
 
 void FixStateTask::FixUp(SaveState& state, const TypedEntities::WorldId& worldId) const {

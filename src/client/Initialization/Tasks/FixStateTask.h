@@ -25,13 +25,14 @@
 // type and made at once (so the context's Dispose runs its last save), and the AnalyticsService
 // gets a GameParamsFetcher over the state and the world.
 //
-// Compensation() is what a migration paid, for the migration dialog; none when nothing was
-// migrated. No log line holds a state text or the device id.
+// Compensation() is what a migration paid; none when nothing was migrated. When it holds a value
+// and the context has a screen manager (UI::Core::IUIManager), the migration dialog is shown with
+// it (MigrationModel, ShowAndBind). No log line holds a state text or the device id.
 //
 // From the context: Data::StateHolder, IWorldReloader, Platform::IClock, Platform::IResourceFolder,
 // Platform::Services::IDeviceInfo, HttpNetwork::HttpNetworkManager, Settings::GameSettingsData,
 // NewLogic::Analytics::AnalyticsService; optional: Platform::Services::IDataFolder,
-// PluginsIntegration::CrashReporting::ICrashReporter.
+// PluginsIntegration::CrashReporting::ICrashReporter, UI::Core::IUIManager.
 
 #include <memory>
 #include <optional>
@@ -78,6 +79,7 @@ private:
     std::shared_ptr<PlayerState::State> Migrate(const Platform::Json::Document& oldSave, const std::string& text);
     std::shared_ptr<PlayerState::State> NewState() const;
     void AttachSaving(Data::StateHolder& holder, const TypedEntities::WorldId& worldId);
+    void ShowMigration() const;
 
     Balance::GameBalance _balance;
     std::shared_ptr<PlayerState::State> _state;

@@ -1,7 +1,7 @@
 #pragma once
 
-// IRateUsModule: takes the player's star rating from the rate-us dialog. `rating` is the chosen
-// star's index, 0 for the first; only the best rating leads to the platform's review prompt.
+// IRateUsModule: takes the player's star rating from the rate-us dialog. `rating` is the number
+// of stars chosen, 1 to 5; a rating above 3 leads to the platform's review prompt.
 
 namespace Modules::RateUs {
 

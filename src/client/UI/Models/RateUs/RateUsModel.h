@@ -1,7 +1,7 @@
 #pragma once
 
 // RateUsModel: the rate-us dialog's model, made once per world. Rate hands the rating the view
-// gives (the chosen star's index, 0 for the first) to the rate-us module unchanged and leaves the
+// gives (the number of stars chosen, 1 to 5) to the rate-us module unchanged and leaves the
 // dialog open; only its close buttons hide it.
 
 #include <memory>

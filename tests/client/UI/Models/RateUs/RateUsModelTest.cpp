@@ -15,15 +15,15 @@ namespace {
 
 using Call = Support::FakeUIManager::Call;
 
-TEST(RateUsModelTest, EachStarPassesItsIndexAndOnlyTheCloseButtonsHide) {
+TEST(RateUsModelTest, EachRatingPassesUnchangedAndOnlyTheCloseButtonsHide) {
     Platform::Engine::HeadlessApplication app;
     auto& ui = Platform::Engine::GameObject::Create("Screens").AddComponent<Support::FakeUIManager>();
     auto module = std::make_shared<Support::FakeRateUsModule>();
     auto model = std::make_shared<RateUsModel>(module);
     model->SetManager(ui.Self());
 
-    for (int star = 0; star < 5; ++star) model->Rate(star);  // the view passes the star's index
-    EXPECT_EQ(module->Ratings, (std::vector<int>{0, 1, 2, 3, 4}));  // the fifth star passes 4
+    for (int stars = 1; stars <= 5; ++stars) model->Rate(stars);  // the view passes the stars chosen
+    EXPECT_EQ(module->Ratings, (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_TRUE(ui.Calls.empty());
 
     model->CloseButton();
