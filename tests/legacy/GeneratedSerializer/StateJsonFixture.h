@@ -1,0 +1,46 @@
+#pragma once
+
+// Writing and reading old game states in their JSON form over the shared legacy world.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GeneratedSerializer/StateFixture.h"
+#include "GeneratedSerializer/TypeRegistry.h"
+#include "Logic/Game/GameState.h"
+#include "Protobuf/ProtoSerializer.h"
+#include "json/Json.h"
+
+namespace StateTests {
+
+using Json = Platform::Json::Document;
+
+inline std::string JsonOf(const Protobuf::ObjectPtr& value) {
+    return Protobuf::ProtoSerializer::Instance().SerializeAsJson(Protobuf::ProtoValue(value), nullptr);
+}
+
+inline Json TreeOf(const Protobuf::ObjectPtr& value) { return Platform::Json::Parse(JsonOf(value)); }
+
+// The object read from `json` as the type under `key`.
+template <typename T>
+std::shared_ptr<T> FromJson(const std::string& json, std::int32_t key, Protobuf::IProtoContext* context) {
+    const Protobuf::ProtoValue value = Protobuf::ProtoSerializer::Instance().DeserializerFromJson(
+        std::string_view(json), Protobuf::ProtoValue(), Protobuf::TypeRegistry::Find(key), context);
+    return std::dynamic_pointer_cast<T>(std::get<Protobuf::ObjectPtr>(value));
+}
+
+// A game state read from a document over the world's models.
+inline std::shared_ptr<Logic::Game::GameState> StateFromJson(LegacyTests::LegacyWorld& world, const Json& tree) {
+    auto context = WorldContext(world);
+    return FromJson<Logic::Game::GameState>(tree.dump(), 3, context.get());
+}
+
+// The property names of an object, in order.
+inline std::vector<std::string> NamesOf(const Json& object) {
+    std::vector<std::string> names;
+    for (const auto& [name, value] : object.items()) names.push_back(name);
+    return names;
+}
+
+}  // namespace StateTests
