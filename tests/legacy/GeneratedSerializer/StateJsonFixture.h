@@ -9,6 +9,8 @@
 #include "GeneratedSerializer/StateFixture.h"
 #include "GeneratedSerializer/TypeRegistry.h"
 #include "Logic/Game/GameState.h"
+#include "Protobuf/JsonMessageCodec.h"
+#include "Protobuf/KeyedTypeModel.h"
 #include "Protobuf/ProtoSerializer.h"
 #include "json/Json.h"
 
@@ -34,6 +36,24 @@ std::shared_ptr<T> FromJson(const std::string& json, std::int32_t key, Protobuf:
 inline std::shared_ptr<Logic::Game::GameState> StateFromJson(LegacyTests::LegacyWorld& world, const Json& tree) {
     auto context = WorldContext(world);
     return FromJson<Logic::Game::GameState>(tree.dump(), 3, context.get());
+}
+
+// The bound message of a key.
+inline const Protobuf::MessageType& MessageOf(std::int32_t key) {
+    static const std::vector<Protobuf::TypeBinding> bindings = Protobuf::GeneratedBindings();
+    for (const auto& binding : bindings) {
+        if (binding.Key == key && binding.Message) return *binding.Message;
+    }
+    throw Platform::InvalidOperationError("No message bound to key " + std::to_string(key));
+}
+
+// A unit object read as the reader of the unit type under `key` reads it where that type is a
+// member's declared class (a world's "RankManager", say), into `given`; the hooks are not run.
+inline Protobuf::ObjectPtr ReadUnitAs(std::int32_t key, const std::string& json, Protobuf::ObjectPtr given, Protobuf::IProtoContext* context) {
+    const Json document = Platform::Json::Parse(json);
+    Protobuf::JsonTokenReader tokens(document);
+    Protobuf::JsonProtoReader reader(tokens, context);
+    return Protobuf::JsonMessageCodec::Read(MessageOf(20), reader, std::move(given), &MessageOf(key));
 }
 
 // The property names of an object, in order.
