@@ -118,6 +118,7 @@ constexpr Target TargetList[] = {
     {"LegacyWire", CheckLegacyWire}, {"LegacyModelPackage", CheckLegacyModelPackage}, {"LegacyState", CheckLegacyState},
     {"LegacyBlob", CheckLegacyBlob},
     {"LegacyJson", CheckLegacyJson},
+    {"LegacyStateJson", CheckLegacyStateJson},
 };
 
 }  // namespace

@@ -106,5 +106,8 @@ void CheckLegacyBlob(std::string_view input);
 // generator, a player profile and a time-skip storage; what reads writes, and its text comes back
 // through a second read.
 void CheckLegacyJson(std::string_view input);
+// The text read as an old game state over the shared legacy world; what reads must write, read back
+// and write the same text, also after a trip through the binary form.
+void CheckLegacyStateJson(std::string_view input);
 
 }  // namespace Fuzz

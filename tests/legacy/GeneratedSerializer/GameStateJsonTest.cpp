@@ -138,4 +138,26 @@ TEST(GameStateJsonTest, APlayerStateComesBackWithItsProfileAndStateAndUnpublishe
     EXPECT_EQ(context->Known["GameState"], nullptr);
 }
 
+// Hostile texts: a played state cut at every character, and with each tag changed.
+TEST(GameStateJsonTest, CutOrRetaggedTextsAreFormatErrors) {
+    LegacyTests::LegacyWorld world;
+    const std::string text = JsonOf(PlayedState(world));
+    const auto refused = [&](const std::string& input, const std::string& message) {
+        auto context = WorldContext(world);
+        try {
+            FromJson<GameState>(input, 3, context.get());
+            ADD_FAILURE() << "read: " << input.size();
+        } catch (const Platform::FormatError& error) {
+            EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
+        }
+    };
+    for (std::size_t length = 0; length < text.size(); ++length) refused(text.substr(0, length), "");
+    const std::string tag = "\"__classType\":\"";
+    for (std::size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + 1)) {
+        std::string changed = text;
+        changed.insert(at + tag.size(), "X");
+        refused(changed, "Invalid class type: X");
+    }
+}
+
 }  // namespace
