@@ -83,33 +83,19 @@ TEST_F(BattlePassJsonTest, AStartedPassReadsBackToTheSameText) {
 
 TEST_F(BattlePassJsonTest, WrongTagsAndNamesAreRefused) {
     const Json written = TreeOf(Pass.State);
-    struct Case {
-        const char* What;
-        const char* Path;
-        Json Value;
-        std::string Message;
-    };
-    const Case cases[] = {
-        {"a half tagged with '.'", "/BattlePass/_rewards/0/Free/__classType", "Logic.Game.BattlePass.BpRewardContainer.BpFreeReward",
-         "Invalid class type: Logic.Game.BattlePass.BpRewardContainer.BpFreeReward"},
-        {"the premium half as the free one", "/BattlePass/_rewards/0/Free/__classType",
-         "Logic.Game.BattlePass.BpRewardContainer+BpPremiumReward", "Invalid class type: Logic.Game.BattlePass.BpRewardContainer+BpPremiumReward"},
-        {"a rank mission among the pass's", "/BattlePass/_missions/0/__classType", "Logic.Game.Rank.CollectMission",
-         "Invalid class type: Logic.Game.Rank.CollectMission"},
-        {"an empty mission", "/BattlePass/_missions/1", Json::object(), "An element of the list _missions is empty"},
-        {"a state of no name", "/BattlePass/_missions/0/State", "Done", "\"Done\" names no member of the enum"},
-        {"a state in lower case", "/BattlePass/_missions/0/State", "active", "names no member of the enum"},
-    };
-    for (const Case& c : cases) {
-        Json tree = written;
-        tree[Json::json_pointer(c.Path)] = c.Value;
-        try {
-            Read(tree);
-            ADD_FAILURE() << c.What << ": read";
-        } catch (const Platform::FormatError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.Message), std::string::npos) << c.What << ": " << error.what();
-        }
-    }
+    ExpectRefused(written,
+                  {
+                    {"a half tagged with '.'", "/BattlePass/_rewards/0/Free/__classType", "Logic.Game.BattlePass.BpRewardContainer.BpFreeReward",
+                     "Invalid class type: Logic.Game.BattlePass.BpRewardContainer.BpFreeReward"},
+                    {"the premium half as the free one", "/BattlePass/_rewards/0/Free/__classType",
+                     "Logic.Game.BattlePass.BpRewardContainer+BpPremiumReward", "Invalid class type: Logic.Game.BattlePass.BpRewardContainer+BpPremiumReward"},
+                    {"a rank mission among the pass's", "/BattlePass/_missions/0/__classType", "Logic.Game.Rank.CollectMission",
+                     "Invalid class type: Logic.Game.Rank.CollectMission"},
+                    {"an empty mission", "/BattlePass/_missions/1", Json::object(), "An element of the list _missions is empty"},
+                    {"a state of no name", "/BattlePass/_missions/0/State", "Done", "\"Done\" names no member of the enum"},
+                    {"a state in lower case", "/BattlePass/_missions/0/State", "active", "names no member of the enum"},
+                  },
+                  [&](const Json& tree) { Read(tree); });
 }
 
 }  // namespace

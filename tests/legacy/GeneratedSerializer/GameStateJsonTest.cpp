@@ -90,30 +90,16 @@ TEST(GameStateJsonTest, NestedUnitsGetTheirOwnHooksOnly) {
 TEST(GameStateJsonTest, BadRootsAreRefusedWithTheirMessage) {
     LegacyTests::LegacyWorld world;
     const Json played = TreeOf(PlayedState(world));
-    struct Case {
-        const char* What;
-        const char* Path;
-        Json Value;
-        std::string Message;
-    };
-    const Case cases[] = {
-        {"a feature in lower case", "/_features/0", "kingdom", "\"kingdom\" names no member of the enum"},
-        {"a tag on the root", "/__classType", "Logic.Game.WorldState", "Invalid class type: Logic.Game.WorldState"},
-        {"the counters' tag with '.'", "/_counters/__classType", "Logic.Game.GameState.Counters", "Invalid class type: Logic.Game.GameState.Counters"},
-        {"a date of another form", "/LastUpdate", "2019-03-05 14:07:09", "LastUpdate"},
-        {"a unit as the scheduler's world", "/EventScheduler/CurrentEventWorld", Json::parse(R"({"__classType":"Logic.Game.Industries.GoldStorage"})"),
-         "Invalid class type: Logic.Game.Industries.GoldStorage"},
-    };
-    for (const Case& c : cases) {
-        Json tree = played;
-        tree[Json::json_pointer(c.Path)] = c.Value;
-        try {
-            StateFromJson(world, tree);
-            ADD_FAILURE() << c.What << ": read";
-        } catch (const Platform::FormatError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.Message), std::string::npos) << c.What << ": " << error.what();
-        }
-    }
+    ExpectRefused(played,
+                  {
+                    {"a feature in lower case", "/_features/0", "kingdom", "\"kingdom\" names no member of the enum"},
+                    {"a tag on the root", "/__classType", "Logic.Game.WorldState", "Invalid class type: Logic.Game.WorldState"},
+                    {"the counters' tag with '.'", "/_counters/__classType", "Logic.Game.GameState.Counters", "Invalid class type: Logic.Game.GameState.Counters"},
+                    {"a date of another form", "/LastUpdate", "2019-03-05 14:07:09", "LastUpdate"},
+                    {"a unit as the scheduler's world", "/EventScheduler/CurrentEventWorld", Json::parse(R"({"__classType":"Logic.Game.Industries.GoldStorage"})"),
+                     "Invalid class type: Logic.Game.Industries.GoldStorage"},
+                  },
+                  [&](const Json& tree) { StateFromJson(world, tree); });
     // The counters' own tag is accepted.
     Json tree = played;
     tree["_counters"]["__classType"] = "Logic.Game.GameState+Counters";

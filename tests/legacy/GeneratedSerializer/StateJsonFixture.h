@@ -2,6 +2,9 @@
 
 // Writing and reading old game states in their JSON form over the shared legacy world.
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "Protobuf/JsonMessageCodec.h"
 #include "Protobuf/KeyedTypeModel.h"
 #include "Protobuf/ProtoSerializer.h"
+#include "errors/Error.h"
 #include "json/Json.h"
 
 namespace StateTests {
@@ -61,6 +65,29 @@ inline std::vector<std::string> NamesOf(const Json& object) {
     std::vector<std::string> names;
     for (const auto& [name, value] : object.items()) names.push_back(name);
     return names;
+}
+
+// One change of a written document (the value at a JSON pointer) and a part of the FormatError
+// message that reading it must give.
+struct Edit {
+    const char* What;
+    const char* Path;
+    Json Value;
+    std::string Message;
+};
+
+// Each edit of `written`, read by `read`: a FormatError whose message holds the edit's part.
+inline void ExpectRefused(const Json& written, const std::vector<Edit>& edits, const std::function<void(const Json&)>& read) {
+    for (const Edit& edit : edits) {
+        Json tree = written;
+        tree[Json::json_pointer(edit.Path)] = edit.Value;
+        try {
+            read(tree);
+            ADD_FAILURE() << edit.What << ": read";
+        } catch (const Platform::FormatError& error) {
+            EXPECT_NE(std::string(error.what()).find(edit.Message), std::string::npos) << edit.What << ": " << error.what();
+        }
+    }
 }
 
 }  // namespace StateTests

@@ -120,36 +120,22 @@ TEST(UnitsJsonTest, ListsAbsentAreBuiltByTheHooksAndEmptyOnesStayEmpty) {
 TEST(UnitsJsonTest, ElementsOfAnotherKindOrWithoutAKindAreRefused) {
     LegacyTests::LegacyWorld world;
     const Json played = TreeOf(PlayedState(world));
-    struct Case {
-        const char* What;
-        const char* Path;
-        Json Value;
-        std::string Message;
-    };
-    const Case cases[] = {
-        {"a producer among the managers", "/MainState/_industryManagers/0/__classType", "Logic.Game.ProducingIndustry",
-         "Invalid class type: Logic.Game.ProducingIndustry"},
-        {"the abstract manager's own tag with members", "/MainState/_industryManagers/0/__classType", "Logic.Game.Industries.IndustryManager",
-         "has no instance"},
-        {"an empty manager", "/MainState/_industryManagers/0", Json::object(), "An element of the list _industryManagers is empty"},
-        {"a trophy storage as the gold storage", "/GoldStorage/__classType", "Logic.Game.Industries.TrophyStorage",
-         "Invalid class type: Logic.Game.Industries.TrophyStorage"},
-        {"a researcher tagged as a producer", "/MainState/ScienceManager/_researchers/1/__classType", "Logic.Game.ProducingIndustry",
-         "Invalid class type: Logic.Game.ProducingIndustry"},
-        {"a tag of no type", "/MainState/TradeManager/__classType", "Logic.Game.Trades.Nothing", "Invalid class type: Logic.Game.Trades.Nothing"},
-        {"a science producer tagged as something else", "/MainState/_industryManagers/0/_producingIndustries/0/ProducingScience/__classType",
-         "Logic.Game.ProducingIndustry", "Invalid class type: Logic.Game.ProducingIndustry"},
-    };
-    for (const Case& c : cases) {
-        Json tree = played;
-        tree[Json::json_pointer(c.Path)] = c.Value;
-        try {
-            StateFromJson(world, tree);
-            ADD_FAILURE() << c.What << ": read";
-        } catch (const Platform::FormatError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.Message), std::string::npos) << c.What << ": " << error.what();
-        }
-    }
+    ExpectRefused(played,
+                  {
+                    {"a producer among the managers", "/MainState/_industryManagers/0/__classType", "Logic.Game.ProducingIndustry",
+                     "Invalid class type: Logic.Game.ProducingIndustry"},
+                    {"the abstract manager's own tag with members", "/MainState/_industryManagers/0/__classType", "Logic.Game.Industries.IndustryManager",
+                     "has no instance"},
+                    {"an empty manager", "/MainState/_industryManagers/0", Json::object(), "An element of the list _industryManagers is empty"},
+                    {"a trophy storage as the gold storage", "/GoldStorage/__classType", "Logic.Game.Industries.TrophyStorage",
+                     "Invalid class type: Logic.Game.Industries.TrophyStorage"},
+                    {"a researcher tagged as a producer", "/MainState/ScienceManager/_researchers/1/__classType", "Logic.Game.ProducingIndustry",
+                     "Invalid class type: Logic.Game.ProducingIndustry"},
+                    {"a tag of no type", "/MainState/TradeManager/__classType", "Logic.Game.Trades.Nothing", "Invalid class type: Logic.Game.Trades.Nothing"},
+                    {"a science producer tagged as something else", "/MainState/_industryManagers/0/_producingIndustries/0/ProducingScience/__classType",
+                     "Logic.Game.ProducingIndustry", "Invalid class type: Logic.Game.ProducingIndustry"},
+                  },
+                  [&](const Json& tree) { StateFromJson(world, tree); });
 }
 
 TEST(UnitsJsonTest, ANullElementIsRefusedOnWritingNamingTheList) {
