@@ -218,3 +218,58 @@ void BM_InflateLegacyBlob(benchmark::State& bench) {
 BENCHMARK(BM_InflateLegacyBlob)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// The JSON form of the same states (its includes kept with it).
+#include <algorithm>
+#include <string>
+
+#include "GeneratedSerializer/TypeRegistry.h"
+#include "json/Parse.h"
+
+namespace {
+
+void BM_WriteLegacyStateJson(benchmark::State& bench) {
+    LegacyTests::LegacyWorld world;
+    const auto state = LateGame(world, static_cast<int>(bench.range(0)));
+    const auto& serializer = Protobuf::ProtoSerializer::Instance();
+    std::int64_t bytes = 0;
+    for (auto _ : bench) {
+        const std::string written = serializer.SerializeAsJson(Protobuf::ProtoValue(Protobuf::ObjectPtr(state)), nullptr);
+        bytes = static_cast<std::int64_t>(written.size());
+        benchmark::DoNotOptimize(written.data());
+    }
+    bench.SetBytesProcessed(static_cast<std::int64_t>(bench.iterations()) * bytes);
+    bench.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_WriteLegacyStateJson)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+// Args: scale, and 0 to read the text (parsing included) or 1 to read a tree already parsed.
+// "peak_x": the most memory held during one read, above what was held before it, per byte of text.
+void BM_ReadLegacyStateJson(benchmark::State& bench) {
+    LegacyTests::LegacyWorld world;
+    const auto& serializer = Protobuf::ProtoSerializer::Instance();
+    const std::string text = serializer.SerializeAsJson(Protobuf::ProtoValue(Protobuf::ObjectPtr(LateGame(world, static_cast<int>(bench.range(0))))), nullptr);
+    const bool parsed = bench.range(1) != 0;
+    const Platform::Json::Document tree = Platform::Json::Parse(text, Protobuf::ProtoSerializer::JsonReadOptions());
+    const Protobuf::TypeRow* row = Protobuf::TypeRegistry::Find(3);
+    auto context = LegacyTests::WorldContext(world);
+    std::size_t peak = 0;
+    for (auto _ : bench) {
+        const std::size_t base = liveBytes.load(std::memory_order_relaxed);
+        peakBytes.store(base, std::memory_order_relaxed);
+        Protobuf::ProtoValue read = parsed ? serializer.DeserializerFromJsonTree(tree, Protobuf::ProtoValue(), row, context.get())
+                                           : serializer.DeserializerFromJson(std::string_view(text), Protobuf::ProtoValue(), row, context.get());
+        benchmark::DoNotOptimize(&read);
+        peak = std::max(peak, peakBytes.load(std::memory_order_relaxed) - base);
+        bench.PauseTiming();
+        read = Protobuf::ProtoValue();
+        context = LegacyTests::WorldContext(world);
+        bench.ResumeTiming();
+    }
+    bench.SetBytesProcessed(static_cast<std::int64_t>(bench.iterations() * text.size()));
+    bench.counters["bytes"] = static_cast<double>(text.size());
+    bench.counters["peak_x"] = static_cast<double>(peak) / static_cast<double>(text.size());
+}
+BENCHMARK(BM_ReadLegacyStateJson)->Args({1, 0})->Args({4, 0})->Args({16, 0})->Args({1, 1})->Args({4, 1})->Args({16, 1})->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -119,6 +119,7 @@ constexpr Target TargetList[] = {
     {"LegacyBlob", CheckLegacyBlob},
     {"LegacyJson", CheckLegacyJson},
     {"LegacyConfigJson", CheckLegacyConfigJson},
+    {"LegacyStateJson", CheckLegacyStateJson},
 };
 
 }  // namespace

@@ -112,4 +112,8 @@ void CheckLegacyJson(std::string_view input);
 // come back through their own JSON form.
 void CheckLegacyConfigJson(std::string_view input);
 
+// The text read as an old game state over the shared legacy world; what reads must write, read back
+// and write the same text, also after a trip through the binary form.
+void CheckLegacyStateJson(std::string_view input);
+
 }  // namespace Fuzz

@@ -244,4 +244,47 @@ void CheckLegacyConfigJson(std::string_view input) {
     }
 }
 
+void CheckLegacyStateJson(std::string_view input) {
+    static LegacyTests::LegacyWorld world;  // the config models every state refers to
+    const auto& serializer = Protobuf::ProtoSerializer::Instance();
+    const Protobuf::TypeRow* row = Protobuf::TypeRegistry::Find(3);
+    Protobuf::ProtoValue read;
+    try {
+        const Platform::Json::Document tree = Platform::Json::Parse(input, Protobuf::ProtoSerializer::JsonReadOptions());
+        auto context = LegacyTests::WorldContext(world);
+        read = serializer.DeserializerFromJsonTree(tree, Protobuf::ProtoValue(), row, context.get());
+    } catch (const Platform::Error&) {
+        return;  // the answer to a text that is no game state
+    }
+    std::string first;
+    try {
+        first = serializer.SerializeAsJson(read, nullptr);
+    } catch (const Platform::Error& e) {
+        throw Finding(std::string("LegacyStateJson: a game state that was read cannot be written: ") + e.what());
+    }
+    const auto readBack = [&](const auto& read, const char* how) {
+        try {
+            auto context = LegacyTests::WorldContext(world);
+            return read(context.get());
+        } catch (const Platform::Error& e) {
+            throw Finding(std::string("LegacyStateJson: a game state written ") + how + " cannot be read back: " + e.what());
+        }
+    };
+    const Protobuf::ProtoValue again = readBack(
+        [&](Protobuf::IProtoContext* context) { return serializer.DeserializerFromJson(std::string_view(first), Protobuf::ProtoValue(), row, context); },
+        "in JSON");
+    if (serializer.SerializeAsJson(again, nullptr) != first) throw Finding("LegacyStateJson: a game state does not come back to its text");
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = serializer.Model().Serialize(again);
+    } catch (const Platform::Error& e) {
+        throw Finding(std::string("LegacyStateJson: a game state read from JSON cannot be written in binary: ") + e.what());
+    }
+    const Protobuf::ProtoValue binary = readBack(
+        [&](Protobuf::IProtoContext* context) { return serializer.Model().Deserialize(bytes, Protobuf::ProtoValue(), 3, context); }, "in binary");
+    if (serializer.SerializeAsJson(binary, nullptr) != first) {
+        throw Finding("LegacyStateJson: a game state does not come back to its text through the binary form");
+    }
+}
+
 }  // namespace Fuzz

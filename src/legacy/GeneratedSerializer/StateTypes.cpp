@@ -1,5 +1,6 @@
 #include "GeneratedSerializer/StateTypes.h"
 
+#include <span>
 #include <typeindex>
 
 #include "GeneratedSerializer/ModelTypes.h"
@@ -17,6 +18,7 @@
 #include "Logic/Game/Industries/GoldStorage.h"
 #include "Logic/Game/Industries/IndustryManager.h"
 #include "Logic/Game/Industries/IndustryUnit.h"
+#include "Logic/Game/LockFeatures.h"
 #include "Logic/Game/ProducingIndustry.h"
 #include "Logic/Game/Rank/RankManager.h"
 #include "Logic/Game/Rank/RankMission.h"
@@ -37,6 +39,28 @@
 #include "Protobuf/MemberTable.h"
 
 namespace Protobuf {
+
+// The enums of the state are written by their member names in the JSON form.
+namespace Members {
+template <>
+struct EnumNames<Logic::Game::LockFeatures> {
+    static std::span<const EnumName> Get() {
+        static constexpr EnumName names[] = {{"Kingdom", 0},  {"Cards", 1},     {"BattlePass", 2},  {"Event", 3},       {"Shop", 4},
+                                             {"Karavan", 5},  {"Offers", 6},    {"BoostX2", 7},     {"Industries", 8},  {"Mana", 9},
+                                             {"BottomPanel", 10}, {"Missions", 11}, {"BattlePassDialog", 12}};
+        return names;
+    }
+};
+constexpr EnumName MissionStateNames[] = {{"None", 0}, {"Active", 1}, {"Completed", 2}, {"Collected", 3}};
+template <>
+struct EnumNames<Logic::Game::Rank::RankMission::State> {
+    static std::span<const EnumName> Get() { return MissionStateNames; }
+};
+template <>
+struct EnumNames<Logic::Game::BattlePass::BpMission::MissionState> {
+    static std::span<const EnumName> Get() { return MissionStateNames; }
+};
+}  // namespace Members
 
 using namespace Logic::Game;
 using namespace Logic::Game::BattlePass;
@@ -157,14 +181,16 @@ struct StateMessages {
     Member Amount(std::int32_t field, std::string_view name, ItemAmountPtr T::*member) const {
         return Members::MessageMember(field, name, member, ItemAmountType, "Logic.Game.ItemAmount");
     }
-    // A member typed with a unit class: written and read through GameStateUnit, then checked.
+    // A member typed with a unit class: written and read through GameStateUnit, then checked; in
+    // the JSON form read as its declared class reads it (so GameStateUnit's hook is not queued).
     template <typename T, typename M>
-    Member Unit(std::int32_t field, std::string_view name, std::shared_ptr<M> T::*member, std::int32_t key) const {
-        return Members::MessageMember(field, name, member, UnitType, Row(key)->FullName);
+    Member Unit(std::int32_t field, std::string_view name, std::shared_ptr<M> T::*member, const MessageType& declared, std::int32_t key) const {
+        return StateMembers::Object(field, name, member, UnitType, declared, Row(key)->FullName);
     }
     template <typename T, typename M>
-    Member Units(std::int32_t field, std::string_view name, std::optional<std::vector<std::shared_ptr<M>>> T::*member, std::int32_t key) const {
-        return StateMembers::List(field, name, member, UnitType, Row(key)->FullName);
+    Member Units(std::int32_t field, std::string_view name, std::optional<std::vector<std::shared_ptr<M>>> T::*member, const MessageType& declared,
+                 std::int32_t key) const {
+        return StateMembers::List(field, name, member, UnitType, declared, Row(key)->FullName);
     }
 
     template <typename C>
@@ -216,7 +242,7 @@ struct StateMessages {
                                  StateMembers::List(2, "_eventItems", &TimeSkipStorage::_eventItems, TimeSkipWrapType, Row(371)->FullName)};
 
         Class<EventScheduler>(SchedulerType, 62);
-        SchedulerType.Members = {Unit(1, "CurrentEventWorld", &EventScheduler::CurrentEventWorld, 51),
+        SchedulerType.Members = {Unit(1, "CurrentEventWorld", &EventScheduler::CurrentEventWorld, WorldType, 51),
                                  Members::Field(2, "_eventFinishTime", &EventScheduler::_eventFinishTime),
                                  Members::Field(3, "_lastEventIndex", &EventScheduler::_lastEventIndex),
                                  StateMembers::Always(4, "_isFirstEvent", &EventScheduler::_isFirstEvent)};
@@ -232,10 +258,10 @@ struct StateMessages {
             Members::Field(4, "DebugTime", &GameState::DebugTime),
             Members::Field(5, "LastUpdate", &GameState::LastUpdate),
             Members::MessageMember(6, "Random", &GameState::Random, RandType, Row(1)->FullName),
-            Unit(7, "GoldStorage", &GameState::GoldStorage, 50),
-            Unit(8, "MainState", &GameState::MainState, 51),
+            Unit(7, "GoldStorage", &GameState::GoldStorage, GoldType, 50),
+            Unit(8, "MainState", &GameState::MainState, WorldType, 51),
             Members::MessageMember(9, "EventScheduler", &GameState::EventScheduler, SchedulerType, Row(62)->FullName),
-            Unit(10, "BattlePass", &GameState::BattlePass, 65),
+            Unit(10, "BattlePass", &GameState::BattlePass, BattlePassType, 65),
             Members::MessageMember(11, "TimeSkipStorage", &GameState::TimeSkipStorage, TimeSkipsType, Row(370)->FullName),
             Members::Field(12, "TutorialStep", &GameState::TutorialStep),
             Members::Field(13, "TutorialScenario", &GameState::TutorialScenario),
@@ -294,7 +320,9 @@ struct StateMessages {
         UnitClass<MainIndustryManager>(MainIndustryType, 58);
         UnitClass<EventIndustryManager>(EventIndustryType, 59);
         IndustryManagerType.Includes = {{100, &MainIndustryType}, {101, &EventIndustryType}};
-        IndustryManagerType.Members = {Units(1, "_producingIndustries", &IndustryManager::_producingIndustries, 23)};
+        IndustryManagerType.Members = {Units(1, "_producingIndustries", &IndustryManager::_producingIndustries, ProducingType, 23)};
+        // A manager's JSON object has "_config" and "Id" before "_producingIndustries".
+        IndustryManagerType.JsonAfterBases = true;
         Hook<IndustryManager>(IndustryManagerType);
 
         UnitClass<GoldStorage>(GoldType, 50);
@@ -327,17 +355,17 @@ struct StateMessages {
         ResearcherType.Members = {Members::Field(1, "Level", &Researcher::Level), Members::Field(2, "IsNew", &Researcher::IsNew)};
         Hook<Researcher>(ResearcherType);
         UnitClass<ScienceManager>(ScienceManagerType, 37);
-        ScienceManagerType.Members = {Units(1, "_researchers", &ScienceManager::_researchers, 46)};
+        ScienceManagerType.Members = {Units(1, "_researchers", &ScienceManager::_researchers, ResearcherType, 46)};
         Hook<ScienceManager>(ScienceManagerType);
 
         UnitClass<WorldState>(WorldType, 51);
         WorldType.Members = {Ref(1, "Config", &WorldState::Config, 54),
                              Members::Field(2, "_lastUpdate", &WorldState::_lastUpdate),
-                             Unit(3, "RankManager", &WorldState::RankManager, 33),
-                             Unit(4, "ScienceManager", &WorldState::ScienceManager, 37),
-                             Unit(5, "TradeManager", &WorldState::TradeManager, 26),
-                             Units(6, "_industryManagers", &WorldState::_industryManagers, 22),
-                             Unit(7, "TrophyStorage", &WorldState::TrophyStorage, 63),
+                             Unit(3, "RankManager", &WorldState::RankManager, RankManagerType, 33),
+                             Unit(4, "ScienceManager", &WorldState::ScienceManager, ScienceManagerType, 37),
+                             Unit(5, "TradeManager", &WorldState::TradeManager, TradeManagerType, 26),
+                             Units(6, "_industryManagers", &WorldState::_industryManagers, IndustryManagerType, 22),
+                             Unit(7, "TrophyStorage", &WorldState::TrophyStorage, TrophyType, 63),
                              Members::MessageMember(8, "ShopState", &WorldState::ShopState, ModelMessage(410), Row(410)->FullName),
                              Members::MessageMember(9, "Karavan", &WorldState::Karavan, ModelMessage(313), Row(313)->FullName),
                              Members::MessageMember(10, "X2Booster", &WorldState::X2Booster, ModelMessage(314), Row(314)->FullName),
@@ -410,8 +438,8 @@ struct StateMessages {
         Class<BpRewardContainer>(BpContainerType, 90);
         BpContainerType.Members = {Link(1, "_managerRef", &BpRewardContainer::_managerRef, Row(65)->FullName),
                                    Ref(2, "_model", &BpRewardContainer::_model, 89), Members::Field(3, "Tokens", &BpRewardContainer::Tokens),
-                                   Members::MessageMember(4, "Free", &BpRewardContainer::Free, BpRewardType, Row(92)->FullName),
-                                   Members::MessageMember(5, "Premium", &BpRewardContainer::Premium, BpRewardType, Row(93)->FullName)};
+                                   StateMembers::Object(4, "Free", &BpRewardContainer::Free, BpRewardType, BpFreeType, Row(92)->FullName),
+                                   StateMembers::Object(5, "Premium", &BpRewardContainer::Premium, BpRewardType, BpPremiumType, Row(93)->FullName)};
         Hook<BpRewardContainer>(BpContainerType);
 
         UnitClass<BattlePassManager>(BattlePassType, 65);

@@ -120,7 +120,9 @@ void JsonMessageCodec::Write(const MessageType& root, const ProtoObject& value, 
         return std::any_of(all.begin(), all.end(), [&](const Entry& other) { return other.Level > entry.Level && other.Row->Name == entry.Row->Name; });
     };
     std::stable_sort(members.begin(), members.end(), [](const Entry& a, const Entry& b) {
-        return a.Row->Field != b.Row->Field ? a.Row->Field < b.Row->Field : a.Level > b.Level;
+        if (a.Row->Field != b.Row->Field) return a.Row->Field < b.Row->Field;
+        if (a.Type->JsonAfterBases != b.Type->JsonAfterBases) return b.Type->JsonAfterBases;
+        return a.Level > b.Level;
     });
 
     writer.WriteStartObject();
@@ -136,7 +138,19 @@ void JsonMessageCodec::Write(const MessageType& root, const ProtoObject& value, 
     writer.WriteEndObject();
 }
 
-ObjectPtr JsonMessageCodec::Read(const MessageType& root, JsonProtoReader& reader, ObjectPtr given) {
+namespace {
+// The types from below `from` down to `to` through the includes; false when `to` is not below.
+bool PathTo(const MessageType& from, const MessageType* to, std::vector<const MessageType*>& path) {
+    for (const Include& include : from.Includes) {
+        path.push_back(include.Type);
+        if (include.Type == to || PathTo(*include.Type, to, path)) return true;
+        path.pop_back();
+    }
+    return false;
+}
+}  // namespace
+
+ObjectPtr JsonMessageCodec::Read(const MessageType& root, JsonProtoReader& reader, ObjectPtr given, const MessageType* declared) {
     const DepthGuard depth(reader.Depth());
     JsonTokenReader& tokens = reader.Reader();
     bool more = true;
@@ -146,6 +160,13 @@ ObjectPtr JsonMessageCodec::Read(const MessageType& root, JsonProtoReader& reade
     JsonReadCall call{reader, &root, std::move(given), std::make_shared<InstanceCell>()};
     call.Cell->Current = call.Current;
     std::vector<const MessageType*> levels{&root};
+    if (declared && declared != &root) {
+        std::vector<const MessageType*> path;
+        if (!PathTo(root, declared, path)) throw ::Platform::InvalidOperationError(std::string(declared->Name) + " is not below " + std::string(root.Name) + ".");
+        levels.insert(levels.end(), path.begin(), path.end());
+        call.Type = declared;
+    }
+    const std::size_t hooked = levels.size() - 1;  // the first level whose after-read hook is queued
     std::size_t begun = 0;  // levels whose hook and requests have run
     bool made = call.Current != nullptr;
     const auto beginLevels = [&] {
@@ -194,7 +215,7 @@ ObjectPtr JsonMessageCodec::Read(const MessageType& root, JsonProtoReader& reade
     make();
     beginLevels();
 
-    for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
+    for (auto level = levels.rbegin(); level != levels.rend() - static_cast<std::ptrdiff_t>(hooked); ++level) {
         if (!(*level)->AfterRead || !call.Current) continue;
         reader.DeserializedCallbacks().push_back([cell = call.Cell, hook = (*level)->AfterRead, context = reader.Context()] {
             if (auto instance = cell->Current.lock()) hook(*instance, context);

@@ -45,7 +45,10 @@ public:
     static void Write(const MessageType& root, const ProtoObject& value, JsonProtoWriter& writer);
     // One object through `root` into `given` or a new instance. The reader stands on the object's
     // StartObject (or before the first token); it is left on its EndObject.
-    static ObjectPtr Read(const MessageType& root, JsonProtoReader& reader, ObjectPtr given);
+    // With `declared` (a type below `root`), the object is read as that type's own reader reads
+    // it: without a tag it is of that type, a tag may name only it or a type below it, and only
+    // the hooks of that type and of the levels below it are queued.
+    static ObjectPtr Read(const MessageType& root, JsonProtoReader& reader, ObjectPtr given, const MessageType* declared = nullptr);
     // Read, then the result must be empty or pass `fits` (the member's declared class), else
     // InvalidCastError naming `declared`.
     static ObjectPtr ReadNested(const MessageType& root, JsonProtoReader& reader, ObjectPtr given,

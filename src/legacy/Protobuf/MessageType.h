@@ -99,6 +99,9 @@ struct MessageType {
     // Queued when the message ends; runs on the reader's final instance.
     std::function<void(ProtoObject&, IProtoContext*)> AfterRead;
     std::vector<ContextRequest> Requests;
+    // JSON layout: this level's members follow its bases' members of the same number (the default
+    // puts the more derived level first on a tie).
+    bool JsonAfterBases = false;
 };
 
 // What both forms run before a message's fields, for the reader's current instance: the

@@ -7,11 +7,20 @@
 #include <vector>
 
 #include "GameLogic/StateFactory.h"
+#include "Logic/Game/BattlePass/BattlePassManager.h"
+#include "Logic/Game/Industries/GoldStorage.h"
+#include "Logic/Game/Industries/IndustryManager.h"
+#include "Logic/Game/Rank/RankManager.h"
+#include "Logic/Game/Rank/RankMission.h"
+#include "Logic/Game/Science/ScienceManager.h"
+#include "Logic/Game/WorldState.h"
+#include "Protobuf/ProtoSerializer.h"
 #include "errors/Error.h"
 #include "json/Json.h"
 #include "log/EngineLog.h"
 #include "log/Log.h"
 #include "support/MemoryResourceFolder.h"
+#include "support/LegacyWorld.h"
 #include "time/ManualClock.h"
 
 namespace {
@@ -308,6 +317,56 @@ TEST_F(StateMigratorTest, ParseOldSaveIgnoresATailAndTakesARepeatedMemberLater) 
     EXPECT_EQ(log.Lines().size(), 1u);
     EXPECT_THROW(Platform::Json::Parse(R"({"a":1} ...)"), Platform::FormatError);
     EXPECT_THROW(Platform::Json::Parse(R"({"a":1,"a":2})"), Platform::FormatError);
+}
+
+// The old game's own JSON writer gives the layout the migration reads.
+TEST_F(StateMigratorTest, ReadsAPlayedStateAsTheOldJsonWriterWritesIt) {
+    using Logic::Game::BigNumber;
+    LegacyTests::LegacyWorld world;
+    world.Cards[0].Name = "ResearcherI1T01";
+    world.Cards[1].Name = "ResearcherI1T11";
+    world.Industries[0].Name = "Farm";
+    auto old = world.Setup();
+    const auto amount = [](const Logic::Game::Industries::IndustryUnit& unit, double value) {
+        unit.StoreItem()->Amount = std::make_shared<BigNumber>(value);
+    };
+    amount(*old->GoldStorage, 40.5);
+    auto& main = *old->MainState;
+    amount(*main.RankManager, 4);  // the pass opens at rank 4 in this balance
+    main.RankManager->_missions.emplace();
+    for (int i = 0; i < 2; ++i) {
+        auto mission = std::make_shared<Logic::Game::Rank::OwnMission>();
+        mission->_state = Logic::Game::Rank::RankMission::State::Collected;
+        main.RankManager->_missions->push_back(mission);
+    }
+    amount(*main.ScienceManager, 250);
+    auto& researchers = *main.ScienceManager->_researchers;
+    researchers[0]->Level = 4;
+    amount(*researchers[0], 12);
+    researchers[1]->Level = 2;
+    amount(*researchers[1], 3);
+    auto industry = Logic::Game::Industries::MainIndustryManager::Create(*old, &world.Industries[0]);
+    industry->_isUnlocked = true;
+    main._industryManagers = std::vector<std::shared_ptr<Logic::Game::Industries::IndustryManager>>{industry};
+    old->BattlePass->IsPremium = true;
+    old->_features = std::vector<Logic::Game::LockFeatures>{Logic::Game::LockFeatures::Kingdom, Logic::Game::LockFeatures::Shop};
+
+    const Document save = StateMigrator::ParseOldSave(Protobuf::ProtoSerializer::Instance().SerializeAsJson(Protobuf::ProtoValue(Protobuf::ObjectPtr(old)), nullptr));
+    ASSERT_TRUE(StateMigrator::IsOldSave(save));
+    Platform::ScopedEngineLogCapture log;
+    const BigDouble compensation = Migrate(save);
+
+    const auto& migrated = *state.MainWorld;
+    EXPECT_EQ(migrated.Rank, Level(4));
+    EXPECT_EQ(Hard(), BigDouble(40) + compensation);
+    EXPECT_EQ(migrated.Resources->at(ItemId("science")), BigDouble(260));
+    EXPECT_EQ(migrated.Researchers->at(ItemId("rs0001"))->Level, Level(4));
+    EXPECT_EQ(migrated.Resources->at(ItemId("rs0001")), BigDouble(12));
+    EXPECT_EQ(migrated.Researchers->at(ItemId("rs0095"))->Level, Level(2));
+    EXPECT_EQ(migrated.Resources->at(ItemId("rs0095")), BigDouble(3));
+    EXPECT_EQ(*migrated.UnlockedIndustries, PlayerState::Industries::IndustriesStatus{ItemId("farm")});
+    EXPECT_TRUE(log.Contains("[MIGRATION] Migrate features Kingdom;Shop => 10"));
+    EXPECT_TRUE(state.Common->SpecOps->IsPremium);
 }
 
 }  // namespace
