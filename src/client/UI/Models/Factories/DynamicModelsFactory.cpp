@@ -8,6 +8,7 @@
 #include "UI/Screens/Alerts/InfoCrystalsModel.h"
 #include "UI/Screens/Alerts/NoSoftAlertModel.h"
 #include "UI/Screens/ProductionInfo/ProductionInfoScreenModel.h"
+#include "UI/Screens/Shop/TimeWrapConfirmModel.h"
 #include "Analytics/AnalyticsService.h"
 #include "Balance/MiscData.h"
 #include "errors/Error.h"
@@ -78,6 +79,11 @@ std::shared_ptr<Screens::Alerts::InfoCrystalsModel> DynamicModelsFactory::Create
     model->Inject(*container->Resolve<GameLogic::Modules::Resource::IResourceModule>(),
                   container->Resolve<NewLogic::Analytics::AnalyticsService>());
     return model;
+}
+
+std::shared_ptr<Screens::Shop::TimeWrapConfirmModel> DynamicModelsFactory::CreateTimeWrapInfo(
+    std::shared_ptr<Screens::Shop::ITimeWrapStoreItemData> item, std::shared_ptr<Views::Elements::PurchaseBtnData> purchaseBtnData) {
+    return std::make_shared<Screens::Shop::TimeWrapConfirmModel>(std::move(item), std::move(purchaseBtnData));
 }
 
 }  // namespace UI::Models::Factories

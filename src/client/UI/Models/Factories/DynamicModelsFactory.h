@@ -28,6 +28,13 @@ namespace UI::Screens::Alerts {
 class NoSoftAlertModel;
 class InfoCrystalsModel;
 }
+namespace UI::Screens::Shop {
+class ITimeWrapStoreItemData;
+class TimeWrapConfirmModel;
+}
+namespace UI::Views::Elements {
+class PurchaseBtnData;
+}
 namespace GameLogic::Modules::Generators {
 class Generator;
 }
@@ -64,6 +71,9 @@ public:
     // `onClick`.
     std::shared_ptr<Screens::Alerts::InfoCrystalsModel> CreateNoHard(Balance::ItemQuantity required,
                                                                     std::function<void()> onClick);
+    // The confirmation of a time-skip purchase in the shop; its button buys through `purchaseBtnData`.
+    std::shared_ptr<Screens::Shop::TimeWrapConfirmModel> CreateTimeWrapInfo(
+        std::shared_ptr<Screens::Shop::ITimeWrapStoreItemData> item, std::shared_ptr<Views::Elements::PurchaseBtnData> purchaseBtnData);
 
 private:
     std::shared_ptr<Platform::Di::Container> Container() const;
