@@ -11,6 +11,7 @@
 #include "UI/Screens/ProductionInfo/ProductionInfoScreen.h"
 #include "UI/Screens/ProductionScreen/PriceTooltipContent.h"
 #include "UI/Screens/RewardScreen/RewardScreen.h"
+#include "UI/Screens/Shop/ShopTemplates.h"
 #include "UI/Views/ManagerCardView.h"
 #include "UI/Views/ManagerInfoView.h"
 #include "UI/Views/OfferCardView.h"
@@ -34,6 +35,7 @@ void GameTemplates::Register(Platform::Ui::TemplateRegistry& registry, Services 
     Screens::Offers::OfferTemplates::Register(registry);
     Screens::Boost::CommercialOfferDialog::Register(registry);
     Screens::Alerts::AlertTemplates::Register(registry);
+    Screens::Shop::ShopTemplates::Register(registry);
 }
 
 }  // namespace UI

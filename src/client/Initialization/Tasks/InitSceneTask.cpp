@@ -36,6 +36,7 @@
 #include "UI/Screens/BattlePass/BattlePassOfferModel.h"
 #include "UI/Screens/BattlePass/BattlePassScreenModel.h"
 #include "UI/Screens/Boost/CommercialOfferModel.h"
+#include "UI/Screens/Shop/ShopScreenModel.h"
 #include "GameLogic/Modules/Boost/IBoostModule.h"
 #include "Utils/MessageBus/IMessageBus.h"
 // Event screen models.
@@ -74,7 +75,9 @@ std::vector<std::string> InitSceneTask::BindingOrder() {
             // The event screen, its info dialog and the event world's exit dialog.
             "EventScreenModel", "EventInfoModel", "EventExitModel",
             // The boost offer.
-            "CommercialOfferModel"};
+            "CommercialOfferModel",
+            // The shop tab.
+            "ShopScreenModel"};
 }
 
 void InitSceneTask::OnExecute() {
@@ -123,6 +126,7 @@ void InitSceneTask::OnExecute() {
     BindBattlePassModels(ui, *uiManager);
     BindEventModels(ui, *uiManager);
     BindBoostOffer(ui, *uiManager);
+    BindShopModel(ui, *uiManager);
 }
 
 void InitSceneTask::BindDialogFactories(Container& ui) {
@@ -223,6 +227,24 @@ void InitSceneTask::BindBoostOffer(Container& ui, UI::Core::IUIManager& uiManage
                                                       c.Resolve<NewLogic::Analytics::AnalyticsService>());
     });
     uiManager.Bind(ui.Resolve<CommercialOfferModel>());
+}
+
+// The shop pays through the purchase scenario and shows chests on the reward screen: a world
+// without them has no shop model. The battle pass is optional (no banner without one).
+void InitSceneTask::BindShopModel(Container& ui, UI::Core::IUIManager& uiManager) {
+    using UI::Screens::Shop::ShopScreenModel;
+    if (!ui.TryResolve<Modules::Scenarios::IScenarioFactory>() || !ui.TryResolve<Modules::Rewards::IRewardViewService>()) return;
+    ui.Bind<ShopScreenModel>([](Container& c) {
+        return std::make_shared<ShopScreenModel>(
+            c.Resolve<M::Store::IStoreModule>(), c.Resolve<UI::Models::Managers::ICardDataFactory>(),
+            c.Resolve<M::Researchers::IResearchersModule>(), c.Resolve<M::ITimeSkipModule>(),
+            c.Resolve<UI::Models::Factories::DynamicModelsFactory>(), c.Resolve<Modules::Scenarios::IScenarioFactory>(),
+            c.Resolve<M::Offers::IOfferModule>(), c.Resolve<UI::Screens::Offers::IOfferDataFactory>(),
+            c.Resolve<Modules::Offers::OfferPurchase>(), c.TryResolve<M::BattlePass::IBattlePassModule>(),
+            c.Resolve<M::Store::IFreeGachaGenerator>(), c.Resolve<NewLogic::Analytics::AnalyticsService>(),
+            c.Resolve<Modules::Rewards::IRewardViewService>());
+    });
+    uiManager.Bind(ui.Resolve<ShopScreenModel>());
 }
 
 }  // namespace Initialization::Tasks

@@ -77,6 +77,7 @@ private:
     static void BindBattlePassModels(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
     static void BindEventModels(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
     static void BindBoostOffer(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
+    static void BindShopModel(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
 
     TypedEntities::WorldId _worldId;
     std::shared_ptr<::GameLogic::Modules::GameModules> _gameModules;

@@ -129,7 +129,8 @@ private:
 };
 
 // The shipped main world with the shop model bound to a fake screen manager. The model is made
-// by MakeModel (with or without a battle pass); ui records the dialogs it opens.
+// by MakeModel (with or without a battle pass, over the world's free chest and store or the given
+// ones); ui records the dialogs it opens.
 struct ShopWorld {
     using Kind = Support::ScreenTestWorld::Kind;
 
@@ -143,10 +144,11 @@ struct ShopWorld {
 
     std::shared_ptr<UI::Screens::Shop::ShopScreenModel> MakeModel(
         std::shared_ptr<GameLogic::Modules::BattlePass::IBattlePassModule> bpModule = nullptr,
-        std::shared_ptr<GameLogic::Modules::Store::IFreeGachaGenerator> freeGacha = nullptr) {
+        std::shared_ptr<GameLogic::Modules::Store::IFreeGachaGenerator> freeGacha = nullptr,
+        std::shared_ptr<GameLogic::Modules::Store::IStoreModule> store = nullptr) {
         namespace M = GameLogic::Modules;
         auto model = std::make_shared<UI::Screens::Shop::ShopScreenModel>(
-            Resolve<M::Store::IStoreModule>(), Resolve<UI::Models::Managers::ICardDataFactory>(),
+            store ? std::move(store) : Resolve<M::Store::IStoreModule>(), Resolve<UI::Models::Managers::ICardDataFactory>(),
             Resolve<M::Researchers::IResearchersModule>(), Resolve<M::ITimeSkipModule>(),
             Resolve<UI::Models::Factories::DynamicModelsFactory>(), Resolve<Modules::Scenarios::IScenarioFactory>(),
             Resolve<M::Offers::IOfferModule>(), Resolve<UI::Screens::Offers::IOfferDataFactory>(),
