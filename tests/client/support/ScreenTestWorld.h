@@ -212,7 +212,7 @@ public:
     }
 
     // The shop option's services (see above).
-    static void BindShopServices(Platform::Di::Container& container, UI::Core::UIManager& manager) {
+    static void BindShopServices(Platform::Di::Container& container, UI::Core::IUIManager& manager) {
         container.BindInstance<UI::Core::IUIManager>(std::shared_ptr<UI::Core::IUIManager>(std::shared_ptr<void>(), &manager));
         container.Bind<UI::Models::Factories::RewardsDataFactory>([](Platform::Di::Container& c) {
             return std::make_shared<UI::Models::Factories::RewardsDataFactory>(

@@ -234,16 +234,7 @@ void InitSceneTask::BindBoostOffer(Container& ui, UI::Core::IUIManager& uiManage
 void InitSceneTask::BindShopModel(Container& ui, UI::Core::IUIManager& uiManager) {
     using UI::Screens::Shop::ShopScreenModel;
     if (!ui.TryResolve<Modules::Scenarios::IScenarioFactory>() || !ui.TryResolve<Modules::Rewards::IRewardViewService>()) return;
-    ui.Bind<ShopScreenModel>([](Container& c) {
-        return std::make_shared<ShopScreenModel>(
-            c.Resolve<M::Store::IStoreModule>(), c.Resolve<UI::Models::Managers::ICardDataFactory>(),
-            c.Resolve<M::Researchers::IResearchersModule>(), c.Resolve<M::ITimeSkipModule>(),
-            c.Resolve<UI::Models::Factories::DynamicModelsFactory>(), c.Resolve<Modules::Scenarios::IScenarioFactory>(),
-            c.Resolve<M::Offers::IOfferModule>(), c.Resolve<UI::Screens::Offers::IOfferDataFactory>(),
-            c.Resolve<Modules::Offers::OfferPurchase>(), c.TryResolve<M::BattlePass::IBattlePassModule>(),
-            c.Resolve<M::Store::IFreeGachaGenerator>(), c.Resolve<NewLogic::Analytics::AnalyticsService>(),
-            c.Resolve<Modules::Rewards::IRewardViewService>());
-    });
+    ui.Bind<ShopScreenModel>([](Container& c) { return ShopScreenModel::Create(c); });
     uiManager.Bind(ui.Resolve<ShopScreenModel>());
 }
 

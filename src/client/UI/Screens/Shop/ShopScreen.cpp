@@ -162,7 +162,8 @@ SectionParts Section(const char* name, RectTransform& page, const char* headerKe
             .Pin({0.5f, 0.5f}, {-130.0f, 0.0f}, {500.0f, Style::BottomHeight});
         auto& label = Label("Timer", bottom, {40.0f, Style::Gold, Alignment::MiddleLeft, false, TextOverflow::Shrink});
         label.Node().Pin({0.5f, 0.5f}, {250.0f, 0.0f}, {240.0f, Style::BottomHeight});
-        timer = &label.Owner().AddComponent<Views::Elements::TimerView>(&label);
+        // The whole line hides while no countdown runs.
+        timer = &bottom.Owner().AddComponent<Views::Elements::TimerView>(&label);
     }
     return {node, items, anchor, timer};
 }

@@ -63,6 +63,17 @@ ShopScreenModel::ShopScreenModel(std::shared_ptr<GameLogic::Modules::Store::ISto
                                            });
 }
 
+std::shared_ptr<ShopScreenModel> ShopScreenModel::Create(Platform::Di::Container& c) {
+    namespace M = GameLogic::Modules;
+    return std::make_shared<ShopScreenModel>(
+        c.Resolve<M::Store::IStoreModule>(), c.Resolve<Models::Managers::ICardDataFactory>(),
+        c.Resolve<M::Researchers::IResearchersModule>(), c.Resolve<M::ITimeSkipModule>(),
+        c.Resolve<Models::Factories::DynamicModelsFactory>(), c.Resolve<::Modules::Scenarios::IScenarioFactory>(),
+        c.Resolve<M::Offers::IOfferModule>(), c.Resolve<Offers::IOfferDataFactory>(), c.Resolve<::Modules::Offers::OfferPurchase>(),
+        c.TryResolve<M::BattlePass::IBattlePassModule>(), c.Resolve<M::Store::IFreeGachaGenerator>(),
+        c.Resolve<NewLogic::Analytics::AnalyticsService>(), c.Resolve<::Modules::Rewards::IRewardViewService>());
+}
+
 ShopScreenModel::~ShopScreenModel() {
     _disposableList.Dispose();
     _offers.reset();

@@ -20,6 +20,7 @@
 #include "UI/Core/AbstractScreenModel.h"
 #include "UI/Screens/Shop/OffersData.h"
 #include "UI/Screens/Shop/StoreScreenData.h"
+#include "di/Container.h"
 #include "rx/ReactiveProperty.h"
 
 namespace NewLogic::Analytics {
@@ -55,6 +56,9 @@ public:
                     std::shared_ptr<NewLogic::Analytics::AnalyticsService> analyticsService,
                     std::shared_ptr<::Modules::Rewards::IRewardViewService> rewardViewService);
     ~ShopScreenModel() override;
+
+    // The model over the services of a world's screen container, as each world start makes it.
+    static std::shared_ptr<ShopScreenModel> Create(Platform::Di::Container& container);
 
     const Shop::StoreScreenData& StoreScreenData() const { return *_storeScreenData; }
     const OffersData& Offers() const { return *_offers; }
