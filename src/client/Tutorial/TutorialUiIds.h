@@ -20,6 +20,8 @@ inline constexpr const char* NeverLock = "NEVER_LOCK";
 inline constexpr const char* ManagerCardRule = "card_{0}";
 // A level row of the battle-pass track, by the level's id.
 inline constexpr const char* BattlePassLevelRule = "bp_level_{0}";
+// A time-skip pack of the shop, by its store item id.
+inline constexpr const char* ShopTimeWrapRule = "shop_timewrap_{0}";
 
 // A generator row of the production screen, its buy button and its produce button, by the
 // generator's id.

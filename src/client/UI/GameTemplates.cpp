@@ -12,6 +12,7 @@
 #include "UI/Screens/ProductionScreen/PriceTooltipContent.h"
 #include "UI/Screens/ProductionScreen/ProductionScreenTemplates.h"
 #include "UI/Screens/RewardScreen/RewardScreen.h"
+#include "UI/Screens/Shop/ShopTemplates.h"
 #include "UI/Views/ManagerCardView.h"
 #include "UI/Views/ManagerInfoView.h"
 #include "UI/Views/OfferCardView.h"
@@ -57,6 +58,7 @@ void GameTemplates::Register(Platform::Ui::TemplateRegistry& registry, Services 
     Screens::Rewards::SimpleRewardScreen::Register(registry);
     Screens::RateUs::RateUsDialog::Register(registry);
     Screens::Migration::MigrationScreen::Register(registry);
+    Screens::Shop::ShopTemplates::Register(registry);
 }
 
 }  // namespace UI

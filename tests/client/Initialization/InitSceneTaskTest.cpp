@@ -28,6 +28,7 @@
 #include "Modules/Offers/OfferPurchase.h"
 #include "UI/Screens/Boost/CommercialOfferModel.h"
 #include "UI/Screens/Offers/IOfferDataFactory.h"
+#include "UI/Screens/Shop/ShopScreenModel.h"
 #include "UI/Screens/BattlePass/BattlePassScreenModel.h"
 #include "UI/Screens/Events/EventExitModel.h"
 #include "UI/Screens/Events/EventInfoModel.h"
@@ -74,7 +75,7 @@ TEST_F(InitSceneTaskTest, BindsTheSceneServicesInItsOrderAndEachResolvesInTheScr
                                          "RateUsModel", "SettingsModel", "PlayerInfoModel", "ManagersScreenModel",
                                          "BattlePassScreenModel", "BattlePassOfferModel",
                                          "EventScreenModel", "EventInfoModel", "EventExitModel", "CommercialOfferModel",
-                                         "NewKingdomModel", "ProductionScreenModel"}));
+                                         "NewKingdomModel", "ProductionScreenModel", "ShopScreenModel"}));
     const auto ui = UiContainer();
     EXPECT_EQ(ui->Resolve<UI::Core::IUIManager>().get(), launch->screens);
     EXPECT_NE(ui->TryResolve<NewLogic::ClientServices::AnalyticEventSender>(), nullptr);
@@ -150,6 +151,20 @@ TEST_F(InitSceneTaskBattlePassTest, EveryWorldWithPurchasesBindsTheBoostOfferAnd
     ASSERT_TRUE(Testing::StepUntil(app, services, [&] { return launch->worldsStarted == 2; }));
     EXPECT_EQ(bound(), 1);  // without a battle pass: its banner stays hidden
     EXPECT_FALSE(UiContainer()->Resolve<UI::Screens::Boost::CommercialOfferModel>()->ShowBpBanner().Value());
+}
+
+TEST_F(InitSceneTaskBattlePassTest, EveryWorldWithPurchasesBindsTheShopWithItsSections) {
+    const auto bound = [&] {
+        return std::count(launch->screens->Calls.begin(), launch->screens->Calls.end(),
+                          Support::FakeUIManager::Call{"Bind", typeid(UI::Screens::Shop::ShopScreenModel)});
+    };
+    EXPECT_EQ(bound(), 1);
+    EXPECT_GT(UiContainer()->Resolve<UI::Screens::Shop::ShopScreenModel>()->StoreScreenData().Crystal().Items().Count(), 0u);
+    launch->screens->Calls.clear();
+    launch->owner->LoadWorld(TypedEntities::WorldId("orchard_fair"));
+    app.Frame(0.05);
+    ASSERT_TRUE(Testing::StepUntil(app, services, [&] { return launch->worldsStarted == 2; }));
+    EXPECT_EQ(bound(), 1);
 }
 
 TEST_F(InitSceneTaskBattlePassTest, OnlyAWorldWithABattlePassBindsItsScreenAndOffer) {

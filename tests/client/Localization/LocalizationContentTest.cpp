@@ -22,6 +22,7 @@
 #include "UI/Screens/BattlePass/BattlePassItemReward.h"
 #include "UI/Screens/BattlePass/BattlePassScreen.h"
 #include "UI/Screens/BattlePass/BpLevelUpDialog.h"
+#include "UI/Screens/Shop/ShopItems.h"
 #include "UI/Text/Formatter.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessApplication.h"
@@ -158,6 +159,7 @@ TEST_F(LocalizationContentTest, EveryKeyTheCodeNamesHasAText) {
     for (const char* key : {BattlePassScreen::ExtraRewardKey, BattlePassItemReward::AmountKey, BpLevelUpDialog::HeaderLocale,
                             BpLevelUpDialog::MessageLocale})
         keys.insert(key);
+    keys.insert(UI::Screens::Shop::TimeWrapItem::UseKey);
     EXPECT_EQ(Missing(keys), "");
 
     for (const auto& key : UI::Core::LoadingScreen::DefaultTips()) keys.insert(key.ToString());

@@ -27,6 +27,9 @@
 // - "weekday_deal" (a weekday offer of one day, shown on Tuesdays and Wednesdays): 10 "gold" for
 //   10 "hardcurrency".
 // TriggerOffers() shows the offers due now; the world clock starts on a Monday (see TestWorld).
+// The shop option builds the shipped main world instead of the small balance (its store, card
+// shop, free chest and time skips) and binds the screen manager, the rewards data factory and the
+// offer services (OfferDataFactory, OfferPurchase) in the screen container.
 // Every kind binds `rewardView` as the screen container's IRewardViewService.
 //
 // Frames are 0.1 s long. Build it inside the test (a member of a fixture is fine). A test that runs
@@ -54,6 +57,9 @@
 #include "di/Container.h"
 #include "engine/HeadlessApplication.h"
 #include "GameLogic/StateFactory.h"
+#include "Initialization/Tasks/InitClientSystemsTask.h"
+#include "UI/Models/Factories/RewardsDataFactory.h"
+#include "support/ShippedContent.h"
 #include "support/FakeRewardViewService.h"
 #include "support/FakeWorldReloader.h"
 #include "support/RewardDataBuilder.h"
@@ -76,7 +82,7 @@ public:
     using Locales = std::initializer_list<std::pair<const char*, const char*>>;
     // Registered after the root template, before the screens are loaded.
     using Templates = std::function<void(Platform::Ui::TemplateRegistry&)>;
-    enum class Kind { Plain, Production, Event, Offers };
+    enum class Kind { Plain, Production, Event, Offers, Shop };
 
     explicit ScreenTestWorld(Kind kind = Kind::Plain, Locales texts = {}, const Templates& templates = {})
         : facade(LoadedStore(texts)) {
@@ -86,6 +92,7 @@ public:
             AddEvents(*core.balance, *core.events);
         }
         if (kind == Kind::Offers) AddOffers(*core.balance);
+        if (kind == Kind::Shop) core.balance = CoreTests::ShippedBalance("Balance/main");
         core.Build();
         if (kind == Kind::Event) core.world->Start();  // the modules follow the frames
         auto analyticsService = core.parent->Resolve<NewLogic::Analytics::AnalyticsService>();
@@ -100,6 +107,7 @@ public:
         BindScreenServices(*screens, scenarios);
         if (kind == Kind::Event) BindEventServices(*screens, reloader);
         screens->BindInstance<FakeRewardViewService, Modules::Rewards::IRewardViewService>(rewardView);
+        if (kind == Kind::Shop) BindShopServices(*screens, *manager);
         ui.Frame();
     }
     ~ScreenTestWorld() {
@@ -201,6 +209,16 @@ public:
         container.Bind<UI::Models::Factories::DynamicModelsFactory>([](Platform::Di::Container& c) {
             return std::make_shared<UI::Models::Factories::DynamicModelsFactory>(c.shared_from_this());
         });
+    }
+
+    // The shop option's services (see above).
+    static void BindShopServices(Platform::Di::Container& container, UI::Core::IUIManager& manager) {
+        container.BindInstance<UI::Core::IUIManager>(std::shared_ptr<UI::Core::IUIManager>(std::shared_ptr<void>(), &manager));
+        container.Bind<UI::Models::Factories::RewardsDataFactory>([](Platform::Di::Container& c) {
+            return std::make_shared<UI::Models::Factories::RewardsDataFactory>(
+                c.Resolve<GameLogic::Modules::Researchers::IResearchersModule>());
+        });
+        Initialization::Tasks::InitClientSystemsTask::BindOfferServices(container);
     }
 
     // The offers option's segment, store items and pools (see above).

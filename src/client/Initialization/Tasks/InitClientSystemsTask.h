@@ -23,6 +23,9 @@ namespace Initialization::Tasks {
 
 class InitClientSystemsTask final : public Core::SyncInitTask, public Core::IRequireTask<InitGameLogicTask> {
 public:
+    // The offer panel data factory and the offer purchase, in the screen container.
+    static void BindOfferServices(Platform::Di::Container& ui);
+
     void SetRequirement(InitGameLogicTask& task) override {
         _gameModules = task.GameModules();
         _uiContainer = task.UiContainer();
@@ -32,8 +35,6 @@ protected:
     void OnExecute() override;
 
 private:
-    static void BindOfferServices(Platform::Di::Container& ui);
-
     std::shared_ptr<::GameLogic::Modules::GameModules> _gameModules;
     std::shared_ptr<Platform::Di::Container> _uiContainer;
 };

@@ -36,6 +36,7 @@
 #include "UI/Screens/BattlePass/BattlePassOfferModel.h"
 #include "UI/Screens/BattlePass/BattlePassScreenModel.h"
 #include "UI/Screens/Boost/CommercialOfferModel.h"
+#include "UI/Screens/Shop/ShopScreenModel.h"
 #include "GameLogic/Modules/Boost/IBoostModule.h"
 #include "Utils/MessageBus/IMessageBus.h"
 // Event screen models.
@@ -80,7 +81,9 @@ std::vector<std::string> InitSceneTask::BindingOrder() {
             // The new kingdom dialog.
             "NewKingdomModel",
             // The production screen.
-            "ProductionScreenModel"};
+            "ProductionScreenModel",
+            // The shop tab.
+            "ShopScreenModel"};
 }
 
 void InitSceneTask::OnExecute() {
@@ -131,6 +134,7 @@ void InitSceneTask::OnExecute() {
     BindBoostOffer(ui, *uiManager);
     BindNewKingdomModel(ui, *uiManager);
     BindProductionScreenModel(ui, *uiManager);
+    BindShopModel(ui, *uiManager);
 }
 
 void InitSceneTask::BindDialogFactories(Container& ui) {
@@ -266,6 +270,15 @@ void InitSceneTask::BindProductionScreenModel(Container& ui, UI::Core::IUIManage
                                                        c.Resolve<Modules::Rewards::IRewardViewService>());
     });
     uiManager.Bind(ui.Resolve<ProductionScreenModel>());
+}
+
+// The shop pays through the purchase scenario and shows chests on the reward screen: a world
+// without them has no shop model. The battle pass is optional (no banner without one).
+void InitSceneTask::BindShopModel(Container& ui, UI::Core::IUIManager& uiManager) {
+    using UI::Screens::Shop::ShopScreenModel;
+    if (!ui.TryResolve<Modules::Scenarios::IScenarioFactory>() || !ui.TryResolve<Modules::Rewards::IRewardViewService>()) return;
+    ui.Bind<ShopScreenModel>([](Container& c) { return ShopScreenModel::Create(c); });
+    uiManager.Bind(ui.Resolve<ShopScreenModel>());
 }
 
 }  // namespace Initialization::Tasks

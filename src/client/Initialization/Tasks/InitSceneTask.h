@@ -83,6 +83,7 @@ private:
     static void BindBoostOffer(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
     static void BindNewKingdomModel(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
     static void BindProductionScreenModel(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
+    static void BindShopModel(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
 
     TypedEntities::WorldId _worldId;
     std::shared_ptr<::GameLogic::Modules::GameModules> _gameModules;

@@ -9,6 +9,7 @@
 #include "UI/Screens/Caravan/CaravanModel.h"
 #include "UI/Screens/Alerts/NoSoftAlertModel.h"
 #include "UI/Screens/ProductionInfo/ProductionInfoScreenModel.h"
+#include "UI/Screens/Shop/TimeWrapConfirmModel.h"
 #include "Analytics/AnalyticsService.h"
 #include "GameLogic/Modules/Caravan/ICaravanModule.h"
 #include "Modules/Scenarios/IScenarioFactory.h"
@@ -89,6 +90,11 @@ std::shared_ptr<Screens::Caravan::CaravanModel> DynamicModelsFactory::CreateCara
     if (!caravans->Caravan().Value()) return nullptr;
     return std::make_shared<Screens::Caravan::CaravanModel>(caravans, container->Resolve<::Modules::Scenarios::IScenarioFactory>(),
                                                             container->Resolve<NewLogic::Analytics::AnalyticsService>());
+}
+
+std::shared_ptr<Screens::Shop::TimeWrapConfirmModel> DynamicModelsFactory::CreateTimeWrapInfo(
+    std::shared_ptr<Screens::Shop::ITimeWrapStoreItemData> item, std::shared_ptr<Views::Elements::PurchaseBtnData> purchaseBtnData) {
+    return std::make_shared<Screens::Shop::TimeWrapConfirmModel>(std::move(item), std::move(purchaseBtnData));
 }
 
 }  // namespace UI::Models::Factories

@@ -31,6 +31,13 @@ class InfoCrystalsModel;
 namespace UI::Screens::Caravan {
 class CaravanModel;
 }
+namespace UI::Screens::Shop {
+class ITimeWrapStoreItemData;
+class TimeWrapConfirmModel;
+}
+namespace UI::Views::Elements {
+class PurchaseBtnData;
+}
 namespace GameLogic::Modules::Generators {
 class Generator;
 }
@@ -70,6 +77,10 @@ public:
     // The air-drop dialog of the drop on offer; empty when none is on offer (the caller opens
     // nothing then).
     std::shared_ptr<Screens::Caravan::CaravanModel> CreateCaravanModel();
+
+    // The confirmation of a time-skip purchase in the shop; its button buys through `purchaseBtnData`.
+    std::shared_ptr<Screens::Shop::TimeWrapConfirmModel> CreateTimeWrapInfo(
+        std::shared_ptr<Screens::Shop::ITimeWrapStoreItemData> item, std::shared_ptr<Views::Elements::PurchaseBtnData> purchaseBtnData);
 
 private:
     std::shared_ptr<Platform::Di::Container> Container() const;

@@ -1,0 +1,172 @@
+// The shop tab bound to a main world of the shipped balance (every store section, the card-shop
+// deals and the live starting offer):
+//   - BM_ScrollShopPage: a frame in which the page scrolls by one viewport height (back at its
+//     ends), drawn to an offscreen 1080 x 1920 window by SDL's software renderer under SDL's
+//     offscreen video driver: the goal is under 8 ms.
+//   - BM_BindShop: what a world start pays for the shop, headless: the model made over the world
+//     (its six sections and the offers) and the screen made from its template and bound: the goal
+//     is under 5 ms.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "../tests/client/support/FakeRewardViewService.h"
+#include "../tests/client/support/FakeScenarioFactory.h"
+#include "../tests/client/support/FakeUIManager.h"
+#include "Analytics/AnalyticsService.h"
+#include "Balance/GameBalance.h"
+#include "GameLogic/Common/Updater/FrameUpdater.h"
+#include "GameLogic/Modules/BattlePass/IBattlePassModule.h"
+#include "GameLogic/Modules/GameModules.h"
+#include "GameLogic/Modules/Offers/IOfferModule.h"
+#include "GameLogic/StateFactory.h"
+#include "Initialization/Tasks/InitClientSystemsTask.h"
+#include "Localization/LocalizationFacade.h"
+#include "OffscreenHost.h"
+#include "PluginsIntegration/CrashReporting/ICrashReporter.h"
+#include "SdlApplicationHost.h"
+#include "ShippedResources.h"
+#include "UI/Models/Factories/DynamicModelsFactory.h"
+#include "UI/Models/Factories/RewardsDataFactory.h"
+#include "UI/Models/Managers/CardDataFactory.h"
+#include "UI/Screens/Shop/ShopScreen.h"
+#include "UI/Screens/Shop/ShopTemplates.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/HeadlessApplication.h"
+#include "errors/Error.h"
+#include "time/ManualClock.h"
+#include "ui/Canvas.h"
+#include "ui/RectTransform.h"
+#include "ui/ScrollRect.h"
+#include "ui/UiSystem.h"
+
+namespace {
+
+using namespace UI::Screens::Shop;
+namespace M = GameLogic::Modules;
+using BenchScreens::ShippedEnglish;
+using BenchScreens::ShippedResources;
+
+class SilentCrashReporter final : public PluginsIntegration::CrashReporting::ICrashReporter {
+public:
+    void ReportNonFatal(const std::string&, std::exception_ptr) override {}
+};
+
+// A main world of the shipped balance with the services the shop asks for, on `app`.
+struct ShopWorld {
+    ShopWorld(const Platform::IResourceFolder& folder, Platform::Engine::Application& app) {
+        auto text = folder.LoadText("Balance/main");
+        if (!text) throw Platform::Error("No shipped balance");
+        balance = std::make_shared<Balance::GameBalance>(Balance::GameBalance::FromJson(*text));
+        parent->BindInstance<NewLogic::Analytics::AnalyticsService>(
+            std::make_shared<NewLogic::Analytics::AnalyticsService>(std::make_shared<SilentCrashReporter>()));
+        parent->BindInstance<Platform::IClock>(std::shared_ptr<Platform::IClock>(clock));
+        state = std::make_shared<PlayerState::State>(GameLogic::StateFactory::CreateNewState(*balance, *clock));
+        // A player whose shop is open: the card shop deals its first researchers.
+        state->Common->ActiveFeatures |= NewLogic::TypedEntities::Features::Store;
+        world = std::make_unique<M::GameModules>(parent, balance, state, std::make_shared<Balance::Events::EventsConfig>(),
+                                                 state->MainWorld, GameLogic::Common::Updater::FrameUpdater::Create());
+        world->Start();
+        for (int i = 0; i < 3; ++i) app.Frame(1.0 / 60);  // the modules' first updates (the deals among them)
+        screens = world->CreateSubContainer();
+        auto& ui = Platform::Engine::GameObject::Create("Dialogs").AddComponent<Support::FakeUIManager>();
+        dialogs = &ui;
+        screens->BindInstance<UI::Core::IUIManager>(std::shared_ptr<UI::Core::IUIManager>(std::shared_ptr<void>(), &ui));
+        screens->BindInstance<Support::FakeScenarioFactory, Modules::Scenarios::IScenarioFactory>(
+            std::make_shared<Support::FakeScenarioFactory>());
+        screens->BindInstance<Support::FakeRewardViewService, Modules::Rewards::IRewardViewService>(
+            std::make_shared<Support::FakeRewardViewService>());
+        screens->Bind<UI::Models::Managers::CardDataFactory, UI::Models::Managers::ICardDataFactory>([](Platform::Di::Container& c) {
+            return std::make_shared<UI::Models::Managers::CardDataFactory>(c.Resolve<std::vector<Balance::ResearcherData>>());
+        });
+        screens->Bind<UI::Models::Factories::DynamicModelsFactory>([](Platform::Di::Container& c) {
+            return std::make_shared<UI::Models::Factories::DynamicModelsFactory>(c.shared_from_this());
+        });
+        screens->Bind<UI::Models::Factories::RewardsDataFactory>([](Platform::Di::Container& c) {
+            return std::make_shared<UI::Models::Factories::RewardsDataFactory>(c.Resolve<M::Researchers::IResearchersModule>());
+        });
+        Initialization::Tasks::InitClientSystemsTask::BindOfferServices(*screens);
+        screens->Resolve<M::Offers::IOfferModule>()->TriggerNewOffers();
+        ShopTemplates::Register(registry);
+    }
+    ~ShopWorld() {
+        if (screens) screens->Dispose();
+        if (world) world->Dispose();
+    }
+
+    std::shared_ptr<ShopScreenModel> MakeModel() { return ShopScreenModel::Create(*screens); }
+    // The screen made from its template on `canvas` and bound to `model`.
+    ShopScreen& MakeScreen(Platform::Ui::RectTransform& canvas, std::shared_ptr<ShopScreenModel> model) {
+        auto& screen = registry.Instantiate<ShopScreen>(ShopScreen::TemplateName, &canvas);
+        screen.Bind(std::move(model));
+        screen.Show();
+        return screen;
+    }
+
+    std::shared_ptr<Platform::ManualClock> clock =
+        std::make_shared<Platform::ManualClock>(Platform::DateTime(2026, 3, 2, 9, 0, 0, Platform::DateTimeKind::Utc));
+    std::shared_ptr<Platform::Di::Container> parent = std::make_shared<Platform::Di::Container>();
+    std::shared_ptr<Balance::GameBalance> balance;
+    std::shared_ptr<PlayerState::State> state;
+    std::unique_ptr<M::GameModules> world;
+    std::shared_ptr<Platform::Di::Container> screens;
+    Support::FakeUIManager* dialogs = nullptr;
+    Platform::Ui::TemplateRegistry registry;
+};
+
+Platform::Ui::RectTransform& MakeCanvas() {
+    auto& canvas = Platform::Ui::RectTransform::Create("Canvas");
+    canvas.Add<Platform::Ui::Canvas>();
+    return canvas;
+}
+
+void BM_ScrollShopPage(benchmark::State& state) {
+    auto folder = ShippedResources();
+    Localization::ScopedLocalizationFacade facade{ShippedEnglish(folder)};
+    RenderSdl::SdlApplicationHost host{BenchScreens::OffscreenOptions(), folder.get()};
+    ShopWorld shop(*folder, host.App());
+    auto model = shop.MakeModel();
+    auto& screen = shop.MakeScreen(MakeCanvas(), model);
+    for (int i = 0; i < 3; ++i) host.App().Frame(1.0 / 60);
+    Platform::Ui::UiSystem::Current().FlushLayout();
+    auto& scroll = *screen.Owner().FindChild("Page")->GetComponent<Platform::Ui::ScrollRect>();
+    const auto& viewport = *Platform::Ui::RectTransform::Of(scroll.Owner());
+    const auto& content = scroll.Content();
+    const float page = viewport.Size().Y / std::max(1.0f, content.Size().Y - viewport.Size().Y);
+    float position = 1.0f;
+    float step = -page;
+    for (auto _ : state) {
+        position += step;
+        if (position < 0.0f || position > 1.0f) {
+            step = -step;
+            position += 2 * step;
+        }
+        scroll.SetNormalizedPosition(Platform::Ui::Axis::Vertical, position);
+        host.App().Frame(1.0 / 60);
+    }
+    state.counters["pages"] = 1.0 / page;
+    state.counters["offers"] = static_cast<double>(model->Offers().ActiveOffers().Count());
+    state.counters["deals"] = static_cast<double>(model->StoreScreenData().Researchers().Items().Count());
+}
+BENCHMARK(BM_ScrollShopPage)->Unit(benchmark::kMillisecond);
+
+void BM_BindShop(benchmark::State& state) {
+    auto folder = ShippedResources();
+    Localization::ScopedLocalizationFacade facade{ShippedEnglish(folder)};
+    Platform::Engine::HeadlessApplication app;
+    ShopWorld shop(*folder, app);
+    auto& canvas = MakeCanvas();
+    for (auto _ : state) {
+        auto& screen = shop.MakeScreen(canvas, shop.MakeModel());
+        state.PauseTiming();
+        screen.Owner().Destroy();
+        app.Frame(1.0 / 60);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BindShop)->Unit(benchmark::kMillisecond);
+
+}  // namespace
