@@ -28,7 +28,7 @@ struct IconSheetCell final {
 
 class IconSheet final {
 public:
-    static constexpr int Columns = 12;
+    static constexpr int Columns = 13;
     static constexpr int SampleRank = 12;
 
     // Builds the sheet under `canvas` (a root canvas) and returns its cells in order.

@@ -2,23 +2,12 @@
 
 // AlertStyle: the layout numbers and colours of the alert and the missing-currency dialogs.
 
-#include "ui/Builders.h"
-#include "ui/Color.h"
-#include "ui/Geometry.h"
+#include "UI/Screens/ScreenPalette.h"
 
 namespace UI::Screens::Alerts {
 
-struct AlertStyle {
-    using Color = Platform::Ui::Color;
-    using Vector2 = Platform::Ui::Vector2;
-    using LabelStyle = Platform::Ui::LabelStyle;
-    using Alignment = Platform::Ui::Alignment;
-    using TextOverflow = Platform::Ui::TextOverflow;
-
+struct AlertStyle : ScreenPalette {
     static constexpr Color Dim = Color::Rgba(0x000000A0);
-    static constexpr Color Panel = Color::Rgba(0x2B3145FF);
-    static constexpr Color Gold = Color::Rgba(0xF2C14EFF);
-    static constexpr Color TextColor = Color::Rgba(0xF4E9D2FF);
     static constexpr Vector2 CloseSize{100.0f, 100.0f};
     static constexpr Color CloseColor = Color::Rgba(0xB5483AFF);
     static constexpr LabelStyle Close{56.0f, Color::White(), Alignment::MiddleCenter, false, TextOverflow::Shrink};

@@ -3,29 +3,13 @@
 // BattlePassScreenStyle: the look of the battle-pass screen, its level rows, quest slots and the
 // buy-a-level dialog, in UI units of the 1080 x 1920 canvas.
 
-#include "ui/Builders.h"
-#include "ui/Color.h"
-#include "ui/Geometry.h"
+#include "UI/Screens/ScreenPalette.h"
 
 namespace UI::Screens::BattlePass {
 
-struct BattlePassScreenStyle {
-    using Color = Platform::Ui::Color;
-    using Vector2 = Platform::Ui::Vector2;
-    using LabelStyle = Platform::Ui::LabelStyle;
-    using Alignment = Platform::Ui::Alignment;
-    using TextOverflow = Platform::Ui::TextOverflow;
-
-    static constexpr Color Background = Color::Rgba(0x1E2230FF);
-    static constexpr Color Panel = Color::Rgba(0x2B3145FF);
-    static constexpr Color Cell = Color::Rgba(0x3A4160FF);
+struct BattlePassScreenStyle : ScreenPalette {
     static constexpr Color EliteCell = Color::Rgba(0x4A3A68FF);
-    static constexpr Color Gold = Color::Rgba(0xF2C14EFF);
-    static constexpr Color Green = Color::Rgba(0x3FA34DFF);
-    static constexpr Color Grey = Color::Rgba(0x5A5F6EFF);
     static constexpr Color Cover = Color::Rgba(0x000000A0);
-    static constexpr Color TextColor = Color::Rgba(0xF4E9D2FF);
-    static constexpr Color DarkText = Color::Rgba(0x2B3145FF);
 
     static constexpr LabelStyle Title{64.0f, Gold, Alignment::MiddleLeft, false, TextOverflow::Shrink};
     static constexpr LabelStyle Timer{44.0f, TextColor, Alignment::MiddleRight, false, TextOverflow::Shrink};

@@ -3,30 +3,15 @@
 // ShopStyle: the look of the shop tab, its sections and item cards, and the time-skip
 // confirmation, in UI units of the 1080 x 1920 canvas.
 
-#include "ui/Builders.h"
-#include "ui/Color.h"
-#include "ui/Geometry.h"
+#include "UI/Screens/ScreenPalette.h"
 
 namespace UI::Screens::Shop {
 
-struct ShopStyle {
-    using Color = Platform::Ui::Color;
-    using Vector2 = Platform::Ui::Vector2;
-    using LabelStyle = Platform::Ui::LabelStyle;
-    using Alignment = Platform::Ui::Alignment;
-    using TextOverflow = Platform::Ui::TextOverflow;
-
-    static constexpr Color Background = Color::Rgba(0x1E2230FF);
-    static constexpr Color Panel = Color::Rgba(0x2B3145FF);
-    static constexpr Color Card = Color::Rgba(0x3A4160FF);
-    static constexpr Color Gold = Color::Rgba(0xF2C14EFF);
-    static constexpr Color Green = Color::Rgba(0x3FA34DFF);
+struct ShopStyle : ScreenPalette {
+    static constexpr Color Card = Cell;
     static constexpr Color Blue = Color::Rgba(0x3E7BD6FF);
     static constexpr Color Yellow = Color::Rgba(0xE0A82EFF);
-    static constexpr Color Grey = Color::Rgba(0x5A5F6EFF);
     static constexpr Color Red = Color::Rgba(0xC8483AFF);
-    static constexpr Color TextColor = Color::Rgba(0xF4E9D2FF);
-    static constexpr Color DarkText = Color::Rgba(0x2B3145FF);
     static constexpr Color Dim = Color::Rgba(0x000000B0);
 
     static constexpr LabelStyle Header{56.0f, Gold, Alignment::MiddleLeft, false, TextOverflow::Shrink};
