@@ -26,8 +26,8 @@
 #include "Localization/LocalizationFacade.h"
 #include "Localization/ResourcesLocalesProvider.h"
 #include "OffscreenHost.h"
+#include "ShippedMainWorld.h"
 #include "ShippedResources.h"
-#include "PluginsIntegration/CrashReporting/ICrashReporter.h"
 #include "SdlApplicationHost.h"
 #include "UI/Models/Factories/RewardsDataFactory.h"
 #include "UI/Screens/BattlePass/BattlePassScreen.h"
@@ -47,33 +47,19 @@ namespace {
 using namespace UI::Screens::BattlePass;
 namespace M = GameLogic::Modules;
 
-class SilentCrashReporter final : public PluginsIntegration::CrashReporting::ICrashReporter {
-public:
-    void ReportNonFatal(const std::string&, std::exception_ptr) override {}
-};
-
 using BenchScreens::ShippedEnglish;
 using BenchScreens::ShippedResources;
 
 // A main world of the shipped balance with the battle-pass screen bound to it, on `app`.
 struct TrackScreen {
-    TrackScreen(const Platform::IResourceFolder& folder, Platform::Engine::Application& app) {
-        auto text = folder.LoadText("Balance/main");
-        if (!text) throw Platform::Error("No shipped balance");
-        balance = std::make_shared<Balance::GameBalance>(Balance::GameBalance::FromJson(*text));
-        parent->BindInstance<NewLogic::Analytics::AnalyticsService>(
-            std::make_shared<NewLogic::Analytics::AnalyticsService>(std::make_shared<SilentCrashReporter>()));
-        parent->BindInstance<Platform::IClock>(std::shared_ptr<Platform::IClock>(clock));
-        state = std::make_shared<PlayerState::State>(GameLogic::StateFactory::CreateNewState(*balance, *clock));
-        // A player who has reached the battle pass.
-        state->Common->ActiveFeatures = NewLogic::TypedEntities::Features::BattlePass;
-        state->MainWorld->Rank = balance->BattlepassConfig->UnlockRank;
-        world = std::make_unique<M::GameModules>(parent, balance, state, std::make_shared<Balance::Events::EventsConfig>(),
-                                                 state->MainWorld, GameLogic::Common::Updater::FrameUpdater::Create());
-        world->Start();
-        // The pass turns on in the modules' first updates, which choose its track.
-        for (int i = 0; i < 3; ++i) app.Frame(1.0 / 60);
-        auto& c = *world->Container();
+    // A player who has reached the battle pass: the pass turns on in the modules' first updates,
+    // which choose its track.
+    TrackScreen(const Platform::IResourceFolder& folder, Platform::Engine::Application& app)
+        : main(folder, app, [](const Balance::GameBalance& balance, PlayerState::State& state) {
+              state.Common->ActiveFeatures = NewLogic::TypedEntities::Features::BattlePass;
+              state.MainWorld->Rank = balance.BattlepassConfig->UnlockRank;
+          }) {
+        auto& c = *main.world->Container();
         bp = c.Resolve<M::BattlePass::IBattlePassModule>();
         if (bp->Rewards().LockedRewards().Count() == 0) throw Platform::Error("The shipped battle-pass track has no level to reach");
         auto researchers = c.Resolve<M::Researchers::IResearchersModule>();
@@ -93,16 +79,7 @@ struct TrackScreen {
         auto* track = screen->Owner().FindChild("RewardsPage/Track");
         scroll = track->GetComponent<Platform::Ui::ScrollRect>();
     }
-    ~TrackScreen() {
-        if (world) world->Dispose();
-    }
-
-    std::shared_ptr<Platform::ManualClock> clock =
-        std::make_shared<Platform::ManualClock>(Platform::DateTime(2026, 3, 2, 9, 0, 0, Platform::DateTimeKind::Utc));
-    std::shared_ptr<Platform::Di::Container> parent = std::make_shared<Platform::Di::Container>();
-    std::shared_ptr<Balance::GameBalance> balance;
-    std::shared_ptr<PlayerState::State> state;
-    std::unique_ptr<M::GameModules> world;
+    BenchScreens::ShippedMainWorld main;
     std::shared_ptr<M::BattlePass::IBattlePassModule> bp;
     std::shared_ptr<BattlePassScreenModel> model;
     Platform::Ui::TemplateRegistry registry;

@@ -25,8 +25,8 @@
 #include "Initialization/Tasks/InitClientSystemsTask.h"
 #include "Localization/LocalizationFacade.h"
 #include "OffscreenHost.h"
-#include "PluginsIntegration/CrashReporting/ICrashReporter.h"
 #include "SdlApplicationHost.h"
+#include "ShippedMainWorld.h"
 #include "ShippedResources.h"
 #include "UI/Models/Factories/DynamicModelsFactory.h"
 #include "UI/Models/Factories/RewardsDataFactory.h"
@@ -50,28 +50,15 @@ namespace M = GameLogic::Modules;
 using BenchScreens::ShippedEnglish;
 using BenchScreens::ShippedResources;
 
-class SilentCrashReporter final : public PluginsIntegration::CrashReporting::ICrashReporter {
-public:
-    void ReportNonFatal(const std::string&, std::exception_ptr) override {}
-};
-
 // A main world of the shipped balance with the services the shop asks for, on `app`.
 struct ShopWorld {
-    ShopWorld(const Platform::IResourceFolder& folder, Platform::Engine::Application& app) {
-        auto text = folder.LoadText("Balance/main");
-        if (!text) throw Platform::Error("No shipped balance");
-        balance = std::make_shared<Balance::GameBalance>(Balance::GameBalance::FromJson(*text));
-        parent->BindInstance<NewLogic::Analytics::AnalyticsService>(
-            std::make_shared<NewLogic::Analytics::AnalyticsService>(std::make_shared<SilentCrashReporter>()));
-        parent->BindInstance<Platform::IClock>(std::shared_ptr<Platform::IClock>(clock));
-        state = std::make_shared<PlayerState::State>(GameLogic::StateFactory::CreateNewState(*balance, *clock));
-        // A player whose shop is open: the card shop deals its first researchers.
-        state->Common->ActiveFeatures |= NewLogic::TypedEntities::Features::Store;
-        world = std::make_unique<M::GameModules>(parent, balance, state, std::make_shared<Balance::Events::EventsConfig>(),
-                                                 state->MainWorld, GameLogic::Common::Updater::FrameUpdater::Create());
-        world->Start();
-        for (int i = 0; i < 3; ++i) app.Frame(1.0 / 60);  // the modules' first updates (the deals among them)
-        screens = world->CreateSubContainer();
+    // A player whose shop is open: the card shop deals its first researchers in the modules' first
+    // updates.
+    ShopWorld(const Platform::IResourceFolder& folder, Platform::Engine::Application& app)
+        : main(folder, app, [](const Balance::GameBalance&, PlayerState::State& state) {
+              state.Common->ActiveFeatures |= NewLogic::TypedEntities::Features::Store;
+          }) {
+        screens = main.world->CreateSubContainer();
         auto& ui = Platform::Engine::GameObject::Create("Dialogs").AddComponent<Support::FakeUIManager>();
         dialogs = &ui;
         screens->BindInstance<UI::Core::IUIManager>(std::shared_ptr<UI::Core::IUIManager>(std::shared_ptr<void>(), &ui));
@@ -94,7 +81,6 @@ struct ShopWorld {
     }
     ~ShopWorld() {
         if (screens) screens->Dispose();
-        if (world) world->Dispose();
     }
 
     std::shared_ptr<ShopScreenModel> MakeModel() { return ShopScreenModel::Create(*screens); }
@@ -106,12 +92,7 @@ struct ShopWorld {
         return screen;
     }
 
-    std::shared_ptr<Platform::ManualClock> clock =
-        std::make_shared<Platform::ManualClock>(Platform::DateTime(2026, 3, 2, 9, 0, 0, Platform::DateTimeKind::Utc));
-    std::shared_ptr<Platform::Di::Container> parent = std::make_shared<Platform::Di::Container>();
-    std::shared_ptr<Balance::GameBalance> balance;
-    std::shared_ptr<PlayerState::State> state;
-    std::unique_ptr<M::GameModules> world;
+    BenchScreens::ShippedMainWorld main;
     std::shared_ptr<Platform::Di::Container> screens;
     Support::FakeUIManager* dialogs = nullptr;
     Platform::Ui::TemplateRegistry registry;

@@ -15,7 +15,7 @@
 #include "GameLogic/Common/Updater/FrameUpdater.h"
 #include "GameLogic/Modules/GameModules.h"
 #include "GameLogic/StateFactory.h"
-#include "PluginsIntegration/CrashReporting/ICrashReporter.h"
+#include "SilentCrashReporter.h"
 #include "Tutorial/TutorialBlockTemplate.h"
 #include "Tutorial/TutorialExecutor.h"
 #include "Tutorial/TutorialScenarioReader.h"
@@ -26,10 +26,7 @@
 
 namespace {
 
-class SilentCrashReporter final : public PluginsIntegration::CrashReporting::ICrashReporter {
-public:
-    void ReportNonFatal(const std::string&, std::exception_ptr) override {}
-};
+using BenchScreens::SilentCrashReporter;
 
 std::string ScenarioText(int k) {
     const std::string id = "lvl" + std::to_string(k + 2) + "-step";

@@ -21,7 +21,7 @@
 #include "GameLogic/Modules/Generators/GeneratorAmountChange.h"
 #include "GameLogic/Modules/OfflineSimulator.h"
 #include "GameLogic/StateFactory.h"
-#include "PluginsIntegration/CrashReporting/ICrashReporter.h"
+#include "SilentCrashReporter.h"
 #include "engine/HeadlessApplication.h"
 #include "Utils/MessageBus/IMessageBus.h"
 #include "time/ManualClock.h"
@@ -34,10 +34,7 @@ using TypedEntities::ItemId;
 using TypedEntities::Level;
 using TypedEntities::TimeStamp;
 
-class SilentCrashReporter final : public PluginsIntegration::CrashReporting::ICrashReporter {
-public:
-    void ReportNonFatal(const std::string&, std::exception_ptr) override {}
-};
+using BenchScreens::SilentCrashReporter;
 
 Balance::ResourceData Resource(const ItemId& id, double starting) {
     Balance::ResourceData data;

@@ -4,6 +4,7 @@
 // caption (hidden with its time), a button with a text of the localization table, and the row
 // template of the event tables.
 
+#include "UI/Screens/ScreenPalette.h"
 #include "UI/Views/Elements/TimerView.h"
 #include "UI/Views/EventListItem.h"
 #include "ui/Builders.h"
@@ -13,15 +14,9 @@
 
 namespace UI::Screens::Events {
 
-struct EventStyle {
-    using Color = Platform::Ui::Color;
-    using Vector2 = Platform::Ui::Vector2;
+struct EventStyle : ScreenPalette {
     static constexpr Color Dim = Color::Rgba(0x000000A0);
-    static constexpr Color Panel = Color::Rgba(0x2B3145FF);
-    static constexpr Color Gold = Color::Rgba(0xF2C14EFF);
-    static constexpr Color TextColor = Color::Rgba(0xF4E9D2FF);
     static constexpr Color Muted = Color::Rgba(0xB8BECAFF);
-    static constexpr Color Green = Color::Rgba(0x3FA34DFF);
     static constexpr Color Blue = Color::Rgba(0x3D8BD9FF);
     static constexpr Color Grey = Color::Rgba(0x6B7080FF);
     static constexpr Color Close = Color::Rgba(0xB5483AFF);
