@@ -1,6 +1,8 @@
 #include "Logic/Models/Game/Kingdom/KingdomModel.h"
 
 #include "Analytics/Events/MarketingEvents/MarketingEvents.h"
+#include "Balance/ShopCategory.h"
+#include "Modules/Scenarios/ShowShopWithCategory.h"
 #include "errors/NotNull.h"
 
 namespace Logic::Models::Game::Kingdom {
@@ -18,6 +20,8 @@ KingdomModel::~KingdomModel() = default;
 
 void KingdomModel::OnShop() {
     _analytic->FireEvent(std::make_shared<NewLogic::Analytics::Events::MarketingEvents::KingdomMoreTab>());
+    _scenarioExecutor->ExecuteScenario(std::make_shared<::Modules::Scenarios::ShowShopWithCategory>(
+        _uiManager, Logic::Models::Game::Shop::ShopCategory::TimeWrap));
 }
 
 }  // namespace Logic::Models::Game::Kingdom
