@@ -6,6 +6,7 @@
 
 #include <any>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -49,6 +50,9 @@ public:
 
     std::vector<Call> Calls;
     std::set<std::string> Shown;
+    // By model type: the screens a test put into ShownTypes, the models it put into Models (GetModel).
+    std::set<std::type_index> ShownTypes;
+    std::map<std::type_index, std::shared_ptr<UI::Core::IUIModel>> Models;
     // The models given to ShowAndBind, in call order.
     std::vector<std::shared_ptr<UI::Core::IUIModel>> ShownModels;
     // The tail and the data of every ShowTooltip, in call order.
@@ -66,9 +70,12 @@ protected:
         ShownModels.push_back(std::move(model));
     }
     void HideScreens(std::type_index type) override { Calls.push_back({"Hide", type}); }
-    bool IsScreenShown(std::type_index) const override { return false; }
+    bool IsScreenShown(std::type_index type) const override { return ShownTypes.contains(type); }
     UI::Core::AbstractScreen* FindScreenInstance(std::type_index) const override { return nullptr; }
-    std::shared_ptr<UI::Core::IUIModel> FindModel(std::type_index) const override { return nullptr; }
+    std::shared_ptr<UI::Core::IUIModel> FindModel(std::type_index type) const override {
+        const auto found = Models.find(type);
+        return found == Models.end() ? nullptr : found->second;
+    }
     void ShowTooltipData(Platform::Ui::RectTransform&, UI::Tooltips::TailLocation tail, const std::type_info& type,
                          std::any data) override {
         Calls.push_back({"ShowTooltip", type});
