@@ -7,7 +7,8 @@
 // The same late game as a player blob, exported and imported plain and gzip-compressed: gzip should
 // add no more than the compression itself (inflating at least 100 MB/s of output), and an import's
 // peak memory should stay within the inflated bytes plus the state it makes ("peak_over" <= 0).
-// The replaced global allocation functions keep the live and peak bytes of the program for it.
+// The replaced global allocation functions keep the live and peak bytes of the program for it, and
+// the count of allocations (a read's "allocs", which load on the machine does not disturb).
 
 #include <benchmark/benchmark.h>
 
@@ -36,6 +37,7 @@ namespace {
 
 std::atomic<std::size_t> liveBytes{0};
 std::atomic<std::size_t> peakBytes{0};
+std::atomic<long long> allocations{0};
 
 void Released(void* p) noexcept {
     if (p) liveBytes.fetch_sub(malloc_usable_size(p), std::memory_order_relaxed);
@@ -45,6 +47,7 @@ void Released(void* p) noexcept {
 }  // namespace
 
 void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
     void* p = std::malloc(size == 0 ? 1 : size);
     if (!p) throw std::bad_alloc();
     const std::size_t live = liveBytes.fetch_add(malloc_usable_size(p), std::memory_order_relaxed) + malloc_usable_size(p);
@@ -129,9 +132,12 @@ void BM_ReadLegacyState(benchmark::State& bench) {
     // stopped; the destruction is reported as its own figure ("destroy_us", per state).
     auto context = LegacyTests::WorldContext(world);
     std::chrono::steady_clock::duration destroying{};
+    long long made = 0;
     for (auto _ : bench) {
+        const long long before = allocations.load(std::memory_order_relaxed);
         Protobuf::ProtoValue read = serializer.Model().Deserialize(bytes, Protobuf::ProtoValue(), 3, context.get());
         benchmark::DoNotOptimize(&read);
+        made += allocations.load(std::memory_order_relaxed) - before;
         bench.PauseTiming();
         const auto start = std::chrono::steady_clock::now();
         read = Protobuf::ProtoValue();
@@ -143,6 +149,7 @@ void BM_ReadLegacyState(benchmark::State& bench) {
     bench.SetBytesProcessed(static_cast<std::int64_t>(bench.iterations() * bytes.size()));
     bench.counters["bytes"] = static_cast<double>(bytes.size());
     bench.counters["destroy_us"] = std::chrono::duration<double, std::micro>(destroying).count() / static_cast<double>(bench.iterations());
+    bench.counters["allocs"] = static_cast<double>(made) / static_cast<double>(bench.iterations());
 }
 BENCHMARK(BM_ReadLegacyState)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
 

@@ -160,20 +160,26 @@ struct StateMessages {
     Member Number(std::int32_t field, std::string_view name, BigNumberPtr T::*member) const {
         return Members::MessageMember(field, name, member, BigNumberType, "Logic.Game.BigNumber");
     }
-    // A number whose constructor default is not zero: a present field is read into a new (zero)
-    // number, so the saved value comes back whatever the constructor held.
+    // A number whose constructor default is not zero: a present field is read into a zero
+    // number, so the saved value comes back whatever the constructor held. The constructor's own
+    // number, held by nobody else, is reset and reused (one allocation fewer per unit read).
+    static ObjectPtr ZeroNumber(BigNumberPtr& held) {
+        if (!held || held.use_count() != 1) return nullptr;  // shared: a new number, as written
+        *held = BigNumber();
+        return held;
+    }
     template <typename T>
     Member FreshNumber(std::int32_t field, std::string_view name, BigNumberPtr T::*member) const {
         Member row = Number(field, name, member);
         row.Read = [member, type = &BigNumberType](ReadCall& call) {
             auto& owner = static_cast<T&>(call.Instance());
             owner.*member = std::static_pointer_cast<BigNumber>(
-                MessageCodec::ReadNested(*type, call.Reader, nullptr, Members::IsA<BigNumber>, "Logic.Game.BigNumber"));
+                MessageCodec::ReadNested(*type, call.Reader, ZeroNumber(owner.*member), Members::IsA<BigNumber>, "Logic.Game.BigNumber"));
         };
         row.ReadJson = [member, type = &BigNumberType](JsonReadCall& call) {
             auto& owner = static_cast<T&>(call.Instance());
             owner.*member = std::static_pointer_cast<BigNumber>(
-                JsonMessageCodec::ReadNested(*type, call.Reader, nullptr, Members::IsA<BigNumber>, "Logic.Game.BigNumber"));
+                JsonMessageCodec::ReadNested(*type, call.Reader, ZeroNumber(owner.*member), Members::IsA<BigNumber>, "Logic.Game.BigNumber"));
         };
         return row;
     }

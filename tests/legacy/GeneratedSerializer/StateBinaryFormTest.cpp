@@ -146,8 +146,8 @@ TEST(StateBinaryFormTest, APlayedStateKeepsItsUnitsAndTheConstructorDefaultsStor
     EXPECT_EQ(read->_counters->UnitIds, state->_counters->UnitIds);
 }
 
-TEST(StateBinaryFormTest, OneProducersHooksRunInnermostFirst) {
-    LegacyTests::LegacyWorld world;
+// The second producer of a new industry with 4 s of its cycle left and 7 units stored, written.
+Bytes RunningProducer(LegacyTests::LegacyWorld& world) {
     auto source = world.Setup();
     auto industry = Industries::MainIndustryManager::Create(*source, &world.Industries[0]);
     auto written = (*industry->_producingIndustries)[1];
@@ -155,7 +155,12 @@ TEST(StateBinaryFormTest, OneProducersHooksRunInnermostFirst) {
     written->_produceRemainingDuration->Save();
     written->_storeItem->Amount = std::make_shared<BigNumber>(7);
     written->_storeItem->Amount->Save();
-    const Bytes bytes = Write(written);
+    return Write(written);
+}
+
+TEST(StateBinaryFormTest, OneProducersHooksRunInnermostFirst) {
+    LegacyTests::LegacyWorld world;
+    const Bytes bytes = RunningProducer(world);
 
     auto target = world.Setup();
     auto context = WorldContext(world);
@@ -181,6 +186,24 @@ TEST(StateBinaryFormTest, OneProducersHooksRunInnermostFirst) {
     EXPECT_EQ(target->GetUnit<ProducingIndustry>(producer->Id()), producer);
     EXPECT_FALSE(reader.RunNextAfterRead());
     EXPECT_EQ(reader.QueuedAfterRead(), 0u);
+}
+
+TEST(StateBinaryFormTest, ARemainingDurationReadIntoAGivenProducerLeavesANumberHeldElsewhereAlone) {
+    LegacyTests::LegacyWorld world;
+    const Bytes bytes = RunningProducer(world);
+    // The constructor's number is shared (a view shows it): the read gives the producer a new one.
+    auto given = std::make_shared<ProducingIndustry>();
+    const BigNumberPtr shown = given->_produceRemainingDuration;
+    auto target = world.Setup();
+    auto context = WorldContext(world);
+    context->Known["GameState"] = target;
+    Protobuf::ProtoReader reader(bytes, context.get());
+    auto producer = std::dynamic_pointer_cast<ProducingIndustry>(std::get<ObjectPtr>(Model().Deserialize(23, ObjectPtr(given), reader)));
+    reader.RunAfterRead();
+    ASSERT_EQ(producer, given);
+    EXPECT_NE(producer->_produceRemainingDuration, shown);
+    EXPECT_EQ(producer->_produceRemainingDuration->ToInt(), 4);
+    EXPECT_EQ(shown->ToInt(), -1);
 }
 
 TEST(StateBinaryFormTest, UnitReadingRules) {
