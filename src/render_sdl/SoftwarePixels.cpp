@@ -161,11 +161,23 @@ void SoftwarePixels::Flush() {
     if (_kept.empty()) return;
     ++_flushes;
     SDL_RenderFlush(_renderer);  // what SDL has queued lies under these
-    for (int band = _keptTop; band < _keptBottom; band += _bandRows) {
+    const auto bandOf = [&](int row) { return static_cast<std::size_t>((row - _keptTop) / _bandRows); };
+    const std::size_t bands = bandOf(_keptBottom - 1) + 1;
+    _bandStart.assign(bands + 1, 0);
+    for (const Draw& draw : _kept)
+        for (std::size_t b = bandOf(draw.Visible.y), last = bandOf(draw.Visible.y + draw.Visible.h - 1); b <= last; ++b) ++_bandStart[b + 1];
+    for (std::size_t b = 0; b < bands; ++b) _bandStart[b + 1] += _bandStart[b];
+    _inBand.resize(_bandStart[bands]);
+    _cursor.assign(_bandStart.begin(), _bandStart.end() - 1);
+    for (std::size_t i = 0; i < _kept.size(); ++i)
+        for (std::size_t b = bandOf(_kept[i].Visible.y), last = bandOf(_kept[i].Visible.y + _kept[i].Visible.h - 1); b <= last; ++b)
+            _inBand[_cursor[b]++] = i;
+    for (std::size_t b = 0; b < bands; ++b) {
+        const int band = _keptTop + static_cast<int>(b) * _bandRows;
         const int end = _keptBottom - band > _bandRows ? band + _bandRows : _keptBottom;
-        for (const Draw& draw : _kept) {
-            const int top = std::max(band, draw.Visible.y), bottom = std::min(end, draw.Visible.y + draw.Visible.h);
-            if (top < bottom) DrawRows(draw, top, bottom);
+        for (std::size_t k = _bandStart[b]; k < _bandStart[b + 1]; ++k) {
+            const Draw& draw = _kept[_inBand[k]];
+            DrawRows(draw, std::max(band, draw.Visible.y), std::min(end, draw.Visible.y + draw.Visible.h));
         }
     }
     _kept.clear();

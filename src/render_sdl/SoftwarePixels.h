@@ -118,6 +118,9 @@ private:
     std::size_t _flushes = 0;
     int _bandRows = DefaultBandRows;
     std::vector<Draw> _kept;
+    // A flush's kept draws by band, each band's in order: band b's are _inBand[_bandStart[b]] up to
+    // _inBand[_bandStart[b + 1]] (indices into _kept), so a band passes over its own draws only.
+    std::vector<std::size_t> _bandStart, _inBand, _cursor;
     int _keptTop = 0, _keptBottom = 0;  // the rows the kept draws cover
 };
 
