@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -125,11 +126,15 @@ void RunDrawing(benchmark::State& state, bool numbers, bool bursts) {
         host.App().Frame(FrameSeconds);
         if (load) load->TopUp();
     }
+    const std::size_t flushes = host.Renderer().Direct().Flushes();
     for (auto _ : state) {
         host.App().Frame(FrameSeconds);
         if (load) load->TopUp();
     }
     state.counters["items"] = static_cast<double>(host.Renderer().ItemsDrawn());
+    // Times a frame's direct draws were drawn before SDL drew (1: the whole frame in bands).
+    state.counters["flushes"] =
+        static_cast<double>(host.Renderer().Direct().Flushes() - flushes) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     BenchScreens::CaptureIfAsked(host, std::string("effects-") + (numbers ? "numbers" : "") + (bursts ? "bursts" : "") +
                                            (numbers || bursts ? "" : "none"));
 }

@@ -144,21 +144,24 @@ void SdlRenderer::DrawFrame(Platform::Engine::Application&) {
     SDL_RenderSetClipRect(renderer, nullptr);
     _clipping = false;
     _clipEmpty = false;
+    SDL_Rect viewport{view.X, view.Y, view.Width, view.Height};
+    if (_directAllowed) _direct.BeginFrame(viewport);
     // One pass over the pixels where the view fills the window, two with bars (each pass costs
-    // about a millisecond in software at the reference size).
+    // about a millisecond in software at the reference size). Drawn directly, the view's clear is
+    // drawn a band at a time with the rest (SoftwarePixels), so each band starts in the cache.
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_Color background = ToSdl(Background);
     bool bars = view.Width != outputWidth || view.Height != outputHeight;
-    if (bars) SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    else SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
-    SDL_RenderClear(renderer);
-    SDL_Rect viewport{view.X, view.Y, view.Width, view.Height};
+    if (bars || !_direct.Fill(SDL_Rect{0, 0, view.Width, view.Height}, background)) {
+        if (bars) SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        else SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
+        SDL_RenderClear(renderer);
+    }
     SDL_RenderSetViewport(renderer, &viewport);
     if (bars) {
         SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
         SDL_RenderFillRect(renderer, nullptr);
     }
-    if (_directAllowed) _direct.BeginFrame(viewport);
 
     if (ui) Platform::Ui::BuildDrawList(*ui, _items);
     else _items.clear();
@@ -405,7 +408,10 @@ void SdlRenderer::DrawQuads(const Look& look, SDL_Texture* texture, const std::v
             float right = left + static_cast<float>(pixels->w), bottom = top + static_cast<float>(pixels->h);
             SDL_FRect destination{left, top, right - left, bottom - top};
             if (q.Solid || !texture) {
-                if (!_direct.Fill(*pixels, colour)) SDL_RenderFillRectF(renderer, &destination);
+                if (!_direct.Fill(*pixels, colour)) {
+                    _direct.Flush();
+                    SDL_RenderFillRectF(renderer, &destination);
+                }
                 continue;
             }
             int s0 = static_cast<int>(std::lround(q.S0)), s1 = static_cast<int>(std::lround(q.S1));
@@ -419,6 +425,7 @@ void SdlRenderer::DrawQuads(const Look& look, SDL_Texture* texture, const std::v
                     if (const ScaledCopy* scaled = _scaled.Get(texture, width, height)) {
                         SDL_Rect at{static_cast<int>(left), static_cast<int>(top), width, height};
                         if (scaled->Pixels && _direct.Copy(*scaled->Pixels, {at.x, at.y}, colour)) continue;
+                        _direct.Flush();
                         SDL_SetTextureColorMod(scaled->Texture, colour.r, colour.g, colour.b);
                         SDL_SetTextureAlphaMod(scaled->Texture, colour.a);
                         SDL_RenderCopy(renderer, scaled->Texture, nullptr, &at);
@@ -426,6 +433,13 @@ void SdlRenderer::DrawQuads(const Look& look, SDL_Texture* texture, const std::v
                     }
                 }
             }
+            // A generated shape's corner: its pixels at this size, as SDL would scale them.
+            if (look.Sprite && look.Sprite->Pixels && texture == look.Sprite->Texture && _direct.Active()) {
+                bool own = source.w == pixels->w && source.h == pixels->h;
+                const SDL_Surface* part = own ? look.Sprite->Pixels : _sprites.GeneratedPart(source, pixels->w, pixels->h);
+                if (part && _direct.Copy(*part, {pixels->x, pixels->y}, colour, own ? &source : nullptr)) continue;
+            }
+            _direct.Flush();
             SDL_RenderCopyF(renderer, texture, &source, &destination);
         }
         return;
@@ -456,6 +470,7 @@ void SdlRenderer::DrawQuads(const Look& look, SDL_Texture* texture, const std::v
         }
         for (int index : {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 1}) indices.push_back(first + index);
     }
+    _direct.Flush();
     if (!_solid.empty()) {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(renderer, nullptr, _solid.data(), static_cast<int>(_solid.size()), _solidIndices.data(),
@@ -514,6 +529,7 @@ void SdlRenderer::DrawRadial(const Look& look, SDL_Texture* texture) {
     for (int i = 1; i + 1 < static_cast<int>(_vertices.size()); ++i)
         for (int index : {0, i, i + 1}) _indices.push_back(index);
     SDL_Renderer* renderer = _window.Renderer();
+    _direct.Flush();
     if (texture) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
@@ -549,6 +565,7 @@ void SdlRenderer::DrawLetter(const Look& look) {
 
 void SdlRenderer::CopyRun(const GlyphRun& run, const SDL_Rect& destination, SDL_Color colour) {
     if (!run.Coverage.empty() && _direct.Cover(run.Coverage.data(), run.Width, run.Height, {destination.x, destination.y}, colour)) return;
+    _direct.Flush();
     SDL_SetTextureColorMod(run.Texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(run.Texture, colour.a);
     SDL_RenderCopy(_window.Renderer(), run.Texture, nullptr, &destination);

@@ -77,6 +77,7 @@ public:
     SpriteLibrary& Sprites() { return _sprites; }
     const ScaledTextureCache& Scaled() const { return _scaled; }
     const SoftwarePixels& Direct() const { return _direct; }
+    SoftwarePixels& Direct() { return _direct; }
     // Off: everything is drawn by SDL (tests compare the two).
     void AllowDirectDrawing(bool allowed);
     FontLibrary& Fonts() const { return _fonts; }

@@ -61,15 +61,21 @@ SoftwarePixels::SoftwarePixels(SDL_Window* window, SDL_Renderer* renderer, bool 
 void SoftwarePixels::BeginFrame(const SDL_Rect& viewport) {
     _target = nullptr;
     _clipped = false;
+    _kept.clear();
     if (!_software || !_window || SDL_GetRenderTarget(_renderer)) return;
     // The software renderer of a window draws into the window's surface: the same pixels.
     SDL_Surface* surface = SDL_GetWindowSurface(_window);
-    if (!surface || !surface->format) return;
+    if (!surface || !surface->format || SDL_MUSTLOCK(surface)) return;
     Uint32 format = surface->format->format;
     if ((format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) || surface->pitch % 4 != 0) return;
     _target = surface;
     _alpha = format == SDL_PIXELFORMAT_ARGB8888;
     _viewport = viewport;
+}
+
+void SoftwarePixels::EndFrame() {
+    Flush();
+    _target = nullptr;
 }
 
 void SoftwarePixels::SetClip(const SDL_Rect* clip) {
@@ -84,59 +90,97 @@ bool SoftwarePixels::Visible(const SDL_Rect& destination, SDL_Rect& visible) con
     return Intersect(visible, SDL_Rect{0, 0, _target->w, _target->h});
 }
 
+template <class Element>
+void SoftwarePixels::KeepRows(Kind kind, const Element* rows, std::ptrdiff_t stride, int width, int height, SDL_Point at, SDL_Color colour) {
+    SDL_Rect visible;
+    if (!Visible(SDL_Rect{at.x, at.y, width, height}, visible)) return;
+    ++_draws;
+    const Element* first = nullptr;
+    if (rows) first = rows + (visible.y - (at.y + _viewport.y)) * stride + (visible.x - (at.x + _viewport.x));
+    if (_kept.empty()) {
+        _keptTop = visible.y;
+        _keptBottom = visible.y + visible.h;
+    } else {
+        _keptTop = std::min(_keptTop, visible.y);
+        _keptBottom = std::max(_keptBottom, visible.y + visible.h);
+    }
+    _kept.push_back({kind, visible, colour, first, stride});
+}
+
 bool SoftwarePixels::Fill(const SDL_Rect& destination, SDL_Color colour) {
     if (!_target) return false;
-    SDL_Rect visible;
-    if (colour.a == 0 || !Visible(destination, visible)) return true;
-    SDL_RenderFlush(_renderer);  // what SDL has queued lies under this
-    ++_draws;
-    if (SDL_MUSTLOCK(_target) && SDL_LockSurface(_target) != 0) return false;
-    const std::ptrdiff_t pitch = _target->pitch / 4;
-    auto* first = static_cast<std::uint32_t*>(_target->pixels) + visible.y * pitch + visible.x;
-    if (colour.a == 255) {
-        Uint32 opaque = SDL_MapRGBA(_target->format, colour.r, colour.g, colour.b, 255);
-        for (int y = 0; y < visible.h; ++y) std::fill_n(first + y * pitch, visible.w, opaque);
-    } else {
-        Chosen().Blend[_alpha ? 1 : 0](first, pitch, visible.w, visible.h, colour);
-    }
-    if (SDL_MUSTLOCK(_target)) SDL_UnlockSurface(_target);
+    if (colour.a == 0) return true;
+    KeepRows<std::uint32_t>(colour.a == 255 ? Kind::Opaque : Kind::Blend, nullptr, 0, destination.w, destination.h, {destination.x, destination.y},
+                            colour);
     return true;
 }
 
-template <class Element, class Blend>
-bool SoftwarePixels::BlendRows(const Element* rows, std::ptrdiff_t stride, int width, int height, SDL_Point at, Blend blend) {
-    SDL_Rect visible;
-    if (!Visible(SDL_Rect{at.x, at.y, width, height}, visible)) return true;
-    SDL_RenderFlush(_renderer);  // what SDL has queued lies under this
-    ++_draws;
-    if (SDL_MUSTLOCK(_target) && SDL_LockSurface(_target) != 0) return false;
-    const std::ptrdiff_t pitch = _target->pitch / 4;
-    int sx = visible.x - (at.x + _viewport.x), sy = visible.y - (at.y + _viewport.y);
-    blend(static_cast<std::uint32_t*>(_target->pixels) + visible.y * pitch + visible.x, pitch, rows + sy * stride + sx, visible.w, visible.h);
-    if (SDL_MUSTLOCK(_target)) SDL_UnlockSurface(_target);
-    return true;
-}
-
-bool SoftwarePixels::Copy(const SDL_Surface& source, SDL_Point at, SDL_Color modulation) {
+bool SoftwarePixels::Copy(const SDL_Surface& source, SDL_Point at, SDL_Color modulation, const SDL_Rect* part) {
     if (!_target || !source.format || source.format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(&source) || source.pitch % 4 != 0)
         return false;
+    SDL_Rect whole{0, 0, source.w, source.h};
+    SDL_Rect from = part ? *part : whole;
+    if (from.x < 0 || from.y < 0 || from.w < 0 || from.h < 0 || from.x + from.w > source.w || from.y + from.h > source.h) return false;
     if (modulation.a == 0) return true;
-    Copied copy = Chosen().Copy[_alpha ? 1 : 0];
     const std::ptrdiff_t stride = source.pitch / 4;
-    return BlendRows(static_cast<const std::uint32_t*>(source.pixels), stride, source.w, source.h, at,
-                     [&](std::uint32_t* window, std::ptrdiff_t pitch, const std::uint32_t* from, int w, int h) {
-                         copy(window, pitch, from, stride, w, h, modulation);
-                     });
+    KeepRows(Kind::Copy, static_cast<const std::uint32_t*>(source.pixels) + from.y * stride + from.x, stride, from.w, from.h, at, modulation);
+    return true;
 }
 
 bool SoftwarePixels::Cover(const std::uint8_t* coverage, int width, int height, SDL_Point at, SDL_Color colour) {
     if (!_target || !coverage) return false;
     if (colour.a == 0) return true;
-    Covered cover = Chosen().Cover[_alpha ? 1 : 0];
-    return BlendRows(coverage, width, width, height, at,
-                     [&](std::uint32_t* window, std::ptrdiff_t pitch, const std::uint8_t* from, int w, int h) {
-                         cover(window, pitch, from, width, w, h, colour);
-                     });
+    KeepRows(Kind::Cover, coverage, width, width, height, at, colour);
+    return true;
+}
+
+void SoftwarePixels::DrawRows(const Draw& draw, int top, int bottom) const {
+    const std::ptrdiff_t pitch = _target->pitch / 4;
+    const int skipped = top - draw.Visible.y, rows = bottom - top, width = draw.Visible.w;
+    std::uint32_t* window = static_cast<std::uint32_t*>(_target->pixels) + top * pitch + draw.Visible.x;
+    const int alpha = _alpha ? 1 : 0;
+    switch (draw.Of) {
+        case Kind::Opaque: {
+            Uint32 opaque = SDL_MapRGBA(_target->format, draw.Colour.r, draw.Colour.g, draw.Colour.b, 255);
+            for (int y = 0; y < rows; ++y) std::fill_n(window + y * pitch, width, opaque);
+            break;
+        }
+        case Kind::Blend: Chosen().Blend[alpha](window, pitch, width, rows, draw.Colour); break;
+        case Kind::Copy:
+            Chosen().Copy[alpha](window, pitch, static_cast<const std::uint32_t*>(draw.Source) + skipped * draw.Stride, draw.Stride, width, rows,
+                                 draw.Colour);
+            break;
+        case Kind::Cover:
+            Chosen().Cover[alpha](window, pitch, static_cast<const std::uint8_t*>(draw.Source) + skipped * draw.Stride, draw.Stride, width, rows,
+                                  draw.Colour);
+            break;
+    }
+}
+
+void SoftwarePixels::Flush() {
+    if (_kept.empty()) return;
+    ++_flushes;
+    SDL_RenderFlush(_renderer);  // what SDL has queued lies under these
+    const auto bandOf = [&](int row) { return static_cast<std::size_t>((row - _keptTop) / _bandRows); };
+    const std::size_t bands = bandOf(_keptBottom - 1) + 1;
+    _bandStart.assign(bands + 1, 0);
+    for (const Draw& draw : _kept)
+        for (std::size_t b = bandOf(draw.Visible.y), last = bandOf(draw.Visible.y + draw.Visible.h - 1); b <= last; ++b) ++_bandStart[b + 1];
+    for (std::size_t b = 0; b < bands; ++b) _bandStart[b + 1] += _bandStart[b];
+    _inBand.resize(_bandStart[bands]);
+    _cursor.assign(_bandStart.begin(), _bandStart.end() - 1);
+    for (std::size_t i = 0; i < _kept.size(); ++i)
+        for (std::size_t b = bandOf(_kept[i].Visible.y), last = bandOf(_kept[i].Visible.y + _kept[i].Visible.h - 1); b <= last; ++b)
+            _inBand[_cursor[b]++] = i;
+    for (std::size_t b = 0; b < bands; ++b) {
+        const int band = _keptTop + static_cast<int>(b) * _bandRows;
+        const int end = _keptBottom - band > _bandRows ? band + _bandRows : _keptBottom;
+        for (std::size_t k = _bandStart[b]; k < _bandStart[b + 1]; ++k) {
+            const Draw& draw = _kept[_inBand[k]];
+            DrawRows(draw, std::max(band, draw.Visible.y), std::min(end, draw.Visible.y + draw.Visible.h));
+        }
+    }
+    _kept.clear();
 }
 
 }  // namespace RenderSdl

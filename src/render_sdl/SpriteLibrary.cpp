@@ -160,6 +160,8 @@ SpriteLibrary::~SpriteLibrary() {
         SDL_DestroyTexture(entry.second->Gray);
     }
     SDL_DestroyTexture(_generated);
+    SDL_FreeSurface(_generatedPixels);
+    for (auto& part : _generatedParts) SDL_FreeSurface(part.second);
 }
 
 std::vector<std::filesystem::path> SpriteLibrary::EmojiFontFolders() {
@@ -189,6 +191,7 @@ const Sprite& SpriteLibrary::Get(std::string_view id) {
     if (!LoadPng(id, *entry) && !LoadIcon(id, *entry)) {
         Sprite& sprite = entry->Sprite;
         sprite.Texture = GeneratedTexture();
+        sprite.Pixels = _generatedPixels;
         sprite.Width = sprite.Height = GeneratedTextureSize;
         float corner = static_cast<float>(GeneratedCorner);
         sprite.Border = {corner, corner, corner, corner};
@@ -416,6 +419,39 @@ SDL_Surface* SpriteLibrary::DrawIcon(std::string_view id, const Platform::Ui::Ic
     return half;
 }
 
+const SDL_Surface* SpriteLibrary::GeneratedPart(const SDL_Rect& source, int width, int height) {
+    // More sizes than this are a shape growing or shrinking: drawn by SDL, nothing kept.
+    constexpr std::size_t MaxParts = 256;
+    GeneratedTexture();
+    if (width <= 0 || height <= 0 || source.x < 0 || source.y < 0 || source.w <= 0 || source.h <= 0 ||
+        source.x + source.w > _generatedPixels->w || source.y + source.h > _generatedPixels->h)
+        return nullptr;
+    std::array<int, 6> key{source.x, source.y, source.w, source.h, width, height};
+    if (auto found = _generatedParts.find(key); found != _generatedParts.end()) return found->second;
+    if (_generatedParts.size() >= MaxParts) return nullptr;
+    // As SDL scales a part of the texture by the texture's scale mode: nearest pixels, or linear
+    // from the part copied out on its own (so the filter reads nothing beyond it).
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(_generated, &mode);
+    SDL_Surface* part = NewSurface(width, height);
+    SDL_Rect from = source;
+    bool made = false;
+    if (mode == SDL_ScaleModeNearest) {
+        made = SDL_SoftStretch(_generatedPixels, &from, part, nullptr) == 0;
+    } else {
+        SDL_Surface* alone = NewSurface(source.w, source.h);
+        SDL_SetSurfaceBlendMode(_generatedPixels, SDL_BLENDMODE_NONE);
+        made = SDL_BlitSurface(_generatedPixels, &from, alone, nullptr) == 0 && SDL_SoftStretchLinear(alone, nullptr, part, nullptr) == 0;
+        SDL_FreeSurface(alone);
+    }
+    if (!made) {
+        SDL_FreeSurface(part);
+        part = nullptr;
+    }
+    _generatedParts.emplace(key, part);
+    return part;
+}
+
 SDL_Texture* SpriteLibrary::GeneratedTexture() {
     if (_generated) return _generated;
     constexpr int Size = GeneratedTextureSize;
@@ -424,8 +460,11 @@ SDL_Texture* SpriteLibrary::GeneratedTexture() {
     SDL_FillRect(surface, nullptr, 0x00FFFFFFu);
     PaintRounded(surface, {0, 0, Size, Size}, static_cast<float>(GeneratedCorner), Platform::Ui::Color::White());
     _generated = SDL_CreateTextureFromSurface(_renderer, surface);
-    SDL_FreeSurface(surface);
-    if (!_generated) throw SdlFailure("The generated sprite could not be made a texture");
+    if (!_generated) {
+        SDL_FreeSurface(surface);
+        throw SdlFailure("The generated sprite could not be made a texture");
+    }
+    _generatedPixels = surface;
     SDL_SetTextureBlendMode(_generated, SDL_BLENDMODE_BLEND);
     return _generated;
 }

@@ -18,6 +18,9 @@
 // and kept. Without the table or the font every icon is generated, after one warning; a picture
 // the font cannot draw is generated, with one warning for the sprite.
 
+#include <SDL_rect.h>
+
+#include <array>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -53,6 +56,9 @@ struct SpriteBorder final {
 
 struct Sprite final {
     SDL_Texture* Texture = nullptr;
+    // The texture's pixels (ARGB8888, straight alpha) where the library keeps them (generated
+    // sprites: one small shared texture), for drawing them straight into the window; else null.
+    SDL_Surface* Pixels = nullptr;
     int Width = 0;
     int Height = 0;
     SpriteBorder Border;
@@ -93,6 +99,11 @@ public:
     // Looks for the emoji font in these folders instead (before the first icon is made).
     void SetEmojiFontFolders(std::vector<std::filesystem::path> folders) { _emojiFolders = std::move(folders); }
 
+    // The part `source` of the generated texture's pixels scaled (linear, as SDL scales a copy) to
+    // `width` x `height`, made on first use and kept (a shape's corners come in a few sizes); null
+    // when it cannot be made or too many sizes were asked for.
+    const SDL_Surface* GeneratedPart(const SDL_Rect& source, int width, int height);
+
     // The icon table read from the resources (empty when it is missing or does not read).
     const Platform::Ui::IconTable& Icons();
     // Whether the sprite of `id` is one of the icon table's pictures (made on first use).
@@ -116,6 +127,8 @@ private:
     const Platform::IResourceFolder* _resources;
     FontLibrary* _fonts;
     SDL_Texture* _generated = nullptr;
+    SDL_Surface* _generatedPixels = nullptr;
+    std::map<std::array<int, 6>, SDL_Surface*> _generatedParts;
     std::optional<Platform::Ui::IconTable> _icons;  // read on first use
     std::optional<std::map<std::string, Platform::Ui::Color, std::less<>>> _palette;
     std::unique_ptr<RenderSdl::EmojiFont> _emoji;
