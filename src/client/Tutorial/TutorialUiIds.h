@@ -29,4 +29,14 @@ inline constexpr const char* GeneratorRowRule = "generator_{0}";
 inline constexpr const char* GeneratorBuyRule = "generator_buy_{0}";
 inline constexpr const char* GeneratorProduceRule = "generator_produce_{0}";
 
+// The production screen: an industry tab by the industry's id, a mission row by the mission's id,
+// and the screen's single buttons.
+inline constexpr const char* IndustryTabRule = "industry_tab_{0}";
+inline constexpr const char* MissionRule = "mission_{0}";
+inline constexpr const char* ProductionAmount = "production_amount";
+inline constexpr const char* ProductionBoost = "production_boost";
+inline constexpr const char* ProductionUnlock = "production_unlock";
+inline constexpr const char* ProductionRankUp = "production_rankup";
+inline constexpr const char* ProductionCaravan = "production_caravan";
+
 }  // namespace Tutorial::TutorialUiIds

@@ -68,6 +68,7 @@ public:
         _enable.Set(false);
     }
     void SetPaused(bool isPaused) override { Paused.push_back(isPaused); }
+    void SetProgress(float progress) { _progress.Set(progress); }
     bool IsPaused() const { return !Paused.empty() && Paused.back(); }
 
     std::vector<Balance::ItemQuantity> Paid;

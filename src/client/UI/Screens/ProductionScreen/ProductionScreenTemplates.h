@@ -1,6 +1,7 @@
 #pragma once
 
-// The production screen's templates: the generator row "GeneratorView" of the "Production" set.
+// The production screen's templates: the generator row "GeneratorView" of the "Production" set and
+// the screen "ProductionScreen" of the "Screens" set, whose list is made of those rows.
 
 namespace Platform::Ui {
 class TemplateRegistry;
