@@ -1,8 +1,9 @@
 #pragma once
 
-// PageScroll: moves a vertical scroll list by one viewport height a step, from the top down and
-// back up at its ends, as a player paging through it would. A page is the viewport's height; the
-// normalised positions run from 1 (top) to 0 over what lies below the viewport.
+// PageScroll: moves a vertical scroll list by a share of a page a step (one viewport height
+// unless told), from the top down and back up at its ends: a player paging through it, or with a
+// small share dragging it. A page is the viewport's height; the normalised positions run from 1
+// (top) to 0 over what lies below the viewport.
 
 #include <algorithm>
 
@@ -14,11 +15,11 @@ namespace BenchScreens {
 
 class PageScroll {
 public:
-    PageScroll(Platform::Ui::ScrollRect& scroll, const Platform::Ui::RectTransform& content)
+    PageScroll(Platform::Ui::ScrollRect& scroll, const Platform::Ui::RectTransform& content, float pagesPerStep = 1.0f)
         : _scroll(&scroll),
           _page(Platform::Ui::RectTransform::Of(scroll.Owner())->Size().Y /
                 std::max(1.0f, content.Size().Y - Platform::Ui::RectTransform::Of(scroll.Owner())->Size().Y)),
-          _step(-_page) {}
+          _step(-_page * pagesPerStep) {}
 
     void Next() {
         _position += _step;
