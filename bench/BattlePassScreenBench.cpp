@@ -26,6 +26,7 @@
 #include "Localization/LocalizationFacade.h"
 #include "Localization/ResourcesLocalesProvider.h"
 #include "OffscreenHost.h"
+#include "PageScroll.h"
 #include "ShippedMainWorld.h"
 #include "ShippedResources.h"
 #include "SdlApplicationHost.h"
@@ -96,23 +97,14 @@ void BM_ScrollTrackPage(benchmark::State& state) {
     for (int i = 0; i < 3; ++i) host.App().Frame(1.0 / 60);
     Platform::Ui::UiSystem::Current().FlushLayout();
     const auto levels = static_cast<double>(track.bp->Rewards().UnlockedRewards().Count() + track.bp->Rewards().LockedRewards().Count());
-    // A page is the viewport's height; the positions run from 1 (top) to 0 over what lies below it.
-    const auto& viewport = *Platform::Ui::RectTransform::Of(track.scroll->Owner());
     const auto& content = *Platform::Ui::RectTransform::Of(*track.screen->Owner().FindChild("RewardsPage/Track/Content"));
-    const float page = viewport.Size().Y / std::max(1.0f, content.Size().Y - viewport.Size().Y);
-    float position = 1.0f;
-    float step = -page;
+    BenchScreens::PageScroll pages(*track.scroll, content);
     for (auto _ : state) {
-        position += step;
-        if (position < 0.0f || position > 1.0f) {
-            step = -step;
-            position += 2 * step;
-        }
-        track.scroll->SetNormalizedPosition(Platform::Ui::Axis::Vertical, position);
+        pages.Next();
         host.App().Frame(1.0 / 60);
     }
     state.counters["levels"] = levels;
-    state.counters["pages"] = 1.0 / page;
+    state.counters["pages"] = pages.Pages();
 }
 BENCHMARK(BM_ScrollTrackPage)->Unit(benchmark::kMillisecond);
 

@@ -25,6 +25,7 @@
 #include "Initialization/Tasks/InitClientSystemsTask.h"
 #include "Localization/LocalizationFacade.h"
 #include "OffscreenHost.h"
+#include "PageScroll.h"
 #include "SdlApplicationHost.h"
 #include "ShippedMainWorld.h"
 #include "ShippedResources.h"
@@ -114,21 +115,12 @@ void BM_ScrollShopPage(benchmark::State& state) {
     for (int i = 0; i < 3; ++i) host.App().Frame(1.0 / 60);
     Platform::Ui::UiSystem::Current().FlushLayout();
     auto& scroll = *screen.Owner().FindChild("Page")->GetComponent<Platform::Ui::ScrollRect>();
-    const auto& viewport = *Platform::Ui::RectTransform::Of(scroll.Owner());
-    const auto& content = scroll.Content();
-    const float page = viewport.Size().Y / std::max(1.0f, content.Size().Y - viewport.Size().Y);
-    float position = 1.0f;
-    float step = -page;
+    BenchScreens::PageScroll pages(scroll, scroll.Content());
     for (auto _ : state) {
-        position += step;
-        if (position < 0.0f || position > 1.0f) {
-            step = -step;
-            position += 2 * step;
-        }
-        scroll.SetNormalizedPosition(Platform::Ui::Axis::Vertical, position);
+        pages.Next();
         host.App().Frame(1.0 / 60);
     }
-    state.counters["pages"] = 1.0 / page;
+    state.counters["pages"] = pages.Pages();
     state.counters["offers"] = static_cast<double>(model->Offers().ActiveOffers().Count());
     state.counters["deals"] = static_cast<double>(model->StoreScreenData().Researchers().Items().Count());
 }

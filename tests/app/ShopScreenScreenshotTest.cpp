@@ -1,5 +1,6 @@
 // The shop tab over the shipped main world, drawn through the SDL host with the game's sprites and
-// English texts: scrolled to the top with the starting offer, and at the gem packs.
+// English texts: scrolled to the top with the starting offer, at the gem packs (with their sale
+// badge) and at the chests (with their rarity badge and description).
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,28 @@ TEST(ShopScreenTest, Screenshot) {
     EXPECT_GT(LightPixels(*gems, node("Crystals/Items/Item/Name")), 50);
     EXPECT_EQ(scene.ui.TextOf(node("Crystals/Items/Item/Purchase/Row/Label")), "$0.99");
     EXPECT_GT(LightPixels(*gems, node("Crystals/Items/Item/Purchase/Row/Label")), 50);
+    EXPECT_EQ(scene.ui.TextOf(node("Crystals/Items/Item/Sale/Label")), "Instant");
+    EXPECT_GT(LightPixels(*gems, node("Crystals/Items/Item/Sale/Label")), 50);
+    // The badge sits inside its card, above the pack's icon.
+    const auto card = PictureRect(node("Crystals/Items/Item"));
+    const auto sale = PictureRect(node("Crystals/Items/Item/Sale"));
+    EXPECT_GE(sale.Y, card.Y);
+    EXPECT_LE(sale.Y + sale.Height, PictureRect(node("Crystals/Items/Item/Icon")).Y);
+
+    screen.ScrollToCategory(ShopScreen::ShopCategory::Chests);
+    scene.shot.Frames(5);
+    const auto chests = scene.shot.Capture(App::Testing::Screenshot::Folder() / "shop-chests.png");
+    ASSERT_TRUE(chests->IsLoaded());
+    const std::string chest = "Chests/Items/Item/";
+    EXPECT_EQ(scene.ui.TextOf(node(chest + "Body/Name")), "Oak chest");
+    EXPECT_EQ(scene.ui.TextOf(node(chest + "Rarity/Label")), "All rarities");
+    EXPECT_GT(LightPixels(*chests, node(chest + "Rarity/Label")), 50);
+    EXPECT_LE(PictureRect(node(chest + "Rarity")).Y + PictureRect(node(chest + "Rarity")).Height, PictureRect(node(chest + "ChestIcon")).Y);
+    EXPECT_EQ(scene.ui.TextOf(node(chest + "Body/Description")), "Researcher cards, scrolls and more.");
+    EXPECT_GT(LightPixels(*chests, node(chest + "Body/Description")), 50);
+    const auto description = PictureRect(node(chest + "Body/Description"));
+    const auto price = PictureRect(node(chest + "Body/Purchase"));
+    EXPECT_LE(description.Y + description.Height, price.Y);
 }
 
 }  // namespace

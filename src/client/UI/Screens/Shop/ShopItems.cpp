@@ -51,6 +51,16 @@ Platform::Ui::Text& KeyLabel(const char* name, RectTransform& parent, const Plat
     return label;
 }
 
+// A badge with a fixed text at the top of a card, and the card's icon made smaller beneath it so
+// that the badge covers none of it.
+void TopBadge(const char* name, RectTransform& card, RectTransform& icon, Platform::Ui::Color color, const char* key) {
+    auto& badge = Platform::Ui::Child(name, card).Pin({0.5f, 1.0f}, {0.0f, -Style::BadgeTop}, Style::TopBadgeSize);
+    badge.Add<Platform::Ui::Image>("button").SetColor(color).SetRaycastTarget(false);
+    KeyLabel("Label", badge, Style::BadgeLabel, key).Node().Stretch(Padding::Horizontal(12.0f));
+    const float below = Style::Margin + Style::PackIcon;  // where the full-size icon ends
+    icon.Pin({0.5f, 1.0f}, {0.0f, -(below - Style::BadgedIcon)}, {Style::BadgedIcon, Style::BadgedIcon});
+}
+
 }  // namespace
 
 // ---- CommonShopItemView
@@ -110,6 +120,8 @@ void CrystalsItem::Dispose() {
 
 CrystalsItem& CrystalsItem::Build(RectTransform& root) {
     auto& view = CommonShopItemView::Build(CardPanel(root, Style::PackCell));
+    // The sale badge: the card's own, the same on every pack.
+    TopBadge("Sale", root, *RectTransform::Of(*root.Owner().FindChild("Icon")), Style::Sale, "shop.crystals.sale");
     return root.Add<CrystalsItem>(view);
 }
 
@@ -159,6 +171,10 @@ GachaItem& GachaItem::Build(RectTransform& root) {
     body.SetSizeDelta({Style::PackCell.X, Style::PackCell.Y - Style::PackIcon - 10.0f});
     auto& view = CommonShopItemView::Build(body, false);
     body.Stretch(Padding::Top(Style::PackIcon + 10.0f));
+    // The description a chest's name leaves alone, and the rarity badge: fixed texts, since every
+    // chest may hold cards of every rarity.
+    view.Description()->Owner().AddComponent<Localization::LText>("shop.chest.desc");
+    TopBadge("Rarity", root, icon.Node(), Style::Rarity, "shop.chest.rarity");
     auto& inactive = Platform::Ui::Child("Inactive", root).Stretch();
     inactive.Add<Platform::Ui::Image>("dialog_panel").SetColor(Style::Dim);
     inactive.Owner().SetActive(false);

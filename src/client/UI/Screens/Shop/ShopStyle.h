@@ -42,6 +42,14 @@ struct ShopStyle : ScreenPalette {
     static constexpr float PackIcon = 170.0f;
     static constexpr Vector2 PriceButton{286.0f, 96.0f};
     static constexpr float PriceIcon = 52.0f;
+    // The badge at the top of a card (the gem packs' sale badge, the chests' rarity), with the
+    // card's icon made smaller beneath it.
+    static constexpr Vector2 TopBadgeSize{200.0f, 44.0f};
+    static constexpr float BadgeTop = 10.0f;
+    static constexpr float BadgedIcon = PackIcon - TopBadgeSize.Y + BadgeTop - 6.0f;
+    static constexpr LabelStyle BadgeLabel{28.0f, Color::White(), Alignment::MiddleCenter, false, TextOverflow::Shrink};
+    static constexpr Color Sale = Color::Rgba(0xC8483AFF);
+    static constexpr Color Rarity = Color::Rgba(0x8A4FC7FF);
 
     // A time skip's card adds the held count and its use button.
     static constexpr Vector2 TimeWrapCell{326.0f, 580.0f};

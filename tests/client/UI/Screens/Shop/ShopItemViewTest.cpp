@@ -28,6 +28,7 @@ protected:
     }
 
     ShopWorld shop{{{"store.iron_chest_pack.name", "Iron chest"},
+                    {"shop.chest.desc", "Cards and more."},
                     {"timewrap.use", "Use ({0})"},
                     {"format.time.h", "{0}h"},
                     {"format.time.m", "{0}m"}}};
@@ -45,7 +46,7 @@ TEST_F(ShopItemViewTest, APackOfAResourceIsNamedByItsAmountAndAChestByItsStoreNa
     };
     const Case cases[] = {{"gems_small", RewardType::Resources, "hardcurrency", 500, "500", "500"},
                           {"gems_big", RewardType::Resources, "hardcurrency", 1500, "1,500", "1,500"},
-                          {"iron_chest_pack", RewardType::Gacha, "iron_chest", 1, "Iron chest", ""}};
+                          {"iron_chest_pack", RewardType::Gacha, "iron_chest", 1, "Iron chest", "Cards and more."}};
     for (const auto& c : cases) {
         auto& view = Make<Items::GachaItem>(c.id);
         view.Init(Pack(c.id, c.type, c.reward, c.amount));
