@@ -33,6 +33,22 @@
 
 namespace Protobuf {
 
+// The battle-pass mission kinds are written by their member names in the JSON form.
+namespace Members {
+template <>
+struct EnumNames<Logic::Game::BattlePass::BpMissionType> {
+    static std::span<const EnumName> Get() {
+        static constexpr EnumName names[] = {
+            {"None", 0}, {"PurchaseProducer", 1}, {"UnlockProducer", 2}, {"UnlockIndustry", 3}, {"OwnScience", 4},
+            {"CollectScience", 5}, {"SpendScience", 6}, {"OpenChest", 7}, {"CollectRankMission", 8}, {"RankUp", 9},
+            {"CollectCard", 10}, {"PromoteManager", 11}, {"EventPurchaseProducer", 12}, {"EventUnlockProducer", 13},
+            {"EventUnlockIndustry", 14}, {"EventCollectScience", 15}, {"EventSpendScience", 16}, {"EventCollectCard", 17},
+            {"EventPromoteManager", 18}, {"EventRankUp", 19}};
+        return names;
+    }
+};
+}  // namespace Members
+
 using namespace Logic::Game;
 using namespace Logic::Game::BattlePass;
 using namespace Logic::Models::Game::Items;

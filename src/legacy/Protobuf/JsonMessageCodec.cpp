@@ -215,9 +215,13 @@ ObjectPtr JsonMessageCodec::Read(const MessageType& root, JsonProtoReader& reade
     make();
     beginLevels();
 
-    for (auto level = levels.rbegin(); level != levels.rend() - static_cast<std::ptrdiff_t>(hooked); ++level) {
-        if (!(*level)->AfterRead || !call.Current) continue;
-        reader.DeserializedCallbacks().push_back([cell = call.Cell, hook = (*level)->AfterRead, context = reader.Context()] {
+    // A tag hands the object straight to its class's reader, so only that class's hook and the
+    // hook of the level the read began at are queued; the levels passed over queue none.
+    for (std::size_t level = levels.size(); level-- > hooked;) {
+        if (level != hooked && level + 1 != levels.size()) continue;
+        const MessageType* type = levels[level];
+        if (!type->AfterRead || !call.Current) continue;
+        reader.DeserializedCallbacks().push_back([cell = call.Cell, hook = type->AfterRead, context = reader.Context()] {
             if (auto instance = cell->Current.lock()) hook(*instance, context);
         });
     }

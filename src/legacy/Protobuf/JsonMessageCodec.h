@@ -13,7 +13,9 @@
 // be is "Unexpected token type: {0}". The instance is made at the first property that is not the
 // tag (or at the end), so an object that starts with its tag makes only the subtype's instance;
 // each level's before-read hook and requests go to it. After-read hooks are queued when the object
-// ends, the subtype's level first and the root's last, on the final instance.
+// ends, on the final instance: the hook of the class the tag named first, then the hook of the
+// level the read began at (the root, or the declared type); a tag hands the object straight to its
+// class's reader, so the levels in between queue none.
 // Type tags are the registered names with '+' before the name of a nested type (one whose
 // enclosing name is itself registered): "Logic.Game.GameState+Counters".
 
@@ -47,7 +49,7 @@ public:
     // StartObject (or before the first token); it is left on its EndObject.
     // With `declared` (a type below `root`), the object is read as that type's own reader reads
     // it: without a tag it is of that type, a tag may name only it or a type below it, and only
-    // the hooks of that type and of the levels below it are queued.
+    // the hook of that type and of the class a tag names are queued.
     static ObjectPtr Read(const MessageType& root, JsonProtoReader& reader, ObjectPtr given, const MessageType* declared = nullptr);
     // Read, then the result must be empty or pass `fits` (the member's declared class), else
     // InvalidCastError naming `declared`.

@@ -2,7 +2,9 @@
 
 #include <cstring>
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "errors/Error.h"
 #include "json/TextParser.h"
@@ -29,12 +31,94 @@ void ScalarToDocument(void* target, Scalar& value, const JsonPath&, Reader&) {
         case Scalar::Kind::Integer: out = value.Integer; break;
         case Scalar::Kind::Unsigned: out = value.Unsigned; break;
         case Scalar::Kind::Float: out = value.Float; break;
-        case Scalar::Kind::String: out = std::move(*value.Text); break;
+        // Copied, not moved: the copy takes only the room the text needs (the parser's buffer may
+        // have grown for a longer one) and the buffer stays for the next string.
+        case Scalar::Kind::String: out = *value.Text; break;
     }
 }
 
+// The slot of the member `name` of an object's (name, value) list; `earlier` is what
+// Reader::CheckName said of the name.
+template <typename Members>
+Slot MemberSlot(Members& members, std::size_t earlier, const std::string& name, JsonPath& child) {
+    if (earlier != NameSet::New) {
+        // Tolerant mode: the later value replaces the earlier one where it stands.
+        auto& member = *(members.begin() + static_cast<std::ptrdiff_t>(earlier));
+        member.second = Document();
+        child.SetKey(member.first);
+        return {&DocumentOps, &member.second, &child};
+    }
+    // The name is known to be new, so the ordered map's own search is skipped.
+    auto& member = members.emplace_back(name, Document());
+    child.SetKey(member.first);
+    return {&DocumentOps, &member.second, &child};
+}
+
+// An object of a document being built. Its members are gathered in a list and moved into the
+// target when it closes, in one allocation of the right size: the document's object is a vector of
+// (const name, value) pairs, whose growth would copy every member, values and all (their move may
+// throw, for the const name is copied), where the list moves them. The lists are kept for reuse on the thread (none too large), so an object's members
+// cost the one allocation of its object.
+class ObjectFrame final : public Frame {
+public:
+    ObjectFrame(Document& target, const JsonPath& path) : Frame(path, true), _target(target), _members(TakeList()) {
+        _target = Document::object();
+    }
+    ~ObjectFrame() override { GiveBack(std::move(_members)); }
+
+    Slot Member(const std::string& name, Reader& reader) override { return MemberSlot(_members, reader.CheckName(*this, name), name, Child); }
+
+    void End(Reader&) override {
+        // The names are known to be distinct, so the ordered map's own search is skipped.
+        auto& members = *_target.get_ptr<Document::object_t*>();
+        members.reserve(_members.size());
+        for (auto& [name, value] : _members) members.emplace_back(std::move(name), std::move(value));
+        _members.clear();
+    }
+
+private:
+    using MemberList = std::vector<std::pair<std::string, Document>>;
+    static constexpr std::size_t KeptLists = 64;
+    static constexpr std::size_t KeptCapacity = 256;
+
+    static std::vector<MemberList>& Spare() {
+        thread_local std::vector<MemberList> spare;
+        return spare;
+    }
+    static MemberList TakeList() {
+        auto& spare = Spare();
+        if (spare.empty()) return {};
+        MemberList list = std::move(spare.back());
+        spare.pop_back();
+        return list;
+    }
+    static void GiveBack(MemberList&& list) {
+        list.clear();
+        auto& spare = Spare();
+        if (list.capacity() <= KeptCapacity && spare.size() < KeptLists) spare.push_back(std::move(list));
+    }
+
+    Document& _target;
+    MemberList _members;
+};
+
+// An array of a document being built; it gives back the room its growth left unused when it closes,
+// so the document holds no more than its values (a copy of it would hold no more either).
+class ArrayFrame final : public DocumentFrame {
+public:
+    ArrayFrame(Document& target, const JsonPath& path) : DocumentFrame(target, false, path), _target(target) {}
+    void End(Reader&) override { _target.get_ptr<Document::array_t*>()->shrink_to_fit(); }
+
+private:
+    Document& _target;
+};
+
 void OpenDocument(void* target, bool object, const JsonPath& path, Reader& reader) {
-    reader.Push<DocumentFrame>(*static_cast<Document*>(target), object, path);
+    if (object) {
+        reader.Push<ObjectFrame>(*static_cast<Document*>(target), path);
+    } else {
+        reader.Push<ArrayFrame>(*static_cast<Document*>(target), path);
+    }
 }
 
 void SkipScalar(void*, Scalar&, const JsonPath&, Reader&) {}
@@ -113,19 +197,7 @@ DocumentFrame::DocumentFrame(Document& target, bool object, const JsonPath& path
 }
 
 Slot DocumentFrame::Member(const std::string& name, Reader& reader) {
-    const std::size_t earlier = reader.CheckName(*this, name);
-    auto& members = *_target.get_ptr<Document::object_t*>();
-    if (earlier != NameSet::New) {
-        // Tolerant mode: the later value replaces the earlier one where it stands.
-        auto& member = *(members.begin() + static_cast<std::ptrdiff_t>(earlier));
-        member.second = Document();
-        Child.SetKey(member.first);
-        return {&DocumentOps, &member.second, &Child};
-    }
-    // The name is known to be new, so the ordered map's own search is skipped.
-    auto& member = members.emplace_back(name, Document());
-    Child.SetKey(member.first);
-    return {&DocumentOps, &member.second, &Child};
+    return MemberSlot(*_target.get_ptr<Document::object_t*>(), reader.CheckName(*this, name), name, Child);
 }
 
 Slot DocumentFrame::Element(Reader&) {

@@ -117,6 +117,46 @@ TEST(UnitsJsonTest, ListsAbsentAreBuiltByTheHooksAndEmptyOnesStayEmpty) {
     }
 }
 
+// A manager read by a unit key goes through the unit dispatch straight to its kind's reader, which
+// queues no Initialize (its Config stays unset); one read as a world's member gets it.
+TEST(UnitsJsonTest, OnlyAManagerReadAsTheAbstractManagerIsInitialized) {
+    LegacyTests::LegacyWorld world;
+    Json object = TreeOf(PlayedState(world))["MainState"]["_industryManagers"][0];
+    object["_producingIndustries"] = Json::array();  // no producers to build outside a state
+    object["Id"] = "0";
+    struct Case {
+        const char* What;
+        std::int32_t Key;
+        const char* Tag;
+        bool Initialized;
+    };
+    const Case cases[] = {
+        {"main manager by its own key", 58, "Logic.Game.Industries.MainIndustryManager", false},
+        {"event manager by its own key", 59, "Logic.Game.Industries.EventIndustryManager", false},
+        {"by the abstract manager's key", 22, "Logic.Game.Industries.MainIndustryManager", false},
+        {"by the unit key", 20, "Logic.Game.Industries.MainIndustryManager", false},
+        {"as the world's list reads it", -22, "Logic.Game.Industries.MainIndustryManager", true},
+    };
+    for (const Case& c : cases) {
+        object["__classType"] = c.Tag;
+        auto context = WorldContext(world);
+        std::shared_ptr<Logic::Game::Industries::IndustryManager> manager;
+        if (c.Key > 0) {
+            manager = FromJson<Logic::Game::Industries::IndustryManager>(object.dump(), c.Key, context.get());
+        } else {
+            const Json document = Platform::Json::Parse(object.dump());
+            Protobuf::JsonTokenReader tokens(document);
+            Protobuf::JsonProtoReader reader(tokens, context.get());
+            manager = std::dynamic_pointer_cast<Logic::Game::Industries::IndustryManager>(
+                Protobuf::JsonMessageCodec::Read(MessageOf(20), reader, nullptr, &MessageOf(-c.Key)));
+            for (const auto& hook : reader.DeserializedCallbacks()) hook();
+        }
+        ASSERT_NE(manager, nullptr) << c.What;
+        EXPECT_EQ(manager->_config, &world.Industries[0]) << c.What;
+        EXPECT_EQ(manager->Config != nullptr, c.Initialized) << c.What;
+    }
+}
+
 TEST(UnitsJsonTest, ElementsOfAnotherKindOrWithoutAKindAreRefused) {
     LegacyTests::LegacyWorld world;
     const Json played = TreeOf(PlayedState(world));

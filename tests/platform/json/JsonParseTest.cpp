@@ -137,6 +137,30 @@ TEST(JsonParseTest, ObjectsWithManyMembersKeepOrderAndFindARepeatedName) {
     EXPECT_EQ(std::next(repeated.begin(), 77).key(), "k77");
 }
 
+// Objects are gathered member by member and built when they close; siblings and nested objects at
+// every depth come out whole, in order, as nlohmann's own parser builds them.
+TEST(JsonParseTest, NestedAndSiblingObjectsAreBuiltWhole) {
+    std::string wide = "{";
+    for (int i = 0; i < 40; ++i) wide += "\"m" + std::to_string(i) + "\":{\"v\":" + std::to_string(i) + "},";
+    wide += "\"end\":[]}";
+    const std::string texts[] = {
+        R"({"a":{"b":{"c":1,"d":[{"e":2},{"f":3,"g":{}}]},"h":4},"i":{"j":5},"k":6})",
+        R"([{"a":1,"b":2,"c":3},{"d":4},{},{"e":{"f":{"g":{"h":"deep"}}},"i":[[],[{"j":null}]]}])",
+        R"({"_producingIndustries":[{"_produceRemainingDuration":{"_mantissa":1.5,"_exponent":"3"},"StoreItem":{"Amount":{}}}]})",
+        wide,
+    };
+    for (const std::string& text : texts) {
+        const Document parsed = Parse(text);
+        EXPECT_EQ(parsed, Document::parse(text)) << text;
+        EXPECT_EQ(parsed.dump(), Document::parse(text).dump()) << text;
+    }
+    // A repeated member whose first value was an object takes the later value in its place.
+    EXPECT_EQ(Parse(R"({"a":{"x":{"y":1}},"b":2,"a":{"z":3}})", ReadOptions{.Tolerant = true}).dump(), R"({"a":{"z":3},"b":2})");
+    // A refusal inside a nested object leaves nothing behind for the next document.
+    EXPECT_THROW(Parse(R"({"a":{"b":1,"b":2}})"), FormatError);
+    EXPECT_EQ(Parse(R"({"a":{"c":1}})").dump(), R"({"a":{"c":1}})");
+}
+
 TEST(JsonParseTest, LimitsTextStringsAndEntries) {
     const ReadOptions small{.MaxTextBytes = 12, .MaxStringBytes = 3, .MaxEntries = 3};
     struct Case {
