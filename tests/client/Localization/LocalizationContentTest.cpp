@@ -22,6 +22,9 @@
 #include "UI/Screens/BattlePass/BattlePassItemReward.h"
 #include "UI/Screens/BattlePass/BattlePassScreen.h"
 #include "UI/Screens/BattlePass/BpLevelUpDialog.h"
+#include "UI/Screens/IndustryInfo/IndustryInfoScreen.h"
+#include "UI/Screens/MissionInfo/MissionInfoScreen.h"
+#include "UI/Screens/Old/RewardScreenView.h"
 #include "UI/Screens/Shop/ShopItems.h"
 #include "UI/Text/Formatter.h"
 #include "engine/GameObject.h"
@@ -196,6 +199,10 @@ TEST_F(LocalizationContentTest, TheGamesTemplatesHaveTheirTexts) {
     auto& canvas = ui.CreateCanvas();
     Platform::Ui::TemplateRegistry registry;
     UI::GameTemplates::Register(registry, {});
+    // The old screens that the game does not register.
+    UI::Screens::MissionInfo::MissionInfoScreen::Register(registry);
+    UI::Screens::IndustryInfo::IndustryInfoScreen::Register(registry);
+    UI::Screens::Old::RewardScreenView::Register(registry);
     const auto keys = LTextKeys(registry, canvas);
     EXPECT_TRUE(keys.contains(UI::Core::UIRoot::ToastTextKey));
     EXPECT_EQ(Missing(keys), "");
