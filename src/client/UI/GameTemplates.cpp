@@ -26,6 +26,7 @@
 #include "UI/Screens/Rewards/SimpleRewardScreen.h"
 #include "UI/Screens/RateUs/RateUsDialog.h"
 #include "UI/Screens/Migration/MigrationScreen.h"
+#include "Initialization/Old/ConflictScreen.h"
 
 namespace UI {
 
@@ -59,6 +60,7 @@ void GameTemplates::Register(Platform::Ui::TemplateRegistry& registry, Services 
     Screens::RateUs::RateUsDialog::Register(registry);
     Screens::Migration::MigrationScreen::Register(registry);
     Screens::Shop::ShopTemplates::Register(registry);
+    Initialization::Old::ConflictScreen::Register(registry);
 }
 
 }  // namespace UI
