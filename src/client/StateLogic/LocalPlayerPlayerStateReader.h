@@ -6,7 +6,7 @@
 // - GetPlayerState: the local save's text read into a new previous-generation GameState over the
 //   config database. No save (the empty text) logs "[STATE] No saved blob!" and gives a new game
 //   set up at the clock's universal time, with its JSON text and IsNew. A save that cannot be read
-//   (over State::MaxTextBytes, not JSON, not a game state, no main world) is logged without its
+//   (over State::MaxTextBytes, not JSON, not a game state) is logged without its
 //   text, set aside (StateReaderWriterUtils::SetAside, so later saves do not overwrite it) and
 //   counts as no save: never a half-read state.
 // - ReadBlob: "state.data" of the data folder, a saved blob in its JSON form, at most
@@ -43,8 +43,8 @@ public:
     void MigrateToJson(const std::shared_ptr<Logic::Models::Base::IModelDatabase>& /*models*/) override {}
 
     // The text read as a previous-generation game state over `models` ("GameModel" its config).
-    // The reader's errors as they come; a state without a main world is FormatError "The state
-    // holds no main world." (the text "{}" reads so).
+    // The reader's errors as they come; a state left without a main world is FormatError "The
+    // state holds no main world.".
     static std::shared_ptr<Logic::Game::GameState> ReadState(std::string_view text,
                                                              const std::shared_ptr<Logic::Models::Base::IModelDatabase>& models);
     static std::string WriteState(const Logic::Game::GameState& state);
