@@ -37,6 +37,9 @@ public:
     static constexpr std::size_t MaxPlainNameLength = 64;
     static constexpr std::int64_t KeptUnreadable = 5;
     static constexpr std::int64_t MaxUnreadableNumber = 999'999'999;
+    // The plain (unscrambled) save of the previous readers, in the data folder; only
+    // FileStateSaver::Load and LoadStateFileTask read it.
+    static constexpr std::string_view RawStatePath = "state.json";
 
     // The folder and the key are the device's data folder and unique id, read once.
     explicit StateReaderWriterUtils(const Platform::Services::IDeviceInfo& device);

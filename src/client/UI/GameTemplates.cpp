@@ -27,6 +27,7 @@
 #include "UI/Screens/RateUs/RateUsDialog.h"
 #include "UI/Screens/Migration/MigrationScreen.h"
 #include "UI/Screens/Kingdom/KingdomScreen.h"
+#include "Initialization/Old/ConflictScreen.h"
 
 namespace UI {
 
@@ -61,6 +62,7 @@ void GameTemplates::Register(Platform::Ui::TemplateRegistry& registry, Services 
     Screens::Migration::MigrationScreen::Register(registry);
     Screens::Shop::ShopTemplates::Register(registry);
     Screens::Kingdom::KingdomScreen::Register(registry);
+    Initialization::Old::ConflictScreen::Register(registry);
 }
 
 }  // namespace UI

@@ -33,13 +33,12 @@ bool InitNetworkTask::IsAllowedOverride(std::string_view text) {
     return url && !url->HasQuery && !url->HasFragment;
 }
 
-std::string InitNetworkTask::ReadAddress() const {
-    const std::string config = RequireText(*_context->Resolve<Platform::IResourceFolder>(), ConfigResource);
+std::string InitNetworkTask::ReadAddress(const Platform::IResourceFolder& resources, const Platform::Services::IDataFolder* dataFolder,
+                                         bool allowOverride) {
+    const std::string config = RequireText(resources, ConfigResource);
     std::string address(Platform::Text::Trim(config));
-    if (!_allowOverride) return address;
+    if (!allowOverride || !dataFolder) return address;
 
-    auto dataFolder = _context->TryResolve<Platform::Services::IDataFolder>();
-    if (!dataFolder) return address;
     const auto text = dataFolder->ReadText(OverrideFile);
     if (!text) return address;
     const std::string_view candidate = Platform::Text::Trim(*text);
@@ -55,7 +54,8 @@ std::string InitNetworkTask::ReadAddress() const {
 }
 
 void InitNetworkTask::OnExecute() {
-    _address = ReadAddress();
+    const auto dataFolder = _context->TryResolve<Platform::Services::IDataFolder>();
+    _address = ReadAddress(*_context->Resolve<Platform::IResourceFolder>(), dataFolder.get(), _allowOverride);
     auto http = _context->TryResolve<Platform::Net::HttpClient>();
     auto connected = std::make_shared<ConnectedManager>();
     connected->Manager = http ? std::make_shared<HttpNetwork::HttpNetworkManager>(_address, std::move(http))

@@ -23,6 +23,8 @@
 
 #include "HttpNetwork/HttpNetworkManager.h"
 #include "Initialization/Core/SyncInitTask.h"
+#include "resources/IResourceFolder.h"
+#include "services/IDataFolder.h"
 
 namespace Initialization::Tasks {
 
@@ -45,13 +47,15 @@ public:
 
     // Whether `text` may stand as the base address (see above).
     static bool IsAllowedOverride(std::string_view text);
+    // The base address by the rules above, from the resources and, when given and allowed, the
+    // data folder's override. The previous start-up path reads its address through it too.
+    static std::string ReadAddress(const Platform::IResourceFolder& resources, const Platform::Services::IDataFolder* dataFolder,
+                                   bool allowOverride);
 
 protected:
     void OnExecute() override;
 
 private:
-    std::string ReadAddress() const;
-
     std::function<void()> _onNetworkError;
     bool _allowOverride;
     std::string _address;
