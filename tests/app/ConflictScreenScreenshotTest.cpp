@@ -64,7 +64,7 @@ TEST(ConflictScreenTest, Screenshot) {
     const auto picture = scene.shot.Capture(App::Testing::Screenshot::Folder() / "conflict-screen.png");
     ASSERT_TRUE(picture->IsLoaded());
     const std::string tree = App::Testing::Screenshot::Tree(root);
-    EXPECT_NE(tree.find("text=\"1.25 K\""), std::string::npos) << tree;
+    EXPECT_NE(tree.find("text=\"1,250\""), std::string::npos) << tree;
 
     // The panel (940 x 1500): x 70..1010, y 210..1710. View A (860 x 520) spans y 490..1010,
     // view B y 1080..1600, both x 110..970; each button (360 x 110) sits 30 above its view's bottom.

@@ -130,7 +130,7 @@ SmallStateView& SmallStateView::Build(RectTransform& parent, std::string name) {
 }
 
 void SmallStateView::Register(Platform::Ui::TemplateRegistry& registry) {
-    registry.Register(UI::Core::UIManager::ScreenSet, TemplateName, [](RectTransform& root) { Build(root, "View"); });
+    registry.Register(TemplateSet, TemplateName, [](RectTransform& root) { Build(root, "View"); });
 }
 
 }  // namespace Initialization::Old

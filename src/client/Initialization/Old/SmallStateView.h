@@ -55,6 +55,8 @@ struct SmallStateViewStyle {
 
 class SmallStateView final : public Platform::Engine::Component {
 public:
+    // Its own set: the screen manager builds every template of the screens' set as a screen.
+    static constexpr const char* TemplateSet = "StartUp";
     static constexpr const char* TemplateName = "SmallStateView";
 
     // One row: an item's icon and amount.
