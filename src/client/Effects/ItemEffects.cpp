@@ -112,7 +112,10 @@ Routine ItemEffects::LaunchIcons(std::string sprite, Platform::Ui::Color color, 
             number.Owner().SetParent(&where->Owner());
             number.Play(amount, false, [this](UI::Effects::NumbersEffect& done) { _numbers->Push(done); });
             if (auto* label = number.Label()) {
-                label->SetString("+" + amount.ToString());
+                // Appended, not "+" + text: GCC 12's -Wrestrict misreads that insert at -O3.
+                std::string text = "+";
+                text += amount.ToString();
+                label->SetString(text);
                 label->SetColor(color);
             }
             StartRoutine(ShowNumber(&number));

@@ -85,7 +85,10 @@ void MissionInfoScreen::MakeCardLabels() {
         auto& label = CardLabel(*parent);
         const auto index = static_cast<std::size_t>(rarity);
         label.SetColor(index < std::size(Style::RarityColors) ? Style::RarityColors[index] : Style::Color::White());
-        label.SetString("x" + std::to_string(count));
+        // Appended, not "x" + text: GCC 12's -Wrestrict misreads that insert at -O3.
+        std::string text = "x";
+        text += std::to_string(count);
+        label.SetString(text);
         label.Owner().SetActive(true);
         _cardLabels.emplace_back(&label);
     }
