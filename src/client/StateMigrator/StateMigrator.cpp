@@ -270,6 +270,17 @@ T& Required(const std::shared_ptr<T>& record, std::string_view name) {
 
 std::string Amount(BigDouble value) { return Formatter::Format(value, 4); }
 
+// The old game wrote its main world's mission list and industry managers only once the world had
+// been loaded; a game saved before its first load (a new game, at rank 1) has neither. Such a save
+// has nothing collected and nothing unlocked. A save lacking only one of them, or lacking both
+// above rank 1 (a rank-up made the missions), is damaged and fails on the missing path as before.
+bool NeverLoaded(const Dict& mainState, int rank) {
+    const Document& world = NodeOf(mainState);
+    if (rank != 1 || Contains(world, "_industryManagers")) return false;
+    const auto rankManager = world.find("RankManager");
+    return rankManager != world.end() && rankManager->is_object() && !Contains(*rankManager, "_missions");
+}
+
 }  // namespace
 
 Document StateMigrator::ParseOldSave(std::string_view text) {
@@ -375,9 +386,13 @@ void StateMigrator::MigrateState(PlayerState::State& state, const Balance::GameB
     world.Rank = rank;
     Log("Apply rank " + Amount(BigDouble(rankValue)));
 
+    const bool neverLoaded = NeverLoaded(mainState, rankValue);
+    if (neverLoaded) Log("The old game was never loaded: no missions and no industries to carry over");
     int collected = 0;
-    for (const Dict& mission : Objects(GetData<List>(mainState, "RankManager/_missions")))
-        if (Member<std::optional<std::string>>(mission, "_state") == "Collected") ++collected;
+    if (!neverLoaded) {
+        for (const Dict& mission : Objects(GetData<List>(mainState, "RankManager/_missions")))
+            if (Member<std::optional<std::string>>(mission, "_state") == "Collected") ++collected;
+    }
     const BigDouble missionPay = GetHardForCompletedMission(rank, collected);
     commonResources[hard] = commonResources[hard] + missionPay;
     compensation = compensation + missionPay;
@@ -463,7 +478,7 @@ void StateMigrator::MigrateState(PlayerState::State& state, const Balance::GameB
     if (rank >= misc.LteRankUnlock) active |= Features::Events;
 
     // 8. Industries unlocked in the old save; "_isUnlocked" counts only as the boolean true.
-    for (const Dict& industry : Objects(GetData<List>(mainState, "_industryManagers"))) {
+    for (const Dict& industry : neverLoaded ? std::vector<Dict>{} : Objects(GetData<List>(mainState, "_industryManagers"))) {
         const auto unlocked = Member<const Document*>(industry, "_isUnlocked");
         if (!unlocked || !unlocked->is_boolean() || !unlocked->get<bool>()) continue;
         const auto config = Member<std::optional<std::string>>(industry, "_config");

@@ -18,7 +18,9 @@
 // - a tutorial whose name is not "lvl<N>-..." is skipped;
 // - "BattlePass/IsPremium" is read from a boolean or from its text ("True"/"False", any case);
 // - an old researcher whose new id the state lacks is skipped and logged;
-// - a path through a value that is not an object is an illegal path.
+// - a path through a value that is not an object is an illegal path;
+// - a game saved before its world was first loaded (rank 1, neither "RankManager/_missions" nor
+//   "_industryManagers" in "MainState") migrates with no collected mission and no unlocked industry.
 // Log lines are "[MIGRATION] ..." in the engine log, amounts written by UI::Text::Formatter.
 
 #include <array>

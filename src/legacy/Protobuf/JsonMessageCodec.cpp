@@ -1,6 +1,7 @@
 #include "Protobuf/JsonMessageCodec.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -47,8 +48,29 @@ std::vector<const MessageType*> LevelsOf(const MessageType& root, const ProtoObj
     }
 }
 
-// The types from below `from` down to the one whose tag is `tag`; empty when none has it.
-bool FindSubtype(const MessageType& from, std::string_view tag, std::vector<const MessageType*>& path) {
+// The levels of one read, from the root down. A read keeps them for each object, so they stay in
+// place rather than on the heap; the class trees are a few levels deep.
+class LevelList final {
+public:
+    explicit LevelList(const MessageType* root) { push_back(root); }
+
+    void push_back(const MessageType* type) {
+        if (_size == _items.size()) throw ::Platform::InvalidOperationError("A message's class tree is deeper than " + std::to_string(_items.size()) + " levels.");
+        _items[_size++] = type;
+    }
+    void pop_back() { --_size; }
+    const MessageType* back() const { return _items[_size - 1]; }
+    const MessageType* operator[](std::size_t index) const { return _items[index]; }
+    std::size_t size() const { return _size; }
+
+private:
+    std::array<const MessageType*, 16> _items{};
+    std::size_t _size = 0;
+};
+
+// The types from below `from` down to the one whose tag is `tag`, appended to `path`; false (and
+// `path` as it was) when none has it.
+bool FindSubtype(const MessageType& from, std::string_view tag, LevelList& path) {
     for (const Include& include : from.Includes) {
         if (!include.Written) continue;  // read-only includes are reached through their written place
         path.push_back(include.Type);
@@ -58,9 +80,9 @@ bool FindSubtype(const MessageType& from, std::string_view tag, std::vector<cons
     return false;
 }
 
-const Member* FindMember(const std::vector<const MessageType*>& levels, std::string_view name) {
-    for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
-        for (const Member& member : (*level)->Members) {
+const Member* FindMember(const LevelList& levels, std::string_view name) {
+    for (std::size_t level = levels.size(); level-- > 0;) {
+        for (const Member& member : levels[level]->Members) {
             if (member.Name == name) return &member;
         }
     }
@@ -139,14 +161,24 @@ void JsonMessageCodec::Write(const MessageType& root, const ProtoObject& value, 
 }
 
 namespace {
-// The types from below `from` down to `to` through the includes; false when `to` is not below.
-bool PathTo(const MessageType& from, const MessageType* to, std::vector<const MessageType*>& path) {
+// The types from below `from` down to `to` through the includes, appended to `path`; false (and
+// `path` as it was) when `to` is not below.
+bool PathTo(const MessageType& from, const MessageType* to, LevelList& path) {
     for (const Include& include : from.Includes) {
         path.push_back(include.Type);
         if (include.Type == to || PathTo(*include.Type, to, path)) return true;
         path.pop_back();
     }
     return false;
+}
+
+// The text of a "__classType" value, read in place from the document; a null is no tag, any other
+// value fails as a string read does.
+std::string_view TagOf(JsonProtoReader& reader) {
+    const JsonTokenReader& tokens = reader.Reader();
+    if (tokens.Token() == JsonToken::String) return *tokens.Value()->get_ptr<const ::Platform::Json::Document::string_t*>();
+    if (tokens.Token() != JsonToken::Null) reader.ReadString();  // throws
+    return {};
 }
 }  // namespace
 
@@ -159,11 +191,9 @@ ObjectPtr JsonMessageCodec::Read(const MessageType& root, JsonProtoReader& reade
 
     JsonReadCall call{reader, &root, std::move(given), std::make_shared<InstanceCell>()};
     call.Cell->Current = call.Current;
-    std::vector<const MessageType*> levels{&root};
+    LevelList levels(&root);
     if (declared && declared != &root) {
-        std::vector<const MessageType*> path;
-        if (!PathTo(root, declared, path)) throw ::Platform::InvalidOperationError(std::string(declared->Name) + " is not below " + std::string(root.Name) + ".");
-        levels.insert(levels.end(), path.begin(), path.end());
+        if (!PathTo(root, declared, levels)) throw ::Platform::InvalidOperationError(std::string(declared->Name) + " is not below " + std::string(root.Name) + ".");
         call.Type = declared;
     }
     const std::size_t hooked = levels.size() - 1;  // the first level whose after-read hook is queued
@@ -186,11 +216,9 @@ ObjectPtr JsonMessageCodec::Read(const MessageType& root, JsonProtoReader& reade
         const std::string& name = tokens.PropertyName();
         tokens.Read();
         if (name == ClassTypeName) {
-            const std::string tag = reader.ReadString().value_or("");
+            const std::string_view tag = TagOf(reader);
             if (tag != TypeTag(*levels.back())) {
-                std::vector<const MessageType*> path;
-                if (!FindSubtype(*levels.back(), tag, path)) throw ::Platform::FormatError(::Platform::Text::Format("Invalid class type: {0}", tag));
-                levels.insert(levels.end(), path.begin(), path.end());
+                if (!FindSubtype(*levels.back(), tag, levels)) throw ::Platform::FormatError(::Platform::Text::Format("Invalid class type: {0}", tag));
                 const MessageType& subtype = *levels.back();
                 if (!call.Current || !subtype.IsInstance(*call.Current)) call.Current = subtype.Abstract ? nullptr : subtype.Create();
                 made = true;

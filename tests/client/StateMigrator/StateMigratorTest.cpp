@@ -370,3 +370,52 @@ TEST_F(StateMigratorTest, ReadsAPlayedStateAsTheOldJsonWriterWritesIt) {
 }
 
 }  // namespace
+
+// An old game saved before its world was ever loaded has no mission list and no industry managers:
+// it migrates to a new player's world, with the welcome bonus alone. Missing only one of them, or
+// both above rank 1, is a damaged save and still fails.
+TEST_F(StateMigratorTest, AGameNeverLoadedMigratesToANewPlayersWorld) {
+    LegacyTests::LegacyWorld world;
+    world.Cards[0].Name = "ResearcherI1T01";
+    world.Cards[1].Name = "ResearcherI1T11";
+    const Document save = StateMigrator::ParseOldSave(
+        Protobuf::ProtoSerializer::Instance().SerializeAsJson(Protobuf::ProtoValue(Protobuf::ObjectPtr(world.Setup())), nullptr));
+    ASSERT_FALSE(save["MainState"]["RankManager"].contains("_missions"));
+    ASSERT_FALSE(save["MainState"].contains("_industryManagers"));
+
+    Platform::ScopedEngineLogCapture log;
+    EXPECT_EQ(Migrate(save), BigDouble(100));
+    const PlayerState::State fresh = GameLogic::StateFactory::CreateNewState(balance, clock);
+    const auto& migrated = *state.MainWorld;
+    EXPECT_EQ(migrated.Rank, Level(1));
+    EXPECT_EQ(Hard(), BigDouble(100));
+    EXPECT_EQ(*migrated.UnlockedIndustries, *fresh.MainWorld->UnlockedIndustries);
+    EXPECT_EQ(*migrated.Resources, *fresh.MainWorld->Resources);
+    for (const auto& [id, researcher] : *migrated.Researchers) EXPECT_EQ(researcher->Level, Level(0)) << id.Value().value_or("");
+    ASSERT_EQ(migrated.Missions->size(), 1u);  // the rank's missions, as for every migrated save
+    EXPECT_TRUE(log.Contains("[MIGRATION] The old game was never loaded: no missions and no industries to carry over"));
+    EXPECT_TRUE(log.Contains("[MIGRATION] Apply hard for completed missions 0 = 0"));
+
+    struct Case {
+        const char* Name;
+        std::function<void(Document&)> Edit;
+        const char* Message;
+    };
+    const std::vector<Case> damaged = {
+        {"no missions alone", [](Document& s) { s["MainState"]["RankManager"].erase("_missions"); }, "Illegal path RankManager/_missions"},
+        {"no industries alone", [](Document& s) { s["MainState"].erase("_industryManagers"); }, "Illegal path _industryManagers"},
+        {"neither at rank 3",
+         [](Document& s) { SetRank(s, Old(3, 0)); s["MainState"]["RankManager"].erase("_missions"); s["MainState"].erase("_industryManagers"); },
+         "Illegal path RankManager/_missions"},
+    };
+    for (const auto& c : damaged) {
+        Document broken = OldSave();
+        c.Edit(broken);
+        try {
+            Migrate(broken);
+            ADD_FAILURE() << c.Name << ": no error";
+        } catch (const Platform::Error& error) {
+            EXPECT_EQ(error.Message(), c.Message) << c.Name;
+        }
+    }
+}

@@ -183,6 +183,7 @@ TEST(JsonSerializerTest, EntryPointChecksAndErrors) {
         {[&] { ReadHolder(R"({"Child":null})", context); }, "Unexpected token type: Null"},
         {[&] { ReadHolder(R"({"Child":{"__classType":"Test.Other"}})", context); }, "Invalid class type: Test.Other"},
         {[&] { ReadHolder(R"({"Child":{"__classType":null}})", context); }, "Invalid class type: "},
+        {[&] { ReadHolder(R"({"Child":{"__classType":5}})", context); }, "Invalid JSON value of \"__classType\": expected a string, found Integer"},
         {[&] { ReadHolder(R"({"__classType":"Test.Storage"})", context); }, "Invalid class type: Test.Storage"},
         {[&] { ReadHolder(R"({"Flag":null})", context); }, "Invalid JSON value of \"Flag\": expected a boolean, found Null"},
         {[&] { ReadHolder(R"({"Numbers":null})", context); }, "Invalid JSON value of \"Numbers\": expected an array, found Null"},

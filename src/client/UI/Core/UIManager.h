@@ -33,6 +33,16 @@
 #include "ui/RectTransform.h"
 #include "ui/TemplateRegistry.h"
 
+namespace Logic::Game {
+class ItemAmount;
+}
+namespace Logic::Models::Game::Items {
+class ChestItem;
+}
+namespace UI::Screens::Old {
+class RewardViewData;
+}
+
 namespace UI::Core {
 
 class UIManager final : public Platform::Engine::Component, public IUIManager {
@@ -71,6 +81,14 @@ public:
     void HideLoading();
 
     std::size_t ScreenCount() const { return _screens.size(); }
+
+    // A previous-generation special reward (its item amounts and its chest, or none) as a record of
+    // the old reward screen: with a chest, a ChestData listing every item amount; without, an
+    // ItemData of the first amount; null for no chest and no amount. Defined in
+    // UnpackSpecialReward.cpp.
+    static std::shared_ptr<Screens::Old::RewardViewData> UnpackSpecialReward(
+        const std::vector<std::shared_ptr<Logic::Game::ItemAmount>>& items,
+        const Logic::Models::Game::Items::ChestItem* chest);
 
 protected:
     void BindModel(std::type_index type, std::shared_ptr<IUIModel> model) override;
