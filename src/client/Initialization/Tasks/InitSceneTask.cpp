@@ -253,22 +253,9 @@ void InitSceneTask::BindNewKingdomModel(Container& ui, UI::Core::IUIManager& uiM
 // The production screen's model, for the life of the world's screens. Its mission collect shows
 // what it paid through the reward presentation; a world without one has no production screen yet.
 void InitSceneTask::BindProductionScreenModel(Container& ui, UI::Core::IUIManager& uiManager) {
-    using UI::Screens::ProductionScreen::ProductionScreenData;
     using UI::Screens::ProductionScreen::ProductionScreenModel;
     if (!ui.TryResolve<Modules::Rewards::IRewardViewService>()) return;
-    ui.Bind<ProductionScreenModel>([](Container& c) {
-        ProductionScreenData::Modules modules{
-            c.Resolve<M::Researchers::IResearchersModule>(), c.Resolve<M::Science::IScienceCollectModule>(),
-            c.Resolve<M::Resource::IResourceModule>(),       c.Resolve<M::Rank::IRankModule>(),
-            c.Resolve<M::Missions::IMissionsModule>(),       c.Resolve<M::Generators::GeneratorsModule>(),
-            c.Resolve<M::Industries::IIndustryModule>(),     c.Resolve<::GameLogic::Common::ITimeProvider>(),
-            c.Resolve<M::Boost::IBoostModule>(),             c.Resolve<M::Caravan::ICaravanModule>(),
-            c.Resolve<M::Gacha::IGachaModule>(),             c.Resolve<M::Events::IEventScheduleModule>(),
-            c.Resolve<::Utils::MessageBus::IMessageBus>(),   c.Resolve<M::IFeaturesModule>(),
-            c.Resolve<Balance::MiscData>()};
-        return std::make_shared<ProductionScreenModel>(std::move(modules), c.Resolve<UI::Models::Factories::DynamicModelsFactory>(),
-                                                       c.Resolve<Modules::Rewards::IRewardViewService>());
-    });
+    ui.Bind<ProductionScreenModel>([](Container& c) { return ProductionScreenModel::Create(c); });
     uiManager.Bind(ui.Resolve<ProductionScreenModel>());
 }
 
