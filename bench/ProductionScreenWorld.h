@@ -25,6 +25,7 @@
 #include "SdlApplicationHost.h"
 #include "ShippedMainWorld.h"
 #include "ShippedResources.h"
+#include "ScreenServices.h"
 #include "UI/Models/Factories/DynamicModelsFactory.h"
 #include "UI/Models/Managers/CardDataFactory.h"
 #include "UI/Screens/ProductionScreen/PriceTooltipContent.h"
@@ -63,16 +64,7 @@ struct ProductionWorld {
         // No event calendar in this world: an idle schedule.
         screens->BindInstance<CoreTests::FakeEventScheduleModule, M::Events::IEventScheduleModule>(
             std::make_shared<CoreTests::FakeEventScheduleModule>());
-        screens->BindInstance<Support::FakeScenarioFactory, Modules::Scenarios::IScenarioFactory>(
-            std::make_shared<Support::FakeScenarioFactory>());
-        screens->BindInstance<Support::FakeRewardViewService, Modules::Rewards::IRewardViewService>(
-            std::make_shared<Support::FakeRewardViewService>());
-        screens->Bind<UI::Models::Managers::CardDataFactory, UI::Models::Managers::ICardDataFactory>([](Platform::Di::Container& c) {
-            return std::make_shared<UI::Models::Managers::CardDataFactory>(c.Resolve<std::vector<Balance::ResearcherData>>());
-        });
-        screens->Bind<UI::Models::Factories::DynamicModelsFactory>([](Platform::Di::Container& c) {
-            return std::make_shared<UI::Models::Factories::DynamicModelsFactory>(c.shared_from_this());
-        });
+        BenchScreens::BindScreenServices(*screens);
         resources = screens->Resolve<M::Resource::IResourceModule>();
         generators = screens->Resolve<M::Generators::GeneratorsModule>();
         for (const char* id : Farmland) resources->SetAmount(TypedEntities::ItemId(id), BigDouble(10.0));
