@@ -34,6 +34,7 @@
 #include "UI/Screens/Events/EventInfoModel.h"
 #include "UI/Screens/Events/EventScreenModel.h"
 #include "UI/Screens/NewKingdom/NewKingdomModel.h"
+#include "Logic/Models/Game/Kingdom/KingdomModel.h"
 #include "support/FakeRewardViewService.h"
 #include "support/FakeScenarioFactory.h"
 #include "support/TableLocalesProvider.h"
@@ -75,7 +76,8 @@ TEST_F(InitSceneTaskTest, BindsTheSceneServicesInItsOrderAndEachResolvesInTheScr
                                          "RateUsModel", "SettingsModel", "PlayerInfoModel", "ManagersScreenModel",
                                          "BattlePassScreenModel", "BattlePassOfferModel",
                                          "EventScreenModel", "EventInfoModel", "EventExitModel", "CommercialOfferModel",
-                                         "NewKingdomModel", "ProductionScreenModel", "ShopScreenModel"}));
+                                         "NewKingdomModel", "ProductionScreenModel", "ShopScreenModel",
+                                         "KingdomModel", "KingdomCreator"}));
     const auto ui = UiContainer();
     EXPECT_EQ(ui->Resolve<UI::Core::IUIManager>().get(), launch->screens);
     EXPECT_NE(ui->TryResolve<NewLogic::ClientServices::AnalyticEventSender>(), nullptr);
@@ -99,7 +101,8 @@ TEST_F(InitSceneTaskTest, BindsTheSceneServicesInItsOrderAndEachResolvesInTheScr
                                                    typeid(UI::Models::PlayerInfo::PlayerInfoModel),
                                                    typeid(UI::Models::Managers::ManagersScreenModel),
                                                    typeid(UI::Screens::Events::EventScreenModel),
-                                                   typeid(UI::Screens::Events::EventExitModel)}));
+                                                   typeid(UI::Screens::Events::EventExitModel),
+                                                   typeid(Logic::Models::Game::Kingdom::KingdomModel)}));
 }
 
 TEST_F(InitSceneTaskTest, TheMainWorldHasNineTasksAnEventWorldEightAndAResetDropsThePerWorldObjects) {

@@ -29,6 +29,11 @@
 //      container) when IRewardViewService resolves.
 //  11. the production screen's model (UI::Screens::ProductionScreen::ProductionScreenModel, in the
 //      screen container) when IRewardViewService resolves.
+//  12. the shop's model when a scenario factory and IRewardViewService resolve.
+//  13. the kingdom tab's model (Logic::Models::Game::Kingdom::KingdomModel, in the screen
+//      container) and, when the root binds the game's Platform::Ui::TemplateRegistry, the
+//      world's kingdom background (KingdomCreator, made at once; the screen container's Dispose
+//      destroys the background).
 // The two scene objects are destroyed when the world is reset (or the task goes without one).
 
 #include <memory>
@@ -84,6 +89,7 @@ private:
     static void BindNewKingdomModel(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
     static void BindProductionScreenModel(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
     static void BindShopModel(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
+    static void BindKingdom(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
 
     TypedEntities::WorldId _worldId;
     std::shared_ptr<::GameLogic::Modules::GameModules> _gameModules;
