@@ -324,6 +324,9 @@ void ProductionScreen::Register(Platform::Ui::TemplateRegistry& registry) {
         auto list = ScrollList("List", root, {Axis::Vertical, Style::ListSpacing, Padding::All(Style::Margin)});
         list.Viewport.Stretch(Padding::Top(Style::ListTop) + Padding::Bottom(Style::ListBottom));
         list.Group.SetChildAlignment(Alignment::UpperCenter);
+        // Held at the viewport's lower edge, so the lowest row (the first generator, where play
+        // starts) is in view when the list opens, and the list grows upward as generators open.
+        list.Content.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f}).SetPivot({0.5f, 0.0f});
         auto& generators = list.Viewport.Owner().AddComponent<GeneratorsView>(&list.Scroll, list.Content, [&registry](RectTransform& container) -> GeneratorView& {
             return *registry.Instantiate(GeneratorView::TemplateName, &container).Owner().GetComponent<GeneratorView>();
         });
