@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "Cheats/CheatScreenModel.h"
 #include "Launch.h"
 #include "Localization/LocalizationFacade.h"
 #include "LoopbackBackend.h"
@@ -75,7 +76,11 @@ TEST_F(InitSceneTaskTest, BindsTheSceneServicesInItsOrderAndEachResolvesInTheScr
                                          "RateUsModel", "SettingsModel", "PlayerInfoModel", "ManagersScreenModel",
                                          "BattlePassScreenModel", "BattlePassOfferModel",
                                          "EventScreenModel", "EventInfoModel", "EventExitModel", "CommercialOfferModel",
-                                         "NewKingdomModel", "ProductionScreenModel", "ShopScreenModel"}));
+                                         "NewKingdomModel", "ProductionScreenModel", "ShopScreenModel",
+#if BRINDLEMOOR_CHEATS
+                                         "CheatScreenModel",
+#endif
+              }));
     const auto ui = UiContainer();
     EXPECT_EQ(ui->Resolve<UI::Core::IUIManager>().get(), launch->screens);
     EXPECT_NE(ui->TryResolve<NewLogic::ClientServices::AnalyticEventSender>(), nullptr);
@@ -99,7 +104,11 @@ TEST_F(InitSceneTaskTest, BindsTheSceneServicesInItsOrderAndEachResolvesInTheScr
                                                    typeid(UI::Models::PlayerInfo::PlayerInfoModel),
                                                    typeid(UI::Models::Managers::ManagersScreenModel),
                                                    typeid(UI::Screens::Events::EventScreenModel),
-                                                   typeid(UI::Screens::Events::EventExitModel)}));
+                                                   typeid(UI::Screens::Events::EventExitModel),
+#if BRINDLEMOOR_CHEATS
+                                                   typeid(Cheats::CheatScreenModel),
+#endif
+              }));
 }
 
 TEST_F(InitSceneTaskTest, TheMainWorldHasNineTasksAnEventWorldEightAndAResetDropsThePerWorldObjects) {

@@ -1,6 +1,7 @@
 #include "Initialization/Tasks/InitSceneTask.h"
 
 #include "Analytics/AnalyticsService.h"
+#include "Cheats/CheatScreenModel.h"
 #include "GameLogic/Modules/BattlePass/IBattlePassModule.h"
 #include "GameLogic/Modules/Caravan/ICaravanModule.h"
 #include "GameLogic/Modules/Events/IEventScheduleModule.h"
@@ -83,7 +84,12 @@ std::vector<std::string> InitSceneTask::BindingOrder() {
             // The production screen.
             "ProductionScreenModel",
             // The shop tab.
-            "ShopScreenModel"};
+            "ShopScreenModel",
+#if BRINDLEMOOR_CHEATS
+            // The developer's cheat screen, in the cheat build only.
+            "CheatScreenModel",
+#endif
+    };
 }
 
 void InitSceneTask::OnExecute() {
@@ -135,6 +141,9 @@ void InitSceneTask::OnExecute() {
     BindNewKingdomModel(ui, *uiManager);
     BindProductionScreenModel(ui, *uiManager);
     BindShopModel(ui, *uiManager);
+#if BRINDLEMOOR_CHEATS
+    uiManager->Bind(std::make_shared<Cheats::CheatScreenModel>(ui.shared_from_this()));
+#endif
 }
 
 void InitSceneTask::BindDialogFactories(Container& ui) {

@@ -29,6 +29,8 @@
 //      container) when IRewardViewService resolves.
 //  11. the production screen's model (UI::Screens::ProductionScreen::ProductionScreenModel, in the
 //      screen container) when IRewardViewService resolves.
+//  12. (after the shop's model) in the cheat build only (BRINDLEMOOR_CHEATS), the cheat screen's
+//      model (Cheats::CheatScreenModel over the screen container), bound to the screen manager.
 // The two scene objects are destroyed when the world is reset (or the task goes without one).
 
 #include <memory>
