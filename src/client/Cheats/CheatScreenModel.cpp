@@ -199,11 +199,16 @@ void CheatScreenModel::ResetProgressAndQuit() {
         }
         auto save = network->Save(HttpNetwork::SaveRequestData{});
         co_await *save;
-        if (save->Error()) Platform::EngineLog::Warning("The backend did not take the reset; its copy stays");
-        try {
-            file->DeleteState();
-        } catch (const std::exception& error) {
-            Platform::EngineLog::Error(std::string("The local save could not be deleted: ") + error.what());
+        if (save->Error()) {
+            // The backend still holds the progress and would give it back at the next start, over
+            // a deleted local save; so the local save (just written) stays as well.
+            Platform::EngineLog::Error("The backend did not take the reset; the progress is kept");
+        } else {
+            try {
+                file->DeleteState();
+            } catch (const std::exception& error) {
+                Platform::EngineLog::Error(std::string("The local save could not be deleted: ") + error.what());
+            }
         }
         busy->Set(false);
         Platform::Engine::Application::Current().Quit();

@@ -26,6 +26,8 @@
 // then on the persistent routine host: waits ResetWaitSeconds on the monotonic clock (real-time
 // frames when none is bound), sends the backend a save with neither state nor small state and
 // waits for its answer, deletes the local save and its backup, clears IsBusy and quits the app.
+// When the backend does not take the reset, the local save is kept too (the backend would hand the
+// old progress back at the next start anyway), the failure is logged and the app still quits.
 // A second call while busy does nothing.
 //
 // The commands resolve what they use from the world's screen container at the moment they run;

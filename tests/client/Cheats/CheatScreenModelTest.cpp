@@ -19,6 +19,7 @@
 #include "StateLogic/StateSaveScheduler.h"
 #include "engine/HeadlessApplication.h"
 #include "json/Json.h"
+#include "log/EngineLog.h"
 #include "services/FakeDeviceInfo.h"
 #include "../../platform/services/TempFolder.h"
 #include "support/FakeBackend.h"
@@ -153,21 +154,32 @@ TEST_F(CheatScreenModelTest, AFailureGoesToErrorNamingWhatWasWrongAndChangesNoth
     EXPECT_EQ(model->Error().Value(), "") << "the next command clears the error";
 }
 
-TEST_F(CheatScreenModelTest, ResetAndQuitSavesWaitsTenSecondsSendsTheResetAndDeletesTheSaveAndItsBackup) {
-    Platform::Services::Testing::TempFolder folder;
-    auto device = std::make_shared<Platform::Services::FakeDeviceInfo>();
-    device->DataPath = folder.Path();
-    auto file = std::make_shared<const StateLogic::StateReaderWriterUtils>(*device);
-    file->WriteState("{\"old\":1}");  // the backup to be
-    Support::FakeBackend backend;
-    auto clock = std::make_shared<Platform::ManualMonotonicClock>();
-    auto scheduler = std::make_shared<StateLogic::StateSaveScheduler>(
-        world.state, std::vector<std::shared_ptr<StateLogic::IStateSaver>>{std::make_shared<StateLogic::FileStateSaver>(file)});
-    screens->BindInstance<Platform::Services::IDeviceInfo>(device);
-    screens->BindInstance<HttpNetwork::HttpNetworkManager>(backend.manager);
-    screens->BindInstance<Platform::IMonotonicClock>(std::shared_ptr<Platform::IMonotonicClock>(clock));
-    screens->BindInstance<StateLogic::StateSaveScheduler>(scheduler);
+// What reset-and-quit works with: a save file (and its backup) in a fresh folder, the backend
+// client on a fake transport, a manual monotonic clock and the world's save scheduler.
+class CheatScreenModelResetTest : public CheatScreenModelTest {
+protected:
+    CheatScreenModelResetTest() {
+        device->DataPath = folder.Path();
+        file->WriteState("{\"old\":1}");  // the backup to be
+        screens->BindInstance<Platform::Services::IDeviceInfo>(device);
+        screens->BindInstance<HttpNetwork::HttpNetworkManager>(backend.manager);
+        screens->BindInstance<Platform::IMonotonicClock>(std::shared_ptr<Platform::IMonotonicClock>(clock));
+        screens->BindInstance<StateLogic::StateSaveScheduler>(scheduler);
+    }
 
+    Platform::Services::Testing::TempFolder folder;
+    std::shared_ptr<Platform::Services::FakeDeviceInfo> device = std::make_shared<Platform::Services::FakeDeviceInfo>();
+    std::shared_ptr<const StateLogic::StateReaderWriterUtils> file = [this] {
+        device->DataPath = folder.Path();
+        return std::make_shared<const StateLogic::StateReaderWriterUtils>(*device);
+    }();
+    Support::FakeBackend backend;
+    std::shared_ptr<Platform::ManualMonotonicClock> clock = std::make_shared<Platform::ManualMonotonicClock>();
+    std::shared_ptr<StateLogic::StateSaveScheduler> scheduler = std::make_shared<StateLogic::StateSaveScheduler>(
+        world.state, std::vector<std::shared_ptr<StateLogic::IStateSaver>>{std::make_shared<StateLogic::FileStateSaver>(file)});
+};
+
+TEST_F(CheatScreenModelResetTest, SavesWaitsTenSecondsSendsTheResetAndDeletesTheSaveAndItsBackup) {
     EXPECT_TRUE(Run("ResetProgressAndQuit", {}));
     EXPECT_TRUE(model->IsBusy().Value());
     EXPECT_EQ(file->ReadState(), world.state->ToJson()) << "the scheduler saved once more";
@@ -192,6 +204,23 @@ TEST_F(CheatScreenModelTest, ResetAndQuitSavesWaitsTenSecondsSendsTheResetAndDel
     EXPECT_FALSE(model->IsBusy().Value());
     EXPECT_FALSE(std::filesystem::exists(file->StatePath()));
     EXPECT_FALSE(std::filesystem::exists(file->BackupPath()));
+    EXPECT_TRUE(app.IsQuitRequested());
+}
+
+TEST_F(CheatScreenModelResetTest, ABackendThatRefusesTheResetLeavesTheLocalSaveAsWell) {
+    EXPECT_TRUE(Run("ResetProgressAndQuit", {}));
+    EXPECT_TRUE(Run("ResetProgressAndQuit", {})) << "a second tap while busy does nothing";
+    clock->Advance(Platform::TimeSpan::FromSeconds(10));
+    app.Frame(0.1);
+    backend.http->Poll();
+    ASSERT_EQ(backend.transport->Open().size(), 1U);
+    Platform::ScopedEngineLogCapture log;
+    backend.transport->Answer(200, R"({"error": true, "error_code": 1})");
+    backend.http->Poll();
+    app.Frame(0.1);
+    EXPECT_TRUE(log.Contains("The backend did not take the reset; the progress is kept"));
+    EXPECT_EQ(file->ReadState(), world.state->ToJson());
+    EXPECT_FALSE(model->IsBusy().Value());
     EXPECT_TRUE(app.IsQuitRequested());
 }
 
