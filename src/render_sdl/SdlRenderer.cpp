@@ -126,6 +126,17 @@ void SdlRenderer::CaptureAfterNextFrame(std::filesystem::path file) {
     _captureError.reset();
 }
 
+Platform::Engine::ScreenPixels SdlRenderer::ScreenSize() const {
+    Platform::Engine::ScreenPixels size;
+    _window.OutputSize(size.Width, size.Height);
+    return size;
+}
+
+bool SdlRenderer::CaptureScreen(const std::filesystem::path& file) {
+    CaptureAfterNextFrame(file);
+    return true;
+}
+
 void SdlRenderer::DrawFrame(Platform::Engine::Application&) {
     SDL_Renderer* renderer = _window.Renderer();
     int outputWidth = 0, outputHeight = 0;

@@ -70,6 +70,9 @@ public:
 
     // The next frame's back buffer goes to `file`; afterwards CaptureError() is empty on success.
     void CaptureAfterNextFrame(std::filesystem::path file);
+    // The window's output size; CaptureScreen is CaptureAfterNextFrame (always true).
+    Platform::Engine::ScreenPixels ScreenSize() const override;
+    bool CaptureScreen(const std::filesystem::path& file) override;
     bool IsCapturePending() const { return _capture.has_value(); }
     const std::optional<std::string>& CaptureError() const { return _captureError; }
 

@@ -22,6 +22,7 @@
 #include "errors/Error.h"
 #include "engine/HeadlessApplication.h"
 #include "json/Json.h"
+#include "resources/ResourceFolder.h"
 #include "services/TempFolder.h"
 
 namespace Backend {
@@ -415,6 +416,62 @@ void FramesUntilDone(Platform::Engine::HeadlessApplication& app, const R& reques
         std::this_thread::sleep_for(1ms);
     }
     ASSERT_FALSE(request->KeepWaiting()) << "no answer within 10 s";
+}
+
+TEST_F(BackendServerTest, ServesTheShippedLegalPagesAndNothingElseByGet) {
+    Halt();
+    settings.Resources = std::make_shared<Platform::ResourceFolder>(BRINDLEMOOR_TEST_RESOURCES);
+    Start();
+    httplib::Client client("127.0.0.1", port);
+    for (const std::string path : {"/privacy", "/terms"}) {
+        SCOPED_TRACE(path);
+        const auto page = client.Get(path);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->status, 200);
+        EXPECT_EQ(page->get_header_value("Content-Type"), "text/html; charset=utf-8");
+        EXPECT_NE(page->body.find("<h1>"), std::string::npos);
+    }
+
+    struct Case {
+        const char* Name;
+        std::string Request;
+        int Status;
+    };
+    const std::string host = "Host: 127.0.0.1:" + std::to_string(port) + "\r\n";
+    const std::vector<Case> cases = {
+        {"a page by POST", "POST /privacy HTTP/1.1\r\n" + host + "Content-Type: text/json\r\nContent-Length: 2\r\n\r\n{}", 404},
+        {"a call by GET", "GET /save HTTP/1.1\r\n" + host + "\r\n", 404},
+        {"another path", "GET /privacy.html HTTP/1.1\r\n" + host + "\r\n", 404},
+        {"a path out of the folder", "GET /../privacy HTTP/1.1\r\n" + host + "\r\n", 404},
+        {"a GET with a body", "GET /terms HTTP/1.1\r\n" + host + "Content-Length: 2\r\n\r\n{}", 400},
+        {"another host", "GET /terms HTTP/1.1\r\nHost: brindlemoor.example\r\n\r\n", 421},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Testing::RawConnection connection(port);
+        ASSERT_TRUE(connection.Send(c.Request));
+        EXPECT_TRUE(connection.ReadAnswer().starts_with("HTTP/1.1 " + std::to_string(c.Status) + " "));
+    }
+}
+
+TEST_F(BackendServerTest, ALegalPageWithoutItsFileIs404) {
+    Platform::Services::Testing::TempFolder resources;
+    std::filesystem::create_directories(resources.Path() / "Legal");
+    std::ofstream(resources.Path() / "Legal" / "privacy.html") << "<p>kept</p>";
+    for (const bool withFolder : {true, false}) {
+        SCOPED_TRACE(withFolder ? "a folder without terms.html" : "no resources folder");
+        Halt();
+        settings.Resources = withFolder ? std::make_shared<Platform::ResourceFolder>(resources.Path()) : nullptr;
+        Start();
+        httplib::Client client("127.0.0.1", port);
+        const auto terms = client.Get("/terms");
+        ASSERT_TRUE(terms);
+        EXPECT_EQ(terms->status, 404);
+        EXPECT_TRUE(terms->body.empty());
+        const auto privacy = client.Get("/privacy");
+        ASSERT_TRUE(privacy);
+        EXPECT_EQ(privacy->status, withFolder ? 200 : 404);
+    }
 }
 
 TEST_F(BackendServerTest, TheGamesClientSignsInAndSaves) {

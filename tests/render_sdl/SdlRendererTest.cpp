@@ -68,6 +68,21 @@ TEST(SdlRendererTest, DrawsAnImageWhereItsNodeIsWithTheViewLetterboxed) {
     }
 }
 
+TEST(SdlRendererTest, TheDriversCaptureWritesTheNextFrameAtTheWindowsSize) {
+    TestHost test(700, 960);
+    Plain(test.CreateCanvas(), 100, 100, 200, 200, Color::Rgba(0xFF0000FF));
+    Platform::Engine::IVideoDriver& video = test.Host.App().Video();
+    EXPECT_EQ(video.ScreenSize(), (Platform::Engine::ScreenPixels{700, 960}));
+    const auto file = test.Folder.Path() / "captured.png";
+    EXPECT_TRUE(video.CaptureScreen(file));
+    EXPECT_FALSE(std::filesystem::exists(file)) << "written after the next frame";
+    test.Host.App().Frame(1.0 / 60);
+    const Testing::Picture picture(file);
+    ASSERT_TRUE(picture.IsLoaded());
+    EXPECT_EQ(picture.Width(), 700);
+    EXPECT_EQ(PixelAt(picture, 200, 200, 80), Red);
+}
+
 TEST(SdlRendererTest, MaskClipsWhatIsBelowIt) {
     TestHost test;
     auto& canvas = test.CreateCanvas();

@@ -116,7 +116,8 @@ BackendServer::BackendServer(std::shared_ptr<IBackendStorage> storage, std::func
     if (!_settings.Log) _settings.Log = LogToStandardError;
     _http = std::make_unique<LoopbackHttpServer>(HttpLimitsOf(_settings.Http),
                                                  std::vector<std::string>{"/auth", "/save", "/resolve", "/test"},
-                                                 [this](const HttpCall& call) { return Serve(call); }, _settings.Log);
+                                                 [this](const HttpCall& call) { return Serve(call); }, _settings.Log,
+                                                 std::vector<std::string>{"/privacy", "/terms"});
     Sweep();
 }
 
@@ -162,6 +163,7 @@ void BackendServer::SweepEvery() {
 }
 
 HttpAnswer BackendServer::Serve(const HttpCall& call) {
+    if (call.Method == "GET") return Page(call.Path);
     Reply reply = Handle(call.Path.substr(1), call.Body, SessionCookie(call.Cookie));
     HttpAnswer answer;
     answer.Body = std::move(reply.Body);
@@ -173,6 +175,28 @@ HttpAnswer BackendServer::Serve(const HttpCall& call) {
         cookie += "; Path=/; HttpOnly; SameSite=Strict";
         answer.Headers.emplace_back("Set-Cookie", std::move(cookie));
     }
+    return answer;
+}
+
+HttpAnswer BackendServer::Page(const std::string& path) const {
+    HttpAnswer answer;
+    std::optional<std::string> page;
+    if (_settings.Resources) {
+        try {
+            page = _settings.Resources->LoadText("Legal" + path + ".html");
+        } catch (const std::exception& error) {
+            _settings.Log(path + ": " + error.what());
+        }
+    }
+    if (!page) {
+        answer.Status = 404;
+        return answer;
+    }
+    answer.Body = std::move(*page);
+    answer.Headers.emplace_back("Content-Type", "text/html; charset=utf-8");
+    // Static text: nothing on it may run or load anything.
+    answer.Headers.emplace_back("Content-Security-Policy", "default-src 'none'; style-src 'unsafe-inline'");
+    answer.Headers.emplace_back("X-Content-Type-Options", "nosniff");
     return answer;
 }
 

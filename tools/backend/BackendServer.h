@@ -14,6 +14,9 @@
 // - "resolve": needs a valid session; answers the stored state and the user id (there are
 //   never conflicts to resolve).
 // - "test": needs a valid session; answers the user id.
+// - GET /privacy and GET /terms: the pages "Legal/privacy.html" and "Legal/terms.html" of the
+//   game's resources folder (BackendSettings::Resources), as HTML; 404 when there is no folder
+//   or no such file. The settings dialog's links point here.
 // A body that cannot be read is error -42, and so is a call the storage failed (its text goes to
 // the log, never into the answer); other paths are 404; what LoopbackHttpServer refuses (slow,
 // oversized or from elsewhere than this machine) never reaches a handler.
@@ -36,6 +39,7 @@
 #include "IBackendStorage.h"
 #include "LoopbackHttpServer.h"
 #include "PlayerState/State.h"
+#include "resources/IResourceFolder.h"
 
 namespace Backend {
 
@@ -45,6 +49,8 @@ struct BackendSettings {
     std::chrono::milliseconds SweepInterval{std::chrono::hours(1)};
     // The server's log: storage failures and the like. Standard error when empty.
     std::function<void(std::string_view)> Log;
+    // The game's resources folder, for the legal pages; none: they are 404.
+    std::shared_ptr<const Platform::IResourceFolder> Resources;
 };
 
 class BackendServer final {
@@ -82,6 +88,7 @@ private:
         std::optional<std::string> SessionToken;  // set as the "session" cookie
     };
     HttpAnswer Serve(const HttpCall& call);
+    HttpAnswer Page(const std::string& path) const;
     // One call: the method name, the body and the "session" cookie when the request had one.
     Reply Handle(const std::string& method, const std::string& body, const std::optional<std::string>& session);
     Reply Auth(const std::string& body);

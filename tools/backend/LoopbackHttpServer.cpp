@@ -78,6 +78,7 @@ std::string_view Trim(std::string_view text) {
 // What the header block of one request says, or the status that refuses it.
 struct RequestHead {
     int Refusal = 0;
+    std::string Method;
     std::string Path;
     std::string Cookie;
     std::size_t BodyBytes = 0;
@@ -85,7 +86,12 @@ struct RequestHead {
     bool ExpectsContinue = false;
 };
 
-RequestHead ReadHead(std::string_view head, const HttpLimits& limits, const std::vector<std::string>& paths, int port) {
+bool Listed(const std::vector<std::string>& paths, std::string_view path) {
+    return std::find(paths.begin(), paths.end(), path) != paths.end();
+}
+
+RequestHead ReadHead(std::string_view head, const HttpLimits& limits, const std::vector<std::string>& paths,
+                     const std::vector<std::string>& pagePaths, int port) {
     RequestHead result;
     auto refuse = [&](int status) {
         result.Refusal = status;
@@ -150,8 +156,15 @@ RequestHead ReadHead(std::string_view head, const HttpLimits& limits, const std:
     if (!local) return refuse(421);
 
     const std::string_view path = target.substr(0, target.find('?'));
-    if (method != "POST" || std::find(paths.begin(), paths.end(), path) == paths.end()) return refuse(404);
     result.Path = path;
+    result.Method = method;
+    if (method == "GET" && Listed(pagePaths, path)) {
+        // A page request carries nothing: a body would be left for the next request to trip on.
+        if (chunked) return refuse(411);
+        if (contentLength && *contentLength != "0") return refuse(400);
+        return result;
+    }
+    if (method != "POST" || !Listed(paths, path)) return refuse(404);
 
     const std::string mediaType = contentType ? LowerCase(Trim(contentType->substr(0, contentType->find(';')))) : std::string();
     if (mediaType != "text/json" && mediaType != "application/json") return refuse(415);
@@ -333,7 +346,8 @@ private:
             }
             connection.HeadBytes = end + 4;
             if (connection.HeadBytes > _limits.MaxHeaderBytes) return Refuse(connection, 431);
-            RequestHead head = ReadHead(std::string_view(connection.In).substr(0, end + 2), _limits, _server._paths, _server._port);
+            RequestHead head = ReadHead(std::string_view(connection.In).substr(0, end + 2), _limits, _server._paths,
+                                        _server._pagePaths, _server._port);
             if (head.Refusal != 0) return Refuse(connection, head.Refusal);
             const bool bodyMissing = connection.In.size() < connection.HeadBytes + head.BodyBytes;
             if (head.ExpectsContinue && bodyMissing) connection.Out = "HTTP/1.1 100 Continue\r\n\r\n";
@@ -342,6 +356,7 @@ private:
         if (connection.In.size() < connection.HeadBytes + connection.Head->BodyBytes) return;
 
         HttpCall call;
+        call.Method = std::move(connection.Head->Method);
         call.Path = std::move(connection.Head->Path);
         call.Cookie = std::move(connection.Head->Cookie);
         call.Body = connection.In.substr(connection.HeadBytes, connection.Head->BodyBytes);
@@ -438,8 +453,10 @@ private:
     std::uint64_t _lastId = 0;
 };
 
-LoopbackHttpServer::LoopbackHttpServer(HttpLimits limits, std::vector<std::string> paths, Handler handler, Log log)
-    : _limits(limits), _paths(std::move(paths)), _handler(std::move(handler)), _log(std::move(log)) {
+LoopbackHttpServer::LoopbackHttpServer(HttpLimits limits, std::vector<std::string> paths, Handler handler, Log log,
+                                       std::vector<std::string> pagePaths)
+    : _limits(limits), _paths(std::move(paths)), _pagePaths(std::move(pagePaths)), _handler(std::move(handler)),
+      _log(std::move(log)) {
     if (!_handler) throw Platform::ArgumentNullError("handler");
     if (!_log) throw Platform::ArgumentNullError("log");
     _wake = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);

@@ -16,7 +16,8 @@
 // - "Host" must be 127.0.0.1:<port> or localhost:<port> (421), so that a name rebound to the
 //   loopback address reaches nothing; the path must be one of Paths with method POST (404); the
 //   media type of "Content-Type" must be text/json or application/json (415), which no page can
-//   send without asking first (and nothing here answers that question).
+//   send without asking first (and nothing here answers that question). The paths of PagePaths
+//   take GET only, without a body (400), and are the handler's to answer (a page or 404).
 // - Unreadable requests are 400. Every refusal closes the connection; its remaining input is
 //   read and dropped for a moment first, so that the client still reads the answer.
 // - Over MaxConnections, a new connection is closed at once.
@@ -40,6 +41,7 @@
 namespace Backend {
 
 struct HttpCall {
+    std::string Method;  // "POST", or "GET" for a path of PagePaths
     std::string Path;    // without the query, e.g. "/save"
     std::string Body;
     std::string Cookie;  // every "Cookie" header, joined with "; "
@@ -68,7 +70,8 @@ public:
     using Handler = std::function<HttpAnswer(const HttpCall&)>;
     using Log = std::function<void(std::string_view)>;
 
-    LoopbackHttpServer(HttpLimits limits, std::vector<std::string> paths, Handler handler, Log log);
+    LoopbackHttpServer(HttpLimits limits, std::vector<std::string> paths, Handler handler, Log log,
+                       std::vector<std::string> pagePaths = {});
     ~LoopbackHttpServer();
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
@@ -98,6 +101,7 @@ private:
 
     HttpLimits _limits;
     std::vector<std::string> _paths;
+    std::vector<std::string> _pagePaths;
     Handler _handler;
     Log _log;
     int _listener = -1;

@@ -1,10 +1,12 @@
 // brindlemoor-backend: the game's backend on 127.0.0.1.
 //
-//   brindlemoor-backend [--port N] [--db PATH] [--data-dir DIR]
+//   brindlemoor-backend [--port N] [--db PATH] [--data-dir DIR] [--resources DIR]
 //
 // --port: the port to listen on (0: a free one; default 47821, the port of the game's
 // resources/NetworkConfig.txt). --db: the SQLite file (default backend.sqlite in the data
-// folder, which --data-dir or the usual search gives). The first line on stdout is
+// folder, which --data-dir or the usual search gives). --resources: the game's resources folder,
+// whose Legal/ pages are served at /privacy and /terms (the game's own search when not given; the
+// pages are 404 when none is found). The first line on stdout is
 // "listening on http://127.0.0.1:<port>"; SIGTERM or SIGINT stops the server.
 
 #include <signal.h>
@@ -22,6 +24,7 @@
 
 #include "BackendServer.h"
 #include "SqliteBackendStorage.h"
+#include "resources/ResourceFolder.h"
 #include "services/CommandLine.h"
 #include "services/DataFolder.h"
 
@@ -55,6 +58,9 @@ Arguments Parse(int argc, char** argv) {
         } else if (argument == "--data-dir") {
             value();  // read by the data folder's own search
         } else if (argument.starts_with("--data-dir=")) {
+        } else if (argument == "--resources") {
+            value();  // read by the resources folder's own search
+        } else if (argument.starts_with("--resources=")) {
         } else {
             throw std::invalid_argument("unknown argument " + std::string(argument));
         }
@@ -70,7 +76,7 @@ int main(int argc, char** argv) {
         arguments = Parse(argc, argv);
     } catch (const std::invalid_argument& error) {
         std::cerr << "brindlemoor-backend: " << error.what() << "\n"
-                  << "usage: brindlemoor-backend [--port N] [--db PATH] [--data-dir DIR]\n";
+                  << "usage: brindlemoor-backend [--port N] [--db PATH] [--data-dir DIR] [--resources DIR]\n";
         return 2;
     }
     try {
@@ -89,7 +95,12 @@ int main(int argc, char** argv) {
             Platform::Services::DataFolder folder(Platform::Services::DataFolder::FindRoot(argc, argv));
             database = folder.Root() / "backend.sqlite";
         }
-        Backend::BackendServer server(std::make_shared<Backend::SqliteBackendStorage>(database));
+        Backend::BackendSettings settings;
+        if (const auto resources = Platform::ResourceFolder::FindRoot(argc, argv))
+            settings.Resources = std::make_shared<Platform::ResourceFolder>(*resources);
+        else
+            std::cerr << "brindlemoor-backend: no resources folder; /privacy and /terms are 404\n";
+        Backend::BackendServer server(std::make_shared<Backend::SqliteBackendStorage>(database), {}, std::move(settings));
         const int port = server.Bind(arguments.Port);
         std::cout << "listening on http://127.0.0.1:" << port << std::endl;
 

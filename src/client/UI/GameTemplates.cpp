@@ -1,5 +1,6 @@
 #include "UI/GameTemplates.h"
 
+#include "Cheats/CheatScreen.h"
 #include "Initialization/NetErrorDialog.h"
 #include "UI/Core/UIRoot.h"
 #include "UI/Screens/BattlePass/BattlePassTemplates.h"
@@ -64,6 +65,9 @@ void GameTemplates::Register(Platform::Ui::TemplateRegistry& registry, Services 
     Screens::Shop::ShopTemplates::Register(registry);
     Screens::Kingdom::KingdomScreen::Register(registry);
     Initialization::Old::ConflictScreen::Register(registry);
+#if BRINDLEMOOR_CHEATS
+    Cheats::CheatScreen::Register(registry);
+#endif
 }
 
 void GameTemplates::RegisterGroup(Platform::Ui::TemplateRegistry& registry, const std::string& group) {

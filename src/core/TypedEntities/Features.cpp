@@ -1,4 +1,5 @@
 #include "TypedEntities/Features.h"
+#include "TypedEntities/FeatureNames.h"
 
 #include <array>
 #include <ostream>
@@ -45,6 +46,12 @@ Features FlagNamed(std::string_view name, std::string_view wholeText) {
 }
 
 }  // namespace
+
+std::vector<std::string_view> FeatureNames() {
+    std::vector<std::string_view> names;
+    for (const auto& entry : kNames) names.push_back(entry.first);
+    return names;
+}
 
 Features ParseFeatureNames(std::string_view text) {
     Features result = Features::None;

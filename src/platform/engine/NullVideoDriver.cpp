@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "log/EngineLog.h"
+
 namespace Platform::Engine {
 
 TextSize NullVideoDriver::MeasureText(std::string_view text, std::string_view, float size) const {
@@ -10,6 +12,11 @@ TextSize NullVideoDriver::MeasureText(std::string_view text, std::string_view, f
         return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     });
     return {static_cast<float>(characters) * size * 0.5f, size};
+}
+
+bool NullVideoDriver::CaptureScreen(const std::filesystem::path& file) {
+    EngineLog::Info("No screen to capture for " + file.filename().string() + ": nothing is drawn");
+    return false;
 }
 
 }  // namespace Platform::Engine

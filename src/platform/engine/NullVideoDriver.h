@@ -12,6 +12,8 @@ class NullVideoDriver final : public IVideoDriver {
 public:
     void DrawFrame(Application&) override { ++_framesDrawn; }
     TextSize MeasureText(std::string_view text, std::string_view font, float size) const override;
+    // Draws nothing, so it has nothing to capture: the request is logged and refused.
+    bool CaptureScreen(const std::filesystem::path& file) override;
     long FramesDrawn() const { return _framesDrawn; }
 
 private:

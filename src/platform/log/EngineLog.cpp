@@ -7,6 +7,8 @@
 #include <spdlog/sinks/dist_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
+#include "log/LogListeners.h"
+
 namespace Platform {
 
 namespace {
@@ -36,6 +38,7 @@ void Write(LogLevel level, spdlog::level::level_enum spdLevel, std::string_view 
     auto& state = State();
     if (state.capture) state.capture->Append(level, message);
     state.logger->log(spdLevel, "{}", message);
+    LogListeners::Notify(level, message);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "log/Log.h"
 
+#include "log/LogListeners.h"
+
 namespace Platform {
 
 namespace {
@@ -16,6 +18,7 @@ bool Log::HasPrinter() { return Printer() != nullptr; }
 void Log::Write(LogLevel level, std::string_view message) {
     // Keep the printer alive while it prints, even if it replaces itself.
     if (auto printer = Printer()) printer->Print(level, message);
+    LogListeners::Notify(level, message);
 }
 
 void CapturingLogPrinter::Print(LogLevel level, std::string_view message) {

@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "Cheats/CheatScreenModel.h"
 #include "Launch.h"
 #include "Localization/LocalizationFacade.h"
 #include "LoopbackBackend.h"
@@ -77,7 +78,11 @@ TEST_F(InitSceneTaskTest, BindsTheSceneServicesInItsOrderAndEachResolvesInTheScr
                                          "BattlePassScreenModel", "BattlePassOfferModel",
                                          "EventScreenModel", "EventInfoModel", "EventExitModel", "CommercialOfferModel",
                                          "NewKingdomModel", "ProductionScreenModel", "ShopScreenModel",
-                                         "KingdomModel", "KingdomCreator"}));
+                                         "KingdomModel", "KingdomCreator",
+#if BRINDLEMOOR_CHEATS
+                                         "CheatScreenModel",
+#endif
+              }));
     const auto ui = UiContainer();
     EXPECT_EQ(ui->Resolve<UI::Core::IUIManager>().get(), launch->screens);
     EXPECT_NE(ui->TryResolve<NewLogic::ClientServices::AnalyticEventSender>(), nullptr);
@@ -102,7 +107,11 @@ TEST_F(InitSceneTaskTest, BindsTheSceneServicesInItsOrderAndEachResolvesInTheScr
                                                    typeid(UI::Models::Managers::ManagersScreenModel),
                                                    typeid(UI::Screens::Events::EventScreenModel),
                                                    typeid(UI::Screens::Events::EventExitModel),
-                                                   typeid(Logic::Models::Game::Kingdom::KingdomModel)}));
+                                                   typeid(Logic::Models::Game::Kingdom::KingdomModel),
+#if BRINDLEMOOR_CHEATS
+                                                   typeid(Cheats::CheatScreenModel),
+#endif
+              }));
 }
 
 TEST_F(InitSceneTaskTest, TheMainWorldHasNineTasksAnEventWorldEightAndAResetDropsThePerWorldObjects) {

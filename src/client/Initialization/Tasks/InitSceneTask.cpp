@@ -1,6 +1,7 @@
 #include "Initialization/Tasks/InitSceneTask.h"
 
 #include "Analytics/AnalyticsService.h"
+#include "Cheats/CheatScreenModel.h"
 #include "GameLogic/Modules/BattlePass/IBattlePassModule.h"
 #include "GameLogic/Modules/Caravan/ICaravanModule.h"
 #include "GameLogic/Modules/Events/IEventScheduleModule.h"
@@ -90,7 +91,12 @@ std::vector<std::string> InitSceneTask::BindingOrder() {
             // The shop tab.
             "ShopScreenModel",
             // The kingdom tab.
-            "KingdomModel", "KingdomCreator"};
+            "KingdomModel", "KingdomCreator",
+#if BRINDLEMOOR_CHEATS
+            // The developer's cheat screen, in the cheat build only.
+            "CheatScreenModel",
+#endif
+    };
 }
 
 void InitSceneTask::OnExecute() {
@@ -143,6 +149,9 @@ void InitSceneTask::OnExecute() {
     BindProductionScreenModel(ui, *uiManager);
     BindShopModel(ui, *uiManager);
     BindKingdom(ui, *uiManager);
+#if BRINDLEMOOR_CHEATS
+    uiManager->Bind(std::make_shared<Cheats::CheatScreenModel>(ui.shared_from_this()));
+#endif
 }
 
 void InitSceneTask::BindDialogFactories(Container& ui) {

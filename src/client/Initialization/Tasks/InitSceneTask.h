@@ -34,6 +34,8 @@
 //      container) and, when the root binds the game's Platform::Ui::TemplateRegistry, the
 //      world's kingdom background (KingdomCreator, made at once; the screen container's Dispose
 //      destroys the background).
+//  14. (after the kingdom) in the cheat build only (BRINDLEMOOR_CHEATS), the cheat screen's
+//      model (Cheats::CheatScreenModel over the screen container), bound to the screen manager.
 // The two scene objects are destroyed when the world is reset (or the task goes without one).
 
 #include <memory>

@@ -43,7 +43,7 @@ void SettingsScreen::OnBind(const std::shared_ptr<Model>& model) {
             model->Cheats();
             if (auto* cheats = _btnCheats.Get()) cheats->Owner().SetActive(false);
         });
-        button->Owner().SetActive(false);  // the cheat build shows it
+        button->Owner().SetActive(CheatsBuilt);  // only the cheat build binds the cheat screen
     }
     // The data's commands, each holding the model that owns the data.
     const auto command = [model](void (Models::Settings::ISettingsData::*run)()) {

@@ -5,7 +5,8 @@
 // (standard toggles), the language, the player's id and the app's version, and the links to the
 // terms of use and the privacy policy. Values from the data never feed back into a command: a
 // standard toggle is set without raising its change, a custom one only moves its target. Each tap
-// runs its command once. The cheat button is hidden at bind (the cheat build shows it).
+// runs its command once. The cheat button shows at bind in the cheat build only (CheatsBuilt),
+// and hides once tapped.
 
 #include <memory>
 
@@ -59,6 +60,11 @@ class SettingsScreen final : public Core::AbstractDialog<Models::Settings::Setti
 public:
     using Model = Models::Settings::SettingsModel;
     static constexpr const char* TemplateName = "SettingsScreen";
+#if BRINDLEMOOR_CHEATS
+    static constexpr bool CheatsBuilt = true;
+#else
+    static constexpr bool CheatsBuilt = false;
+#endif
 
     struct Parts {
         Core::DialogParts Dialog;

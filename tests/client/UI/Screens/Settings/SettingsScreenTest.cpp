@@ -83,10 +83,14 @@ TEST_F(SettingsScreenTest, EachTapOnASwitchFlipsItsSettingOnce) {
     EXPECT_TRUE(Standard("Vibration").IsOn());
 }
 
-TEST_F(SettingsScreenTest, TextsLinksAndTheHiddenCheatButton) {
+TEST_F(SettingsScreenTest, TextsLinksAndTheCheatButtonOfTheCheatBuild) {
     EXPECT_EQ(world.ui.TextOf(Node("Panel/Id")), "ID: player-7");
     EXPECT_EQ(world.ui.TextOf(Node("Panel/Language/LanguageButton/Label")), "English");
-    EXPECT_FALSE(Node("Panel/Cheats").Owner().ActiveSelf());  // shown only by the cheat build's own step
+    EXPECT_EQ(Node("Panel/Cheats").Owner().ActiveSelf(), SettingsScreen::CheatsBuilt);
+    if (SettingsScreen::CheatsBuilt) {
+        world.ui.Tap(Node("Panel/Cheats"));
+        EXPECT_FALSE(Node("Panel/Cheats").Owner().ActiveSelf()) << "a tap hides it";
+    }
     world.ui.Tap(Node("Panel/Terms"));
     ASSERT_EQ(opener->Asked.size(), 1u);
     EXPECT_EQ(opener->Asked[0], "https://example.com/terms");
