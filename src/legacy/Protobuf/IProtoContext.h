@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Protobuf/ProtoObject.h"
 
@@ -33,6 +34,34 @@ public:
     }
     // From now on GetReference(key) hands over `value` at once (nothing for an empty pointer).
     virtual void SetReference(const std::string& key, ObjectPtr value) = 0;
+};
+
+// The at-once answers a context gave during one binary read, asked again from here: every unit of
+// a state asks for "GameState" (one hash lookup and, in some contexts, a record each time). While a
+// read runs, only its before-read hooks set references, and each of them makes the reader forget
+// every kept answer. A context that declines is asked again each time (nothing kept).
+class ContextAnswers {
+public:
+    bool TryGet(IProtoContext& context, const TypeRow* type, const std::string& key, ObjectPtr& value) {
+        for (const Kept& kept : _kept) {
+            if (kept.Type == type && kept.Key == key) {
+                value = kept.Value;
+                return true;
+            }
+        }
+        if (!context.TryGetReference(type, key, value)) return false;
+        _kept.push_back(Kept{type, key, value});
+        return true;
+    }
+    void Forget() { _kept.clear(); }
+
+private:
+    struct Kept {
+        const TypeRow* Type;
+        std::string Key;
+        ObjectPtr Value;
+    };
+    std::vector<Kept> _kept;  // a few keys: the requests are fixed by the message types
 };
 
 }  // namespace Protobuf

@@ -419,7 +419,7 @@ Member UnitReferenceMember(std::int32_t field, std::string_view name, R T::*memb
         ProtoObject& instance = call.Instance();
         const std::int64_t id = call.Reader.ReadInt64();
         static const std::string key = "GameState";
-        if (ObjectPtr known; ContextOf(call).TryGetReference(gameStateType, key, known)) {
+        if (ObjectPtr known; call.Reader.Answers().TryGet(ContextOf(call), gameStateType, key, known)) {
             static_cast<T&>(instance).*member = build(id, known);
             return;
         }

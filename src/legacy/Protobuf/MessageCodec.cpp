@@ -54,7 +54,7 @@ void Begin(ReadCall& call, bool create) {
     if (call.Current) {
         BeginInstance(
             call.Type, call.Current, [&call]() -> const std::shared_ptr<InstanceCell>& { return call.CellFor(); }, call.Reader.Context(),
-            call.Reader.PublishedKeys());
+            call.Reader.PublishedKeys(), &call.Reader.Answers());
     }
 }
 

@@ -107,8 +107,9 @@ struct MessageType {
 // What both forms run before a message's fields, for the reader's current instance: the
 // before-read hook (its key added to `published`) and the context requests, answered at once into
 // the instance or else through setters that store through the cell `cell` gives. A type that
-// needs the context without one is a NullReferenceError.
+// needs the context without one is a NullReferenceError. With `answers`, the requests are asked
+// there (kept answers of this read) and the before-read hook makes it forget them.
 void BeginInstance(const MessageType& type, const ObjectPtr& instance, const CellSource& cell, IProtoContext* context,
-                   std::vector<std::string>& published);
+                   std::vector<std::string>& published, ContextAnswers* answers = nullptr);
 
 }  // namespace Protobuf

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "Protobuf/IProtoContext.h"
 #include "Protobuf/ProtoObject.h"
 #include "Protobuf/SubItemToken.h"
 
@@ -95,6 +96,8 @@ public:
 
     // Context keys that before-read hooks published during this read (restored if it fails).
     std::vector<std::string>& PublishedKeys() { return _published; }
+    // The context's at-once answers kept for this read (the requests before fields, unit references).
+    ContextAnswers& Answers() { return _answers; }
 
     // The FormatError for a fault at `position`.
     [[noreturn]] static void Fail(int position, const std::string& what);
@@ -128,6 +131,7 @@ private:
     std::shared_ptr<InstanceCell[]> _cells;
     std::size_t _cellsLeft = 0;
     std::vector<std::string> _published;
+    ContextAnswers _answers;
     std::int32_t _fieldNumber = 0;
     std::uint32_t _lastTag = 0;
     int _depth = 0;

@@ -229,4 +229,41 @@ TEST(MessageCodecTest, LateDeliveriesReachEveryInstanceOfALargeReadAfterTheReade
     }
 }
 
+// The context is asked once per read for an answer it gives at once (every unit asks for its
+// owner); a before-read hook may set references, so after one the next request asks again and
+// gets the new answer, and the unit links ask the same way.
+TEST(MessageCodecTest, AnAnswerAtOnceIsAskedOnceUntilABeforeReadHookRuns) {
+    const auto first = NamedModel("first");
+    const auto second = NamedModel("second");
+    Holder holder;
+    holder.Child = std::make_shared<Unit>();
+    holder.Units.emplace();
+    for (int i = 0; i < 4; ++i) holder.Units->push_back(std::make_shared<Unit>());
+    holder.Link.Id = 9;
+
+    // As written: a holder's hook runs once, before its child and units ask.
+    Context context;
+    context.Known["Owner"] = first;
+    context.Known["GameState"] = second;
+    auto read = std::static_pointer_cast<Holder>(Read(Messages().HolderType, Write(Messages().HolderType, holder), context));
+    EXPECT_EQ(read->Child->Owner, first);
+    for (const auto& unit : *read->Units) EXPECT_EQ(unit->Owner, first);
+    EXPECT_EQ(read->Link.GameState, second);
+    EXPECT_EQ(context.Asked, (std::vector<std::string>{"Owner", "GameState"}));
+
+    // A unit kind whose hook changes the owner: the child read before it keeps the first owner,
+    // every unit after the hook has run gets the second.
+    MessageType renaming = Messages().UnitType;
+    renaming.BeforeRead = [second](const ObjectPtr&, IProtoContext& to) { to.SetReference("Owner", second); };
+    renaming.PublishedKey = "Owner";
+    MessageType outer = Messages().HolderType;
+    outer.Members = {Members::MessageMember(3, "Child", &Holder::Child, Messages().UnitType, "Test.Unit"),
+                     Members::RepeatedMessages(10, "Units", &Holder::Units, renaming, "Test.Unit")};
+    Context changing;
+    changing.Known["Owner"] = first;
+    read = std::static_pointer_cast<Holder>(Read(outer, Write(outer, holder), changing));
+    EXPECT_EQ(read->Child->Owner, first);
+    for (const auto& unit : *read->Units) EXPECT_EQ(unit->Owner, second);
+}
+
 }  // namespace
