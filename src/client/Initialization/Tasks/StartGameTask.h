@@ -3,7 +3,10 @@
 // StartGameTask: the start of play, in three timed segments, each logged as "{0} : [{1}ms]" when
 // it ends: "[INIT] Start modules" (nothing: the game logic started them), "[INIT] Show screens"
 // (the world's panel, through the screen manager of the screen container) and "[INIT] Start
-// scenario" (the game-start scenario joins here with its dialogs).
+// scenario": the game-start scenario (Modules::Scenarios::GameStartScenario: the offline income
+// dialog, then the current offers) on the scene task's executor. After the segments the offer
+// service (IOfferService) is made, so it presents every offer added from then on, and the offer
+// module's TriggerNewOffers presents the offers due now.
 
 #include <memory>
 
@@ -30,6 +33,8 @@ protected:
     void OnExecute() override;
 
 private:
+    void StartScenario(Platform::Di::Container& ui);
+
     std::shared_ptr<Platform::Di::Container> _uiContainer;
     std::shared_ptr<::GameLogic::Modules::GameModules> _gameModules;
     Platform::Engine::WeakRef<Scenarios::ScenarioExecutor> _scenarioExecutor;
