@@ -15,6 +15,7 @@
 #include "services/SocialService.h"
 #include "services/StoreBilling.h"
 #include "services/UrlOpener.h"
+#include "services/ReviewPrompt.h"
 #include "time/SystemClock.h"
 #include "time/SystemMonotonicClock.h"
 #include "ui/PlaceholderVideo.h"
@@ -56,6 +57,7 @@ void DesktopServices::Bind(Platform::Di::Container& root, std::shared_ptr<Platfo
         std::make_shared<PluginsIntegration::CrashReporting::CrashReporter>(crashes));
     root.BindInstance<S::LocalNotifications, S::ILocalNotifications>(std::make_shared<S::LocalNotifications>(data));
     root.BindInstance<S::UrlOpener, S::IUrlOpener>(std::make_shared<S::UrlOpener>());
+    root.BindInstance<S::ReviewPrompt, S::IReviewPrompt>(std::make_shared<S::ReviewPrompt>());
     root.BindInstance<Settings::GameSettingsData>(std::make_shared<Settings::GameSettingsData>(store));
 }
 

@@ -54,6 +54,7 @@
 #include "GameLogic/Modules/Caravan/ICaravan.h"
 #include "GameLogic/Modules/Caravan/ICaravanModule.h"
 #include "GameLogic/Modules/Conditions/ConcreteConditions/GachaOpened.h"
+#include "GameLogic/Modules/Store/ShopChestMessages.h"
 #include "GameLogic/Modules/Events/IEventLeaderboardsModule.h"
 #include "GameLogic/Modules/Events/IEventScheduleModule.h"
 #include "GameLogic/Modules/GameModules.h"
@@ -127,6 +128,11 @@ struct Usage {
     bool scriptedChestPlaced = false;
     int researcherUpgrades = 0;
     int freeChests = 0;
+    // Chests announced with their contents, and the chest messages the missions count.
+    int chestsOpened = 0;
+    int chestMessages = 0;
+    int freeChestMessages = 0;
+    int freeChestsWithoutCost = 0;
     int cardDeals = 0;
     int offers = 0;
     int airDrops = 0;
@@ -265,7 +271,13 @@ public:
         _chests = _bus->Subscribe<GameLogic::Messages::ChestRewardMessage>(
             [&usage](const GameLogic::Messages::ChestRewardMessage& message) {
                 usage.chests.insert(message.Chest.ToString());
+                ++usage.chestsOpened;
             });
+        {
+            using namespace NewLogic::GameLogic::Modules::Conditions::ConcreteConditions;
+            _chestMessages = _bus->Subscribe<GachaOpened>([&usage](const GachaOpened&) { ++usage.chestMessages; });
+            _freeChestMessages = _bus->Subscribe<FreeGachaOpened>([&usage](const FreeGachaOpened&) { ++usage.freeChestMessages; });
+        }
         _offers->TriggerNewOffers();
         if (newWorld) _freeChest->ReplaceGachaToScript();
     }
@@ -417,19 +429,18 @@ private:
         CollectFair();
     }
 
-    // As the shop's free-chest button does: pay, tell the bus a chest was opened (a free one when it
-    // cost neither game currency nor a store purchase), then take the chest.
+    // As the shop's free-chest button does: pay, give the shop's chest message, then take the chest
+    // (the chest reward applier announces the opening itself).
     void OpenFreeChest() {
-        using namespace NewLogic::GameLogic::Modules::Conditions::ConcreteConditions;
         while (_freeChest->CanTake().Value() && _freeChest->AvailableCount().Value() > 0) {
             const TypedEntities::Price price = _freeChest->Price().Value();
             // The chest the cycle stands at (the screen shows a scripted chest as the one it imitates).
             const ItemId chest = _game.RunningWorld().StoreState->FreeGachaStoreState->Current.value();
             if (!Pay(price)) return;
-            if (!price.GameCurrency() && !price.PurchaseId()) _bus->Fire(FreeGachaOpened{});
-            _bus->Fire(GachaOpened{});
+            GameLogic::Modules::Store::AnnounceShopChest(*_bus, price);
             if (!_freeChest->Take()) return;
             ++_usage.freeChests;
+            if (!price.GameCurrency() && !price.PurchaseId()) ++_usage.freeChestsWithoutCost;
             _usage.chests.insert(chest.ToString());
             _usage.Reward({RewardType::Gacha, chest.ToString(), BigDouble::One});
         }
@@ -694,6 +705,8 @@ private:
     std::vector<std::shared_ptr<Modules::Generators::Generator>> _forSale;
     std::set<const void*> _declinedDeals;
     Platform::Rx::Subscription _chests;
+    Platform::Rx::Subscription _chestMessages;
+    Platform::Rx::Subscription _freeChestMessages;
     bool _airDropOffered = false;
     bool _boostOffered = false;
     Amounts _income;
@@ -836,6 +849,11 @@ TEST(ContentPlaythroughTest, AGreedyPlayerClimbsToTheLastRankThroughEveryFeature
     }
     for (const ConditionType type : used) EXPECT_TRUE(usage.conditionTypes.contains(type)) << NameOf(type);
     for (const auto& chest : chests) EXPECT_TRUE(usage.chests.contains(chest)) << chest;
+    // The chest missions count every chest once: one opening message per chest, and one free-chest
+    // message per free chest that cost nothing but an ad.
+    EXPECT_EQ(usage.chestMessages, usage.chestsOpened);
+    EXPECT_EQ(usage.freeChestMessages, usage.freeChestsWithoutCost);
+    EXPECT_GT(usage.freeChestsWithoutCost, 0);
 
     // The meta-game: researchers, free chests, card deals, offers, air drops, ads, hourglasses, the
     // battle pass over two seasons, and a fair collected with its place.

@@ -26,6 +26,7 @@
 #include "services/FakeSocialService.h"
 #include "services/FakeStoreBilling.h"
 #include "services/FakeUrlOpener.h"
+#include "services/FakeReviewPrompt.h"
 #include "services/ServiceKeys.h"
 #include "Modules/Rewards/IRewardViewService.h"
 #include "Modules/Scenarios/IScenarioFactory.h"
@@ -58,6 +59,7 @@ struct AppServices {
         root.BindInstance<Settings::GameSettingsData>(settings);
         root.BindInstance<S::FakeLocalNotifications, S::ILocalNotifications>(notifications);
         root.BindInstance<S::FakeUrlOpener, S::IUrlOpener>(urlOpener);
+        root.BindInstance<S::FakeReviewPrompt, S::IReviewPrompt>(reviewPrompt);
         // Purchases and reward presentation of the screens, only when a test gives them.
         if (scenarios) root.BindInstance<Modules::Scenarios::IScenarioFactory>(scenarios);
         if (rewardView) root.BindInstance<Modules::Rewards::IRewardViewService>(rewardView);
@@ -85,6 +87,7 @@ struct AppServices {
         std::make_shared<Platform::Services::FakeGameServicesClient>();
     std::shared_ptr<Platform::Services::FakeStoreBilling> billing = std::make_shared<Platform::Services::FakeStoreBilling>();
     std::shared_ptr<Platform::Services::FakeUrlOpener> urlOpener = std::make_shared<Platform::Services::FakeUrlOpener>();
+    std::shared_ptr<Platform::Services::FakeReviewPrompt> reviewPrompt = std::make_shared<Platform::Services::FakeReviewPrompt>();
     std::shared_ptr<Platform::Services::FakeCrashReportingService> crashes =
         std::make_shared<Platform::Services::FakeCrashReportingService>();
     std::shared_ptr<Settings::GameSettingsData> settings = std::make_shared<Settings::GameSettingsData>(store);

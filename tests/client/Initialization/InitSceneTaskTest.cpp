@@ -36,6 +36,13 @@
 #include "UI/Screens/Events/EventScreenModel.h"
 #include "UI/Screens/NewKingdom/NewKingdomModel.h"
 #include "Logic/Models/Game/Kingdom/KingdomModel.h"
+#include "Modules/RateUs/IRateUsModule.h"
+#include "Modules/Rewards/RewardsService.h"
+#include "Modules/Scenarios/ScenarioFactory.h"
+#include "Modules/TimeSkip/TimeSkipService.h"
+#include "UI/Models/RateUs/RateUsModel.h"
+#include "UI/Screens/ProductionScreen/ProductionScreenModel.h"
+#include "UI/Screens/Shop/ShopScreenModel.h"
 #include "support/FakeRewardViewService.h"
 #include "support/FakeScenarioFactory.h"
 #include "support/TableLocalesProvider.h"
@@ -72,7 +79,8 @@ protected:
 
 TEST_F(InitSceneTaskTest, BindsTheSceneServicesInItsOrderAndEachResolvesInTheScreenContainer) {
     EXPECT_EQ(InitSceneTask::BindingOrder(),
-              (std::vector<std::string>{"UIManager", "AnalyticEventSender", "ScenarioExecutor", "SystemNotifications",
+              (std::vector<std::string>{"UIManager", "TimeSkipService", "AnalyticEventSender", "ScenarioExecutor", "ScenarioFactory",
+                                        "RateUsModule", "SystemNotifications",
                                         "CardDataFactory", "DynamicModelsFactory", "RewardsDataFactory", "WorldPanelModel",
                                          "RateUsModel", "SettingsModel", "PlayerInfoModel", "ManagersScreenModel",
                                          "BattlePassScreenModel", "BattlePassOfferModel",
@@ -95,18 +103,31 @@ TEST_F(InitSceneTaskTest, BindsTheSceneServicesInItsOrderAndEachResolvesInTheScr
     EXPECT_NE(ui->TryResolve<UI::Models::Factories::RewardsDataFactory>(), nullptr);
     // Bound by the client systems task; every service it needs is there by now.
     EXPECT_NE(ui->TryResolve<UI::Screens::Offers::IOfferDataFactory>(), nullptr);
-    // The screen models come after the services, in their order; without a rate-us module the
-    // world has no rate-us dialog, and without purchases and reward presentation no battle pass.
+    // The world's own presentation services: the scenario factory, the reward presentation, the
+    // rate-us module and the time-skip dialog's service.
+    EXPECT_NE(std::dynamic_pointer_cast<Modules::Scenarios::ScenarioFactory>(ui->Resolve<Modules::Scenarios::IScenarioFactory>()), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<Modules::Rewards::RewardsService>(ui->Resolve<Modules::Rewards::IRewardViewService>()), nullptr);
+    EXPECT_NE(ui->TryResolve<Modules::RateUs::IRateUsModule>(), nullptr);
+    EXPECT_NE(ui->TryResolve<Modules::TimeSkip::TimeSkipService>(), nullptr);
+    // The screen models come after the services, in their order.
     std::vector<std::type_index> bound;
     for (const auto& call : launch->screens->Calls) {
         if (call.Name == "Bind") bound.push_back(call.Type);
     }
     EXPECT_EQ(bound, (std::vector<std::type_index>{typeid(UI::Screens::WorldPanel::WorldPanelModel),
+                                                   typeid(UI::Models::RateUs::RateUsModel),
                                                    typeid(UI::Models::Settings::SettingsModel),
                                                    typeid(UI::Models::PlayerInfo::PlayerInfoModel),
                                                    typeid(UI::Models::Managers::ManagersScreenModel),
+                                                   typeid(UI::Screens::BattlePass::BattlePassScreenModel),
+                                                   typeid(UI::Screens::BattlePass::BattlePassOfferModel),
                                                    typeid(UI::Screens::Events::EventScreenModel),
+                                                   typeid(UI::Screens::Events::EventInfoModel),
                                                    typeid(UI::Screens::Events::EventExitModel),
+                                                   typeid(UI::Screens::Boost::CommercialOfferModel),
+                                                   typeid(UI::Screens::NewKingdom::NewKingdomModel),
+                                                   typeid(UI::Screens::ProductionScreen::ProductionScreenModel),
+                                                   typeid(UI::Screens::Shop::ShopScreenModel),
                                                    typeid(Logic::Models::Game::Kingdom::KingdomModel),
 #if BRINDLEMOOR_CHEATS
                                                    typeid(Cheats::CheatScreenModel),

@@ -8,7 +8,16 @@
 #include "GameLogic/Modules/Gacha/IGachaModule.h"
 #include "GameLogic/Modules/Offers/IOfferModule.h"
 #include "GameLogic/Modules/Researchers/IResearchersModule.h"
+#include "Modules/Offers/OfferPresenter.h"
 #include "Modules/Offers/OfferPurchase.h"
+#include "Modules/Offers/OfferService.h"
+#include "Modules/Rewards/RewardsService.h"
+#include "Modules/TimeSkip/TimeSkipService.h"
+#include "GameLogic/Modules/ITimeSkipModule.h"
+#include "GameLogic/Modules/Rank/IRankModule.h"
+#include "GameLogic/Modules/Researchers/IResearchersQueries.h"
+#include "GameLogic/Modules/Resource/IResourceModule.h"
+#include "Utils/MessageBus/IMessageBus.h"
 #include "PluginsIntegration/Payments/IapProvider.h"
 #include "UI/Core/IUIManager.h"
 #include "UI/Models/Factories/RewardsDataFactory.h"
@@ -39,6 +48,7 @@ void InitClientSystemsTask::OnExecute() {
     });
     (void)logic.Resolve<IapProvider>();
     BindOfferServices(*Platform::NotNull(_uiContainer, "uiContainer"));
+    BindPresentationServices(*_uiContainer);
 }
 
 void InitClientSystemsTask::BindOfferServices(Platform::Di::Container& ui) {
@@ -56,6 +66,32 @@ void InitClientSystemsTask::BindOfferServices(Platform::Di::Container& ui) {
         return std::make_shared<Modules::Offers::OfferPurchase>(c.Resolve<M::Offers::IOfferModule>(),
                                                                 c.Resolve<Modules::Scenarios::IScenarioFactory>(),
                                                                 c.Resolve<Modules::Rewards::IRewardViewService>());
+    });
+}
+
+// Made on first resolve: the screen manager and the card data factory are bound by the scene task.
+void InitClientSystemsTask::BindPresentationServices(Platform::Di::Container& ui) {
+    using Platform::Di::Container;
+    namespace M = ::GameLogic::Modules;
+    ui.Bind<Modules::Rewards::RewardsService, Modules::Rewards::IRewardViewService>([](Container& c) {
+        return std::make_shared<Modules::Rewards::RewardsService>(
+            c.Resolve<::Utils::MessageBus::IMessageBus>(), c.Resolve<M::Rank::IRankModule>(),
+            c.Resolve<M::Researchers::IResearchersModule>(), c.Resolve<M::Researchers::IResearchersQueries>(),
+            c.Resolve<UI::Core::IUIManager>(), c.Resolve<M::ITimeSkipModule>(), c.Resolve<M::Resource::IResourceModule>(),
+            c.Resolve<UI::Models::Managers::ICardDataFactory>());
+    });
+    ui.Bind<Modules::TimeSkip::TimeSkipService>([](Container& c) {
+        return std::make_shared<Modules::TimeSkip::TimeSkipService>(c.Resolve<::Utils::MessageBus::IMessageBus>(),
+                                                                    c.Resolve<UI::Core::IUIManager>(), c.Resolve<Balance::MiscData>());
+    });
+    ui.Bind<Modules::Offers::OfferPresenter>([](Container& c) {
+        return std::make_shared<Modules::Offers::OfferPresenter>(c.Resolve<Modules::Scenarios::IScenarioFactory>(),
+                                                                 c.Resolve<UI::Screens::Offers::IOfferDataFactory>(),
+                                                                 c.Resolve<Modules::Offers::OfferPurchase>(), c.Resolve<UI::Core::IUIManager>());
+    });
+    ui.Bind<Modules::Offers::OfferService, Modules::Offers::IOfferService>([](Container& c) {
+        return std::make_shared<Modules::Offers::OfferService>(c.Resolve<M::Offers::IOfferModule>(),
+                                                               c.Resolve<Modules::Offers::OfferPresenter>());
     });
 }
 

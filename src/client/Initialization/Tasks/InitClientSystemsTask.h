@@ -10,6 +10,11 @@
 // In the screen container it binds, each made on first resolve, UI::Screens::Offers::OfferDataFactory
 // (under its own type and IOfferDataFactory) and Modules::Offers::OfferPurchase, the one way to buy
 // an offer (it needs the scenario factory and the reward presentation when first resolved).
+// Then the presentation services (BindPresentationServices), each made on first resolve:
+// Modules::Rewards::RewardsService (under IRewardViewService and its own type),
+// Modules::TimeSkip::TimeSkipService, Modules::Offers::OfferPresenter and
+// Modules::Offers::OfferService (under IOfferService and its own type); the screen container
+// disposes them with the world.
 
 #include <memory>
 
@@ -25,6 +30,8 @@ class InitClientSystemsTask final : public Core::SyncInitTask, public Core::IReq
 public:
     // The offer panel data factory and the offer purchase, in the screen container.
     static void BindOfferServices(Platform::Di::Container& ui);
+    // The reward presentation, the time-skip dialog and the offer presentation, in the screen container.
+    static void BindPresentationServices(Platform::Di::Container& ui);
 
     void SetRequirement(InitGameLogicTask& task) override {
         _gameModules = task.GameModules();

@@ -20,6 +20,10 @@
 #include "Settings/GameSettingsData.h"
 #include "UI/Core/IUIManager.h"
 #include "Modules/RateUs/IRateUsModule.h"
+#include "Modules/RateUs/RateUsModule.h"
+#include "services/IReviewPrompt.h"
+#include "Modules/Scenarios/ScenarioFactory.h"
+#include "Modules/TimeSkip/TimeSkipService.h"
 #include "UI/Models/Factories/DynamicModelsFactory.h"
 #include "UI/Models/Factories/RewardsDataFactory.h"
 #include "UI/Models/Managers/CardDataFactory.h"
@@ -75,7 +79,8 @@ std::shared_ptr<T> Unowned(T& component) {
 }  // namespace
 
 std::vector<std::string> InitSceneTask::BindingOrder() {
-    return {"UIManager",          "AnalyticEventSender", "ScenarioExecutor", "SystemNotifications",
+    return {"UIManager",          "TimeSkipService",     "AnalyticEventSender", "ScenarioExecutor", "ScenarioFactory",
+            "RateUsModule",       "SystemNotifications",
             "CardDataFactory",    "DynamicModelsFactory", "RewardsDataFactory", "WorldPanelModel",
             "RateUsModel",        "SettingsModel",       "PlayerInfoModel",     "ManagersScreenModel",
             // The battle-pass screen and its premium offer.
@@ -105,6 +110,8 @@ void InitSceneTask::OnExecute() {
 
     auto uiManager = _context->Resolve<UI::Core::IUIManager>();
     ui.BindInstance<UI::Core::IUIManager>(uiManager);
+    // The time-skip dialog's service listens from now on.
+    (void)ui.Resolve<Modules::TimeSkip::TimeSkipService>();
 
     ui.Bind<NewLogic::ClientServices::AnalyticEventSender>([](Container& c) {
         return std::make_shared<NewLogic::ClientServices::AnalyticEventSender>(
@@ -113,13 +120,27 @@ void InitSceneTask::OnExecute() {
             c.Resolve<M::Industries::IIndustryModule>(), c.Resolve<M::Generators::GeneratorsModule>(),
             c.Resolve<M::Trade::ITradeModule>(), c.Resolve<::Utils::MessageBus::IMessageBus>(),
             c.Resolve<M::Rank::IRankModule>(), c.Resolve<M::Caravan::ICaravanModule>(),
-            c.TryResolve<M::BattlePass::IBattlePassModule>());
+            c.TryResolve<M::BattlePass::IBattlePassModule>(), c.Resolve<UI::Core::IUIManager>());
     });
     (void)ui.Resolve<NewLogic::ClientServices::AnalyticEventSender>();
 
     auto& executor = _objects.Create("ScenarioExecutor").AddComponent<Scenarios::ScenarioExecutor>();
     _scenarioExecutor = executor;
     ui.BindInstance<Scenarios::ScenarioExecutor, Scenarios::IScenarioExecutor>(Unowned(executor));
+    ui.Bind<Modules::Scenarios::ScenarioFactory, Modules::Scenarios::IScenarioFactory>([](Container& c) {
+        return std::make_shared<Modules::Scenarios::ScenarioFactory>(c.shared_from_this(), c.Resolve<Scenarios::IScenarioExecutor>(),
+                                                                     c.Resolve<UI::Core::IUIManager>());
+    });
+    // The rate-us module watches its trigger from now on (a world without a review prompt has none).
+    if (ui.TryResolve<Platform::Services::IReviewPrompt>()) {
+        ui.Bind<Modules::RateUs::RateUsModule, Modules::RateUs::IRateUsModule>([worldId = _worldId](Container& c) {
+            return Modules::RateUs::RateUsModule::Create(
+                c.Resolve<PlayerState::CommonState>(), c.Resolve<M::Rank::IRankModule>(), c.Resolve<Modules::Scenarios::IScenarioFactory>(),
+                *c.Resolve<M::Generators::GeneratorsModule>(), *c.Resolve<Balance::GameBalance>(), worldId,
+                c.Resolve<Platform::Services::IReviewPrompt>());
+        });
+        (void)ui.Resolve<Modules::RateUs::IRateUsModule>();
+    }
 
     auto& notifications = _objects.Create(Notifications::SystemNotifications::ObjectName)
                               .AddComponent<Notifications::SystemNotifications>();

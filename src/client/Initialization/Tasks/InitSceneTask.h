@@ -3,10 +3,15 @@
 // InitSceneTask: the scene services of a world and its screen models, all in the screen
 // container, in this order:
 //   1. the screen manager: the context's UI::Core::IUIManager, under that interface;
+//      then Modules::TimeSkip::TimeSkipService (bound by the client systems task) is resolved;
 //   2. NewLogic::ClientServices::AnalyticEventSender (own type), made on first resolve and
 //      resolved at once, so it reports from now on;
 //   3. a scene object "ScenarioExecutor" with a Scenarios::ScenarioExecutor, under
 //      IScenarioExecutor and its own type; it is the task's ScenarioExecutor();
+//      then Modules::Scenarios::ScenarioFactory (under IScenarioFactory and its own type, over the
+//      screen container, that executor and the screen manager), made on first resolve;
+//      then Modules::RateUs::RateUsModule (under IRateUsModule), resolved at once, when the
+//      context has a Platform::Services::IReviewPrompt;
 //   4. a scene object "notifications" with a Notifications::SystemNotifications, initialised
 //      from the containers (the context's ILocalNotifications among them) and bound under its own
 //      type through a factory resolved at once, so the screen container's Dispose ends it;

@@ -4,8 +4,11 @@
 // it ends: "[INIT] Start modules" (nothing: the game logic started them), "[INIT] Show screens"
 // (through the screen manager of the screen container: the top and tab bar, then the production
 // screen when the screen container holds its model; the stand-in world panel when the production
-// screen is not shown) and "[INIT] Start
-// scenario" (the game-start scenario joins here with its dialogs).
+// screen is not shown) and "[INIT] Start scenario": the game-start scenario
+// (Modules::Scenarios::GameStartScenario: the offline income dialog, then the current offers) on
+// the scene task's executor. After the segments the offer service (IOfferService) is made, so it
+// presents every offer added from then on, and the offer module's TriggerNewOffers presents the
+// offers due now.
 
 #include <memory>
 
@@ -32,6 +35,8 @@ protected:
     void OnExecute() override;
 
 private:
+    void StartScenario(Platform::Di::Container& ui);
+
     std::shared_ptr<Platform::Di::Container> _uiContainer;
     std::shared_ptr<::GameLogic::Modules::GameModules> _gameModules;
     Platform::Engine::WeakRef<Scenarios::ScenarioExecutor> _scenarioExecutor;

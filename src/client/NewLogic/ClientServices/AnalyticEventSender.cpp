@@ -4,6 +4,16 @@
 
 #include "Analytics/Events/GameEvents/BattlePassEvents.h"
 #include "Analytics/Events/GameEvents/CaravanEvent.h"
+#include "Analytics/Events/GameEvents/BattlePassEvents.h"
+#include "Analytics/Events/GameEvents/OfferEvents.h"
+#include "Analytics/Events/GameEvents/ShopEvents.h"
+#include "Analytics/Events/MarketingEvents/MarketingEvents.h"
+#include "UI/Screens/BattlePass/BattlePassOfferModel.h"
+#include "UI/Screens/BattlePass/BattlePassScreenModel.h"
+#include "UI/Screens/Boost/CommercialOfferModel.h"
+#include "UI/Screens/Caravan/CaravanModel.h"
+#include "UI/Screens/Offers/OfferDialogModel.h"
+#include "UI/Screens/Shop/ShopScreenModel.h"
 #include "Analytics/Events/GameEvents/ManagerEvents.h"
 #include "Analytics/Events/GameEvents/ProductionEvents.h"
 #include "Analytics/Events/GameEvents/ProgressEvents.h"
@@ -42,7 +52,8 @@ AnalyticEventSender::AnalyticEventSender(
     std::shared_ptr<::Utils::MessageBus::IMessageBus> messageBus,
     std::shared_ptr<::GameLogic::Modules::Rank::IRankModule> rankModule,
     std::shared_ptr<::GameLogic::Modules::Caravan::ICaravanModule> caravanModule,
-    std::shared_ptr<::GameLogic::Modules::BattlePass::IBattlePassModule> battlePassModule)
+    std::shared_ptr<::GameLogic::Modules::BattlePass::IBattlePassModule> battlePassModule,
+    std::shared_ptr<UI::Core::IUIManager> uiManager)
     : _analytics(std::move(analyticsService)),
       _generators(std::move(generatorsModule)),
       _resources(std::move(resourceModule)),
@@ -61,8 +72,51 @@ AnalyticEventSender::AnalyticEventSender(
     SubscribeResearchers(researchers);
     SubscribeMissions(missions, rank);
     SubscribeProduction(industries, trades);
+    if (uiManager) SubscribeScreens(*uiManager);
     SubscribeCaravan(caravan);
     if (battlePassModule) SubscribeBattlePass(*battlePassModule);
+}
+
+// The manager is the game's root screen manager, which outlives every world's sender.
+void AnalyticEventSender::SubscribeScreens(UI::Core::IUIManager& uiManager) {
+    _screenShown = uiManager.ScreenShown().Subscribe(
+        [this](std::type_index type, std::shared_ptr<UI::Core::IUIModel> model) { OnScreenShown(type, model); });
+    _screenHidden = uiManager.ScreenHidden().Subscribe([this](std::type_index type) { OnScreenHidden(type); });
+}
+
+void AnalyticEventSender::OnScreenShown(std::type_index type, const std::shared_ptr<UI::Core::IUIModel>& model) {
+    namespace GE = Analytics::Events::GameEvents;
+    namespace ME = Analytics::Events::MarketingEvents;
+    if (type == typeid(UI::Screens::Offers::OfferDialogModel)) {
+        auto offer = std::dynamic_pointer_cast<UI::Screens::Offers::OfferDialogModel>(model);
+        if (!offer || !offer->OfferData()) return;
+        const std::string id = offer->OfferData()->Id().ToString();
+        offer->SetCloseCallback([analytics = _analytics, id] { analytics->FireEvent(std::make_shared<const GE::CancelOffer>(id)); });
+        offer->SetPurchaseCallback([analytics = _analytics, id] { analytics->FireEvent(std::make_shared<const GE::AcceptOffer>(id)); });
+        Fire<GE::DisplayOffer>(id);
+    } else if (type == typeid(UI::Screens::Caravan::CaravanModel)) {
+        auto caravan = std::dynamic_pointer_cast<UI::Screens::Caravan::CaravanModel>(model);
+        if (!caravan || !caravan->Data()) return;
+        const auto& data = *caravan->Data();
+        Fire<GE::CaravanEvent>(GE::CaravanEventType::Open, data.RewardRaw().Value(), !data.IsAd().Value());
+        Fire<ME::CaravanTap>();
+    } else if (type == typeid(UI::Screens::Boost::CommercialOfferModel)) {
+        Fire<ME::BoosterTap>();
+    } else if (type == typeid(UI::Screens::Shop::ShopScreenModel)) {
+        Fire<GE::ShowShop>();
+    } else if (type == typeid(UI::Screens::BattlePass::BattlePassScreenModel)) {
+        Fire<GE::BpScreenShow>();
+    } else if (type == typeid(UI::Screens::BattlePass::BattlePassOfferModel)) {
+        Fire<ME::BpPremiumShow>();
+    }
+}
+
+void AnalyticEventSender::OnScreenHidden(std::type_index type) {
+    namespace GE = Analytics::Events::GameEvents;
+    if (type == typeid(UI::Screens::Shop::ShopScreenModel))
+        Fire<GE::HideShop>();
+    else if (type == typeid(UI::Screens::BattlePass::BattlePassScreenModel))
+        Fire<GE::BpScreenHide>();
 }
 
 AnalyticEventSender::~AnalyticEventSender() { Dispose(); }
@@ -199,6 +253,8 @@ void AnalyticEventSender::WatchBpMission(const ::GameLogic::Modules::BattlePass:
 }
 
 void AnalyticEventSender::Dispose() {
+    _screenShown.Dispose();
+    _screenHidden.Dispose();
     _disposableList.Dispose();
     // Taken out first, so that the map is never walked while a release could change it.
     auto missions = std::exchange(_missionSubscriptions, {});

@@ -27,11 +27,18 @@
 //     missions are watched by their id text from when they are in the list or added to it (the
 //     status they have then is not reported); adding one whose id is watched replaces the earlier
 //     watch, removing it releases the watch.
+//   - with a screen manager, its screens (exact model type): the offer dialog shown is
+//     DisplayOffer, after its close action is set to fire CancelOffer and its purchase action
+//     AcceptOffer (the offer's store item id); the air-drop dialog shown is CaravanEvent Open
+//     (its reward, free when not paid with an ad) then CaravanTap; the boost offer BoosterTap; the
+//     shop ShowShop, hidden HideShop; the battle-pass screen BpScreenShow, hidden BpScreenHide; its
+//     premium offer BpPremiumShow.
 //
 // Dispose (also run by the destructor) releases every watch; afterwards nothing fires.
 
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
 #include <utility>
 
@@ -48,6 +55,7 @@
 #include "GameLogic/Modules/Resource/IResourceModule.h"
 #include "GameLogic/Modules/Trade/ITradeModule.h"
 #include "TypedEntities/MissionId.h"
+#include "UI/Core/IUIManager.h"
 #include "Utils/MessageBus/IMessageBus.h"
 #include "rx/IDisposable.h"
 #include "rx/Subscription.h"
@@ -74,7 +82,8 @@ public:
                         std::shared_ptr<::Utils::MessageBus::IMessageBus> messageBus,
                         std::shared_ptr<::GameLogic::Modules::Rank::IRankModule> rankModule,
                         std::shared_ptr<::GameLogic::Modules::Caravan::ICaravanModule> caravanModule,
-                        std::shared_ptr<::GameLogic::Modules::BattlePass::IBattlePassModule> battlePassModule);
+                        std::shared_ptr<::GameLogic::Modules::BattlePass::IBattlePassModule> battlePassModule,
+                        std::shared_ptr<UI::Core::IUIManager> uiManager = nullptr);
     AnalyticEventSender(const AnalyticEventSender&) = delete;
     AnalyticEventSender& operator=(const AnalyticEventSender&) = delete;
     ~AnalyticEventSender() override;
@@ -89,6 +98,9 @@ private:
                              const ::GameLogic::Modules::Trade::ITradeModule& tradeModule);
     void SubscribeCaravan(const ::GameLogic::Modules::Caravan::ICaravanModule& caravanModule);
     void SubscribeBattlePass(const ::GameLogic::Modules::BattlePass::IBattlePassModule& battlePassModule);
+    void SubscribeScreens(UI::Core::IUIManager& uiManager);
+    void OnScreenShown(std::type_index type, const std::shared_ptr<UI::Core::IUIModel>& model);
+    void OnScreenHidden(std::type_index type);
 
     // Watches the mission's status; with skipCurrent false its current status is reported at once.
     void WatchMission(const ::GameLogic::Modules::Missions::IMission& mission, bool skipCurrent);
@@ -113,6 +125,8 @@ private:
     Platform::Rx::Subscription _generatorAmountSubscription;
     // One entry per battle-pass mission watched, by the text of its id: its status watch.
     std::unordered_map<std::string, Platform::Rx::Subscription> _bpMissionsSubscriptions;
+    Platform::Rx::Subscription _screenShown;
+    Platform::Rx::Subscription _screenHidden;
 };
 
 }  // namespace NewLogic::ClientServices

@@ -3,6 +3,7 @@
 #include "Analytics/AnalyticsService.h"
 #include "Analytics/Events/MarketingEvents/MarketingPurchaseEvents.h"
 #include "Analytics/Events/MarketingEvents/NoCurrencyEvent.h"
+#include "GameLogic/Modules/Store/ShopChestMessages.h"
 #include "Modules/Rewards/IRewardViewService.h"
 #include "Modules/Scenarios/IScenarioFactory.h"
 #include "UI/Models/ChestInfo/ChestMissionInfoModel.h"
@@ -32,7 +33,8 @@ ShopScreenModel::ShopScreenModel(std::shared_ptr<GameLogic::Modules::Store::ISto
                                  std::shared_ptr<GameLogic::Modules::BattlePass::IBattlePassModule> bpModule,
                                  std::shared_ptr<GameLogic::Modules::Store::IFreeGachaGenerator> freeGachaGenerator,
                                  std::shared_ptr<NewLogic::Analytics::AnalyticsService> analyticsService,
-                                 std::shared_ptr<::Modules::Rewards::IRewardViewService> rewardViewService)
+                                 std::shared_ptr<::Modules::Rewards::IRewardViewService> rewardViewService,
+                                 std::shared_ptr<::Utils::MessageBus::IMessageBus> messageBus)
     : _storeModule(Platform::NotNull(std::move(storeModule), "storeModule")),
       _timeSkipModule(Platform::NotNull(std::move(timeSkipModule), "timeSkipModule")),
       _modelsFactory(Platform::NotNull(std::move(modelsFactory), "modelsFactory")),
@@ -41,7 +43,8 @@ ShopScreenModel::ShopScreenModel(std::shared_ptr<GameLogic::Modules::Store::ISto
       _freeGacha(Platform::NotNull(std::move(freeGachaGenerator), "freeGachaGenerator")),
       _analytics(Platform::NotNull(std::move(analyticsService), "analyticsService")),
       _rewardViewService(Platform::NotNull(std::move(rewardViewService), "rewardViewService")),
-      _offerPurchase(Platform::NotNull(std::move(offerPurchase), "offerPurchase")) {
+      _offerPurchase(Platform::NotNull(std::move(offerPurchase), "offerPurchase")),
+      _messageBus(std::move(messageBus)) {
     if (_bpModule) {
         auto& status = _bpModule->Status();
         _disposableList += status.IsPremium().Subscribe([this](bool) { UpdateBpStatus(); });
@@ -71,7 +74,8 @@ std::shared_ptr<ShopScreenModel> ShopScreenModel::Create(Platform::Di::Container
         c.Resolve<Models::Factories::DynamicModelsFactory>(), c.Resolve<::Modules::Scenarios::IScenarioFactory>(),
         c.Resolve<M::Offers::IOfferModule>(), c.Resolve<Offers::IOfferDataFactory>(), c.Resolve<::Modules::Offers::OfferPurchase>(),
         c.TryResolve<M::BattlePass::IBattlePassModule>(), c.Resolve<M::Store::IFreeGachaGenerator>(),
-        c.Resolve<NewLogic::Analytics::AnalyticsService>(), c.Resolve<::Modules::Rewards::IRewardViewService>());
+        c.Resolve<NewLogic::Analytics::AnalyticsService>(), c.Resolve<::Modules::Rewards::IRewardViewService>(),
+        c.Resolve<::Utils::MessageBus::IMessageBus>());
 }
 
 ShopScreenModel::~ShopScreenModel() {
@@ -148,6 +152,7 @@ void ShopScreenModel::OnGacha(const std::shared_ptr<IStoreItem>& item, std::func
         auto onBuy = [this, item, callback, content] {
             StartPurchase(content, item->Price(), [this, item, callback] {
                 if (callback) callback();
+                if (_messageBus) GameLogic::Modules::Store::AnnounceShopChest(*_messageBus, item->Price());
                 _rewardViewService->StartRecording();
                 _storeModule->ApplyReward(*item);
                 _rewardViewService->Show();
@@ -165,7 +170,8 @@ void ShopScreenModel::OnGacha(const std::shared_ptr<IStoreItem>& item, std::func
 void ShopScreenModel::OnFreeGacha(const TypedEntities::Price& price, const TypedEntities::ItemId& itemId) {
     ShowDialog("the free chest's dialog", [&](Core::IUIManager& ui) {
         auto onTake = [this, price] {
-            StartPurchase(FreeChestTarget, price, [this] {
+            StartPurchase(FreeChestTarget, price, [this, price] {
+                if (_messageBus) GameLogic::Modules::Store::AnnounceShopChest(*_messageBus, price);
                 _rewardViewService->StartRecording();
                 (void)_freeGacha->Take();
                 _rewardViewService->Show();

@@ -6,6 +6,9 @@
 //   OnPurchase: gem, soft-currency packs and card deals at once (a deal without an internal id is
 //     bought as "<researcher>_x<amount>"); a deal is marked bought after success.
 //   OnGacha / OnFreeGacha: through the chest dialog; the reward screen shows what the chest gave.
+//     A chest that cost neither game currency nor a store product gives the shop's chest message
+//     (FreeGachaOpened, GameLogic::Modules::Store::AnnounceShopChest) just before it is taken, on
+//     the world's bus when one is given; the chest's opening message is the reward applier's.
 //   OnTimeWrap: through the time-skip confirmation; the bought time skip is used at once.
 //   OnOfferPurchase: a live offer, through OfferPurchase (an offer no longer live charges nothing).
 //   OnManagerInfo, PurchaseBattlePass: open the researcher's info and the premium pass offer.
@@ -32,6 +35,9 @@ class IScenarioFactory;
 namespace Modules::Rewards {
 class IRewardViewService;
 }
+namespace Utils::MessageBus {
+class IMessageBus;
+}
 namespace UI::Models::Factories {
 class DynamicModelsFactory;
 }
@@ -41,7 +47,7 @@ namespace UI::Screens::Shop {
 class ShopScreenModel final : public Core::AbstractScreenModel {
 public:
     // Every service is required (ArgumentNullError) but the battle-pass module (absent in a world
-    // without a battle pass).
+    // without a battle pass) and the message bus (no chest message without one).
     ShopScreenModel(std::shared_ptr<GameLogic::Modules::Store::IStoreModule> storeModule,
                     std::shared_ptr<Models::Managers::ICardDataFactory> cardDataFactory,
                     std::shared_ptr<GameLogic::Modules::Researchers::IResearchersModule> researchersModule,
@@ -54,7 +60,8 @@ public:
                     std::shared_ptr<GameLogic::Modules::BattlePass::IBattlePassModule> bpModule,
                     std::shared_ptr<GameLogic::Modules::Store::IFreeGachaGenerator> freeGachaGenerator,
                     std::shared_ptr<NewLogic::Analytics::AnalyticsService> analyticsService,
-                    std::shared_ptr<::Modules::Rewards::IRewardViewService> rewardViewService);
+                    std::shared_ptr<::Modules::Rewards::IRewardViewService> rewardViewService,
+                    std::shared_ptr<::Utils::MessageBus::IMessageBus> messageBus = nullptr);
     ~ShopScreenModel() override;
 
     // The model over the services of a world's screen container, as each world start makes it.
@@ -95,6 +102,7 @@ private:
     std::shared_ptr<NewLogic::Analytics::AnalyticsService> _analytics;
     std::shared_ptr<::Modules::Rewards::IRewardViewService> _rewardViewService;
     std::shared_ptr<::Modules::Offers::OfferPurchase> _offerPurchase;
+    std::shared_ptr<::Utils::MessageBus::IMessageBus> _messageBus;
     Platform::Rx::ReactiveProperty<bool> _isBpActive{false};
     Platform::Rx::DisposableList _disposableList;
     std::unique_ptr<Shop::StoreScreenData> _storeScreenData;

@@ -126,7 +126,40 @@ TEST_F(ShopScreenModelTest, TheFreeChestsDialogShownAndClosedReportsFreeChestAnd
     shop.world.scenarios->Answer("free_chest", true);
     EXPECT_EQ(generator->taken, 1);
     EXPECT_EQ(shop.world.rewardView->Calls, (Names{"StartRecording", "Show"}));
-    EXPECT_TRUE(messages.empty());
+    // A chest that cost nothing: the shop's free-chest message (the fake generator opens nothing).
+    EXPECT_EQ(messages, Names{"FreeGachaOpened"});
+}
+
+// Each chest counts once for the chest missions: the free-chest message only for a chest that
+// cost neither game currency nor a store product, given before the chest opens; the opening
+// message is the reward applier's.
+TEST_F(ShopScreenModelTest, AShopChestGivesTheFreeChestMessageOnlyWithoutCurrencyOrProductAndOpensOnce) {
+    using TypedEntities::Price;
+    const auto soft = Balance::ItemQuantity(ItemId("softcurrency"), BigDouble(1.0));
+    struct Case {
+        const char* name;
+        Price price;
+        Names messages;
+    };
+    const Case cases[] = {
+        {"free", Price(), {"FreeGachaOpened", "GachaOpened"}},
+        {"ad", Price(std::nullopt, std::nullopt, TypedEntities::AdPlacement("shop_chest")), {"FreeGachaOpened", "GachaOpened"}},
+        {"soft", Price(soft), {"GachaOpened"}},
+        {"product", Price(std::nullopt, TypedEntities::IapId("chest_product"), std::nullopt), {"GachaOpened"}},
+    };
+    const auto& store = *shop.world.core.balance->Store;
+    const auto record = std::find_if(store.begin(), store.end(), [](const auto& item) { return item.InternalId == StoreItemId("iron_chest_pack"); });
+    ASSERT_NE(record, store.end());
+    for (const auto& c : cases) {
+        messages.clear();
+        auto data = *record;
+        data.Price = c.price;
+        auto chest = std::make_shared<GameLogic::Modules::Store::StaticStoreItem>(data);
+        model->OnGacha(chest, {});
+        LastDialog<Models::ChestInfo::ChestMissionInfoModel>()->Data()->PurchaseBtnData()->Purchase();
+        shop.world.scenarios->Answer("iron_chest_pack", true);
+        EXPECT_EQ(messages, c.messages) << c.name;
+    }
 }
 
 TEST_F(ShopScreenModelTest, ABoughtTimeSkipIsAddedAndUsedAtOnceAndAFailedOneChangesNothing) {

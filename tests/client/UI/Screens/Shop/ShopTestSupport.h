@@ -23,6 +23,7 @@
 #include "Modules/Offers/OfferPurchase.h"
 #include "UI/Models/BattlePass/BattlePassTestWorld.h"
 #include "UI/Screens/Shop/ShopScreenModel.h"
+#include "Utils/MessageBus/IMessageBus.h"
 #include "engine/GameObject.h"
 #include "rx/ReactiveCollection.h"
 #include "rx/ReactiveProperty.h"
@@ -154,7 +155,8 @@ struct ShopWorld {
             Resolve<M::Offers::IOfferModule>(), Resolve<UI::Screens::Offers::IOfferDataFactory>(),
             Resolve<Modules::Offers::OfferPurchase>(), std::move(bpModule),
             freeGacha ? std::move(freeGacha) : Resolve<M::Store::IFreeGachaGenerator>(),
-            Resolve<NewLogic::Analytics::AnalyticsService>(), Resolve<Modules::Rewards::IRewardViewService>());
+            Resolve<NewLogic::Analytics::AnalyticsService>(), Resolve<Modules::Rewards::IRewardViewService>(),
+            Resolve<::Utils::MessageBus::IMessageBus>());
         model->SetManager(ui->Self());
         return model;
     }
