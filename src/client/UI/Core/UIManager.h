@@ -71,6 +71,8 @@ public:
     void HideLoading();
 
     std::size_t ScreenCount() const { return _screens.size(); }
+    // Activates or deactivates every screen (a start-up hides them all before showing the first).
+    void SetActiveAll(bool active);
 
 protected:
     void BindModel(std::type_index type, std::shared_ptr<IUIModel> model) override;
@@ -88,7 +90,6 @@ private:
     // The live screens, in creation order.
     std::vector<AbstractScreen*> Screens() const;
     void Bound(AbstractScreen& screen, const std::shared_ptr<IUIModel>& model);
-    void SetActiveAll(bool active);
     void Breadcrumb(const std::string& message) const;
 
     const Platform::Ui::TemplateRegistry* _templates;
