@@ -28,6 +28,7 @@
 #include "UI/Screens/Migration/MigrationScreen.h"
 #include "UI/Screens/Kingdom/KingdomScreen.h"
 #include "Initialization/Old/ConflictScreen.h"
+#include "UI/Screens/CommonScreen/CommonScreen.h"
 
 namespace UI {
 
@@ -63,6 +64,7 @@ void GameTemplates::Register(Platform::Ui::TemplateRegistry& registry, Services 
     Screens::Shop::ShopTemplates::Register(registry);
     Screens::Kingdom::KingdomScreen::Register(registry);
     Initialization::Old::ConflictScreen::Register(registry);
+    Screens::CommonScreen::CommonScreen::Register(registry);
 }
 
 }  // namespace UI

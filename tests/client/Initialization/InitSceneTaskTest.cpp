@@ -29,6 +29,7 @@
 #include "UI/Screens/Boost/CommercialOfferModel.h"
 #include "UI/Screens/Offers/IOfferDataFactory.h"
 #include "UI/Screens/Shop/ShopScreenModel.h"
+#include "UI/Models/CommonScreen/CommonScreenModel.h"
 #include "UI/Screens/BattlePass/BattlePassScreenModel.h"
 #include "UI/Screens/Events/EventExitModel.h"
 #include "UI/Screens/Events/EventInfoModel.h"
@@ -75,7 +76,8 @@ TEST_F(InitSceneTaskTest, BindsTheSceneServicesInItsOrderAndEachResolvesInTheScr
                                          "RateUsModel", "SettingsModel", "PlayerInfoModel", "ManagersScreenModel",
                                          "BattlePassScreenModel", "BattlePassOfferModel",
                                          "EventScreenModel", "EventInfoModel", "EventExitModel", "CommercialOfferModel",
-                                         "NewKingdomModel", "ProductionScreenModel", "ShopScreenModel"}));
+                                         "NewKingdomModel", "ProductionScreenModel", "ShopScreenModel",
+                                         "CommonScreenModel"}));
     const auto ui = UiContainer();
     EXPECT_EQ(ui->Resolve<UI::Core::IUIManager>().get(), launch->screens);
     EXPECT_NE(ui->TryResolve<NewLogic::ClientServices::AnalyticEventSender>(), nullptr);
@@ -99,7 +101,8 @@ TEST_F(InitSceneTaskTest, BindsTheSceneServicesInItsOrderAndEachResolvesInTheScr
                                                    typeid(UI::Models::PlayerInfo::PlayerInfoModel),
                                                    typeid(UI::Models::Managers::ManagersScreenModel),
                                                    typeid(UI::Screens::Events::EventScreenModel),
-                                                   typeid(UI::Screens::Events::EventExitModel)}));
+                                                   typeid(UI::Screens::Events::EventExitModel),
+                                                   typeid(UI::Models::CommonScreen::CommonScreenModel)}));
 }
 
 TEST_F(InitSceneTaskTest, TheMainWorldHasNineTasksAnEventWorldEightAndAResetDropsThePerWorldObjects) {

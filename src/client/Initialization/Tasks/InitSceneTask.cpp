@@ -45,6 +45,7 @@
 #include "UI/Screens/Events/EventInfoModel.h"
 #include "UI/Screens/Events/EventScreenModel.h"
 #include "UI/Screens/NewKingdom/NewKingdomModel.h"
+#include "UI/Models/CommonScreen/CommonScreenModel.h"
 #include "UI/Screens/ProductionScreen/ProductionScreenModel.h"
 #include "engine/Application.h"
 #include "errors/NotNull.h"
@@ -83,7 +84,9 @@ std::vector<std::string> InitSceneTask::BindingOrder() {
             // The production screen.
             "ProductionScreenModel",
             // The shop tab.
-            "ShopScreenModel"};
+            "ShopScreenModel",
+            // The top bar and the tab bar.
+            "CommonScreenModel"};
 }
 
 void InitSceneTask::OnExecute() {
@@ -135,6 +138,7 @@ void InitSceneTask::OnExecute() {
     BindNewKingdomModel(ui, *uiManager);
     BindProductionScreenModel(ui, *uiManager);
     BindShopModel(ui, *uiManager);
+    BindCommonScreenModel(ui, *uiManager);
 }
 
 void InitSceneTask::BindDialogFactories(Container& ui) {
@@ -279,6 +283,18 @@ void InitSceneTask::BindShopModel(Container& ui, UI::Core::IUIManager& uiManager
     if (!ui.TryResolve<Modules::Scenarios::IScenarioFactory>() || !ui.TryResolve<Modules::Rewards::IRewardViewService>()) return;
     ui.Bind<ShopScreenModel>([](Container& c) { return ShopScreenModel::Create(c); });
     uiManager.Bind(ui.Resolve<ShopScreenModel>());
+}
+
+void InitSceneTask::BindCommonScreenModel(Container& ui, UI::Core::IUIManager& uiManager) {
+    using UI::Models::CommonScreen::CommonScreenModel;
+    ui.Bind<CommonScreenModel>([](Container& c) {
+        return std::make_shared<CommonScreenModel>(CommonScreenModel::Services{
+            c.Resolve<Scenarios::IScenarioExecutor>(), c.Resolve<M::Resource::IResourceModule>(),
+            c.Resolve<M::Researchers::IResearchersModule>(), c.Resolve<M::Rank::IRankModule>(), c.Resolve<M::IFeaturesModule>(),
+            c.Resolve<M::Events::IEventScheduleModule>(), c.Resolve<M::Trade::ITradeModule>(),
+            c.Resolve<NewLogic::Analytics::AnalyticsService>(), c.Resolve<Balance::MiscData>()});
+    });
+    uiManager.Bind(ui.Resolve<CommonScreenModel>());
 }
 
 }  // namespace Initialization::Tasks

@@ -29,6 +29,8 @@
 //      container) when IRewardViewService resolves.
 //  11. the production screen's model (UI::Screens::ProductionScreen::ProductionScreenModel, in the
 //      screen container) when IRewardViewService resolves.
+//  12. the top bar and tab bar's model (UI::Models::CommonScreen::CommonScreenModel, in the screen
+//      container).
 // The two scene objects are destroyed when the world is reset (or the task goes without one).
 
 #include <memory>
@@ -84,6 +86,7 @@ private:
     static void BindNewKingdomModel(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
     static void BindProductionScreenModel(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
     static void BindShopModel(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
+    static void BindCommonScreenModel(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
 
     TypedEntities::WorldId _worldId;
     std::shared_ptr<::GameLogic::Modules::GameModules> _gameModules;
