@@ -29,6 +29,7 @@
 #include "SdlApplicationHost.h"
 #include "ShippedMainWorld.h"
 #include "ShippedResources.h"
+#include "ScreenServices.h"
 #include "UI/Models/Factories/DynamicModelsFactory.h"
 #include "UI/Models/Factories/RewardsDataFactory.h"
 #include "UI/Models/Managers/CardDataFactory.h"
@@ -63,16 +64,7 @@ struct ShopWorld {
         auto& ui = Platform::Engine::GameObject::Create("Dialogs").AddComponent<Support::FakeUIManager>();
         dialogs = &ui;
         screens->BindInstance<UI::Core::IUIManager>(std::shared_ptr<UI::Core::IUIManager>(std::shared_ptr<void>(), &ui));
-        screens->BindInstance<Support::FakeScenarioFactory, Modules::Scenarios::IScenarioFactory>(
-            std::make_shared<Support::FakeScenarioFactory>());
-        screens->BindInstance<Support::FakeRewardViewService, Modules::Rewards::IRewardViewService>(
-            std::make_shared<Support::FakeRewardViewService>());
-        screens->Bind<UI::Models::Managers::CardDataFactory, UI::Models::Managers::ICardDataFactory>([](Platform::Di::Container& c) {
-            return std::make_shared<UI::Models::Managers::CardDataFactory>(c.Resolve<std::vector<Balance::ResearcherData>>());
-        });
-        screens->Bind<UI::Models::Factories::DynamicModelsFactory>([](Platform::Di::Container& c) {
-            return std::make_shared<UI::Models::Factories::DynamicModelsFactory>(c.shared_from_this());
-        });
+        BenchScreens::BindScreenServices(*screens);
         screens->Bind<UI::Models::Factories::RewardsDataFactory>([](Platform::Di::Container& c) {
             return std::make_shared<UI::Models::Factories::RewardsDataFactory>(c.Resolve<M::Researchers::IResearchersModule>());
         });

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Game/Assets/GameResourcesManager.h"
+#include "UI/GameTemplates.h"
 #include "engine/Application.h"
 #include "engine/Waits.h"
 #include "errors/NotNull.h"
@@ -38,8 +39,13 @@ Platform::Engine::Routine InitBehaviour::DelayedInit() {
     Sound::SoundController::Init(_sound);
     co_await Sound::SoundController::LoadMusic(WorldId::Main());
 
-    _resources = std::make_shared<Game::Assets::GameResourcesManager>(_root->Resolve<Platform::IResourceFolder>(), _templates);
+    _resources = std::make_shared<Game::Assets::GameResourcesManager>(_root->Resolve<Platform::IResourceFolder>(), _templates,
+                                                                      &UI::GameTemplates::RegisterGroup);
     _root->BindInstance<Game::Assets::GameResourcesManager, Game::Assets::IGameResourcesManager>(_resources);
+    // The registry outlives the worlds: the scene task makes the kingdom background from it.
+    if (_templates)
+        _root->BindInstance<Platform::Ui::TemplateRegistry>(
+            std::shared_ptr<Platform::Ui::TemplateRegistry>(std::shared_ptr<void>(), _templates));
     // The screen manager is a scene component: the container holds it without owning it.
     _root->BindInstance<UI::Core::IUIManager>(std::shared_ptr<UI::Core::IUIManager>(std::shared_ptr<void>(), _screens.Get()));
 

@@ -28,6 +28,7 @@
 #include "UI/Screens/Migration/MigrationScreen.h"
 #include "UI/Screens/Kingdom/KingdomScreen.h"
 #include "Initialization/Old/ConflictScreen.h"
+#include "Logic/Models/Game/Kingdom/KingdomTemplates.h"
 #include "UI/Screens/CommonScreen/CommonScreen.h"
 
 namespace UI {
@@ -65,6 +66,10 @@ void GameTemplates::Register(Platform::Ui::TemplateRegistry& registry, Services 
     Screens::Kingdom::KingdomScreen::Register(registry);
     Initialization::Old::ConflictScreen::Register(registry);
     Screens::CommonScreen::CommonScreen::Register(registry);
+}
+
+void GameTemplates::RegisterGroup(Platform::Ui::TemplateRegistry& registry, const std::string& group) {
+    Logic::Models::Game::Kingdom::KingdomTemplates::Register(registry, group);
 }
 
 }  // namespace UI

@@ -8,6 +8,7 @@
 //     auto& ui = registry.Instantiate<UI::Core::UIManager>(UI::Core::UIRoot::Name, nullptr);
 
 #include <memory>
+#include <string>
 
 #include "UI/Core/LoadingScreen.h"
 #include "services/ICrashReportingService.h"
@@ -32,6 +33,9 @@ public:
     // colours); may be empty.
     static void Register(Platform::Ui::TemplateRegistry& registry, Services services,
                          std::shared_ptr<::VisualHelper::VisualHelper> palette = {});
+    // The templates of a resource group's registry set, registered as the group loads (the game's
+    // GameResourcesManager::GroupTemplates): a shipped world's kingdom background.
+    static void RegisterGroup(Platform::Ui::TemplateRegistry& registry, const std::string& group);
 };
 
 }  // namespace UI

@@ -35,6 +35,7 @@
 #include "UI/Screens/Events/EventInfoModel.h"
 #include "UI/Screens/Events/EventScreenModel.h"
 #include "UI/Screens/NewKingdom/NewKingdomModel.h"
+#include "Logic/Models/Game/Kingdom/KingdomModel.h"
 #include "support/FakeRewardViewService.h"
 #include "support/FakeScenarioFactory.h"
 #include "support/TableLocalesProvider.h"
@@ -77,7 +78,7 @@ TEST_F(InitSceneTaskTest, BindsTheSceneServicesInItsOrderAndEachResolvesInTheScr
                                          "BattlePassScreenModel", "BattlePassOfferModel",
                                          "EventScreenModel", "EventInfoModel", "EventExitModel", "CommercialOfferModel",
                                          "NewKingdomModel", "ProductionScreenModel", "ShopScreenModel",
-                                         "CommonScreenModel"}));
+                                         "KingdomModel", "KingdomCreator", "CommonScreenModel"}));
     const auto ui = UiContainer();
     EXPECT_EQ(ui->Resolve<UI::Core::IUIManager>().get(), launch->screens);
     EXPECT_NE(ui->TryResolve<NewLogic::ClientServices::AnalyticEventSender>(), nullptr);
@@ -102,6 +103,7 @@ TEST_F(InitSceneTaskTest, BindsTheSceneServicesInItsOrderAndEachResolvesInTheScr
                                                    typeid(UI::Models::Managers::ManagersScreenModel),
                                                    typeid(UI::Screens::Events::EventScreenModel),
                                                    typeid(UI::Screens::Events::EventExitModel),
+                                                   typeid(Logic::Models::Game::Kingdom::KingdomModel),
                                                    typeid(UI::Models::CommonScreen::CommonScreenModel)}));
 }
 

@@ -47,6 +47,11 @@
 #include "UI/Screens/NewKingdom/NewKingdomModel.h"
 #include "UI/Models/CommonScreen/CommonScreenModel.h"
 #include "UI/Screens/ProductionScreen/ProductionScreenModel.h"
+// The kingdom tab.
+#include "Game/Assets/IGameResourcesManager.h"
+#include "Logic/Models/Game/Kingdom/KingdomCreator.h"
+#include "Logic/Models/Game/Kingdom/KingdomModel.h"
+#include "ui/TemplateRegistry.h"
 #include "engine/Application.h"
 #include "errors/NotNull.h"
 #include "services/IDeviceInfo.h"
@@ -85,6 +90,8 @@ std::vector<std::string> InitSceneTask::BindingOrder() {
             "ProductionScreenModel",
             // The shop tab.
             "ShopScreenModel",
+            // The kingdom tab.
+            "KingdomModel", "KingdomCreator",
             // The top bar and the tab bar.
             "CommonScreenModel"};
 }
@@ -138,6 +145,7 @@ void InitSceneTask::OnExecute() {
     BindNewKingdomModel(ui, *uiManager);
     BindProductionScreenModel(ui, *uiManager);
     BindShopModel(ui, *uiManager);
+    BindKingdom(ui, *uiManager);
     BindCommonScreenModel(ui, *uiManager);
 }
 
@@ -257,22 +265,9 @@ void InitSceneTask::BindNewKingdomModel(Container& ui, UI::Core::IUIManager& uiM
 // The production screen's model, for the life of the world's screens. Its mission collect shows
 // what it paid through the reward presentation; a world without one has no production screen yet.
 void InitSceneTask::BindProductionScreenModel(Container& ui, UI::Core::IUIManager& uiManager) {
-    using UI::Screens::ProductionScreen::ProductionScreenData;
     using UI::Screens::ProductionScreen::ProductionScreenModel;
     if (!ui.TryResolve<Modules::Rewards::IRewardViewService>()) return;
-    ui.Bind<ProductionScreenModel>([](Container& c) {
-        ProductionScreenData::Modules modules{
-            c.Resolve<M::Researchers::IResearchersModule>(), c.Resolve<M::Science::IScienceCollectModule>(),
-            c.Resolve<M::Resource::IResourceModule>(),       c.Resolve<M::Rank::IRankModule>(),
-            c.Resolve<M::Missions::IMissionsModule>(),       c.Resolve<M::Generators::GeneratorsModule>(),
-            c.Resolve<M::Industries::IIndustryModule>(),     c.Resolve<::GameLogic::Common::ITimeProvider>(),
-            c.Resolve<M::Boost::IBoostModule>(),             c.Resolve<M::Caravan::ICaravanModule>(),
-            c.Resolve<M::Gacha::IGachaModule>(),             c.Resolve<M::Events::IEventScheduleModule>(),
-            c.Resolve<::Utils::MessageBus::IMessageBus>(),   c.Resolve<M::IFeaturesModule>(),
-            c.Resolve<Balance::MiscData>()};
-        return std::make_shared<ProductionScreenModel>(std::move(modules), c.Resolve<UI::Models::Factories::DynamicModelsFactory>(),
-                                                       c.Resolve<Modules::Rewards::IRewardViewService>());
-    });
+    ui.Bind<ProductionScreenModel>([](Container& c) { return ProductionScreenModel::Create(c); });
     uiManager.Bind(ui.Resolve<ProductionScreenModel>());
 }
 
@@ -283,6 +278,28 @@ void InitSceneTask::BindShopModel(Container& ui, UI::Core::IUIManager& uiManager
     if (!ui.TryResolve<Modules::Scenarios::IScenarioFactory>() || !ui.TryResolve<Modules::Rewards::IRewardViewService>()) return;
     ui.Bind<ShopScreenModel>([](Container& c) { return ShopScreenModel::Create(c); });
     uiManager.Bind(ui.Resolve<ShopScreenModel>());
+}
+
+// The kingdom tab's model, in every world, and the world's kingdom background when the game's
+// template registry is bound (the background is made at once and destroyed with the screen
+// container).
+void InitSceneTask::BindKingdom(Container& ui, UI::Core::IUIManager& uiManager) {
+    using Logic::Models::Game::Kingdom::KingdomCreator;
+    using Logic::Models::Game::Kingdom::KingdomModel;
+    ui.Bind<KingdomModel>([](Container& c) {
+        return std::make_shared<KingdomModel>(c.Resolve<Balance::MiscData>(), c.Resolve<M::Generators::GeneratorsModule>(),
+                                              c.Resolve<M::Trade::ITradeModule>(), c.Resolve<Scenarios::IScenarioExecutor>(),
+                                              c.Resolve<NewLogic::Analytics::AnalyticsService>());
+    });
+    uiManager.Bind(ui.Resolve<KingdomModel>());
+    if (!ui.TryResolve<Platform::Ui::TemplateRegistry>()) return;
+    ui.Bind<KingdomCreator>([](Container& c) {
+        // The registry is the root's instance: it outlives every world's creator.
+        return std::make_shared<KingdomCreator>(c.Resolve<M::Generators::GeneratorsModule>(),
+                                                c.Resolve<::Game::Assets::IGameResourcesManager>(),
+                                                *c.Resolve<Platform::Ui::TemplateRegistry>());
+    });
+    (void)ui.Resolve<KingdomCreator>();
 }
 
 void InitSceneTask::BindCommonScreenModel(Container& ui, UI::Core::IUIManager& uiManager) {

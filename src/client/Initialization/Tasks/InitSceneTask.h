@@ -29,7 +29,12 @@
 //      container) when IRewardViewService resolves.
 //  11. the production screen's model (UI::Screens::ProductionScreen::ProductionScreenModel, in the
 //      screen container) when IRewardViewService resolves.
-//  12. the top bar and tab bar's model (UI::Models::CommonScreen::CommonScreenModel, in the screen
+//  12. the shop's model when a scenario factory and IRewardViewService resolve.
+//  13. the kingdom tab's model (Logic::Models::Game::Kingdom::KingdomModel, in the screen
+//      container) and, when the root binds the game's Platform::Ui::TemplateRegistry, the
+//      world's kingdom background (KingdomCreator, made at once; the screen container's Dispose
+//      destroys the background).
+//  14. the top bar and tab bar's model (UI::Models::CommonScreen::CommonScreenModel, in the screen
 //      container).
 // The two scene objects are destroyed when the world is reset (or the task goes without one).
 
@@ -86,6 +91,7 @@ private:
     static void BindNewKingdomModel(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
     static void BindProductionScreenModel(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
     static void BindShopModel(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
+    static void BindKingdom(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
     static void BindCommonScreenModel(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
 
     TypedEntities::WorldId _worldId;

@@ -2,7 +2,9 @@
 
 // StartGameTask: the start of play, in three timed segments, each logged as "{0} : [{1}ms]" when
 // it ends: "[INIT] Start modules" (nothing: the game logic started them), "[INIT] Show screens"
-// (the world's panel, through the screen manager of the screen container) and "[INIT] Start
+// (through the screen manager of the screen container: the top and tab bar, then the production
+// screen when the screen container holds its model; the stand-in world panel when the production
+// screen is not shown) and "[INIT] Start
 // scenario" (the game-start scenario joins here with its dialogs).
 
 #include <memory>

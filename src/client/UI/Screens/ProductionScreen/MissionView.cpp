@@ -1,6 +1,10 @@
 #include "UI/Screens/ProductionScreen/MissionView.h"
 
+#include <optional>
+#include <string>
+
 #include "UI/Text/LocaleKeyExt.h"
+#include "ui/Image.h"
 #include "Util/ObservableExtension.h"
 
 namespace UI::Screens::ProductionScreen {
@@ -17,8 +21,17 @@ MissionView::MissionView(const Parts& parts)
 
 void MissionView::Init(IMissionItemData& data) {
     Dispose();
-    if (auto* image = _imgMission.Get()) image->SetSprite(data.TargetIcon().value_or(""));
-    if (auto* image = _chestImage.Get()) image->SetSprite(data.ChestIcon().value_or(""));
+    // A mission without an icon (a tutorial step's) hides the place: an image without a sprite is
+    // a plain white square.
+    const auto icon = [](Platform::Engine::WeakRef<Platform::Ui::Image>& ref, const std::optional<std::string>& sprite) {
+        auto* image = ref.Get();
+        if (!image) return;
+        const bool has = sprite.has_value() && !sprite->empty();
+        image->SetSprite(has ? *sprite : std::string());
+        image->Owner().SetActive(has);
+    };
+    icon(_imgMission, data.TargetIcon());
+    icon(_chestImage, data.ChestIcon());
     _disposableList += data.Completed().Subscribe([this](bool completed) {
         if (auto* states = _states.Get()) states->SetState(completed ? CompletedState : InProgressState);
     });

@@ -139,6 +139,16 @@ RectTransform& Placed(const char* name, RectTransform& parent, Vector2 anchor, V
     return Platform::Ui::Child(name, parent).Pin(anchor, position, size);
 }
 
+// A card of a layout row (a tab, a mission): its size, also as the layout's preferred size.
+RectTransform& Cell(const char* name, RectTransform& container, Vector2 size) {
+    auto& cell = Platform::Ui::Child(name, container);
+    cell.SetSizeDelta(size);
+    auto& layout = cell.Add<Platform::Ui::LayoutElement>();
+    layout.SetPreferredWidth(size.X);
+    layout.SetPreferredHeight(size.Y);
+    return cell;
+}
+
 Image& Panel(RectTransform& node, Platform::Ui::Color color, const char* sprite = "dialog_panel") {
     auto& image = node.Add<Image>(sprite);
     image.SetColor(color);
@@ -206,11 +216,7 @@ WallBlock& BuildUpperPanel(RectTransform& root) {
 }
 
 IndustryTabView& BuildTab(RectTransform& container) {
-    auto& tab = Platform::Ui::Child("Tab", container);
-    tab.SetSizeDelta(Style::Tab);
-    auto& layout = tab.Add<Platform::Ui::LayoutElement>();
-    layout.SetPreferredWidth(Style::Tab.X);
-    layout.SetPreferredHeight(Style::Tab.Y);
+    auto& tab = Cell("Tab", container, Style::Tab);
     auto& unselected = Platform::Ui::Child("Unselected", tab).Stretch();
     Panel(unselected, Style::Cell);
     auto& selected = Platform::Ui::Child("Selected", tab).Stretch();
@@ -247,11 +253,7 @@ IndustryTabView& BuildTab(RectTransform& container) {
 }
 
 MissionView& BuildMission(RectTransform& container) {
-    auto& row = Platform::Ui::Child("Mission", container);
-    row.SetSizeDelta(Style::Mission);
-    auto& layout = row.Add<Platform::Ui::LayoutElement>();
-    layout.SetPreferredWidth(Style::Mission.X);
-    layout.SetPreferredHeight(Style::Mission.Y);
+    auto& row = Cell("Mission", container, Style::Mission);
     auto& background = Panel(row, Style::Cell);
     auto& states = row.Owner().AddComponent<StateColorView>(background, std::vector<Platform::Ui::Color>{Style::Cell, Style::Completed});
     auto& button = row.Add<Platform::Ui::Button>();

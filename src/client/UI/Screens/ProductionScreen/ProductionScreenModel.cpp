@@ -36,6 +36,21 @@ ProductionScreenModel::ProductionScreenModel(ProductionScreenData::Modules modul
     _data->SelectIndustry(0);
 }
 
+std::shared_ptr<ProductionScreenModel> ProductionScreenModel::Create(Platform::Di::Container& c) {
+    namespace M = GameLogic::Modules;
+    ProductionScreenData::Modules modules{
+        c.Resolve<M::Researchers::IResearchersModule>(), c.Resolve<M::Science::IScienceCollectModule>(),
+        c.Resolve<M::Resource::IResourceModule>(),       c.Resolve<M::Rank::IRankModule>(),
+        c.Resolve<M::Missions::IMissionsModule>(),       c.Resolve<M::Generators::GeneratorsModule>(),
+        c.Resolve<M::Industries::IIndustryModule>(),     c.Resolve<GameLogic::Common::ITimeProvider>(),
+        c.Resolve<M::Boost::IBoostModule>(),             c.Resolve<M::Caravan::ICaravanModule>(),
+        c.Resolve<M::Gacha::IGachaModule>(),             c.Resolve<M::Events::IEventScheduleModule>(),
+        c.Resolve<Utils::MessageBus::IMessageBus>(),     c.Resolve<M::IFeaturesModule>(),
+        c.Resolve<Balance::MiscData>()};
+    return std::make_shared<ProductionScreenModel>(std::move(modules), c.Resolve<Models::Factories::DynamicModelsFactory>(),
+                                                   c.Resolve<::Modules::Rewards::IRewardViewService>());
+}
+
 ProductionScreenModel::~ProductionScreenModel() {
     _disposableList.Dispose();
     _data->Dispose();

@@ -20,6 +20,7 @@
 #include "UI/Core/AbstractScreenModel.h"
 #include "UI/Models/Factories/DynamicModelsFactory.h"
 #include "UI/Screens/ProductionScreen/ProductionScreenData.h"
+#include "di/Container.h"
 #include "rx/ReactiveProperty.h"
 #include "rx/Subscription.h"
 
@@ -39,6 +40,9 @@ public:
     ~ProductionScreenModel() override;
     ProductionScreenModel(const ProductionScreenModel&) = delete;
     ProductionScreenModel& operator=(const ProductionScreenModel&) = delete;
+
+    // The model over the services of a world's screen container, as each world start makes it.
+    static std::shared_ptr<ProductionScreenModel> Create(Platform::Di::Container& container);
 
     ProductionScreenData& Data() { return *_data; }
     const Platform::Rx::IReadOnlyReactiveProperty<MissionsPanelStatus>& MissionsStatus() const { return _missionsStatus; }

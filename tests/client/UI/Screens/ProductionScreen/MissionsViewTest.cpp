@@ -62,5 +62,18 @@ TEST_F(MissionsViewTest, ARowShowsItsProgressAndStateAndAnIdShownTwiceIsLoggedOn
     EXPECT_EQ(screen.Node("Missions").ChildCount(), 1u);
 }
 
+TEST_F(MissionsViewTest, AMissionWithoutAnIconHidesItsPlaceAndTheRowsNextMissionShowsItsOwn) {
+    auto row = std::make_shared<FakeMissionRow>("lesson");
+    row->icon.reset();
+    rows.Add(row);
+    auto& node = Node("lesson");
+    EXPECT_FALSE(screen.world.ui.Get(node, "Icon").Owner().ActiveSelf());
+    EXPECT_TRUE(screen.world.ui.Get(node, "Chest").Owner().ActiveSelf());
+    rows.RemoveAt(0);
+    Add("m2");  // the pooled row again
+    EXPECT_EQ(&Node("m2"), &node);
+    EXPECT_TRUE(screen.world.ui.Get(node, "Icon").Owner().ActiveSelf());
+}
+
 }  // namespace
 }  // namespace UI::Screens::ProductionScreen

@@ -20,6 +20,7 @@
 #include "support/FakeScienceCollectors.h"
 #include "support/FakeUIManager.h"
 #include "support/ScreenTestWorld.h"
+#include "ProductionScreenWorld.h"
 
 namespace UI::Screens::ProductionScreen {
 namespace {
@@ -58,38 +59,18 @@ private:
 };
 
 // The production world (industries smelter, forge, farmland with farm1..farm6, vale with
-// vale1..vale4) with a scripted rank and missions.
-struct ModelFixture {
-    ModelFixture() {
+// vale1..vale4) with a scripted rank and missions; the models it makes report to `ui`.
+struct ModelFixture : ProductionScreenTests::ProductionScreenWorld {
+    ModelFixture()
+        : ProductionScreenWorld({{"productionalert.message", "Hardly worth it"}, {"alert.OK", "OK"}, {"alert.CANCEL", "Cancel"}}) {
         world.screens->Bind<Models::Factories::RewardsDataFactory>([](Platform::Di::Container& c) {
             return std::make_shared<Models::Factories::RewardsDataFactory>(c.Resolve<M::Researchers::IResearchersModule>());
         });
-        features = world.Resolve<M::IFeaturesModule>();
     }
     std::shared_ptr<ProductionScreenModel> Make() {
-        ProductionScreenData::Modules modules{world.Resolve<M::Researchers::IResearchersModule>(),
-                                              std::make_shared<Support::FakeScienceCollectors>(),
-                                              world.Resources(),
-                                              rank,
-                                              missions,
-                                              world.Resolve<M::Generators::GeneratorsModule>(),
-                                              world.Resolve<M::Industries::IIndustryModule>(),
-                                              world.Resolve<GameLogic::Common::ITimeProvider>(),
-                                              world.Resolve<M::Boost::IBoostModule>(),
-                                              std::make_shared<Support::FakeCaravanModule>(),
-                                              world.Resolve<M::Gacha::IGachaModule>(),
-                                              std::make_shared<CoreTests::FakeEventScheduleModule>(),
-                                              world.Resolve<Utils::MessageBus::IMessageBus>(),
-                                              features,
-                                              world.Resolve<Balance::MiscData>()};
-        auto model = std::make_shared<ProductionScreenModel>(std::move(modules), world.Resolve<Models::Factories::DynamicModelsFactory>(),
-                                                             world.rewardView);
-        model->SetManager(ui.Self());
+        auto model = MakeModel();
+        Redirect(*model);
         return model;
-    }
-    int IndexOf(const char* industry) {
-        const auto& ids = world.Resolve<M::Industries::IIndustryModule>()->Industries();
-        return static_cast<int>(std::find(ids.begin(), ids.end(), ItemId(industry)) - ids.begin());
     }
     std::vector<std::string> Shown(const ProductionScreenData& data) {
         std::vector<std::string> ids;
@@ -97,12 +78,7 @@ struct ModelFixture {
         return ids;
     }
 
-    Support::ScreenTestWorld world{Support::ScreenTestWorld::Kind::Production,
-                                   {{"productionalert.message", "Hardly worth it"}, {"alert.OK", "OK"}, {"alert.CANCEL", "Cancel"}}};
-    std::shared_ptr<CoreTests::FakeRankModule> rank = std::make_shared<CoreTests::FakeRankModule>(1, 3, 5);
-    std::shared_ptr<CoreTests::FakeMissionsModule> missions = std::make_shared<CoreTests::FakeMissionsModule>();
-    std::shared_ptr<M::IFeaturesModule> features;
-    Support::FakeUIManager& ui = Platform::Engine::GameObject::Create("UI").AddComponent<Support::FakeUIManager>();
+    Support::FakeUIManager& ui = dialogs;
 };
 
 TEST(ProductionScreenModelTest, TheMissionPanelIsLockedWithoutTheFeatureElseActiveWhileAMissionIs) {

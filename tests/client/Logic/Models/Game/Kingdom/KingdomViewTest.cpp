@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "Logic/Models/Game/Kingdom/KingdomCreator.h"
+#include "Logic/Models/Game/Kingdom/KingdomTemplates.h"
+#include "UI/GameTemplates.h"
+#include "support/ShippedContent.h"
 #include "UI/Animations/SpriteFade.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessApplication.h"
@@ -136,6 +142,33 @@ TEST_F(KingdomViewTest, TheCreatorReplacesItsBackgroundAndLogsAMissingTemplate) 
     EXPECT_TRUE(log.Contains("No \"Kingdom\" template"));
     ui.Frames(1);
     EXPECT_EQ(canvas.Owner().ChildCount(), 0u);
+}
+
+// Each shipped world's background, as its resource group registers it: one hidden piece for each
+// generator of the world's balance, each fading in a picture; no other group has one.
+TEST_F(KingdomViewTest, EveryPieceOfTheShippedBackgroundsNamesAGeneratorOfItsWorld) {
+    Platform::Ui::TemplateRegistry registry;
+    for (const auto& world : KingdomTemplates::Worlds()) {
+        const std::string id(world.Id);
+        SCOPED_TRACE(id);
+        std::multiset<std::string> generators;
+        const auto balance = CoreTests::ShippedBalance("Balance/" + id);
+        for (const auto& generator : *balance->Generators)
+            generators.insert(generator.Id.ToString());
+
+        UI::GameTemplates::RegisterGroup(registry, id);
+        auto& view = registry.Instantiate<KingdomView>(id + "/" + KingdomTemplates::TemplateName, &canvas);
+        std::multiset<std::string> pieces;
+        for (auto* item : view.Items()) {
+            pieces.insert(item->Id().ToString());
+            EXPECT_FALSE(item->Owner().ActiveSelf()) << item->Id().ToString();
+            EXPECT_TRUE(item->Owner().FindChild("Picture")->GetComponent<UI::Animations::SpriteFade>());
+        }
+        EXPECT_EQ(pieces, generators);
+    }
+    EXPECT_EQ(registry.Names("common").size(), 0u);
+    UI::GameTemplates::RegisterGroup(registry, "common");
+    EXPECT_EQ(registry.Names("common").size(), 0u);
 }
 
 }  // namespace
