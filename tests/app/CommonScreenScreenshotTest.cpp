@@ -65,7 +65,7 @@ TEST(CommonScreenTest, Screenshot) {
     scene.shot.Frames(5);
     scene.ui.Tap(node("Bottom/Cards"));
     node("Notification").Owner().GetComponent<NotificationView>()->Test();
-    scene.shot.Frames(10);
+    scene.shot.Frames(30);  // the banner has faded in; the hint shows for 2 s
     const auto picture = scene.shot.Capture(App::Testing::Screenshot::Folder() / "common-screen.png");
     ASSERT_TRUE(picture->IsLoaded());
 

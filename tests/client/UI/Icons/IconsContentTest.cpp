@@ -151,7 +151,7 @@ TEST_F(IconsContentTest, TheTemplatesAndPalettesUseGeneratedShapesOfTheTable) {
     // and stays a generated shape.
     const std::set<std::string> templateIcons{"card_locked", "card_ready", "card_upgrade_arrow", "icon-cards",
                                               "rate_star", "rate_face_wait", "rate_face_happy",
-                                              "market", "royal_charter", "fair_stall", "charter_chest", "settings"};
+                                              "market", "battlepass", "fair_stall", "charter_chest", "settings"};
     for (const auto& name : names)
         EXPECT_TRUE(HasPng(name) || templateIcons.contains(name) || table.Find(name)->IsShape()) << name;
 }

@@ -278,7 +278,7 @@ void CommonScreen::Register(Platform::Ui::TemplateRegistry& registry) {
         bottom.Add<Image>().SetColor(Style::BottomBar);
         const TabLook looks[] = {{BottomPanelElementType::Industry, "Industry", "market", Ids::TabIndustry},
                                  {BottomPanelElementType::Cards, "Cards", "icon-cards", Ids::TabCards},
-                                 {BottomPanelElementType::BattlePass, "BattlePass", "royal_charter", Ids::TabBattlePass},
+                                 {BottomPanelElementType::BattlePass, "BattlePass", "battlepass", Ids::TabBattlePass},
                                  {BottomPanelElementType::Event, "Event", "fair_stall", Ids::TabEvent},
                                  {BottomPanelElementType::Shop, "Shop", "charter_chest", Ids::TabShop}};
         auto& hints = Child("LockedHints", root).Stretch();
