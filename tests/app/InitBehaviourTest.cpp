@@ -266,7 +266,8 @@ TEST_F(InitBehaviourTest, Screenshot) {
     shot.Frames(2);
     const auto panel = shot.Capture(App::Testing::Screenshot::Folder() / "init-panel.png");
     using Style = UI::Screens::WorldPanel::WorldPanelStyle;
-    EXPECT_TRUE(App::Testing::Near(panel->At(100, 100), App::Testing::Rgb(Style::Background), 8));
+    // Sampled under the top bar, which the start of play shows above the panel.
+    EXPECT_TRUE(App::Testing::Near(panel->At(100, 400), App::Testing::Rgb(Style::Background), 8));
     // Inside the quit button (centred 120 units below the middle) the panel's colour is gone.
     EXPECT_FALSE(App::Testing::Near(panel->At(540 - 150, 960 + 120), App::Testing::Rgb(Style::Background), 8));
     EXPECT_FALSE(App::Testing::Near(panel->At(540 + 150, 960 + 120), App::Testing::Rgb(Style::Background), 8));

@@ -39,4 +39,17 @@ inline constexpr const char* ProductionUnlock = "production_unlock";
 inline constexpr const char* ProductionRankUp = "production_rankup";
 inline constexpr const char* ProductionCaravan = "production_caravan";
 
+// The top bar and the tab bar ("CommonScreen"): each tab, the player information, the three shop
+// shortcuts and the settings button.
+inline constexpr const char* TabIndustry = "tab_industry";
+inline constexpr const char* TabCards = "tab_cards";
+inline constexpr const char* TabBattlePass = "tab_battlepass";
+inline constexpr const char* TabEvent = "tab_event";
+inline constexpr const char* TabShop = "tab_shop";
+inline constexpr const char* TopPlayerInfo = "top_player_info";
+inline constexpr const char* TopTrade = "top_trade";
+inline constexpr const char* TopScience = "top_science";
+inline constexpr const char* TopCrystals = "top_crystals";
+inline constexpr const char* TopSettings = "top_settings";
+
 }  // namespace Tutorial::TutorialUiIds

@@ -30,6 +30,7 @@
 #include "UI/Screens/Kingdom/KingdomScreen.h"
 #include "Initialization/Old/ConflictScreen.h"
 #include "Logic/Models/Game/Kingdom/KingdomTemplates.h"
+#include "UI/Screens/CommonScreen/CommonScreen.h"
 
 namespace UI {
 
@@ -65,6 +66,7 @@ void GameTemplates::Register(Platform::Ui::TemplateRegistry& registry, Services 
     Screens::Shop::ShopTemplates::Register(registry);
     Screens::Kingdom::KingdomScreen::Register(registry);
     Initialization::Old::ConflictScreen::Register(registry);
+    Screens::CommonScreen::CommonScreen::Register(registry);
 #if BRINDLEMOOR_CHEATS
     Cheats::CheatScreen::Register(registry);
 #endif

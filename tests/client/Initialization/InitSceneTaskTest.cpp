@@ -30,6 +30,7 @@
 #include "UI/Screens/Boost/CommercialOfferModel.h"
 #include "UI/Screens/Offers/IOfferDataFactory.h"
 #include "UI/Screens/Shop/ShopScreenModel.h"
+#include "UI/Models/CommonScreen/CommonScreenModel.h"
 #include "UI/Screens/BattlePass/BattlePassScreenModel.h"
 #include "UI/Screens/Events/EventExitModel.h"
 #include "UI/Screens/Events/EventInfoModel.h"
@@ -86,7 +87,7 @@ TEST_F(InitSceneTaskTest, BindsTheSceneServicesInItsOrderAndEachResolvesInTheScr
                                          "BattlePassScreenModel", "BattlePassOfferModel",
                                          "EventScreenModel", "EventInfoModel", "EventExitModel", "CommercialOfferModel",
                                          "NewKingdomModel", "ProductionScreenModel", "ShopScreenModel",
-                                         "KingdomModel", "KingdomCreator",
+                                         "KingdomModel", "KingdomCreator", "CommonScreenModel",
 #if BRINDLEMOOR_CHEATS
                                          "CheatScreenModel",
 #endif
@@ -129,6 +130,7 @@ TEST_F(InitSceneTaskTest, BindsTheSceneServicesInItsOrderAndEachResolvesInTheScr
                                                    typeid(UI::Screens::ProductionScreen::ProductionScreenModel),
                                                    typeid(UI::Screens::Shop::ShopScreenModel),
                                                    typeid(Logic::Models::Game::Kingdom::KingdomModel),
+                                                   typeid(UI::Models::CommonScreen::CommonScreenModel),
 #if BRINDLEMOOR_CHEATS
                                                    typeid(Cheats::CheatScreenModel),
 #endif

@@ -9,6 +9,7 @@
 //     Support::CommonScreenWorld world(ui);           // main world, every tab unlocked
 //     Support::CommonScreenWorld event(ui, true);     // its event world
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,8 +31,11 @@ inline const NewLogic::TypedEntities::Features kAllTabs =
     NewLogic::TypedEntities::Features::Events;
 
 struct CommonScreenWorld {
-    CommonScreenWorld(FakeUIManager& ui, bool eventWorld = false, NewLogic::TypedEntities::Features features = kAllTabs) {
+    // `prepare` may change the balance before the world is built.
+    CommonScreenWorld(FakeUIManager& ui, bool eventWorld = false, NewLogic::TypedEntities::Features features = kAllTabs,
+                      const std::function<void(Balance::GameBalance&)>& prepare = {}) {
         ScreenTestWorld::AddEvents(*world.balance, *world.events);
+        if (prepare) prepare(*world.balance);
         auto& trade = world.balance->Trades->front();
         trade.CostMultiplier = Scripts::Utils::MathUtils::BigDouble(10.0);
         trade.CostExponent = Scripts::Utils::MathUtils::BigDouble(2.0);

@@ -50,6 +50,7 @@
 #include "UI/Screens/Events/EventInfoModel.h"
 #include "UI/Screens/Events/EventScreenModel.h"
 #include "UI/Screens/NewKingdom/NewKingdomModel.h"
+#include "UI/Models/CommonScreen/CommonScreenModel.h"
 #include "UI/Screens/ProductionScreen/ProductionScreenModel.h"
 // The kingdom tab.
 #include "Game/Assets/IGameResourcesManager.h"
@@ -97,6 +98,8 @@ std::vector<std::string> InitSceneTask::BindingOrder() {
             "ShopScreenModel",
             // The kingdom tab.
             "KingdomModel", "KingdomCreator",
+            // The top bar and the tab bar.
+            "CommonScreenModel",
 #if BRINDLEMOOR_CHEATS
             // The developer's cheat screen, in the cheat build only.
             "CheatScreenModel",
@@ -170,6 +173,7 @@ void InitSceneTask::OnExecute() {
     BindProductionScreenModel(ui, *uiManager);
     BindShopModel(ui, *uiManager);
     BindKingdom(ui, *uiManager);
+    BindCommonScreenModel(ui, *uiManager);
 #if BRINDLEMOOR_CHEATS
     uiManager->Bind(std::make_shared<Cheats::CheatScreenModel>(ui.shared_from_this()));
 #endif
@@ -326,6 +330,18 @@ void InitSceneTask::BindKingdom(Container& ui, UI::Core::IUIManager& uiManager) 
                                                 *c.Resolve<Platform::Ui::TemplateRegistry>());
     });
     (void)ui.Resolve<KingdomCreator>();
+}
+
+void InitSceneTask::BindCommonScreenModel(Container& ui, UI::Core::IUIManager& uiManager) {
+    using UI::Models::CommonScreen::CommonScreenModel;
+    ui.Bind<CommonScreenModel>([](Container& c) {
+        return std::make_shared<CommonScreenModel>(CommonScreenModel::Services{
+            c.Resolve<Scenarios::IScenarioExecutor>(), c.Resolve<M::Resource::IResourceModule>(),
+            c.Resolve<M::Researchers::IResearchersModule>(), c.Resolve<M::Rank::IRankModule>(), c.Resolve<M::IFeaturesModule>(),
+            c.Resolve<M::Events::IEventScheduleModule>(), c.Resolve<M::Trade::ITradeModule>(),
+            c.Resolve<NewLogic::Analytics::AnalyticsService>(), c.Resolve<Balance::MiscData>()});
+    });
+    uiManager.Bind(ui.Resolve<CommonScreenModel>());
 }
 
 }  // namespace Initialization::Tasks

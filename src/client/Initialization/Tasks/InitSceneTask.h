@@ -39,7 +39,9 @@
 //      container) and, when the root binds the game's Platform::Ui::TemplateRegistry, the
 //      world's kingdom background (KingdomCreator, made at once; the screen container's Dispose
 //      destroys the background).
-//  14. (after the kingdom) in the cheat build only (BRINDLEMOOR_CHEATS), the cheat screen's
+//  14. the top bar and tab bar's model (UI::Models::CommonScreen::CommonScreenModel, in the screen
+//      container).
+//  15. (after the top bar) in the cheat build only (BRINDLEMOOR_CHEATS), the cheat screen's
 //      model (Cheats::CheatScreenModel over the screen container), bound to the screen manager.
 // The two scene objects are destroyed when the world is reset (or the task goes without one).
 
@@ -97,6 +99,7 @@ private:
     static void BindProductionScreenModel(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
     static void BindShopModel(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
     static void BindKingdom(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
+    static void BindCommonScreenModel(Platform::Di::Container& ui, UI::Core::IUIManager& uiManager);
 
     TypedEntities::WorldId _worldId;
     std::shared_ptr<::GameLogic::Modules::GameModules> _gameModules;

@@ -81,6 +81,8 @@ public:
     void HideLoading();
 
     std::size_t ScreenCount() const { return _screens.size(); }
+    // Activates or deactivates every screen (a start-up hides them all before showing the first).
+    void SetActiveAll(bool active);
 
     // A previous-generation special reward (its item amounts and its chest, or none) as a record of
     // the old reward screen: with a chest, a ChestData listing every item amount; without, an
@@ -106,7 +108,6 @@ private:
     // The live screens, in creation order.
     std::vector<AbstractScreen*> Screens() const;
     void Bound(AbstractScreen& screen, const std::shared_ptr<IUIModel>& model);
-    void SetActiveAll(bool active);
     void Breadcrumb(const std::string& message) const;
 
     const Platform::Ui::TemplateRegistry* _templates;

@@ -146,10 +146,12 @@ TEST_F(IconsContentTest, TheTemplatesAndPalettesUseGeneratedShapesOfTheTable) {
     for (const auto& world : palettes["Worlds"])
         for (const auto& sprite : world["Sprites"]) names.insert(sprite["Sprite"].get<std::string>());
     EXPECT_EQ(FirstMissing(names), "");
-    // The marks a card or panel shows as small pictures, and the rate-us stars and faces; every
-    // other template sprite is a panel, button or bar and stays a generated shape.
+    // The marks a card or panel shows as small pictures, the rate-us stars and faces, and the tab
+    // bar's tab pictures and settings gear; every other template sprite is a panel, button or bar
+    // and stays a generated shape.
     const std::set<std::string> templateIcons{"card_locked", "card_ready", "card_upgrade_arrow", "icon-cards",
-                                              "rate_star", "rate_face_wait", "rate_face_happy"};
+                                              "rate_star", "rate_face_wait", "rate_face_happy",
+                                              "market", "battlepass", "fair_stall", "charter_chest", "settings"};
     for (const auto& name : names)
         EXPECT_TRUE(HasPng(name) || templateIcons.contains(name) || table.Find(name)->IsShape()) << name;
 }

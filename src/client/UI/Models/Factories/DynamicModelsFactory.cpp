@@ -10,6 +10,7 @@
 #include "UI/Screens/Alerts/NoSoftAlertModel.h"
 #include "UI/Screens/ProductionInfo/ProductionInfoScreenModel.h"
 #include "UI/Screens/Shop/TimeWrapConfirmModel.h"
+#include "UI/Screens/Shop/OfferInfoModels.h"
 #include "Analytics/AnalyticsService.h"
 #include "GameLogic/Modules/Caravan/ICaravanModule.h"
 #include "Modules/Scenarios/IScenarioFactory.h"
@@ -95,6 +96,24 @@ std::shared_ptr<Screens::Caravan::CaravanModel> DynamicModelsFactory::CreateCara
 std::shared_ptr<Screens::Shop::TimeWrapConfirmModel> DynamicModelsFactory::CreateTimeWrapInfo(
     std::shared_ptr<Screens::Shop::ITimeWrapStoreItemData> item, std::shared_ptr<Views::Elements::PurchaseBtnData> purchaseBtnData) {
     return std::make_shared<Screens::Shop::TimeWrapConfirmModel>(std::move(item), std::move(purchaseBtnData));
+}
+
+std::shared_ptr<Screens::Shop::OfferCardInfoModel> DynamicModelsFactory::CreateOfferCardInfo(
+    std::shared_ptr<Managers::IManagerCardData> cardData) {
+    return std::make_shared<Screens::Shop::OfferCardInfoModel>(std::move(cardData));
+}
+
+std::shared_ptr<Screens::Shop::OfferChestInfoModel> DynamicModelsFactory::CreateOfferChestInfo(TypedEntities::ItemId gachaId) {
+    auto model = std::make_shared<Screens::Shop::OfferChestInfoModel>(std::move(gachaId));
+    auto container = Container();
+    model->Inject(container->Resolve<GameLogic::Modules::Gacha::IGachaModule>(),
+                  container->Resolve<GameLogic::Modules::Rank::IRankModule>(), *container->Resolve<RewardsDataFactory>());
+    return model;
+}
+
+std::shared_ptr<Screens::Shop::OfferScreenModel> DynamicModelsFactory::CreateOfferScreen(
+    std::shared_ptr<Screens::Shop::IOfferStoreItemData> item) {
+    return std::make_shared<Screens::Shop::OfferScreenModel>(std::move(item));
 }
 
 }  // namespace UI::Models::Factories

@@ -34,6 +34,13 @@ class CaravanModel;
 namespace UI::Screens::Shop {
 class ITimeWrapStoreItemData;
 class TimeWrapConfirmModel;
+class IOfferStoreItemData;
+class OfferCardInfoModel;
+class OfferChestInfoModel;
+class OfferScreenModel;
+}
+namespace UI::Models::Managers {
+class IManagerCardData;
 }
 namespace UI::Views::Elements {
 class PurchaseBtnData;
@@ -81,6 +88,12 @@ public:
     // The confirmation of a time-skip purchase in the shop; its button buys through `purchaseBtnData`.
     std::shared_ptr<Screens::Shop::TimeWrapConfirmModel> CreateTimeWrapInfo(
         std::shared_ptr<Screens::Shop::ITimeWrapStoreItemData> item, std::shared_ptr<Views::Elements::PurchaseBtnData> purchaseBtnData);
+
+    // The offer dialogs of the shop's earlier offer section (nothing opens them): a researcher
+    // card, a chest (its information made over the gacha and rank modules) and one offer.
+    std::shared_ptr<Screens::Shop::OfferCardInfoModel> CreateOfferCardInfo(std::shared_ptr<Managers::IManagerCardData> cardData);
+    std::shared_ptr<Screens::Shop::OfferChestInfoModel> CreateOfferChestInfo(TypedEntities::ItemId gachaId);
+    std::shared_ptr<Screens::Shop::OfferScreenModel> CreateOfferScreen(std::shared_ptr<Screens::Shop::IOfferStoreItemData> item);
 
 private:
     std::shared_ptr<Platform::Di::Container> Container() const;

@@ -1,5 +1,7 @@
 #include "UI/Screens/Shop/ShopScreen.h"
 
+#include "UI/Models/ShopScreen/Data/ShopScreenData.h"
+
 #include <string>
 
 #include "Localization/LText.h"
@@ -30,6 +32,11 @@ ShopScreen::ShopScreen(const Parts& parts)
       _targetRect(&parts.TargetRect),
       _offersList(&parts.Offers) {
     for (const auto& entry : parts.Categories) _categories.push_back({entry.Category, entry.Transform});
+}
+
+void ShopScreen::Show() {
+    if (auto* data = _model ? _model->Data() : nullptr) data->TryReinit();
+    SimpleScreen::Show();
 }
 
 void ShopScreen::Bind(std::shared_ptr<ShopScreenModel> model) {

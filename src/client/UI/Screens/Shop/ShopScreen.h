@@ -55,6 +55,8 @@ public:
     explicit ShopScreen(const Parts& parts);
 
     void Bind(std::shared_ptr<ShopScreenModel> model) override;
+    // With the earlier shop data (never there), asks it to initialise again first.
+    void Show() override;
     void ScrollToCategory(ShopCategory category);
 
     static void Register(Platform::Ui::TemplateRegistry& registry);

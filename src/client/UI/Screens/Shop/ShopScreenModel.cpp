@@ -1,5 +1,6 @@
 #include "UI/Screens/Shop/ShopScreenModel.h"
 
+#include "UI/Screens/Shop/OfferInfoModels.h"
 #include "Analytics/AnalyticsService.h"
 #include "Analytics/Events/MarketingEvents/MarketingPurchaseEvents.h"
 #include "Analytics/Events/MarketingEvents/NoCurrencyEvent.h"
@@ -129,6 +130,17 @@ void ShopScreenModel::PurchaseBattlePass() {
 void ShopScreenModel::OnManagerInfo(const std::shared_ptr<GameLogic::Modules::Researchers::IResearcher>& researcher) {
     if (!researcher) return;
     ShowDialog("the researcher's info", [&](Core::IUIManager& ui) { ui.ShowAndBind(_modelsFactory->CreateManagerInfo(researcher)); });
+}
+
+void ShopScreenModel::OnOfferGachaInfo(const Balance::Rewards::RewardData& reward) {
+    ShowDialog("the offer's chest info", [&](Core::IUIManager& ui) {
+        ui.ShowAndBind(_modelsFactory->CreateOfferChestInfo(TypedEntities::ItemId(reward.RewardId)));
+    });
+}
+
+void ShopScreenModel::OnOfferCardInfo(const std::shared_ptr<Models::Managers::IManagerCardData>& cardData) {
+    if (!cardData) return;
+    ShowDialog("the offer's card info", [&](Core::IUIManager& ui) { ui.ShowAndBind(_modelsFactory->CreateOfferCardInfo(cardData)); });
 }
 
 void ShopScreenModel::OnPurchase(const std::shared_ptr<IStoreItem>& item, std::function<void()> successCallback) {

@@ -18,6 +18,8 @@
 #include <memory>
 #include <string>
 
+#include "Balance/Rewards/RewardData.h"
+#include "UI/Models/Managers/IManagerCardData.h"
 #include "GameLogic/Modules/BattlePass/IBattlePassModule.h"
 #include "Modules/Offers/OfferPurchase.h"
 #include "UI/Core/AbstractScreenModel.h"
@@ -40,6 +42,10 @@ class IMessageBus;
 }
 namespace UI::Models::Factories {
 class DynamicModelsFactory;
+}
+
+namespace UI::Models::ShopScreen::Data {
+class IShopScreenData;
 }
 
 namespace UI::Screens::Shop {
@@ -70,9 +76,14 @@ public:
     const Shop::StoreScreenData& StoreScreenData() const { return *_storeScreenData; }
     const OffersData& Offers() const { return *_offers; }
     const Platform::Rx::IReadOnlyReactiveProperty<bool>& IsBattlePassItemActive() const { return _isBpActive; }
+    // The earlier shop data; never set, so always empty.
+    Models::ShopScreen::Data::IShopScreenData* Data() const { return nullptr; }
 
     void PurchaseBattlePass();
     void OnManagerInfo(const std::shared_ptr<GameLogic::Modules::Researchers::IResearcher>& researcher);
+    // The info actions of the earlier offer section's data; nothing calls them.
+    void OnOfferGachaInfo(const Balance::Rewards::RewardData& reward);
+    void OnOfferCardInfo(const std::shared_ptr<Models::Managers::IManagerCardData>& cardData);
     void OnPurchase(const std::shared_ptr<GameLogic::Modules::Store::IStoreItem>& item, std::function<void()> successCallback);
     void OnGacha(const std::shared_ptr<GameLogic::Modules::Store::IStoreItem>& item, std::function<void()> callback);
     void OnFreeGacha(const TypedEntities::Price& price, const TypedEntities::ItemId& itemId);

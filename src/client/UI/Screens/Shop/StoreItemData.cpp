@@ -1,6 +1,7 @@
 #include "UI/Screens/Shop/StoreItemData.h"
 
 #include "Localization/LocalizationFacade.h"
+#include "UI/Screens/Shop/OfferStoreData.h"
 #include "errors/NotNull.h"
 
 namespace UI::Screens::Shop {
@@ -23,6 +24,7 @@ std::shared_ptr<Text::ILocale> StoreItemDataBase<Interface, TItem>::Description(
 template class StoreItemDataBase<IResearcherStoreItemData, GameLogic::Modules::Store::IResearcherStoreItem>;
 template class StoreItemDataBase<IStaticStoreItemData, GameLogic::Modules::Store::IStaticStoreItem>;
 template class StoreItemDataBase<ITimeWrapStoreItemData, GameLogic::Modules::Store::ITimeWrapStoreItem>;
+template class StoreItemDataBase<IOfferStoreItemData, GameLogic::Modules::Store::IOfferStoreItem>;
 
 ResearcherStoreItemData::ResearcherStoreItemData(std::shared_ptr<GameLogic::Modules::Store::IResearcherStoreItem> item,
                                                  std::shared_ptr<Models::Managers::IManagerCardData> cardData,
