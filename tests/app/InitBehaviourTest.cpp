@@ -24,7 +24,9 @@
 #include "resources/ResourceFolder.h"
 #include "UI/Core/UIRoot.h"
 #include "UI/GameTemplates.h"
-#include "UI/Screens/WorldPanel/WorldPanelScreen.h"
+#include "UI/Screens/ProductionScreen/ProductionScreen.h"
+#include "UI/Screens/ScreenPalette.h"
+#include "support/PictureProbe.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessApplication.h"
 #include "log/EngineLog.h"
@@ -99,7 +101,7 @@ TEST_F(InitBehaviourTest, LoadsTheMainWorldThenSwitchesWorldsKeepingRootServices
         EXPECT_NE(std::find(progress.begin(), progress.end(), 0.3f), progress.end());
         EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
         EXPECT_FLOAT_EQ(progress.back(), 1.0f);
-        EXPECT_TRUE(scene.screens->IsShown(UI::Screens::WorldPanel::WorldPanelScreen::TemplateName));
+        EXPECT_TRUE(scene.screens->IsShown(UI::Screens::ProductionScreen::ProductionScreen::TemplateName));
 
         auto resources = scene.root->Resolve<Game::Assets::GameResourcesManager>();
         auto network = scene.root->Resolve<HttpNetwork::HttpNetworkManager>();
@@ -133,7 +135,8 @@ TEST_F(InitBehaviourTest, LoadsTheMainWorldThenSwitchesWorldsKeepingRootServices
 }
 
 constexpr const char* ConnectionButton = "UIRoot/NetworkError/NetErrorDialog/Panel/Connection";
-constexpr const char* QuitButton = "UIRoot/Screens/WorldPanel/Quit";
+// The production screen's buy-amount button, which the start of play shows.
+constexpr const char* AmountButton = "UIRoot/Screens/ProductionScreen/UpperPanel/Amount";
 
 // The dialog, its button listening (its "Show" has ended).
 void SettleDialog(Platform::Engine::Application& app) {
@@ -145,14 +148,14 @@ TEST_F(InitBehaviourTest, TheNetworkErrorDialogOverTheShownScreenTakesTheTapAndI
     GameScene scene(services, backend.Address());
     ASSERT_TRUE(StepUntil(app, [&] { return scene.Running(); }));
     Platform::Ui::UiTestDriver ui(app);
-    ASSERT_TRUE(ui.IsActive(QuitButton));
+    ASSERT_TRUE(ui.IsActive(AmountButton));
 
     int replaced = 0;
     scene.screens->ShowNetworkError([&] { ++replaced; });
     scene.Owner().NetworkError().Raise();  // the game's own show replaces that callback
     SettleDialog(app);
     // Above every layer: the screen beneath takes no tap.
-    EXPECT_THROW(ui.Tap(QuitButton), Platform::InvalidOperationError);
+    EXPECT_THROW(ui.Tap(AmountButton), Platform::InvalidOperationError);
     ui.Tap(ConnectionButton);
     ui.Tap(ConnectionButton);
     EXPECT_EQ(scene.restarts, 1);
@@ -167,7 +170,7 @@ TEST_F(InitBehaviourTest, TheLoadingScreenCoversTheShownScreen) {
     scene.screens->ShowLoading(scene.behaviour->LoadingProgress());
     app.Frame(0.05);
     Platform::Ui::UiTestDriver ui(app);
-    EXPECT_THROW(ui.Tap(QuitButton), Platform::InvalidOperationError);
+    EXPECT_THROW(ui.Tap(AmountButton), Platform::InvalidOperationError);
     app.Shutdown();
 }
 
@@ -264,13 +267,16 @@ TEST_F(InitBehaviourTest, Screenshot) {
 
     ASSERT_TRUE(StepUntil(shot.App(), [&] { return scene.Running(); }));
     shot.Frames(2);
-    const auto panel = shot.Capture(App::Testing::Screenshot::Folder() / "init-panel.png");
-    using Style = UI::Screens::WorldPanel::WorldPanelStyle;
-    // Sampled under the top bar, which the start of play shows above the panel.
-    EXPECT_TRUE(App::Testing::Near(panel->At(100, 400), App::Testing::Rgb(Style::Background), 8));
-    // Inside the quit button (centred 120 units below the middle) the panel's colour is gone.
-    EXPECT_FALSE(App::Testing::Near(panel->At(540 - 150, 960 + 120), App::Testing::Rgb(Style::Background), 8));
-    EXPECT_FALSE(App::Testing::Near(panel->At(540 + 150, 960 + 120), App::Testing::Rgb(Style::Background), 8));
+    const auto game = shot.Capture(App::Testing::Screenshot::Folder() / "init-game.png");
+    ASSERT_TRUE(game->IsLoaded());
+    const auto screenColour = App::Testing::Rgb(UI::Screens::ScreenPalette::Background);
+    // The top bar over the screen's top edge; the empty part of the generator list above its one
+    // row shows the production screen's own colour.
+    EXPECT_FALSE(App::Testing::Near(game->At(540, 60), screenColour, 8));
+    EXPECT_TRUE(App::Testing::Near(game->At(540, 800), screenColour, 8));
+    // Below the top bar, the buy-amount button's label reads.
+    Platform::Ui::UiTestDriver ui(shot.App());
+    EXPECT_GT(App::Testing::LightPixels(*game, ui.Get(std::string(AmountButton) + "/Label")), 50);
     shot.App().Shutdown();
 }
 

@@ -16,7 +16,6 @@
 #include "UI/Screens/WorldPanel/WorldPanelModel.h"
 #include "engine/HeadlessApplication.h"
 #include "log/EngineLog.h"
-#include "support/FakeRewardViewService.h"
 #include "support/TableLocalesProvider.h"
 #include "time/IMonotonicClock.h"
 
@@ -39,14 +38,13 @@ private:
     mutable int _reads = 0;
 };
 
-// The main world's start-up over the in-process backend, with the production screen's model (bound
-// with the reward presentation) or without, and its screen shown or not (the fake manager reports
-// a screen shown only when the test says so).
+// The main world's start-up over the in-process backend (its screen container always holds the
+// production screen's model: the world binds its own reward presentation), with the production
+// screen shown or not (the fake manager reports a screen shown only when the test says so).
 class StartGameScreensTest : public testing::Test {
 protected:
     // The screen manager's shows and the clock's readings during the start of play.
-    std::vector<FakeUIManager::Call> StartOfPlay(bool productionModel, bool productionShown) {
-        services.rewardView = productionModel ? std::make_shared<Support::FakeRewardViewService>() : nullptr;
+    std::vector<FakeUIManager::Call> StartOfPlay(bool productionShown) {
         launch = std::make_unique<Testing::Launch>(services, backend.Address());
         auto clock = std::make_shared<MarkingClock>();
         launch->root->BindInstance<Platform::IMonotonicClock>(clock);
@@ -79,19 +77,17 @@ TEST_F(StartGameScreensTest, ShowsTheCommonScreenThenTheProductionScreenInsideTh
     const FakeUIManager::Call production{"Show", typeid(UI::Screens::ProductionScreen::ProductionScreenModel)};
     const FakeUIManager::Call panel{"Show", typeid(UI::Screens::WorldPanel::WorldPanelModel)};
     struct Case {
-        bool productionModel, productionShown;
+        bool productionShown;
         std::vector<FakeUIManager::Call> expected;  // the three segments, two readings each
     };
     const Case cases[] = {
-        {true, true, {clock, clock, clock, common, production, clock, clock, clock}},
-        // No model: the empty production screen is not shown; the stand-in panel is.
-        {false, false, {clock, clock, clock, common, panel, clock, clock, clock}},
+        {true, {clock, clock, clock, common, production, clock, clock, clock}},
         // A model without a screen that shows: the stand-in keeps the player from an empty screen.
-        {true, false, {clock, clock, clock, common, production, panel, clock, clock, clock}},
+        {false, {clock, clock, clock, common, production, panel, clock, clock, clock}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.productionModel << c.productionShown);
-        EXPECT_EQ(StartOfPlay(c.productionModel, c.productionShown), c.expected);
+        SCOPED_TRACE(testing::Message() << c.productionShown);
+        EXPECT_EQ(StartOfPlay(c.productionShown), c.expected);
         std::vector<std::string> segments;
         for (const auto& line : log.Lines())
             if (line.Text.starts_with("[INIT] ") && line.Text.ends_with("ms]")) segments.push_back(line.Text);

@@ -175,7 +175,7 @@ Platform::Ui::Button& ColorButton(const char* name, RectTransform& parent, Platf
 }
 
 WallBlock& BuildUpperPanel(RectTransform& root) {
-    auto& panel = Placed("UpperPanel", root, {0.5f, 1.0f}, {0.0f, 0.0f}, {1080.0f, Style::PanelHeight});
+    auto& panel = Placed("UpperPanel", root, {0.5f, 1.0f}, {0.0f, -Style::TopInset}, {1080.0f, Style::PanelHeight});
     Panel(panel, Style::Panel, "");
 
     Image* amountImage = nullptr;
@@ -205,7 +205,7 @@ WallBlock& BuildUpperPanel(RectTransform& root) {
     hint.Owner().AddComponent<BoostTooltip>(hint.Owner(), hintButton);
 
     // The locked boost's hint, shown for a moment under the panel.
-    auto& locked = Placed("LockedHint", root, {1.0f, 1.0f}, {-30.0f, -(Style::PanelHeight + 10.0f)}, Style::LockedHint);
+    auto& locked = Placed("LockedHint", root, {1.0f, 1.0f}, {-30.0f, -(Style::TopInset + Style::PanelHeight + 10.0f)}, Style::LockedHint);
     Panel(locked, Style::Hint, "tooltip_frame").SetRaycastTarget(false);
     KeyLabel("Label", locked, Style::HintText, "production.boost.locked").Node().Stretch(Padding::All(12.0f));
     auto& lockedHint = locked.Owner().AddComponent<Effects::DelayedDisable>(2.0f);
@@ -313,7 +313,7 @@ void ProductionScreen::Register(Platform::Ui::TemplateRegistry& registry) {
 
         auto& upperPanel = BuildUpperPanel(root);
 
-        auto& tabsNode = Placed("Tabs", root, {0.5f, 1.0f}, {0.0f, -Style::PanelHeight}, {1080.0f, Style::TabsHeight});
+        auto& tabsNode = Placed("Tabs", root, {0.5f, 1.0f}, {0.0f, -(Style::TopInset + Style::PanelHeight)}, {1080.0f, Style::TabsHeight});
         auto& tabsRow = tabsNode.Add<HorizontalLayoutGroup>();
         tabsRow.SetSpacing(10.0f);
         tabsRow.SetPadding(Padding::Horizontal(Style::Margin) + Padding::Vertical(10.0f));

@@ -1,7 +1,7 @@
 #pragma once
 
-// The production screen's layout numbers (1080 x 1920 units), top to bottom: the buy-amount and
-// boost panel, the industry tabs, the generator list with the air-drop lane over its top, the
+// The production screen's layout numbers (1080 x 1920 units), top to bottom: room for the top bar,
+// the buy-amount and boost panel, the industry tabs, the generator list with the air-drop lane over its top, the
 // rank progress, the mission rows, and room for the tab bar at the bottom.
 
 #include "UI/Screens/ScreenPalette.h"
@@ -11,6 +11,7 @@ namespace UI::Screens::ProductionScreen {
 
 struct ProductionScreenStyle : ScreenPalette {
     static constexpr float Margin = 20.0f;
+    static constexpr float TopInset = 130.0f;     // the top bar's room
     static constexpr float BottomInset = 200.0f;  // the tab bar's room
 
     // Upper panel.
@@ -30,7 +31,7 @@ struct ProductionScreenStyle : ScreenPalette {
     static constexpr Color Red = Color::Rgba(0xE0584AFF);
 
     // Generator list and the air-drop lane.
-    static constexpr float ListTop = PanelHeight + TabsHeight;
+    static constexpr float ListTop = TopInset + PanelHeight + TabsHeight;
     static constexpr float ListSpacing = 16.0f;
     static constexpr float LaneHeight = 160.0f;
     static constexpr Vector2 Marker{220.0f, 140.0f};
