@@ -1,5 +1,6 @@
 #include "UI/Screens/CommonScreen/CommonScreen.h"
 
+#include "UI/Screens/PlacedParts.h"
 #include <algorithm>
 #include <string>
 
@@ -148,17 +149,6 @@ void CommonScreen::ShowHintOver(Effects::DelayedDisable& hint, const RectTransfo
 namespace {
 
 using BattlePass::BattlePassScreenParts;
-
-RectTransform& Placed(const char* name, RectTransform& parent, Vector2 anchor, Vector2 position, Vector2 size) {
-    return Platform::Ui::Child(name, parent).Pin(anchor, position, size);
-}
-
-Image& Picture(const char* name, RectTransform& parent, Vector2 anchor, Vector2 position, Vector2 size) {
-    auto& image = Placed(name, parent, anchor, position, size).Add<Image>();
-    image.SetPreserveAspect(true);
-    image.SetRaycastTarget(false);
-    return image;
-}
 
 void StaticId(RectTransform& node, const char* id) {
     auto& marker = node.Add<Tutorial::UiIdMarker>();

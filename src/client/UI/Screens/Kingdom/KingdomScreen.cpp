@@ -1,5 +1,6 @@
 #include "UI/Screens/Kingdom/KingdomScreen.h"
 
+#include "UI/Screens/PlacedParts.h"
 #include "Game/Assets/IconsManager.h"
 #include "Sound/SfxId.h"
 #include "UI/Core/UIManager.h"
@@ -116,17 +117,6 @@ void KingdomScreen::BindTradedItems(IKingdomData& data) {
 namespace {
 
 using BattlePass::BattlePassScreenParts;
-
-RectTransform& Placed(const char* name, RectTransform& parent, Vector2 anchor, Vector2 position, Vector2 size) {
-    return Platform::Ui::Child(name, parent).Pin(anchor, position, size);
-}
-
-Image& Picture(const char* name, RectTransform& parent, Vector2 anchor, Vector2 position, Vector2 size) {
-    auto& image = Placed(name, parent, anchor, position, size).Add<Image>();
-    image.SetPreserveAspect(true);
-    image.SetRaycastTarget(false);
-    return image;
-}
 
 // A button of the sprite "button" in the first colour, coloured by its state view.
 Platform::Ui::Button& StateButton(const char* name, RectTransform& parent, const char* key, std::vector<Platform::Ui::Color> colors,

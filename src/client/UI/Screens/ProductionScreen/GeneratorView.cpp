@@ -1,5 +1,6 @@
 #include "UI/Screens/ProductionScreen/GeneratorView.h"
 
+#include "UI/Screens/PlacedParts.h"
 #include "Sound/SfxId.h"
 #include "Tutorial/TutorialUiIds.h"
 #include "UI/Screens/BattlePass/BattlePassScreenParts.h"
@@ -61,19 +62,6 @@ void GeneratorView::Dispose() {
 }
 
 namespace {
-
-RectTransform& Placed(const char* name, RectTransform& parent, Platform::Ui::Vector2 anchor, Platform::Ui::Vector2 position,
-                      Platform::Ui::Vector2 size) {
-    return Platform::Ui::Child(name, parent).Pin(anchor, position, size);
-}
-
-Image& Picture(const char* name, RectTransform& parent, Platform::Ui::Vector2 anchor, Platform::Ui::Vector2 position,
-               Platform::Ui::Vector2 size, const char* sprite = "") {
-    auto& image = Placed(name, parent, anchor, position, size).Add<Image>(sprite);
-    image.SetPreserveAspect(true);
-    image.SetRaycastTarget(false);
-    return image;
-}
 
 Text& Caption(const char* name, RectTransform& parent, const Platform::Ui::LabelStyle& style, Platform::Ui::Vector2 anchor,
               Platform::Ui::Vector2 position, Platform::Ui::Vector2 size) {

@@ -1,5 +1,6 @@
 #include "UI/Screens/ProductionScreen/ProductionScreen.h"
 
+#include "UI/Screens/PlacedParts.h"
 #include <string>
 
 #include "Effects/DelayedDisable.h"
@@ -134,10 +135,6 @@ void ProductionScreen::OnSelectedIndustry(int index) {
 namespace {
 
 using BattlePass::BattlePassScreenParts;
-
-RectTransform& Placed(const char* name, RectTransform& parent, Vector2 anchor, Vector2 position, Vector2 size) {
-    return Platform::Ui::Child(name, parent).Pin(anchor, position, size);
-}
 
 // A card of a layout row (a tab, a mission): its size, also as the layout's preferred size.
 RectTransform& Cell(const char* name, RectTransform& container, Vector2 size) {
